@@ -1,0 +1,33 @@
+#pragma once
+// Command-line options of the quorvane executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv::app {
+
+struct Options {
+  bool headless = false;
+  double seconds = 120.0;  // game seconds to run headless
+  bool autoplay = false;
+  std::string dataDir;     // empty: the user's data folder
+  std::optional<std::uint64_t> seed;
+  std::string language;    // empty: from the settings / system
+  std::string orientation; // empty: free
+  int windowWidth = 640;
+  int windowHeight = 1136;
+  std::string screenshot;  // write the last frame here and exit
+};
+
+struct ParseResult {
+  std::optional<Options> options;  // set when the program should run
+  int exitCode = 0;                // otherwise exit with this code
+  std::string output;              // text for stdout (help, version)
+  std::string error;               // text for stderr
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+
+}  // namespace qv::app
