@@ -21,7 +21,6 @@ namespace {
 class CipherKeySources : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousFolder_ = platform::Application::PersistentDataPath();
     folder_ = fs::temp_directory_path() / ("qv-settings-" + std::to_string(::getpid()));
     fs::create_directories(folder_);
     platform::Application::SetPersistentDataPath(folder_);
@@ -34,14 +33,13 @@ class CipherKeySources : public ::testing::Test {
     } else {
       ::unsetenv(Variable().c_str());
     }
-    platform::Application::SetPersistentDataPath(previousFolder_);
+    platform::Application::SetPersistentDataPath(platform::Application::DefaultDataFolder());
     fs::remove_all(folder_);
   }
   static std::string Variable() { return std::string(Settings::CipherKeyEnvironmentVariable); }
   void WriteConfig(const std::string& content) { std::ofstream(folder_ / Settings::ConfigFileName) << content; }
 
   fs::path folder_;
-  fs::path previousFolder_;
   std::optional<std::string> previousVariable_;
 };
 }  // namespace
