@@ -38,12 +38,18 @@ std::size_t CompanionSlot(int companionNumber) {
 
 const FloatStore& SkillCooldownStore(const PowerUpStores& s, int skillId) {
   switch (skillId) {
-    case 2: return s.skillMachineGunCooldownTimeMagnificationDictionary;
-    case 3: return s.skillPowerUpCooldownTimeMagnificationDictionary;
-    case 4: return s.skillCriticalUpCooldownTimeMagnificationDictionary;
-    case 5: return s.skillPointUpCooldownTimeMagnificationDictionary;
-    case 6: return s.skillCutterCooldownTimeMagnificationDictionary;
-    default: return s.skillLaserCooldownTimeMagnificationDictionary;
+    case 2:
+      return s.skillMachineGunCooldownTimeMagnificationDictionary;
+    case 3:
+      return s.skillPowerUpCooldownTimeMagnificationDictionary;
+    case 4:
+      return s.skillCriticalUpCooldownTimeMagnificationDictionary;
+    case 5:
+      return s.skillPointUpCooldownTimeMagnificationDictionary;
+    case 6:
+      return s.skillCutterCooldownTimeMagnificationDictionary;
+    default:
+      return s.skillLaserCooldownTimeMagnificationDictionary;
   }
 }
 
@@ -51,7 +57,8 @@ const FloatStore& SkillCooldownStore(const PowerUpStores& s, int skillId) {
 
 InfiniteFloat PlayerAttackMagnification() {
   const PowerUpStores& s = Stores();
-  return s.allAttackMagnification * s.playerAttackMagnification * CalcMagnification(s.allAttackMagnificationDictionary) *
+  return s.allAttackMagnification * s.playerAttackMagnification *
+         CalcMagnification(s.allAttackMagnificationDictionary) *
          CalcMagnification(s.playerAttackMagnificationDictionary);
 }
 
@@ -161,7 +168,9 @@ InfiniteFloat SleepingDuringCompanionsPowerUpMagnification() {
   return CalcMagnification(Stores().sleepingDuringCompanionsPowerUpMagnificationDictionary);
 }
 
-InfiniteFloat SleepingPointUpMagnification() { return CalcMagnification(Stores().sleepingPointUpMagnificationDictionary); }
+InfiniteFloat SleepingPointUpMagnification() {
+  return CalcMagnification(Stores().sleepingPointUpMagnificationDictionary);
+}
 
 InfiniteFloat AllDamageMagnification() { return CalcSum(Stores().allDamageMagnificationDictionary); }
 
