@@ -1,11 +1,10 @@
 #include "rules/PowerUpMagnifications.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 #include <string_view>
 
 #include "core/Const.h"
+#include "platform/Format.h"
 #include "rules/GameLogicConstants.h"
 #include "rules/PowerUpRegistry.h"
 
@@ -31,7 +30,7 @@ InfiniteFloat MultiplyKept(InfiniteFloat product, const HugeStore& store, Skip s
 
 std::size_t CompanionSlot(int companionNumber) {
   if (companionNumber < 1 || companionNumber > 5) {
-    throw std::out_of_range(fmt::format("companion number {0} is not 1 to 5", companionNumber));
+    throw std::out_of_range(platform::Format("companion number {0} is not 1 to 5", companionNumber));
   }
   return static_cast<std::size_t>(companionNumber - 1);
 }

@@ -1,14 +1,14 @@
 #include "rules/PowerUpRegistry.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/ActionExtensions.h"
+#include "platform/Format.h"
 #include "platform/Log.h"
 
 namespace qv::GameLogic {
@@ -174,8 +174,9 @@ class PowerUpRegistry {
     const Rule rule = RuleFor(category);
     if (rule.put == PutOp::Ignore) return;
     if (rule.put == PutOp::Invalid) {
-      platform::Log::Warning("Invalid PowerDown. executor:{0} executorId:{1} powerupCategory:{2}", ToString(executor),
-                             executorId, ToString(category));
+      platform::Log::Warning(
+          std::string_view(platform::Format("Invalid PowerDown. executor:{0} executorId:{1} powerupCategory:{2}",
+                                            ToString(executor), executorId, ToString(category))));
       return;
     }
     const bool removed = ApplyRemove(rule, executor, executorId);
@@ -537,8 +538,9 @@ class PowerUpRegistry {
   }
 
   static void WarnPowerUp(PowerUpExecutor executor, int executorId, PowerUpState state, PowerUpCategory category) {
-    platform::Log::Warning("Invalid PowerUp. executor:{0} executorId:{1} powerupState:{2} powerupCategory:{3}",
-                           ToString(executor), executorId, ToString(state), ToString(category));
+    platform::Log::Warning(std::string_view(
+        platform::Format("Invalid PowerUp. executor:{0} executorId:{1} powerupState:{2} powerupCategory:{3}",
+                         ToString(executor), executorId, ToString(state), ToString(category))));
   }
 
   // The reset steps.
@@ -690,7 +692,7 @@ void PowerDown(PowerUpExecutor executor, int executorId, PowerUpCategory powerUp
 void AllReset() { Registry().AllReset(); }
 
 std::string ExecutorToKey(PowerUpExecutor executor, int executorId) {
-  return fmt::format("{0}_{1}", ToString(executor), executorId);
+  return platform::Format("{0}_{1}", ToString(executor), executorId);
 }
 
 const PowerUpStores& Stores() { return Registry().Stores(); }
@@ -710,7 +712,7 @@ UpdateParameterEvent& OnUpdateCompanionsUpgradeCost() { return Registry().onUpda
 
 UpdateCompanionsAttackSpeedEvent& OnUpdateCompanionAttackSpeedMagnification(int companionNumber) {
   if (companionNumber < 1 || companionNumber > 5) {
-    throw std::out_of_range(fmt::format("companion number {0} is not 1 to 5", companionNumber));
+    throw std::out_of_range(platform::Format("companion number {0} is not 1 to 5", companionNumber));
   }
   return Registry().onUpdateCompanionAttackSpeed[static_cast<std::size_t>(companionNumber - 1)];
 }
