@@ -30,9 +30,10 @@ std::string Quoted(std::string_view text) {
 template <class Int>
 Int ParseInteger(std::string_view text, const char* typeName) {
   std::string_view digits = Trim(text);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  const bool plus = !digits.empty() && digits.front() == '+';
+  if (plus) digits.remove_prefix(1);
   // from_chars takes a '-' but no '+', and nothing after the sign but digits.
-  const std::size_t signLength = (!digits.empty() && digits.front() == '-') ? 1 : 0;
+  const std::size_t signLength = (!plus && !digits.empty() && digits.front() == '-') ? 1 : 0;
   if (digits.size() == signLength || digits[signLength] < '0' || digits[signLength] > '9') {
     throw Error(Quoted(text) + " is not " + typeName);
   }
@@ -65,7 +66,7 @@ std::string FloatToText(float value) {
                   exponent);
 
   std::string text = negative ? "-" : "";
-  if (exponent >= -5 && exponent < 15) {
+  if (exponent >= -4 && exponent < 15) {
     // Plain decimal form.
     if (exponent < 0) {
       text += "0.";
@@ -99,9 +100,10 @@ float ParseFloat(std::string_view text) {
   if (number == "INF" || number == "+INF") return std::numeric_limits<float>::infinity();
   if (number == "-INF") return -std::numeric_limits<float>::infinity();
   if (number == "NaN") return std::numeric_limits<float>::quiet_NaN();
-  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  const bool plus = !number.empty() && number.front() == '+';
+  if (plus) number.remove_prefix(1);
   // Only digits, a point, a sign and an exponent: from_chars would also take "inf", "nan" and the like.
-  const std::size_t start = (!number.empty() && number.front() == '-') ? 1 : 0;
+  const std::size_t start = (!plus && !number.empty() && number.front() == '-') ? 1 : 0;
   if (number.size() == start || !(std::isdigit(static_cast<unsigned char>(number[start])) || number[start] == '.') ||
       number.find_first_not_of("0123456789.eE+-") != std::string_view::npos) {
     throw Error(Quoted(text) + " is not a float");
@@ -196,16 +198,15 @@ void ReadInfiniteFloat(pugi::xml_node element, InfiniteFloat& out) {
 
 ParsedRecord::ParsedRecord(std::string_view xml, const char* rootName) {
   if (xml.size() > kMaxXmlBytes) {
-    throw Error(std::string(rootName) + ": the text is too large (" + std::to_string(xml.size()) +
-                " bytes, at most " + std::to_string(kMaxXmlBytes) + ")");
+    throw Error(std::string(rootName) + ": the text is too large (" + std::to_string(xml.size()) + " bytes, at most " +
+                std::to_string(kMaxXmlBytes) + ")");
   }
   // No end-of-line normalisation, so that a carriage return inside a text comes back as it went out; the
-  // DOCTYPE is parsed only so that it can be refused. Entities other than the five predefined ones and
+  // DOCTYPE is parsed only so that it can be refused, and text around the root only so that it can be refused. Entities other than the five predefined ones and
   // character references are never expanded.
   constexpr unsigned kOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute |
-                                pugi::parse_ws_pcdata | pugi::parse_doctype;
-  const pugi::xml_parse_result result =
-      document_.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8);
+                                pugi::parse_ws_pcdata | pugi::parse_doctype | pugi::parse_fragment;
+  const pugi::xml_parse_result result = document_.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8);
   if (!result) {
     throw Error(std::string(rootName) + ": malformed XML at offset " + std::to_string(result.offset) + ": " +
                 result.description());

@@ -15,11 +15,10 @@
 // (a transferred record): it refuses a DOCTYPE, never expands entities, and refuses texts above a size limit.
 // Every failure raises DataContractXml::Error, and no partly read record ever reaches the caller.
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -11,15 +11,9 @@ namespace qv {
 
 namespace PackedDateTime {
 
-std::int64_t FromUtc(std::chrono::system_clock::time_point time) {
-  const auto ticks = std::chrono::floor<Ticks>(time.time_since_epoch()).count();
-  return FromUtcTicks(ticks + kUnixEpochTicks);
-}
+std::int64_t FromUtc(UtcTime time) { return FromUtcTicks(time.time_since_epoch().count() + kUnixEpochTicks); }
 
-std::chrono::system_clock::time_point ToUtc(std::int64_t packed) {
-  const Ticks sinceEpoch(UtcTicks(packed) - kUnixEpochTicks);
-  return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
-}
+UtcTime ToUtc(std::int64_t packed) { return UtcTime(Ticks(UtcTicks(packed) - kUnixEpochTicks)); }
 
 std::int64_t Now() { return FromUtc(std::chrono::system_clock::now()); }
 
@@ -31,6 +25,9 @@ namespace {
 constexpr int kLastStatisticsCategory = static_cast<int>(StatisticsCategory::ClearedQuest);
 constexpr std::size_t kSkillCount = 6;
 constexpr std::size_t kClosetSize = 2 * Const::ClosetHangerCount;
+
+// Where a whole-count statistic starts: mantissa 0.4 at index 0, as the fields are stored.
+constexpr InfiniteFloat kWholeCountStart = InfiniteFloat::FromFields(0.4f, 0);
 
 // The placeholder entry of a map built from an empty or absent array; code that walks the map skips it.
 constexpr int kPlaceholderKey = -1;
@@ -156,12 +153,13 @@ void GameData::OnDeserialized() {
   for (int category = 1; category <= kLastStatisticsCategory; ++category) {
     if (statisticsDictionary.Contains(category)) continue;
     const bool isInt = StatisticsCategoryExtension::IsIntValue(static_cast<StatisticsCategory>(category));
-    statisticsDictionary.Add(category, isInt ? InfiniteFloat(0.4f, 0) : InfiniteFloat::Zero());
+    statisticsDictionary.Add(category, isInt ? kWholeCountStart : InfiniteFloat::Zero());
   }
 
   // The default costume and headgear are owned from the start.
   if (costumeLevelDictionary.size() <= 1) {
-    if (!costumeLevelDictionary.Contains(Const::DefaultCostumeId)) costumeLevelDictionary.Add(Const::DefaultCostumeId, 1);
+    if (!costumeLevelDictionary.Contains(Const::DefaultCostumeId))
+      costumeLevelDictionary.Add(Const::DefaultCostumeId, 1);
     if (!costumeLevelDictionary.Contains(Const::DefaultCostumeHeadgearId)) {
       costumeLevelDictionary.Add(Const::DefaultCostumeHeadgearId, 1);
     }
@@ -212,8 +210,7 @@ void CheckUniqueKeys(const std::optional<std::vector<Row>>& rows, const char* me
   keys.reserve(rows->size());
   for (const Row& row : *rows) {
     if (!keys.insert(row.Key).second) {
-      throw Error(std::string("GameData.") + memberName + ": the key " + std::to_string(row.Key) +
-                  " occurs twice");
+      throw Error(std::string("GameData.") + memberName + ": the key " + std::to_string(row.Key) + " occurs twice");
     }
   }
 }
@@ -222,70 +219,69 @@ void CheckUniqueKeys(const std::optional<std::vector<Row>>& rows, const char* me
 
 const Contract<GameData>& DataContract<GameData>::Table() {
   using G = GameData;
-    static const Contract<GameData> contract(
-        "GameData",
-        {
-            Field<&G::lastPlayedVersion>("Data1", [](G& g) { g.lastPlayedVersion = kUnknownVersion; }),
-            Field<&G::lastPlayTime>("Data2"),
-            Field<&G::stageCount>("Data3"),
-            Field<&G::clearedStageCount>("Data4"),
-            Field<&G::phaseCount>("Data5"),
-            Field<&G::isDefeated>("Data6"),
-            Field<&G::point>("Data7"),
-            Field<&G::reincarnationPoint>("Data8"),
-            Field<&G::miboLevel>("Data9"),
-            Field<&G::buffSkillPowerUpLevel>("Data10"),
-            Field<&G::buffSkillPointUpLevel>("Data11"),
-            Field<&G::skillMachineGunLevel>("Data12"),
-            Field<&G::skillLaserLevel>("Data13"),
-            Field<&G::skillCutterLevel>("Data14"),
-            Field<&G::buffSkillCriticalLevel>("Data15"),
-            Field<&G::companionLevelArray>("Data17"),
-            Field<&G::reincarnationAccessoryLevelArray>("Data18"),
-            Field<&G::comebackBonusTime>("Data19"),
-            Field<&G::lastkBonusReceivedTime>("Data20"),
-            Field<&G::lastDailyBonusTime>("Data21"),
-            Field<&G::costumeId>("Data22"),
-            Field<&G::reincarnationCount>("Data23"),
-            Field<&G::missionArray>("Data24"),
-            Field<&G::nextMissionAddTime>("Data25"),
-            Field<&G::statisticsArray>("Data26"),
-            Field<&G::beginPlayTime>("Data27"),
-            Field<&G::receivedAchievementIdArray>("Data28"),
-            Field<&G::bombItemCount>("Data29"),
-            Field<&G::isEnableSpecialItemDoublePoint>("Data30"),
-            Field<&G::remainingTimeSpecialItemAutoTap>("Data31"),
-            Field<&G::dailyBonusCount>("Data32"),
-            Field<&G::reincarnationAccessoryGachaResultIdArray>("Data33"),
-            Field<&G::comebackBonusTimeDiff>("Data34"),
-            Field<&G::lastShowedVipReward>("Data35"),
-            Field<&G::costumeLevelArray>("Data36"),
-            Field<&G::costumeTicketCount>("Data37"),
-            Field<&G::costumeHeadgearId>("Data38"),
-            Field<&G::isPurchasedSpecialPack>("Data39"),
-            Field<&G::companionMaxLevelArray>("Data40"),
-            Field<&G::showedCutInList>("Data41"),
-            Field<&G::watchingCutInFirstId>("Data42"),
-            Field<&G::isDeleteAd>("Data43"),
-            Field<&G::isSkipRewardVideo>("Data44"),
-            Field<&G::lastInheritanceTime>("Data45"),
-            Field<&G::lastTutorialType>("Data46"),
-            Field<&G::justReleasedCompanionReincarnationAccessoryArray>("Data47"),
-            Field<&G::onlyOnceTutorialArray>("Data48"),
-            Field<&G::evolutionedCompanionArray>("Data49"),
-            Field<&G::skillLastPlayTimeArray>("Data50"),
-            Field<&G::skillLastPlaySystemTimeArray>("Data51"),
-            Field<&G::planterLevelUpTimeArray>("Data52"),
-            Field<&G::selectClosetNumber>("Data53"),
-            Field<&G::purchasedClosetHangerCount>("Data54"),
-            Field<&G::closetArray1>("Data55"),
-            Field<&G::closetArray2>("Data56"),
-            Field<&G::closetArray3>("Data57"),
-            Field<&G::costumeGachaBonusCounter>("Data58"),
-            Field<&G::stageSkipLevel>("Data59"),
-            Field<&G::clearedQuestIdArray>("Data60"),
-            Field<&G::lastQuestPlayTime>("Data61"),
-        });
+  static const Contract<GameData> contract(
+      "GameData", {
+                      Field<&G::lastPlayedVersion>("Data1", [](G& g) { g.lastPlayedVersion = kUnknownVersion; }),
+                      Field<&G::lastPlayTime>("Data2"),
+                      Field<&G::stageCount>("Data3"),
+                      Field<&G::clearedStageCount>("Data4"),
+                      Field<&G::phaseCount>("Data5"),
+                      Field<&G::isDefeated>("Data6"),
+                      Field<&G::point>("Data7"),
+                      Field<&G::reincarnationPoint>("Data8"),
+                      Field<&G::miboLevel>("Data9"),
+                      Field<&G::buffSkillPowerUpLevel>("Data10"),
+                      Field<&G::buffSkillPointUpLevel>("Data11"),
+                      Field<&G::skillMachineGunLevel>("Data12"),
+                      Field<&G::skillLaserLevel>("Data13"),
+                      Field<&G::skillCutterLevel>("Data14"),
+                      Field<&G::buffSkillCriticalLevel>("Data15"),
+                      Field<&G::companionLevelArray>("Data17"),
+                      Field<&G::reincarnationAccessoryLevelArray>("Data18"),
+                      Field<&G::comebackBonusTime>("Data19"),
+                      Field<&G::lastkBonusReceivedTime>("Data20"),
+                      Field<&G::lastDailyBonusTime>("Data21"),
+                      Field<&G::costumeId>("Data22"),
+                      Field<&G::reincarnationCount>("Data23"),
+                      Field<&G::missionArray>("Data24"),
+                      Field<&G::nextMissionAddTime>("Data25"),
+                      Field<&G::statisticsArray>("Data26"),
+                      Field<&G::beginPlayTime>("Data27"),
+                      Field<&G::receivedAchievementIdArray>("Data28"),
+                      Field<&G::bombItemCount>("Data29"),
+                      Field<&G::isEnableSpecialItemDoublePoint>("Data30"),
+                      Field<&G::remainingTimeSpecialItemAutoTap>("Data31"),
+                      Field<&G::dailyBonusCount>("Data32"),
+                      Field<&G::reincarnationAccessoryGachaResultIdArray>("Data33"),
+                      Field<&G::comebackBonusTimeDiff>("Data34"),
+                      Field<&G::lastShowedVipReward>("Data35"),
+                      Field<&G::costumeLevelArray>("Data36"),
+                      Field<&G::costumeTicketCount>("Data37"),
+                      Field<&G::costumeHeadgearId>("Data38"),
+                      Field<&G::isPurchasedSpecialPack>("Data39"),
+                      Field<&G::companionMaxLevelArray>("Data40"),
+                      Field<&G::showedCutInList>("Data41"),
+                      Field<&G::watchingCutInFirstId>("Data42"),
+                      Field<&G::isDeleteAd>("Data43"),
+                      Field<&G::isSkipRewardVideo>("Data44"),
+                      Field<&G::lastInheritanceTime>("Data45"),
+                      Field<&G::lastTutorialType>("Data46"),
+                      Field<&G::justReleasedCompanionReincarnationAccessoryArray>("Data47"),
+                      Field<&G::onlyOnceTutorialArray>("Data48"),
+                      Field<&G::evolutionedCompanionArray>("Data49"),
+                      Field<&G::skillLastPlayTimeArray>("Data50"),
+                      Field<&G::skillLastPlaySystemTimeArray>("Data51"),
+                      Field<&G::planterLevelUpTimeArray>("Data52"),
+                      Field<&G::selectClosetNumber>("Data53"),
+                      Field<&G::purchasedClosetHangerCount>("Data54"),
+                      Field<&G::closetArray1>("Data55"),
+                      Field<&G::closetArray2>("Data56"),
+                      Field<&G::closetArray3>("Data57"),
+                      Field<&G::costumeGachaBonusCounter>("Data58"),
+                      Field<&G::stageSkipLevel>("Data59"),
+                      Field<&G::clearedQuestIdArray>("Data60"),
+                      Field<&G::lastQuestPlayTime>("Data61"),
+                  });
   return contract;
 }
 

@@ -38,8 +38,16 @@ constexpr std::int64_t FromUtcTicks(std::int64_t ticks) { return (ticks & kTicks
 // A reader takes the low 62 bits as UTC ticks, whatever the mark says.
 constexpr std::int64_t UtcTicks(std::int64_t packed) { return packed & kTicksMask; }
 
-std::int64_t FromUtc(std::chrono::system_clock::time_point time);
-std::chrono::system_clock::time_point ToUtc(std::int64_t packed);
+// A UTC time at the resolution of the packed form; it spans every year the packed form can hold.
+using UtcTime = std::chrono::sys_time<Ticks>;
+
+std::int64_t FromUtc(UtcTime time);
+// Any system-clock time, rounded down to whole ticks.
+template <class Duration>
+std::int64_t FromUtc(std::chrono::sys_time<Duration> time) {
+  return FromUtc(std::chrono::floor<Ticks>(time));
+}
+UtcTime ToUtc(std::int64_t packed);
 // The current UTC time of the system clock, packed.
 std::int64_t Now();
 }  // namespace PackedDateTime
