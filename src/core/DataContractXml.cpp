@@ -202,8 +202,8 @@ ParsedRecord::ParsedRecord(std::string_view xml, const char* rootName) {
                 std::to_string(kMaxXmlBytes) + ")");
   }
   // No end-of-line normalisation, so that a carriage return inside a text comes back as it went out; the
-  // DOCTYPE is parsed only so that it can be refused, and text around the root only so that it can be refused. Entities other than the five predefined ones and
-  // character references are never expanded.
+  // DOCTYPE is parsed only so that it can be refused, and text around the root only so that it can be refused. Entities
+  // other than the five predefined ones and character references are never expanded.
   constexpr unsigned kOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute |
                                 pugi::parse_ws_pcdata | pugi::parse_doctype | pugi::parse_fragment;
   const pugi::xml_parse_result result = document_.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8);

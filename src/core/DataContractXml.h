@@ -308,7 +308,8 @@ Member<typename detail::MemberPointer<decltype(Pointer)>::Class> Field(
 template <class Record>
 class Contract {
  public:
-  Contract(const char* rootName, std::vector<Member<Record>> members) : rootName_(rootName), members_(members) {
+  Contract(const char* rootName, std::vector<Member<Record>> members)
+      : rootName_(rootName), members_(std::move(members)) {
     std::sort(members_.begin(), members_.end(),
               [](const Member<Record>& a, const Member<Record>& b) { return std::string_view(a.name) < b.name; });
     for (std::size_t i = 1; i < members_.size(); ++i) {
