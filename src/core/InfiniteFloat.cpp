@@ -46,9 +46,9 @@ constexpr std::array<double, 91> kComparePow10 = [] {
 
 std::partial_ordering Reverse(std::partial_ordering o) { return 0 <=> o; }
 
-// Orders |a| x 10^ai against |b| x 10^bi for positive (possibly infinite) mantissas of any form.
+// Orders |a| x 10^ai against |b| x 10^bi for positive mantissas of any form (an infinite one is above all).
 std::partial_ordering CompareMagnitude(float av, std::int64_t ai, float bv, std::int64_t bi) {
-  if (ai == bi) return av <=> bv;
+  if (ai == bi || std::isinf(av) || std::isinf(bv)) return av <=> bv;
   if (ai < bi) return Reverse(CompareMagnitude(bv, bi, av, ai));
   const std::uint64_t gap = static_cast<std::uint64_t>(ai) - static_cast<std::uint64_t>(bi);
   // Even the smallest float mantissa times 10^84 is beyond the largest one.
