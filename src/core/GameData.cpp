@@ -158,10 +158,8 @@ void GameData::OnDeserialized() {
 
   // The default costume and headgear are owned from the start.
   if (costumeLevelDictionary.size() <= 1) {
-    if (!costumeLevelDictionary.Contains(Const::DefaultCostumeId))
-      costumeLevelDictionary.Add(Const::DefaultCostumeId, 1);
-    if (!costumeLevelDictionary.Contains(Const::DefaultCostumeHeadgearId)) {
-      costumeLevelDictionary.Add(Const::DefaultCostumeHeadgearId, 1);
+    for (int owned : {Const::DefaultCostumeId, Const::DefaultCostumeHeadgearId}) {
+      if (!costumeLevelDictionary.Contains(owned)) costumeLevelDictionary.Add(owned, 1);
     }
   }
 
