@@ -399,3 +399,24 @@ TEST(GameData, EntitiesAreNeverExpanded) {
   const GameData data = XMLToData<GameData>(kHead + "<Data1>&amp;&#x41;&undefined;</Data1></GameData>");
   EXPECT_EQ(data.lastPlayedVersion, "&A&undefined;");
 }
+
+TEST(GameData, AValueTheReaderCouldNotReadIsNeverWritten) {
+  GameData data = NewNormalisedRecord();
+  data.lastTutorialType = static_cast<TutorialType>(99);
+  data.PreSerialize();
+  EXPECT_THROW(DataToXML(data), DataContractXml::Error);
+}
+
+TEST(OrderedMap, KeepsInsertionOrderAcrossReplacementAndRemoval) {
+  OrderedMap<int, int> map{{5, 50}, {1, 10}, {3, 30}};
+  map.Set(1, 11);  // replaced in place
+  EXPECT_TRUE(map.Remove(5));
+  EXPECT_FALSE(map.Remove(5));
+  map[7] += 70;
+  EXPECT_EQ(map.Entries(), (std::vector<std::pair<int, int>>{{1, 11}, {3, 30}, {7, 70}}));
+  EXPECT_EQ(map.at(3), 30);
+  EXPECT_EQ(map.Find(5), nullptr);
+  EXPECT_THROW(map.Add(3, 0), std::invalid_argument);
+  EXPECT_THROW(map.at(5), std::out_of_range);
+  EXPECT_EQ(map.at(3), 30);
+}
