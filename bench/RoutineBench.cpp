@@ -1,25 +1,10 @@
-// Steady-state cost of running waits, lerps and timers: the frames themselves must not allocate.
+// Cost of a frame while many waits, lerps and timers run (the allocation-free frame is checked by
+// tests/core/TimerAllocationTest.cpp).
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "core/SceneTimerExtensions.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerLoop.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -39,16 +24,7 @@ void BM_FramesWithRunningTimers(benchmark::State& state) {
     SceneTimerExtensions::CallWaitForSeconds(owner, 1e9f, [] {});
     SceneTimerExtensions::CallWaitForRealTimeSeconds(owner, 1e9f, [](float) {}, [] {});
   }
-  PlayerLoop::StepFrames(3, 1.0 / 60.0);
-  long long before = gAllocations.load();
-  long long frames = 0;
-  for (auto _ : state) {
-    PlayerLoop::StepFrame(1.0 / 60.0);
-    ++frames;
-  }
-  long long allocations = gAllocations.load() - before;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-  if (allocations != 0) state.SkipWithError("frames with running waits, lerps and timers allocated");
+  for (auto _ : state) PlayerLoop::StepFrame(1.0 / 60.0);
   benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_FramesWithRunningTimers)->Arg(10)->Arg(1000);
