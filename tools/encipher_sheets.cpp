@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Const.h"
 #include "core/JsonHelper.h"
 #include "core/SpreadsheetDataManager.h"
 #include "core/TextCipher.h"
@@ -32,7 +33,7 @@ std::string RowClassOf(const std::string& sheet) {
 }
 
 bool IsBaseSheet(const std::string& sheet) {
-  const auto& list = SpreadsheetDataManager::BaseSheetNameList();
+  const auto& list = Const::BaseSheetNameList;
   return std::any_of(list.begin(), list.end(), [&](const SheetData& s) { return s.name == sheet; });
 }
 

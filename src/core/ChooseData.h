@@ -37,13 +37,18 @@ concept UniformGenerator = requires(G& g, int n) {
 namespace ListExtensions {
 
 namespace detail {
+// A weighted row: anything with a float `ratio` (ChooseData rows, and the fixed tables of the same shape).
+template <class E>
+concept WeightedRow = requires(const E& e) {
+  { e.ratio } -> std::convertible_to<float>;
+};
 // Rows may be held by value or by (smart) pointer.
 template <class E>
-const ChooseData& AsChooseData(const E& element) {
-  if constexpr (std::is_base_of_v<ChooseData, E>) {
-    return element;
+float RatioOf(const E& element) {
+  if constexpr (WeightedRow<E>) {
+    return element.ratio;
   } else {
-    return *element;
+    return (*element).ratio;
   }
 }
 }  // namespace detail
@@ -54,14 +59,14 @@ const ChooseData& AsChooseData(const E& element) {
 template <std::ranges::forward_range Rows, UniformGenerator G>
 std::optional<std::size_t> RandomChooseRatioIndex(const Rows& rows, G& random) {
   float total = 0.0f;
-  for (const auto& row : rows) total += detail::AsChooseData(row).ratio;
+  for (const auto& row : rows) total += detail::RatioOf(row);
   const float r = static_cast<float>(random.NextDouble());
   const float threshold = total * r;
   float sum = 0.0f;
   std::optional<std::size_t> lastPositive;
   std::size_t index = 0;
   for (const auto& row : rows) {
-    const float ratio = detail::AsChooseData(row).ratio;
+    const float ratio = detail::RatioOf(row);
     sum += ratio;
     if (sum > threshold) return index;
     if (ratio > 0.0f) lastPositive = index;

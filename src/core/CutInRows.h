@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/Const.h"
 #include "core/JsonFields.h"
 #include "core/MasterRow.h"
 
@@ -17,10 +18,6 @@ enum class CutInCategory : int {
   BeginBossExtra = 5,
   EndBoss = 6,
 };
-
-inline constexpr int CharacterIdKomibo = 1;
-inline constexpr int CharacterIdMibokami = 2;
-inline constexpr int CharacterIdNeko = 8;  // shown with the picture and name of character 2
 
 struct CharacterData : MasterRow {
   int id = 0;
@@ -49,7 +46,7 @@ struct CutInBaseData : MasterRow {
   std::string seName;
   int textId = 0;
 
-  static int getCharacterId(int checkId) { return checkId == CharacterIdNeko ? CharacterIdMibokami : checkId; }
+  static int getCharacterId(int checkId) { return checkId == Const::CharacterIdNeko ? Const::CharacterIdMibokami : checkId; }
   int getCharcterIdLeft() const { return getCharacterId(characterIdLeft); }
   int getCharacterIdRight() const { return getCharacterId(characterIdRight); }
 

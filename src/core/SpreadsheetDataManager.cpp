@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Const.h"
 #include "core/TextCipher.h"
 #include "platform/FileIO.h"
 #include "platform/Log.h"
@@ -31,21 +32,6 @@ SpreadsheetDataManager& SpreadsheetDataManager::Instance() {
 }
 
 std::filesystem::path SpreadsheetDataManager::DefaultBuiltInFolder() { return platform::GameDataFolder() / "Data"; }
-
-const std::vector<SheetData>& SpreadsheetDataManager::BaseSheetNameList() {
-  static const std::vector<SheetData> list = [] {
-    std::vector<SheetData> sheets;
-    for (const char* name :
-         {"CutInTitleData", "CutInData", "QuestCutInData", "CharacterData", "CostumeData", "RecommendCostumeData",
-          "CompanionData", "CompanionEvolutionData", "CompanionSkillData", "ReincarnationAccessoryData", "EnemyData",
-          "SubEnemyData", "BossData", "BackgroundData", "AreaData", "StageData", "StageEnemyData", "MissionData",
-          "AchievementData", "RegularlyBonusData", "DailyBonusData", "BonusData", "CriticalData", "RouletteData",
-          "PlanterDiaryData", "QuestData"})
-      sheets.emplace_back(name);
-    return sheets;
-  }();
-  return list;
-}
 
 std::string SpreadsheetDataManager::BundleAssetName(std::string_view sheetName) {
   return fmt::format("Assets/Resource/AssetBundles/Data/{}.txt", sheetName);
@@ -100,7 +86,7 @@ void SpreadsheetDataManager::LoadAssetBundle(std::function<void()> successCallba
     if (state->fail) state->fail();
   };
 
-  for (const SheetData& sheet : BaseSheetNameList()) {
+  for (const SheetData& sheet : Const::BaseSheetNameList) {
     ++state->pending;
     bundles_.LoadTextAssetAsync(
         BundleAssetName(sheet.name),

@@ -15,6 +15,7 @@
 
 #include "core/JsonHelper.h"
 #include "core/MasterRow.h"
+#include "core/SheetData.h"
 #include "platform/AssetBundles.h"
 
 namespace qv {
@@ -23,15 +24,6 @@ namespace qv {
 class SheetError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// A sheet name with the name of its row class.
-struct SheetData {
-  std::string name;
-  std::string className;
-  explicit SheetData(std::string sheetName) : name(sheetName), className(std::move(sheetName)) {}
-  SheetData(std::string sheetName, std::string rowClassName)
-      : name(std::move(sheetName)), className(std::move(rowClassName)) {}
 };
 
 class SpreadsheetDataManager {
@@ -46,8 +38,6 @@ class SpreadsheetDataManager {
   static SpreadsheetDataManager& Instance();
   static std::filesystem::path DefaultBuiltInFolder();
 
-  // The base sheets of the bundle, in load order.
-  static const std::vector<SheetData>& BaseSheetNameList();
   // Asset name of a sheet inside the bundle.
   static std::string BundleAssetName(std::string_view sheetName);
 

@@ -1,5 +1,7 @@
 #include "core/TextCipher.h"
 
+#include "core/Settings.h"
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -13,7 +15,6 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kBlockSize = 16;
-constexpr std::string_view kDefaultKeyText = "plumTreeHorizonX";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 using Key = std::array<unsigned char, kBlockSize>;
@@ -109,7 +110,7 @@ std::string SanitizeUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string TextCipher::KeyText() { return std::string(kDefaultKeyText); }
+std::string TextCipher::KeyText() { return Settings::CipherKey(); }
 
 std::string TextCipher::Encipher(std::string_view text) { return Encipher(text, KeyText()); }
 std::string TextCipher::Decipher(std::string_view text) { return Decipher(text, KeyText()); }

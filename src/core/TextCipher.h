@@ -22,10 +22,11 @@ class TextCipherError : public std::runtime_error {
 
 class TextCipher {
  public:
-  // The key of this build; only its first 16 bytes are used (a shorter key is padded with zero bytes).
+  // The key in force (Settings::CipherKey); only its first 16 bytes are used. Never log it.
   static std::string KeyText();
 
-  // Never fails. Invalid UTF-8 in `text` is stored as U+FFFD.
+  // Does not fail on any text (only an unusable key setting throws, see Settings::CipherKey). Invalid UTF-8 in
+  // `text` is stored as U+FFFD.
   static std::string Encipher(std::string_view text);
   static std::string Encipher(std::string_view text, std::string_view keyText);
 
