@@ -79,21 +79,19 @@ void SetEvolutionConditionCheck(EvolutionConditionCheck check) { ConditionCheck(
 InfiniteFloat DefaultSupporterAttack(int supporterId, int level, const CompanionEvolutionList& list) {
   CheckSupporterId(supporterId, "DefaultSupporterAttack");
   if (level == 0) return InfiniteFloat::Zero();
-  return GetCache(ToCacheKey(CacheCategory::CompanionAttack, supporterId), ToCacheKey(level) + EvolutionKey(list),
-                  [&] {
-                    const float evolution = EvolutionAttackFactor(level, list);
-                    const InfiniteFloat a =
-                        H(1.0f - SUPPORTER_ATTACK_ID_RATE * static_cast<float>(supporterId)).Pow(supporterId);
-                    const InfiniteFloat b = H(SUPPORTER_ATTACK_MAGNIFICATION).Pow(level) - 1.0f;
-                    InfiniteFloat c = a * b;
-                    c = c * DefaultSupporterAttackCost(supporterId, level - 1, 1, list);
-                    c = c * H(SUPPORTER_ATTACK_LEVELDOWN_RATE_1)
-                                .Pow(std::min(SUPPORTER_ATTACK_LEVELDOWN_LEVEL_2, level - 1));
-                    c = c * H(SUPPORTER_ATTACK_LEVELDOWN_RATE_2)
-                                .Pow(std::max(0, level - SUPPORTER_ATTACK_LEVELDOWN_LEVEL_2 - 1));
-                    c = c * evolution;
-                    return c / SUPPORTER_ATTACK_DEFAULT_DIVISION;
-                  });
+  const std::string categoryKey = ToCacheKey(CacheCategory::CompanionAttack, supporterId);
+  const std::string cacheKey = ToCacheKey(level) + EvolutionKey(list);
+  return GetCache(categoryKey, cacheKey, [&] {
+    const float evolution = EvolutionAttackFactor(level, list);
+    const InfiniteFloat a = H(1.0f - SUPPORTER_ATTACK_ID_RATE * static_cast<float>(supporterId)).Pow(supporterId);
+    const InfiniteFloat b = H(SUPPORTER_ATTACK_MAGNIFICATION).Pow(level) - 1.0f;
+    InfiniteFloat c = a * b;
+    c = c * DefaultSupporterAttackCost(supporterId, level - 1, 1, list);
+    c = c * H(SUPPORTER_ATTACK_LEVELDOWN_RATE_1).Pow(std::min(SUPPORTER_ATTACK_LEVELDOWN_LEVEL_2, level - 1));
+    c = c * H(SUPPORTER_ATTACK_LEVELDOWN_RATE_2).Pow(std::max(0, level - SUPPORTER_ATTACK_LEVELDOWN_LEVEL_2 - 1));
+    c = c * evolution;
+    return c / SUPPORTER_ATTACK_DEFAULT_DIVISION;
+  });
 }
 
 InfiniteFloat SupporterAttack(int supporterId, int level, const CompanionEvolutionList& list) {
@@ -114,29 +112,27 @@ InfiniteFloat SupporterAttackExcludingActiveSkill(int supporterId, int level, co
 
 InfiniteFloat DefaultSupporterAttackCost(int supporterId, int level, int upCount, const CompanionEvolutionList& list) {
   CheckSupporterId(supporterId, "DefaultSupporterAttackCost");
-  return GetCache(ToCacheKey(CacheCategory::CompanionAttackCost, supporterId),
-                  ToCacheKey(level, upCount) + EvolutionKey(list), [&] {
-                    const InfiniteFloat m = H(SUPPORTER_ATTACK_COST_MAGNIFICATION);
-                    InfiniteFloat b =
-                        H(supporterAttackCostInit[static_cast<std::size_t>(supporterId - 1)]) * m.Pow(level);
-                    b = b * (1.0f - SUPPORTER_ATTACK_COST_ID_RATE * static_cast<float>(supporterId));
-                    float rate = 1.0f;
-                    InfiniteFloat sum = InfiniteFloat::Zero();
-                    int i = 0;
-                    do {
-                      WalkEvolutions(list, level + i + 1,
-                                     [&rate](const CompanionEvolutionData& row) { rate = row.costUpRate; });
-                      sum = sum + (b * rate).Floor();
-                      b = b * m;
-                      ++i;
-                    } while (i < upCount);
-                    return sum;
-                  });
+  const std::string categoryKey = ToCacheKey(CacheCategory::CompanionAttackCost, supporterId);
+  const std::string cacheKey = ToCacheKey(level, upCount) + EvolutionKey(list);
+  return GetCache(categoryKey, cacheKey, [&] {
+    const InfiniteFloat m = H(SUPPORTER_ATTACK_COST_MAGNIFICATION);
+    InfiniteFloat b = H(supporterAttackCostInit[static_cast<std::size_t>(supporterId - 1)]) * m.Pow(level);
+    b = b * (1.0f - SUPPORTER_ATTACK_COST_ID_RATE * static_cast<float>(supporterId));
+    float rate = 1.0f;  // kept from step to step when no evolution applies
+    InfiniteFloat sum = InfiniteFloat::Zero();
+    int i = 0;
+    do {
+      WalkEvolutions(list, level + i + 1, [&rate](const CompanionEvolutionData& row) { rate = row.costUpRate; });
+      sum = sum + (b * rate).Floor();
+      b = b * m;
+      ++i;
+    } while (i < upCount);
+    return sum;
+  });
 }
 
 InfiniteFloat SupporterAttackCost(int supporterId, int level, int upCount, const CompanionEvolutionList& list) {
-  return (DefaultSupporterAttackCost(supporterId, level, upCount, list) * CompanionsUpgradeCostMagnification())
-      .Floor();
+  return (DefaultSupporterAttackCost(supporterId, level, upCount, list) * CompanionsUpgradeCostMagnification()).Floor();
 }
 
 InfiniteFloat CompanionCriticalMagnification(InfiniteFloat power) { return power * 5.0f; }

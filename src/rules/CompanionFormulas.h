@@ -34,17 +34,13 @@ InfiniteFloat DefaultSupporterAttack(int supporterId, int level, const Companion
 // Attack with the companion's modifiers.
 InfiniteFloat SupporterAttack(int supporterId, int level, const CompanionEvolutionList& list);
 // The same times the companion's shot interval, rounded at the end.
-InfiniteFloat SupporterAttack(const CompanionData& companionData, int level,
-                              const CompanionEvolutionList& list);
+InfiniteFloat SupporterAttack(const CompanionData& companionData, int level, const CompanionEvolutionList& list);
 // Attack without the active-skill boosts.
-InfiniteFloat SupporterAttackExcludingActiveSkill(int supporterId, int level,
-                                                  const CompanionEvolutionList& list);
+InfiniteFloat SupporterAttackExcludingActiveSkill(int supporterId, int level, const CompanionEvolutionList& list);
 // Price of upCount levels (at least one) from level, before modifiers.
-InfiniteFloat DefaultSupporterAttackCost(int supporterId, int level, int upCount,
-                                         const CompanionEvolutionList& list);
+InfiniteFloat DefaultSupporterAttackCost(int supporterId, int level, int upCount, const CompanionEvolutionList& list);
 // That price with the companions' upgrade-cost modifier.
-InfiniteFloat SupporterAttackCost(int supporterId, int level, int upCount,
-                                  const CompanionEvolutionList& list);
+InfiniteFloat SupporterAttackCost(int supporterId, int level, int upCount, const CompanionEvolutionList& list);
 // Damage of a companion's critical hit from a shot's power.
 InfiniteFloat CompanionCriticalMagnification(InfiniteFloat power);
 

@@ -161,9 +161,13 @@ InfiniteFloat PlayerBuffSkillCriticalCost(int level, int upCount) {
 
 // ---- Skill times ----
 
-float SkillPowerUpEffectiveTime() { return Const::SkillPowerUpEffectiveTime + SkillPowerUpEffectiveTimeMagnification(); }
+float SkillPowerUpEffectiveTime() {
+  return Const::SkillPowerUpEffectiveTime + SkillPowerUpEffectiveTimeMagnification();
+}
 
-float SkillPointUpEffectiveTime() { return Const::SkillPointUpEffectiveTime + SkillPointUpEffectiveTimeMagnification(); }
+float SkillPointUpEffectiveTime() {
+  return Const::SkillPointUpEffectiveTime + SkillPointUpEffectiveTimeMagnification();
+}
 
 float SkillCriticalUpEffectiveTime() {
   return Const::SkillCriticalUpEffectiveTime + SkillCriticalUpEffectiveTimeMagnification();

@@ -62,8 +62,7 @@ TEST_F(CompanionFormulasTest, PricesWithoutEvolutions) {
     float price;
   };
   const std::vector<Case> cases{
-      {1, 0, 1, 27},   {1, 1, 1, 29}, {1, 0, 2, 56}, {1, 0, 0, 27}, {1, 1, -1, 29},
-      {2, 0, 1, 864},  // 900 × 0.96
+      {1, 0, 1, 27},     {1, 1, 1, 29}, {1, 0, 2, 56}, {1, 0, 0, 27}, {1, 1, -1, 29}, {2, 0, 1, 864},  // 900 × 0.96
       {5, 0, 1, 225e6f},
   };
   for (const Case& c : cases) {

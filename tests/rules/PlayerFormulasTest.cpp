@@ -35,9 +35,15 @@ TEST_F(PlayerFormulasTest, HeroPriceSumsTheFlooredSteps) {
     float price;
   };
   const std::vector<Case> cases{
-      {0, 1, 4}, {1, 1, 5}, {2, 1, 5}, {9, 1, 12}, {10, 1, 21}, {1, 3, 16},
+      {0, 1, 4},
+      {1, 1, 5},
+      {2, 1, 5},
+      {9, 1, 12},
+      {10, 1, 21},
+      {1, 3, 16},
       // An up-count of 0 or less prices one step.
-      {1, 0, 5}, {1, -3, 5},
+      {1, 0, 5},
+      {1, -3, 5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(F(DefaultPlayerAttackCost(c.level, c.upCount)), c.price) << c.level << "_" << c.upCount;
@@ -101,7 +107,7 @@ TEST_F(PlayerFormulasTest, SkillValuesAtLevelsZeroAndOne) {
     float atOne;
   };
   const std::vector<Case> cases{
-      {"power up", PlayerBuffSkillPowerUp, 2.05f}, {"point up", PlayerBuffSkillPointUp, 2.2f},
+      {"power up", PlayerBuffSkillPowerUp, 2.05f},  {"point up", PlayerBuffSkillPointUp, 2.2f},
       {"machine gun", PlayerSkillMachineGun, 0.5f}, {"laser", PlayerSkillLaser, 2.0f},
       {"cutter", PlayerSkillCutter, 1.65f},         {"critical", PlayerBuffSkillCritical, 0.1600001f},
   };
