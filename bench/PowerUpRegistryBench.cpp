@@ -20,7 +20,8 @@ void FillLikeAPlayingRegistry() {
     GL::PowerUp(PowerUpExecutor::ReincarnationAccessory, id, PowerUpState::Overwrite, PowerUpCategory::AllPower,
                 1.0f + 0.05f * static_cast<float>(id));
   }
-  GL::PowerUp(PowerUpExecutor::ReincarnationAccessoryBonus, 1, PowerUpState::Overwrite, PowerUpCategory::AllPower, 1.3f);
+  GL::PowerUp(PowerUpExecutor::ReincarnationAccessoryBonus, 1, PowerUpState::Overwrite, PowerUpCategory::AllPower,
+              1.3f);
   GL::PowerUp(PowerUpExecutor::Costume, 12, PowerUpState::Overwrite, PowerUpCategory::PlayerPower, 1.5f);
   GL::PowerUp(PowerUpExecutor::Headgear, 3, PowerUpState::Overwrite, PowerUpCategory::PlayerPower, 1.2f);
   GL::PowerUp(PowerUpExecutor::CostumeBonus, 1, PowerUpState::Overwrite, PowerUpCategory::AllPower, 1.1f);
@@ -48,16 +49,24 @@ void RunGetter(benchmark::State& state, Read read) {
   GL::AllReset();
 }
 
-void BM_PlayerAttackMagnification(benchmark::State& state) { RunGetter(state, [] { return GL::PlayerAttackMagnification(); }); }
+void BM_PlayerAttackMagnification(benchmark::State& state) {
+  RunGetter(state, [] { return GL::PlayerAttackMagnification(); });
+}
 void BM_PlayerAttackMagnificationExcludingActiveSkill(benchmark::State& state) {
   RunGetter(state, [] { return GL::PlayerAttackMagnificationExcludingActiveSkill(); });
 }
 void BM_CompanionAttackMagnification(benchmark::State& state) {
   RunGetter(state, [] { return GL::CompanionAttackMagnification(3); });
 }
-void BM_EnemyPointMagnification(benchmark::State& state) { RunGetter(state, [] { return GL::EnemyPointMagnification(); }); }
-void BM_AllDamageMagnification(benchmark::State& state) { RunGetter(state, [] { return GL::AllDamageMagnification(); }); }
-void BM_CriticalPercentage(benchmark::State& state) { RunGetter(state, [] { return GL::CriticalPercentage(); }); }
+void BM_EnemyPointMagnification(benchmark::State& state) {
+  RunGetter(state, [] { return GL::EnemyPointMagnification(); });
+}
+void BM_AllDamageMagnification(benchmark::State& state) {
+  RunGetter(state, [] { return GL::AllDamageMagnification(); });
+}
+void BM_CriticalPercentage(benchmark::State& state) {
+  RunGetter(state, [] { return GL::CriticalPercentage(); });
+}
 void BM_SkillCooldownTimeMagnification(benchmark::State& state) {
   RunGetter(state, [] { return GL::SkillCooldownTimeMagnification(2); });
 }

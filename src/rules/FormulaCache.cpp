@@ -1,6 +1,6 @@
 #include "rules/FormulaCache.h"
 
-#include <fmt/format.h>
+#include "platform/Format.h"
 
 namespace qv::GameLogic {
 
@@ -39,10 +39,10 @@ InfiniteFloat GetCache(std::string_view categoryKey, std::string_view cacheKey, 
   return SharedFormulaCache().Get(categoryKey, cacheKey, calc);
 }
 
-std::string ToCacheKey(int value) { return fmt::format("{0}", value); }
+std::string ToCacheKey(int value) { return platform::Format("{0}", value); }
 std::string ToCacheKey(CacheCategory cacheCategory, int id) {
-  return fmt::format("{0}_{1}", static_cast<int>(cacheCategory), id);
+  return platform::Format("{0}_{1}", static_cast<int>(cacheCategory), id);
 }
-std::string ToCacheKey(int first, int second) { return fmt::format("{0}_{1}", first, second); }
+std::string ToCacheKey(int first, int second) { return platform::Format("{0}_{1}", first, second); }
 
 }  // namespace qv::GameLogic

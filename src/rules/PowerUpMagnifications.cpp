@@ -1,11 +1,10 @@
 #include "rules/PowerUpMagnifications.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 #include <string_view>
 
 #include "core/Const.h"
+#include "platform/Format.h"
 #include "rules/GameLogicConstants.h"
 #include "rules/PowerUpRegistry.h"
 
@@ -31,19 +30,25 @@ InfiniteFloat MultiplyKept(InfiniteFloat product, const HugeStore& store, Skip s
 
 std::size_t CompanionSlot(int companionNumber) {
   if (companionNumber < 1 || companionNumber > 5) {
-    throw std::out_of_range(fmt::format("companion number {0} is not 1 to 5", companionNumber));
+    throw std::out_of_range(platform::Format("companion number {0} is not 1 to 5", companionNumber));
   }
   return static_cast<std::size_t>(companionNumber - 1);
 }
 
 const FloatStore& SkillCooldownStore(const PowerUpStores& s, int skillId) {
   switch (skillId) {
-    case 2: return s.skillMachineGunCooldownTimeMagnificationDictionary;
-    case 3: return s.skillPowerUpCooldownTimeMagnificationDictionary;
-    case 4: return s.skillCriticalUpCooldownTimeMagnificationDictionary;
-    case 5: return s.skillPointUpCooldownTimeMagnificationDictionary;
-    case 6: return s.skillCutterCooldownTimeMagnificationDictionary;
-    default: return s.skillLaserCooldownTimeMagnificationDictionary;
+    case 2:
+      return s.skillMachineGunCooldownTimeMagnificationDictionary;
+    case 3:
+      return s.skillPowerUpCooldownTimeMagnificationDictionary;
+    case 4:
+      return s.skillCriticalUpCooldownTimeMagnificationDictionary;
+    case 5:
+      return s.skillPointUpCooldownTimeMagnificationDictionary;
+    case 6:
+      return s.skillCutterCooldownTimeMagnificationDictionary;
+    default:
+      return s.skillLaserCooldownTimeMagnificationDictionary;
   }
 }
 
@@ -51,7 +56,8 @@ const FloatStore& SkillCooldownStore(const PowerUpStores& s, int skillId) {
 
 InfiniteFloat PlayerAttackMagnification() {
   const PowerUpStores& s = Stores();
-  return s.allAttackMagnification * s.playerAttackMagnification * CalcMagnification(s.allAttackMagnificationDictionary) *
+  return s.allAttackMagnification * s.playerAttackMagnification *
+         CalcMagnification(s.allAttackMagnificationDictionary) *
          CalcMagnification(s.playerAttackMagnificationDictionary);
 }
 
@@ -161,7 +167,9 @@ InfiniteFloat SleepingDuringCompanionsPowerUpMagnification() {
   return CalcMagnification(Stores().sleepingDuringCompanionsPowerUpMagnificationDictionary);
 }
 
-InfiniteFloat SleepingPointUpMagnification() { return CalcMagnification(Stores().sleepingPointUpMagnificationDictionary); }
+InfiniteFloat SleepingPointUpMagnification() {
+  return CalcMagnification(Stores().sleepingPointUpMagnificationDictionary);
+}
 
 InfiniteFloat AllDamageMagnification() { return CalcSum(Stores().allDamageMagnificationDictionary); }
 

@@ -1,14 +1,14 @@
 #include "rules/PowerUpRegistry.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/ActionExtensions.h"
+#include "platform/Format.h"
 #include "platform/Log.h"
 
 namespace qv::GameLogic {
@@ -24,7 +24,9 @@ int SaturateToInt(float value) {
   return static_cast<int>(value);
 }
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-int RoundHalfEven(float value) { return std::isfinite(value) ? SaturateToInt(std::nearbyint(value)) : SaturateToInt(value); }
+int RoundHalfEven(float value) {
+  return std::isfinite(value) ? SaturateToInt(std::nearbyint(value)) : SaturateToInt(value);
+}
 // Plus one half, cut toward zero (2.5 -> 3, 2.4 -> 2).
 int RoundHalfUp(float value) { return SaturateToInt(value + 0.5f); }
 
@@ -172,8 +174,9 @@ class PowerUpRegistry {
     const Rule rule = RuleFor(category);
     if (rule.put == PutOp::Ignore) return;
     if (rule.put == PutOp::Invalid) {
-      platform::Log::Warning("Invalid PowerDown. executor:{0} executorId:{1} powerupCategory:{2}", ToString(executor),
-                             executorId, ToString(category));
+      platform::Log::Warning(
+          std::string_view(platform::Format("Invalid PowerDown. executor:{0} executorId:{1} powerupCategory:{2}",
+                                            ToString(executor), executorId, ToString(category))));
       return;
     }
     const bool removed = ApplyRemove(rule, executor, executorId);
@@ -242,7 +245,8 @@ class PowerUpRegistry {
     constexpr AddOp kMulF = AddOp::MultiplyFloat;
     constexpr AddOp kAddF = AddOp::AddFloat;
     switch (category) {
-      case C::None: return Only(PutOp::Ignore);
+      case C::None:
+        return Only(PutOp::Ignore);
       case C::AllPower:
         return With(Put(s_.allAttackMagnificationDictionary, kPlayerAttack | kCompanionsAttack), kMul,
                     s_.allAttackMagnification);
@@ -257,31 +261,40 @@ class PowerUpRegistry {
         rule.events = kCompanionAction;
         return rule;
       }
-      case C::Critical: return With(Put(s_.criticalMagnificationDictionary), kAddF, s_.criticalMagnification);
+      case C::Critical:
+        return With(Put(s_.criticalMagnificationDictionary), kAddF, s_.criticalMagnification);
       case C::PlayerUpgradeCost:
         return With(Put(s_.playerUpgradeCostMagnificationDictionary, kPlayerUpgradeCost), kMul,
                     s_.playerUpgradeCostMagnification);
       case C::CompanionsUpgradeCost:
         return With(Put(s_.companionsUpgradeCostMagnificationDictionary, kCompanionsUpgradeCost), kMul,
                     s_.companionsUpgradeCostMagnification);
-      case C::AllPoint: return With(Put(s_.pointAllMagnificationDictionary), kMul, s_.pointAllMagnification);
-      case C::EnemyPoint: return With(Put(s_.pointEnemyMagnificationDictionary), kMul, s_.pointEnemyMagnification);
-      case C::BossPoint: return With(Put(s_.pointBossMagnificationDictionary), kMul, s_.pointBossMagnification);
+      case C::AllPoint:
+        return With(Put(s_.pointAllMagnificationDictionary), kMul, s_.pointAllMagnification);
+      case C::EnemyPoint:
+        return With(Put(s_.pointEnemyMagnificationDictionary), kMul, s_.pointEnemyMagnification);
+      case C::BossPoint:
+        return With(Put(s_.pointBossMagnificationDictionary), kMul, s_.pointBossMagnification);
       case C::SkillCooldownTime:
         return With(Put(s_.skillCooldownTimeMagnificationDictionary, kSkillCooldownTime), kMulF,
                     s_.skillCooldownTimeMagnification);
       case C::ReincarnationPoint:
         return With(Put(s_.reincarnationPointMagnificationDictionary), kMul, s_.reincarnationPointMagnification);
-      case C::CompanionsAttackSpeed: return Put(s_.companionsAttackSpeedMagnificationDictionary, kEveryCompanionSpeed);
-      case C::MaxComebackBonusTime: return Put(s_.maxComebackBonusTimeMagnificationDictionary);
-      case C::ComebackBonus: return Put(s_.comebackBonusMagnificationDictionary);
+      case C::CompanionsAttackSpeed:
+        return Put(s_.companionsAttackSpeedMagnificationDictionary, kEveryCompanionSpeed);
+      case C::MaxComebackBonusTime:
+        return Put(s_.maxComebackBonusTimeMagnificationDictionary);
+      case C::ComebackBonus:
+        return Put(s_.comebackBonusMagnificationDictionary);
       case C::SkillPowerUpEffectiveTime:
         return With(Put(s_.skillPowerUpEffectiveTimeMagnificationDictionary, kSkillPowerUpEffectiveTime), kAddF,
                     s_.skillPowerUpEffectiveTimeMagnification);
-      case C::SkillPowerUpCooldownTime: return Put(s_.skillPowerUpCooldownTimeMagnificationDictionary, kSkillCooldownTime);
+      case C::SkillPowerUpCooldownTime:
+        return Put(s_.skillPowerUpCooldownTimeMagnificationDictionary, kSkillCooldownTime);
       case C::SkillPointUp:
         return With(Put(s_.skillPointUpMagnificationDictionary, kSkillPointUp), kMul, s_.skillPointUpMagnification);
-      case C::SkillPointUpCooldownTime: return Put(s_.skillPointUpCooldownTimeMagnificationDictionary, kSkillCooldownTime);
+      case C::SkillPointUpCooldownTime:
+        return Put(s_.skillPointUpCooldownTimeMagnificationDictionary, kSkillCooldownTime);
       case C::SkillMachineGun:
         return With(Put(s_.skillMachineGunMagnificationDictionary, kSkillMachineGun), kMul,
                     s_.skillMachineGunMagnification);
@@ -289,47 +302,70 @@ class PowerUpRegistry {
         return Put(s_.skillMachineGunCooldownTimeMagnificationDictionary, kSkillCooldownTime);
       case C::SkillLaser:
         return With(Put(s_.skillLaserMagnificationDictionary, kSkillLaser), kMul, s_.skillLaserMagnification);
-      case C::SkillLaserCooldownTime: return Put(s_.skillLaserCooldownTimeMagnificationDictionary, kSkillCooldownTime);
+      case C::SkillLaserCooldownTime:
+        return Put(s_.skillLaserCooldownTimeMagnificationDictionary, kSkillCooldownTime);
       case C::SkillCutter:
         return With(Put(s_.skillCutterMagnificationDictionary, kSkillCutter), kMul, s_.skillCutterMagnification);
-      case C::SkillCutterCooldownTime: return Put(s_.skillCutterCooldownTimeMagnificationDictionary, kSkillCooldownTime);
+      case C::SkillCutterCooldownTime:
+        return Put(s_.skillCutterCooldownTimeMagnificationDictionary, kSkillCooldownTime);
       case C::SkillCriticalUpEffectiveTime:
         return Put(s_.skillCriticalUpEffectiveTimeMagnificationDictionary, kSkillCriticalUpEffectiveTime);
       case C::SkillCriticalUpCooldownTime:
         return Put(s_.skillCriticalUpCooldownTimeMagnificationDictionary, kSkillCooldownTime);
-      case C::BossBattleTime: return Put(s_.bossBattleTimeMagnificationDictionary);
-      case C::BonusEnemy: return Put(s_.bonusEnemyMagnificationDictionary);
-      case C::BonusEnemyPoint: return Put(s_.bonusEnemyPointMagnificationDictionary);
-      case C::StageSkip: return PutInt(PutOp::IntNearest, s_.stageSkipDictionary);
-      case C::BonusImmediatelyEarnPoints: return Put(s_.bonusImmediatelyEarnPointsMagnificationDictionary);
-      case C::BonusEffectiveTime: return Put(s_.bonusEffectiveTimeMagnificationDictionary);
+      case C::BossBattleTime:
+        return Put(s_.bossBattleTimeMagnificationDictionary);
+      case C::BonusEnemy:
+        return Put(s_.bonusEnemyMagnificationDictionary);
+      case C::BonusEnemyPoint:
+        return Put(s_.bonusEnemyPointMagnificationDictionary);
+      case C::StageSkip:
+        return PutInt(PutOp::IntNearest, s_.stageSkipDictionary);
+      case C::BonusImmediatelyEarnPoints:
+        return Put(s_.bonusImmediatelyEarnPointsMagnificationDictionary);
+      case C::BonusEffectiveTime:
+        return Put(s_.bonusEffectiveTimeMagnificationDictionary);
       case C::SleepingDuringCompanionsPowerUp:
         return Put(s_.sleepingDuringCompanionsPowerUpMagnificationDictionary, kSleepDuringCompanions);
-      case C::RandomShotPowerUp: return Put(s_.randomShotPowerUpMagnificationDictionary);
+      case C::RandomShotPowerUp:
+        return Put(s_.randomShotPowerUpMagnificationDictionary);
       case C::CriticalDamage:
         return With(Put(s_.criticalDamageMagnificationDictionary), kMul, s_.criticalDamageMagnification);
-      case C::EnemyDamagePoint: return Put(s_.enemyDamagePointMagnificationDictionary);
-      case C::PointAfterReincarnation: return Put(s_.pointAfterReincarnationDictionary);
-      case C::EnemyHP: return Put(s_.enemyHPMagnificationDictionary);
+      case C::EnemyDamagePoint:
+        return Put(s_.enemyDamagePointMagnificationDictionary);
+      case C::PointAfterReincarnation:
+        return Put(s_.pointAfterReincarnationDictionary);
+      case C::EnemyHP:
+        return Put(s_.enemyHPMagnificationDictionary);
       case C::EnhancementSubEnemy:
         return With(Put(s_.enhancementSubEnemyMagnificationDictionary), kMulF, s_.enhancementSubEnemyMagnification);
-      case C::AddDailyBonusGameMoney: return Single(s_.addDailyBonusGameMoneyMagnification);
-      case C::AddDailyBonusReincarnationPoint: return Single(s_.addDailyBonusReincarnationPointMagnification);
-      case C::AddDailyBonusPoint: return Single(s_.addDailyBonusPointMagnification);
-      case C::AddDailyBonusAutoTap: return Single(s_.addDailyBonusAutoTapMagnification);
-      case C::AddVipBonus: return Single(s_.addVipBonusMagnification);
+      case C::AddDailyBonusGameMoney:
+        return Single(s_.addDailyBonusGameMoneyMagnification);
+      case C::AddDailyBonusReincarnationPoint:
+        return Single(s_.addDailyBonusReincarnationPointMagnification);
+      case C::AddDailyBonusPoint:
+        return Single(s_.addDailyBonusPointMagnification);
+      case C::AddDailyBonusAutoTap:
+        return Single(s_.addDailyBonusAutoTapMagnification);
+      case C::AddVipBonus:
+        return Single(s_.addVipBonusMagnification);
       case C::ReleaseCompanion1:
       case C::ReleaseCompanion2:
       case C::ReleaseCompanion3:
       case C::ReleaseCompanion4:
-      case C::ReleaseCompanion5: return Only(PutOp::Invalid);
+      case C::ReleaseCompanion5:
+        return Only(PutOp::Invalid);
       case C::SkillPointUpEffectiveTime:
         return Put(s_.skillPointUpEffectiveTimeMagnificationDictionary, kSkillPointUpEffectiveTime);
-      case C::RandomShotAttackSpeed: return Put(s_.randomShotAttackSpeedMagnificationDictionary);
-      case C::DoubleVipBonusChance: return Single(s_.doubleVipBonusChanceMagnification);
-      case C::SellReincarnationAccessoryCostDown: return Only(PutOp::Ignore);
-      case C::AddMaxMissionCount: return Single(s_.addMaxMissionCount);
-      case C::MissionTimeSaving: return Single(s_.missionTimeSaving);
+      case C::RandomShotAttackSpeed:
+        return Put(s_.randomShotAttackSpeedMagnificationDictionary);
+      case C::DoubleVipBonusChance:
+        return Single(s_.doubleVipBonusChanceMagnification);
+      case C::SellReincarnationAccessoryCostDown:
+        return Only(PutOp::Ignore);
+      case C::AddMaxMissionCount:
+        return Single(s_.addMaxMissionCount);
+      case C::MissionTimeSaving:
+        return Single(s_.missionTimeSaving);
       case C::CompanionAttackSpeed1:
       case C::CompanionAttackSpeed2:
       case C::CompanionAttackSpeed3:
@@ -337,27 +373,40 @@ class PowerUpRegistry {
       case C::CompanionAttackSpeed5:
         return Put(s_.companionAttackSpeedMagnificationDictionaries[CompanionIndex(category, C::CompanionAttackSpeed1)],
                    kOneCompanionSpeed);
-      case C::RegularlyBonusIntervalTime: return Put(s_.regularlyBonusIntervalTimeMagnificationDictionary);
-      case C::DoubleShot: return Put(s_.doubleShotPercentageDictionary);
-      case C::DoubleRandomShot: return Put(s_.doubleRandomShotPercentageDictionary);
-      case C::PhasePointBonus: return PutInt(PutOp::IntPercent, s_.phasePointBonusDictionary);
-      case C::EnemyDamagePointMibo: return Put(s_.enemyDamagePointMiboMagnificationDictionary);
-      case C::LongTapConcentrate: return Put(s_.longTapConcentratePercentageDictionary);
-      case C::LongTapBulletSpeed: return Put(s_.longTapBulletSpeedMagnificationDictionary);
-      case C::SkillRecoveryBonus: return Put(s_.skillRecoveryBonusPercentageDictionary);
-      case C::SleepingPointUp: return Put(s_.sleepingPointUpMagnificationDictionary, kSleepPoint);
-      case C::BossSpeed: return Put(s_.bossSpeedMagnificationDictionary);
-      case C::AllDamage: return Put(s_.allDamageMagnificationDictionary);
+      case C::RegularlyBonusIntervalTime:
+        return Put(s_.regularlyBonusIntervalTimeMagnificationDictionary);
+      case C::DoubleShot:
+        return Put(s_.doubleShotPercentageDictionary);
+      case C::DoubleRandomShot:
+        return Put(s_.doubleRandomShotPercentageDictionary);
+      case C::PhasePointBonus:
+        return PutInt(PutOp::IntPercent, s_.phasePointBonusDictionary);
+      case C::EnemyDamagePointMibo:
+        return Put(s_.enemyDamagePointMiboMagnificationDictionary);
+      case C::LongTapConcentrate:
+        return Put(s_.longTapConcentratePercentageDictionary);
+      case C::LongTapBulletSpeed:
+        return Put(s_.longTapBulletSpeedMagnificationDictionary);
+      case C::SkillRecoveryBonus:
+        return Put(s_.skillRecoveryBonusPercentageDictionary);
+      case C::SleepingPointUp:
+        return Put(s_.sleepingPointUpMagnificationDictionary, kSleepPoint);
+      case C::BossSpeed:
+        return Put(s_.bossSpeedMagnificationDictionary);
+      case C::AllDamage:
+        return Put(s_.allDamageMagnificationDictionary);
       case C::Companion1ToPlayerPower:
       case C::Companion2ToPlayerPower:
       case C::Companion3ToPlayerPower:
       case C::Companion4ToPlayerPower:
       case C::Companion5ToPlayerPower:
-        return Put(s_.companionToPlayerPowerMagnificationDictionaries[CompanionIndex(category, C::Companion1ToPlayerPower)],
-                   kPlayerAttack);
+        return Put(
+            s_.companionToPlayerPowerMagnificationDictionaries[CompanionIndex(category, C::Companion1ToPlayerPower)],
+            kPlayerAttack);
       case C::CompanionCritical:
         return With(Put(s_.companionCriticalMagnificationDictionary), kAddF, s_.companionCriticalMagnification);
-      case C::PlanterRelease: return Only(PutOp::Ignore);
+      case C::PlanterRelease:
+        return Only(PutOp::Ignore);
     }
     return Only(PutOp::Invalid);  // a value outside the enum
   }
@@ -368,54 +417,84 @@ class PowerUpRegistry {
 
   void ApplyAdd(const Rule& rule, int executorId, const InfiniteFloat& m) {
     switch (rule.add) {
-      case AddOp::MultiplyHuge: *rule.addHuge = *rule.addHuge * m; break;
-      case AddOp::MultiplyFloat: *rule.addFloat *= m.ToFloat(); break;
-      case AddOp::AddFloat: *rule.addFloat += m.ToFloat(); break;
+      case AddOp::MultiplyHuge:
+        *rule.addHuge = *rule.addHuge * m;
+        break;
+      case AddOp::MultiplyFloat:
+        *rule.addFloat *= m.ToFloat();
+        break;
+      case AddOp::AddFloat:
+        *rule.addFloat += m.ToFloat();
+        break;
       case AddOp::MultiplyCompanion: {
         auto it = s_.companionAttackMagnificationDictionary.try_emplace(executorId, InfiniteFloat::One()).first;
         it->second = it->second * m;
         break;
       }
-      case AddOp::Invalid: break;
+      case AddOp::Invalid:
+        break;
     }
   }
 
   void ApplyOverwrite(const Rule& rule, PowerUpExecutor executor, int executorId, const InfiniteFloat& m) {
     switch (rule.put) {
-      case PutOp::Huge: rule.hugeStore->Set(ExecutorToKey(executor, executorId), m); break;
-      case PutOp::Float: rule.floatStore->Set(ExecutorToKey(executor, executorId), m.ToFloat()); break;
-      case PutOp::IntNearest: rule.intStore->Set(ExecutorToKey(executor, executorId), RoundHalfEven(m.ToFloat())); break;
+      case PutOp::Huge:
+        rule.hugeStore->Set(ExecutorToKey(executor, executorId), m);
+        break;
+      case PutOp::Float:
+        rule.floatStore->Set(ExecutorToKey(executor, executorId), m.ToFloat());
+        break;
+      case PutOp::IntNearest:
+        rule.intStore->Set(ExecutorToKey(executor, executorId), RoundHalfEven(m.ToFloat()));
+        break;
       case PutOp::IntPercent:
         rule.intStore->Set(ExecutorToKey(executor, executorId), RoundHalfEven(m.ToFloat() * 100.0f));
         break;
       case PutOp::CompanionOwn:
         s_.allCompanionAttackMagnificationDictionary[executorId].Set(ExecutorToKey(executor, executorId), m);
         break;
-      case PutOp::SingleIntHalfUp: *rule.singleInt = RoundHalfUp(m.ToFloat()); break;
-      case PutOp::SingleHuge: *rule.singleHuge = m; break;
-      case PutOp::SingleFloat: *rule.singleFloat = m.ToFloat(); break;
+      case PutOp::SingleIntHalfUp:
+        *rule.singleInt = RoundHalfUp(m.ToFloat());
+        break;
+      case PutOp::SingleHuge:
+        *rule.singleHuge = m;
+        break;
+      case PutOp::SingleFloat:
+        *rule.singleFloat = m.ToFloat();
+        break;
       case PutOp::Invalid:
-      case PutOp::Ignore: break;
+      case PutOp::Ignore:
+        break;
     }
   }
 
   // Withdraws the executor's entry; true when one was there.
   bool ApplyRemove(const Rule& rule, PowerUpExecutor executor, int executorId) {
     switch (rule.put) {
-      case PutOp::Huge: return rule.hugeStore->Remove(ExecutorToKey(executor, executorId));
-      case PutOp::Float: return rule.floatStore->Remove(ExecutorToKey(executor, executorId));
+      case PutOp::Huge:
+        return rule.hugeStore->Remove(ExecutorToKey(executor, executorId));
+      case PutOp::Float:
+        return rule.floatStore->Remove(ExecutorToKey(executor, executorId));
       case PutOp::IntNearest:
-      case PutOp::IntPercent: return rule.intStore->Remove(ExecutorToKey(executor, executorId));
+      case PutOp::IntPercent:
+        return rule.intStore->Remove(ExecutorToKey(executor, executorId));
       case PutOp::CompanionOwn: {
         auto it = s_.allCompanionAttackMagnificationDictionary.find(executorId);
         return it != s_.allCompanionAttackMagnificationDictionary.end() &&
                it->second.Remove(ExecutorToKey(executor, executorId));
       }
-      case PutOp::SingleIntHalfUp: *rule.singleInt = 0; return true;
-      case PutOp::SingleHuge: *rule.singleHuge = InfiniteFloat::Zero(); return true;
-      case PutOp::SingleFloat: *rule.singleFloat = 0.0f; return true;
+      case PutOp::SingleIntHalfUp:
+        *rule.singleInt = 0;
+        return true;
+      case PutOp::SingleHuge:
+        *rule.singleHuge = InfiniteFloat::Zero();
+        return true;
+      case PutOp::SingleFloat:
+        *rule.singleFloat = 0.0f;
+        return true;
       case PutOp::Invalid:
-      case PutOp::Ignore: break;
+      case PutOp::Ignore:
+        break;
     }
     return false;
   }
@@ -459,8 +538,9 @@ class PowerUpRegistry {
   }
 
   static void WarnPowerUp(PowerUpExecutor executor, int executorId, PowerUpState state, PowerUpCategory category) {
-    platform::Log::Warning("Invalid PowerUp. executor:{0} executorId:{1} powerupState:{2} powerupCategory:{3}",
-                           ToString(executor), executorId, ToString(state), ToString(category));
+    platform::Log::Warning(std::string_view(
+        platform::Format("Invalid PowerUp. executor:{0} executorId:{1} powerupState:{2} powerupCategory:{3}",
+                         ToString(executor), executorId, ToString(state), ToString(category))));
   }
 
   // The reset steps.
@@ -601,7 +681,8 @@ void PowerUp(PowerUpExecutor executor, int executorId, PowerUpState powerUpState
 
 void PowerUp(PowerUpExecutor executor, int executorId, PowerUpState powerUpState, PowerUpCategory powerUpCategory,
              float magnification) {
-  Registry().PowerUp(executor, executorId, powerUpState, powerUpCategory, InfiniteFloat::CreateInstance(magnification, 0));
+  Registry().PowerUp(executor, executorId, powerUpState, powerUpCategory,
+                     InfiniteFloat::CreateInstance(magnification, 0));
 }
 
 void PowerDown(PowerUpExecutor executor, int executorId, PowerUpCategory powerUpCategory) {
@@ -611,7 +692,7 @@ void PowerDown(PowerUpExecutor executor, int executorId, PowerUpCategory powerUp
 void AllReset() { Registry().AllReset(); }
 
 std::string ExecutorToKey(PowerUpExecutor executor, int executorId) {
-  return fmt::format("{0}_{1}", ToString(executor), executorId);
+  return platform::Format("{0}_{1}", ToString(executor), executorId);
 }
 
 const PowerUpStores& Stores() { return Registry().Stores(); }
@@ -631,7 +712,7 @@ UpdateParameterEvent& OnUpdateCompanionsUpgradeCost() { return Registry().onUpda
 
 UpdateCompanionsAttackSpeedEvent& OnUpdateCompanionAttackSpeedMagnification(int companionNumber) {
   if (companionNumber < 1 || companionNumber > 5) {
-    throw std::out_of_range(fmt::format("companion number {0} is not 1 to 5", companionNumber));
+    throw std::out_of_range(platform::Format("companion number {0} is not 1 to 5", companionNumber));
   }
   return Registry().onUpdateCompanionAttackSpeed[static_cast<std::size_t>(companionNumber - 1)];
 }
@@ -654,9 +735,7 @@ UpdateCompanionsAttackSpeedEvent& OnUpdateCompanion5AttackSpeedMagnification() {
 CallbackSlot<void()>& OnUpdateSleepingDuringCompanionsPowerUpMagnification() {
   return Registry().onUpdateSleepingDuringCompanionsPowerUpMagnification;
 }
-CallbackSlot<void()>& OnUpdateSleepingPointUpMagnification() {
-  return Registry().onUpdateSleepingPointUpMagnification;
-}
+CallbackSlot<void()>& OnUpdateSleepingPointUpMagnification() { return Registry().onUpdateSleepingPointUpMagnification; }
 
 Subscription SetCompanionPowerFunc(int id, CompanionPowerFunc func) {
   return Registry().SetCompanionPowerFunc(id, std::move(func));

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/EnumNames.h"
+
 namespace qv {
 
 enum class PowerUpState : std::int32_t {
@@ -110,9 +112,113 @@ enum class PowerUpCategory : std::int32_t {
   PlanterRelease = 901,
 };
 
-// Enum names as written above; a value outside the enum prints as its number.
-std::string ToString(PowerUpState state);
-std::string ToString(PowerUpExecutor executor);
-std::string ToString(PowerUpCategory category);
+inline constexpr EnumNameTable<PowerUpState, 2> PowerUpStateNames{{
+    {PowerUpState::Add, "Add"},
+    {PowerUpState::Overwrite, "Overwrite"},
+}};
+
+inline constexpr EnumNameTable<PowerUpExecutor, 12> PowerUpExecutorNames{{
+    {PowerUpExecutor::Player, "Player"},
+    {PowerUpExecutor::PlayerSkill, "PlayerSkill"},
+    {PowerUpExecutor::CompanionSkill, "CompanionSkill"},
+    {PowerUpExecutor::ReincarnationAccessory, "ReincarnationAccessory"},
+    {PowerUpExecutor::SpecialItem, "SpecialItem"},
+    {PowerUpExecutor::BonusPresent, "BonusPresent"},
+    {PowerUpExecutor::ReincarnationAccessoryBonus, "ReincarnationAccessoryBonus"},
+    {PowerUpExecutor::Costume, "Costume"},
+    {PowerUpExecutor::Headgear, "Headgear"},
+    {PowerUpExecutor::CostumeBonus, "CostumeBonus"},
+    {PowerUpExecutor::Enhancement, "Enhancement"},
+    {PowerUpExecutor::Planter, "Planter"},
+}};
+
+inline constexpr EnumNameTable<PowerUpCategory, 80> PowerUpCategoryNames{{
+    {PowerUpCategory::None, "None"},
+    {PowerUpCategory::AllPower, "AllPower"},
+    {PowerUpCategory::PlayerPower, "PlayerPower"},
+    {PowerUpCategory::CompanionsPower, "CompanionsPower"},
+    {PowerUpCategory::CompanionPower, "CompanionPower"},
+    {PowerUpCategory::Critical, "Critical"},
+    {PowerUpCategory::PlayerUpgradeCost, "PlayerUpgradeCost"},
+    {PowerUpCategory::CompanionsUpgradeCost, "CompanionsUpgradeCost"},
+    {PowerUpCategory::AllPoint, "AllPoint"},
+    {PowerUpCategory::EnemyPoint, "EnemyPoint"},
+    {PowerUpCategory::BossPoint, "BossPoint"},
+    {PowerUpCategory::SkillCooldownTime, "SkillCooldownTime"},
+    {PowerUpCategory::ReincarnationPoint, "ReincarnationPoint"},
+    {PowerUpCategory::CompanionsAttackSpeed, "CompanionsAttackSpeed"},
+    {PowerUpCategory::MaxComebackBonusTime, "MaxComebackBonusTime"},
+    {PowerUpCategory::ComebackBonus, "ComebackBonus"},
+    {PowerUpCategory::SkillPowerUpEffectiveTime, "SkillPowerUpEffectiveTime"},
+    {PowerUpCategory::SkillPowerUpCooldownTime, "SkillPowerUpCooldownTime"},
+    {PowerUpCategory::SkillPointUp, "SkillPointUp"},
+    {PowerUpCategory::SkillPointUpCooldownTime, "SkillPointUpCooldownTime"},
+    {PowerUpCategory::SkillMachineGun, "SkillMachineGun"},
+    {PowerUpCategory::SkillMachineGunCooldownTime, "SkillMachineGunCooldownTime"},
+    {PowerUpCategory::SkillLaser, "SkillLaser"},
+    {PowerUpCategory::SkillLaserCooldownTime, "SkillLaserCooldownTime"},
+    {PowerUpCategory::SkillCutter, "SkillCutter"},
+    {PowerUpCategory::SkillCutterCooldownTime, "SkillCutterCooldownTime"},
+    {PowerUpCategory::SkillCriticalUpEffectiveTime, "SkillCriticalUpEffectiveTime"},
+    {PowerUpCategory::SkillCriticalUpCooldownTime, "SkillCriticalUpCooldownTime"},
+    {PowerUpCategory::BossBattleTime, "BossBattleTime"},
+    {PowerUpCategory::BonusEnemy, "BonusEnemy"},
+    {PowerUpCategory::BonusEnemyPoint, "BonusEnemyPoint"},
+    {PowerUpCategory::StageSkip, "StageSkip"},
+    {PowerUpCategory::BonusImmediatelyEarnPoints, "BonusImmediatelyEarnPoints"},
+    {PowerUpCategory::BonusEffectiveTime, "BonusEffectiveTime"},
+    {PowerUpCategory::SleepingDuringCompanionsPowerUp, "SleepingDuringCompanionsPowerUp"},
+    {PowerUpCategory::RandomShotPowerUp, "RandomShotPowerUp"},
+    {PowerUpCategory::CriticalDamage, "CriticalDamage"},
+    {PowerUpCategory::EnemyDamagePoint, "EnemyDamagePoint"},
+    {PowerUpCategory::PointAfterReincarnation, "PointAfterReincarnation"},
+    {PowerUpCategory::EnemyHP, "EnemyHP"},
+    {PowerUpCategory::EnhancementSubEnemy, "EnhancementSubEnemy"},
+    {PowerUpCategory::AddDailyBonusGameMoney, "AddDailyBonusGameMoney"},
+    {PowerUpCategory::AddDailyBonusReincarnationPoint, "AddDailyBonusReincarnationPoint"},
+    {PowerUpCategory::AddDailyBonusPoint, "AddDailyBonusPoint"},
+    {PowerUpCategory::AddDailyBonusAutoTap, "AddDailyBonusAutoTap"},
+    {PowerUpCategory::AddVipBonus, "AddVipBonus"},
+    {PowerUpCategory::ReleaseCompanion1, "ReleaseCompanion1"},
+    {PowerUpCategory::ReleaseCompanion2, "ReleaseCompanion2"},
+    {PowerUpCategory::ReleaseCompanion3, "ReleaseCompanion3"},
+    {PowerUpCategory::ReleaseCompanion4, "ReleaseCompanion4"},
+    {PowerUpCategory::ReleaseCompanion5, "ReleaseCompanion5"},
+    {PowerUpCategory::SkillPointUpEffectiveTime, "SkillPointUpEffectiveTime"},
+    {PowerUpCategory::RandomShotAttackSpeed, "RandomShotAttackSpeed"},
+    {PowerUpCategory::DoubleVipBonusChance, "DoubleVipBonusChance"},
+    {PowerUpCategory::SellReincarnationAccessoryCostDown, "SellReincarnationAccessoryCostDown"},
+    {PowerUpCategory::AddMaxMissionCount, "AddMaxMissionCount"},
+    {PowerUpCategory::MissionTimeSaving, "MissionTimeSaving"},
+    {PowerUpCategory::CompanionAttackSpeed1, "CompanionAttackSpeed1"},
+    {PowerUpCategory::CompanionAttackSpeed2, "CompanionAttackSpeed2"},
+    {PowerUpCategory::CompanionAttackSpeed3, "CompanionAttackSpeed3"},
+    {PowerUpCategory::CompanionAttackSpeed4, "CompanionAttackSpeed4"},
+    {PowerUpCategory::CompanionAttackSpeed5, "CompanionAttackSpeed5"},
+    {PowerUpCategory::RegularlyBonusIntervalTime, "RegularlyBonusIntervalTime"},
+    {PowerUpCategory::DoubleShot, "DoubleShot"},
+    {PowerUpCategory::DoubleRandomShot, "DoubleRandomShot"},
+    {PowerUpCategory::PhasePointBonus, "PhasePointBonus"},
+    {PowerUpCategory::EnemyDamagePointMibo, "EnemyDamagePointMibo"},
+    {PowerUpCategory::LongTapConcentrate, "LongTapConcentrate"},
+    {PowerUpCategory::LongTapBulletSpeed, "LongTapBulletSpeed"},
+    {PowerUpCategory::SkillRecoveryBonus, "SkillRecoveryBonus"},
+    {PowerUpCategory::SleepingPointUp, "SleepingPointUp"},
+    {PowerUpCategory::BossSpeed, "BossSpeed"},
+    {PowerUpCategory::AllDamage, "AllDamage"},
+    {PowerUpCategory::Companion1ToPlayerPower, "Companion1ToPlayerPower"},
+    {PowerUpCategory::Companion2ToPlayerPower, "Companion2ToPlayerPower"},
+    {PowerUpCategory::Companion3ToPlayerPower, "Companion3ToPlayerPower"},
+    {PowerUpCategory::Companion4ToPlayerPower, "Companion4ToPlayerPower"},
+    {PowerUpCategory::Companion5ToPlayerPower, "Companion5ToPlayerPower"},
+    {PowerUpCategory::CompanionCritical, "CompanionCritical"},
+    {PowerUpCategory::PlanterRelease, "PlanterRelease"},
+}};
+
+// Enum names as written above; a value outside the enum prints as its number. The executor's name is
+// part of every executor key, so these texts are fixed.
+inline std::string ToString(PowerUpState value) { return EnumName(value, PowerUpStateNames); }
+inline std::string ToString(PowerUpExecutor value) { return EnumName(value, PowerUpExecutorNames); }
+inline std::string ToString(PowerUpCategory value) { return EnumName(value, PowerUpCategoryNames); }
 
 }  // namespace qv

@@ -1,11 +1,11 @@
-#include "rules/ChangeEvent.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "rules/ChangeEvent.h"
 
 namespace qv {
 namespace {

@@ -1,11 +1,10 @@
-#include "rules/FormulaCache.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "rules/FormulaCache.h"
 #include "rules/PowerUpRegistry.h"
 
 namespace qv::GameLogic {

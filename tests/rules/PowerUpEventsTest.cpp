@@ -6,17 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
 #include "rules/RegistryTestSupport.h"
 
 namespace qv::testing {
 namespace {
 
-using C = PowerUpCategory;
-using E = PowerUpExecutor;
-using S = PowerUpState;
-using platform::LogCapture;
-using platform::LogLevel;
 using Names = std::vector<std::string>;
 
 // "{f}" stands for the attack-speed factor: 2 after registering 2, 1 after withdrawing it.
@@ -26,9 +20,9 @@ enum class Outcome { Raises, Warns, Silent };
 
 struct Row {
   C category;
-  Outcome overwrite;           // PowerDown behaves alike (same events, same warning)
-  Names events;                // raised by Overwrite and PowerDown
-  std::optional<Names> add;    // raised by Add; nullopt: Add warns
+  Outcome overwrite;         // PowerDown behaves alike (same events, same warning)
+  Names events;              // raised by Overwrite and PowerDown
+  std::optional<Names> add;  // raised by Add; nullopt: Add warns
 };
 
 Names WithFactor(const Names& names, const std::string& factor) {
@@ -60,7 +54,10 @@ std::vector<Row> Rows() {
       {C::CompanionsAttackSpeed, Outcome::Raises, kEverySpeed, std::nullopt},
       {C::MaxComebackBonusTime, Outcome::Raises, none, std::nullopt},
       {C::ComebackBonus, Outcome::Raises, none, std::nullopt},
-      {C::SkillPowerUpEffectiveTime, Outcome::Raises, {"SkillPowerUpEffectiveTime"}, Names{"SkillPowerUpEffectiveTime"}},
+      {C::SkillPowerUpEffectiveTime,
+       Outcome::Raises,
+       {"SkillPowerUpEffectiveTime"},
+       Names{"SkillPowerUpEffectiveTime"}},
       {C::SkillPowerUpCooldownTime, Outcome::Raises, cooldown, std::nullopt},
       {C::SkillPointUp, Outcome::Raises, {"SkillPointUp"}, Names{"SkillPointUp"}},
       {C::SkillPointUpCooldownTime, Outcome::Raises, cooldown, std::nullopt},
@@ -83,19 +80,42 @@ std::vector<Row> Rows() {
       {static_cast<C>(79), Outcome::Warns, none, std::nullopt},
   };
   // Keyed or single-value categories that raise nothing and have no Add.
-  for (C quiet : {C::BossBattleTime, C::BonusEnemy, C::BonusEnemyPoint, C::StageSkip, C::BonusImmediatelyEarnPoints,
-                  C::BonusEffectiveTime, C::RandomShotPowerUp, C::EnemyDamagePoint, C::PointAfterReincarnation,
-                  C::EnemyHP, C::AddDailyBonusGameMoney, C::AddDailyBonusReincarnationPoint, C::AddDailyBonusPoint,
-                  C::AddDailyBonusAutoTap, C::AddVipBonus, C::RandomShotAttackSpeed, C::DoubleVipBonusChance,
-                  C::AddMaxMissionCount, C::MissionTimeSaving, C::RegularlyBonusIntervalTime, C::DoubleShot,
-                  C::DoubleRandomShot, C::PhasePointBonus, C::EnemyDamagePointMibo, C::LongTapConcentrate,
-                  C::LongTapBulletSpeed, C::SkillRecoveryBonus, C::BossSpeed, C::AllDamage}) {
+  for (C quiet : {C::BossBattleTime,
+                  C::BonusEnemy,
+                  C::BonusEnemyPoint,
+                  C::StageSkip,
+                  C::BonusImmediatelyEarnPoints,
+                  C::BonusEffectiveTime,
+                  C::RandomShotPowerUp,
+                  C::EnemyDamagePoint,
+                  C::PointAfterReincarnation,
+                  C::EnemyHP,
+                  C::AddDailyBonusGameMoney,
+                  C::AddDailyBonusReincarnationPoint,
+                  C::AddDailyBonusPoint,
+                  C::AddDailyBonusAutoTap,
+                  C::AddVipBonus,
+                  C::RandomShotAttackSpeed,
+                  C::DoubleVipBonusChance,
+                  C::AddMaxMissionCount,
+                  C::MissionTimeSaving,
+                  C::RegularlyBonusIntervalTime,
+                  C::DoubleShot,
+                  C::DoubleRandomShot,
+                  C::PhasePointBonus,
+                  C::EnemyDamagePointMibo,
+                  C::LongTapConcentrate,
+                  C::LongTapBulletSpeed,
+                  C::SkillRecoveryBonus,
+                  C::BossSpeed,
+                  C::AllDamage}) {
     rows.push_back({quiet, Outcome::Raises, none, std::nullopt});
   }
   for (int n = 1; n <= 5; ++n) {
     rows.push_back({static_cast<C>(45 + n), Outcome::Warns, none, std::nullopt});  // ReleaseCompanion1 to 5
     rows.push_back({static_cast<C>(56 + n), Outcome::Raises, {"Speed" + std::to_string(n) + "={f}"}, std::nullopt});
-    rows.push_back({static_cast<C>(72 + n), Outcome::Raises, {"PlayerAttack"}, std::nullopt});  // CompanionNToPlayerPower
+    rows.push_back(
+        {static_cast<C>(72 + n), Outcome::Raises, {"PlayerAttack"}, std::nullopt});  // CompanionNToPlayerPower
   }
   return rows;
 }
@@ -195,8 +215,8 @@ TEST_F(RegistryTest, ListenersMayReenterTheRegistryWhileAnEventIsRaised) {
                        GameLogic::SleepingDuringCompanionsPowerUpMagnification());
   });
   std::vector<float> seen;
-  Subscription companions =
-      GameLogic::OnUpdateCompanionsAttack().Subscribe([&] { seen.push_back(F(GameLogic::CompanionAttackMagnification(1))); });
+  Subscription companions = GameLogic::OnUpdateCompanionsAttack().Subscribe(
+      [&] { seen.push_back(F(GameLogic::CompanionAttackMagnification(1))); });
   GameLogic::PowerUp(E::Costume, 4, S::Overwrite, C::SleepingDuringCompanionsPowerUp, 3.0f);
   EXPECT_EQ(seen, (std::vector<float>{3.0f}));
 

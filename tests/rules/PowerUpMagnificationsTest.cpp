@@ -1,20 +1,16 @@
 // How the getters combine running values and keyed stores into effective magnifications.
 
-#include "rules/PowerUpMagnifications.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "rules/PowerUpMagnifications.h"
 #include "rules/RegistryTestSupport.h"
 
 namespace qv::testing {
 namespace {
 
-using C = PowerUpCategory;
-using E = PowerUpExecutor;
-using S = PowerUpState;
 namespace GL = GameLogic;
 
 void Put(E executor, int id, C category, float m) { GL::PowerUp(executor, id, S::Overwrite, category, m); }
@@ -86,8 +82,8 @@ TEST_F(RegistryTest, ActiveSkillEntriesAreLeftOutWhereTheGetterSaysSo) {
 }
 
 TEST_F(RegistryTest, CompanionAttackCombinesSharedAndOwnFactors) {
-  Add(C::CompanionPower, 1.2f, 2);                     // companion 2's running value
-  Put(E::Enhancement, 2, C::CompanionPower, 2.0f);     // companion 2's own store
+  Add(C::CompanionPower, 1.2f, 2);                  // companion 2's running value
+  Put(E::Enhancement, 2, C::CompanionPower, 2.0f);  // companion 2's own store
   EXPECT_FLOAT_EQ(F(GL::CompanionAttackMagnification(2)), 2.4f);
   EXPECT_FLOAT_EQ(F(GL::CompanionAttackMagnificationExcludingActiveSkill(2)), 1.2f);
 
@@ -125,8 +121,8 @@ TEST_F(RegistryTest, SummedStoresAddTheirEntries) {
 }
 
 TEST_F(RegistryTest, SkillCooldownReadsTheStoreOfTheSkillId) {
-  const C perSkill[] = {C::SkillLaserCooldownTime,        C::SkillMachineGunCooldownTime, C::SkillPowerUpCooldownTime,
-                        C::SkillCriticalUpCooldownTime, C::SkillPointUpCooldownTime,   C::SkillCutterCooldownTime};
+  const C perSkill[] = {C::SkillLaserCooldownTime,      C::SkillMachineGunCooldownTime, C::SkillPowerUpCooldownTime,
+                        C::SkillCriticalUpCooldownTime, C::SkillPointUpCooldownTime,    C::SkillCutterCooldownTime};
   for (int i = 0; i < 6; ++i) Put(E::ReincarnationAccessory, 1, perSkill[i], -0.1f * static_cast<float>(i + 1));
   Put(E::Costume, 1, C::SkillCooldownTime, -0.5f);  // stored 0.5, summed onto every skill
   struct Case {

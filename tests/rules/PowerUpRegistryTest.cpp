@@ -1,24 +1,16 @@
 // Registering, overwriting and withdrawing modifiers, and the full reset.
 
-#include "rules/PowerUpRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "rules/PowerUpRegistry.h"
 #include "rules/RegistryTestSupport.h"
 
 namespace qv::testing {
 namespace {
-
-using C = PowerUpCategory;
-using E = PowerUpExecutor;
-using S = PowerUpState;
-using platform::LogCapture;
-using platform::LogLevel;
 
 const PowerUpStores& St() { return GameLogic::Stores(); }
 
@@ -98,9 +90,9 @@ TEST_F(RegistryTest, AddAccumulatesIntoTheRunningValueAndPowerDownLeavesIt) {
 TEST_F(RegistryTest, AddFoldsEachRunningValueItsOwnWay) {
   GameLogic::PowerUp(E::CompanionSkill, 1, S::Add, C::SkillCooldownTime, 0.5f);  // multiplied
   GameLogic::PowerUp(E::CompanionSkill, 1, S::Add, C::SkillCooldownTime, 0.5f);
-  GameLogic::PowerUp(E::CompanionSkill, 1, S::Add, C::EnhancementSubEnemy, 2.0f);  // multiplied
+  GameLogic::PowerUp(E::CompanionSkill, 1, S::Add, C::EnhancementSubEnemy, 2.0f);        // multiplied
   GameLogic::PowerUp(E::CompanionSkill, 1, S::Add, C::SkillPowerUpEffectiveTime, 2.0f);  // added onto 1
-  GameLogic::PowerUp(E::CompanionSkill, 1, S::Add, C::Critical, 0.05f);  // added onto 0
+  GameLogic::PowerUp(E::CompanionSkill, 1, S::Add, C::Critical, 0.05f);                  // added onto 0
   GameLogic::PowerUp(E::CompanionSkill, 1, S::Add, C::Critical, 0.05f);
   GameLogic::PowerUp(E::CompanionSkill, 1, S::Add, C::CompanionCritical, 0.1f);
   GameLogic::PowerUp(E::SpecialItem, 4, S::Add, C::CompanionsUpgradeCost, 0.5f);
@@ -152,23 +144,36 @@ TEST_F(RegistryTest, WholeNumberStoresRoundAsTheirCategorySays) {
     int stored;
   };
   // Nearest with halves to even; percent the same after × 100; the single values half up.
-  for (const Case& c : {Case{C::StageSkip, 2.5f, 2}, Case{C::StageSkip, 3.5f, 4}, Case{C::StageSkip, 2.4f, 2},
-                        Case{C::PhasePointBonus, 0.125f, 12}, Case{C::PhasePointBonus, 0.15f, 15},
-                        Case{C::AddMaxMissionCount, 2.5f, 3}, Case{C::AddMaxMissionCount, 2.4f, 2},
-                        Case{C::AddDailyBonusGameMoney, 2.5f, 3}, Case{C::AddDailyBonusAutoTap, 0.5f, 1},
-                        Case{C::AddVipBonus, 1.49f, 1}}) {
+  for (const Case& c :
+       {Case{C::StageSkip, 2.5f, 2}, Case{C::StageSkip, 3.5f, 4}, Case{C::StageSkip, 2.4f, 2},
+        Case{C::PhasePointBonus, 0.125f, 12}, Case{C::PhasePointBonus, 0.15f, 15}, Case{C::AddMaxMissionCount, 2.5f, 3},
+        Case{C::AddMaxMissionCount, 2.4f, 2}, Case{C::AddDailyBonusGameMoney, 2.5f, 3},
+        Case{C::AddDailyBonusAutoTap, 0.5f, 1}, Case{C::AddVipBonus, 1.49f, 1}}) {
     SCOPED_TRACE(ToString(c.category) + " " + std::to_string(c.given));
     GameLogic::AllReset();
     GameLogic::PowerUp(E::ReincarnationAccessory, 6, S::Overwrite, c.category, c.given);
     int stored = -1;
     switch (c.category) {
-      case C::StageSkip: stored = *St().stageSkipDictionary.Find("ReincarnationAccessory_6"); break;
-      case C::PhasePointBonus: stored = *St().phasePointBonusDictionary.Find("ReincarnationAccessory_6"); break;
-      case C::AddMaxMissionCount: stored = St().addMaxMissionCount; break;
-      case C::AddDailyBonusGameMoney: stored = St().addDailyBonusGameMoneyMagnification; break;
-      case C::AddDailyBonusAutoTap: stored = St().addDailyBonusAutoTapMagnification; break;
-      case C::AddVipBonus: stored = St().addVipBonusMagnification; break;
-      default: break;
+      case C::StageSkip:
+        stored = *St().stageSkipDictionary.Find("ReincarnationAccessory_6");
+        break;
+      case C::PhasePointBonus:
+        stored = *St().phasePointBonusDictionary.Find("ReincarnationAccessory_6");
+        break;
+      case C::AddMaxMissionCount:
+        stored = St().addMaxMissionCount;
+        break;
+      case C::AddDailyBonusGameMoney:
+        stored = St().addDailyBonusGameMoneyMagnification;
+        break;
+      case C::AddDailyBonusAutoTap:
+        stored = St().addDailyBonusAutoTapMagnification;
+        break;
+      case C::AddVipBonus:
+        stored = St().addVipBonusMagnification;
+        break;
+      default:
+        break;
     }
     EXPECT_EQ(stored, c.stored);
   }
@@ -318,22 +323,20 @@ TEST_F(RegistryTest, AllResetRestoresEveryStartValueAndDropsEveryListener) {
     InfiniteFloat value;
     float start;
   };
-  for (const Running& r : {Running{"allAttack", s.allAttackMagnification, 1},
-                           Running{"playerAttack", s.playerAttackMagnification, 1},
-                           Running{"playerUpgradeCost", s.playerUpgradeCostMagnification, 1},
-                           Running{"criticalDamage", s.criticalDamageMagnification, 1},
-                           Running{"skillPointUp", s.skillPointUpMagnification, 1},
-                           Running{"skillMachineGun", s.skillMachineGunMagnification, 1},
-                           Running{"skillLaser", s.skillLaserMagnification, 1},
-                           Running{"skillCutter", s.skillCutterMagnification, 1},
-                           Running{"allCompanionsAttack", s.allCompanionsAttackMagnification, 1},
-                           Running{"companionsUpgradeCost", s.companionsUpgradeCostMagnification, 1},
-                           Running{"pointAll", s.pointAllMagnification, 1},
-                           Running{"pointEnemy", s.pointEnemyMagnification, 1},
-                           Running{"pointBoss", s.pointBossMagnification, 1},
-                           Running{"reincarnationPoint", s.reincarnationPointMagnification, 1},
-                           Running{"addDailyBonusReincarnationPoint", s.addDailyBonusReincarnationPointMagnification, 0},
-                           Running{"addDailyBonusPoint", s.addDailyBonusPointMagnification, 0}}) {
+  for (const Running& r :
+       {Running{"allAttack", s.allAttackMagnification, 1}, Running{"playerAttack", s.playerAttackMagnification, 1},
+        Running{"playerUpgradeCost", s.playerUpgradeCostMagnification, 1},
+        Running{"criticalDamage", s.criticalDamageMagnification, 1},
+        Running{"skillPointUp", s.skillPointUpMagnification, 1},
+        Running{"skillMachineGun", s.skillMachineGunMagnification, 1},
+        Running{"skillLaser", s.skillLaserMagnification, 1}, Running{"skillCutter", s.skillCutterMagnification, 1},
+        Running{"allCompanionsAttack", s.allCompanionsAttackMagnification, 1},
+        Running{"companionsUpgradeCost", s.companionsUpgradeCostMagnification, 1},
+        Running{"pointAll", s.pointAllMagnification, 1}, Running{"pointEnemy", s.pointEnemyMagnification, 1},
+        Running{"pointBoss", s.pointBossMagnification, 1},
+        Running{"reincarnationPoint", s.reincarnationPointMagnification, 1},
+        Running{"addDailyBonusReincarnationPoint", s.addDailyBonusReincarnationPointMagnification, 0},
+        Running{"addDailyBonusPoint", s.addDailyBonusPointMagnification, 0}}) {
     EXPECT_EQ(r.value.Value(), r.start) << r.name;
     EXPECT_EQ(r.value.Index(), 0) << r.name;
   }

@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "rules/PowerUpMagnifications.h"
 #include "rules/PowerUpRegistry.h"
 
 namespace qv::testing {
+
+using C = PowerUpCategory;
+using E = PowerUpExecutor;
+using S = PowerUpState;
+using platform::LogCapture;
+using platform::LogLevel;
 
 inline float F(const InfiniteFloat& value) { return value.ToFloat(); }
 
