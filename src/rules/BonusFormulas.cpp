@@ -43,7 +43,8 @@ float BonusEffectiveTime(float effectiveTime) {
 }
 
 float RegularlyBonusIntervalTime() {
-  return Const::RegularlyBonusIntervalTime * CalcMagnification(Stores().regularlyBonusIntervalTimeMagnificationDictionary);
+  return Const::RegularlyBonusIntervalTime *
+         CalcMagnification(Stores().regularlyBonusIntervalTimeMagnificationDictionary);
 }
 
 float MaxComebackBonusTime() {
@@ -123,7 +124,9 @@ int VipReward(int level) {
 
 int AddDailyBonusGameMoney() { return Stores().addDailyBonusGameMoneyMagnification; }
 
-InfiniteFloat AddDailyBonusReincarnationPoint() { return Stores().addDailyBonusReincarnationPointMagnification.Floor(); }
+InfiniteFloat AddDailyBonusReincarnationPoint() {
+  return Stores().addDailyBonusReincarnationPointMagnification.Floor();
+}
 
 InfiniteFloat AddDailyBonusPoint() { return Stores().addDailyBonusPointMagnification; }
 

@@ -39,11 +39,9 @@ constexpr std::array<HpBand, 9> kHpBands{{
 struct HpPowers {
   PowerTable first{ENEMY_HP_MAGNIFICATION_1};
   std::array<PowerTable, 9> bands{
-      PowerTable(ENEMY_HP_MAGNIFICATION_2), PowerTable(ENEMY_HP_MAGNIFICATION_3),
-      PowerTable(ENEMY_HP_MAGNIFICATION_4), PowerTable(ENEMY_HP_MAGNIFICATION_5),
-      PowerTable(ENEMY_HP_MAGNIFICATION_6), PowerTable(ENEMY_HP_MAGNIFICATION_7),
-      PowerTable(ENEMY_HP_MAGNIFICATION_8), PowerTable(ENEMY_HP_MAGNIFICATION_9),
-      PowerTable(ENEMY_HP_MAGNIFICATION_10),
+      PowerTable(ENEMY_HP_MAGNIFICATION_2), PowerTable(ENEMY_HP_MAGNIFICATION_3), PowerTable(ENEMY_HP_MAGNIFICATION_4),
+      PowerTable(ENEMY_HP_MAGNIFICATION_5), PowerTable(ENEMY_HP_MAGNIFICATION_6), PowerTable(ENEMY_HP_MAGNIFICATION_7),
+      PowerTable(ENEMY_HP_MAGNIFICATION_8), PowerTable(ENEMY_HP_MAGNIFICATION_9), PowerTable(ENEMY_HP_MAGNIFICATION_10),
   };
   PowerTable last{ENEMY_HP_MAGNIFICATION_11};
 };

@@ -70,7 +70,8 @@ PointPowers& Powers() {
 
 InfiniteFloat ReincarnationPoint(int stage, int dailyBonusCount) {
   PointPowers& powers = Powers();
-  const int d = std::min(REINCARNATION_POINT_DAY_BONUS_MAX, std::max(dailyBonusCount - REINCARNATION_POINT_DAY_BONUS_MIN, 0));
+  const int d =
+      std::min(REINCARNATION_POINT_DAY_BONUS_MAX, std::max(dailyBonusCount - REINCARNATION_POINT_DAY_BONUS_MIN, 0));
   const int a = std::max(0, stage - Const::ReincarnableStageCount);
   const int B = Const::ReincarnableStageBlockSize;
   const int e = static_cast<int>(m_REINCARNATION_POINT_DAY_BONUS_MAGNIFICATION * static_cast<float>(d) +
@@ -160,8 +161,8 @@ InfiniteFloat ReincarnationAccessoryCost(int id, float lvUpRate, float lvMagnifi
 }
 
 InfiniteFloat SellReincarnationAccessory(int id, float lvUpRate, float lvMagnification, int level, int count) {
-  const InfiniteFloat upgrades = level - 1 > 1 ? ReincarnationAccessoryCost(id, lvUpRate, lvMagnification, 1, level - 1)
-                                               : InfiniteFloat::One();
+  const InfiniteFloat upgrades =
+      level - 1 > 1 ? ReincarnationAccessoryCost(id, lvUpRate, lvMagnification, 1, level - 1) : InfiniteFloat::One();
   const InfiniteFloat draw = ReincarnationAccessoryGachaCost(count - 1);
   return ((upgrades + draw) * SELL_REINCARNATION_ACCESSORY_RATE).Floor();
 }
@@ -181,8 +182,7 @@ InfiniteFloat OwnReincarnationAccessoryBonus(int count) {
 }
 
 InfiniteFloat ReincarnationAccessoryToPointAfterReincarnationCount(const ReincarnationAccessoryData& data, int level) {
-  return DefaultEnemyPoint(ReincarnationAccessory(data, level).FloorToInt()) *
-         Const::ReincarnationAccessoryPointAfter;
+  return DefaultEnemyPoint(ReincarnationAccessory(data, level).FloorToInt()) * Const::ReincarnationAccessoryPointAfter;
 }
 
 InfiniteFloat GainDailyBonusPointViaLevel(const ReincarnationAccessoryData& data, int level) {

@@ -1,19 +1,17 @@
-#include "rules/BonusFormulas.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "FormulaTestSupport.h"
 #include "RegistryTestSupport.h"
+#include "rules/BonusFormulas.h"
 
 namespace qv::testing {
 namespace {
 
 using namespace qv::GameLogic;
-
-InfiniteFloat H(float x) { return InfiniteFloat::CreateInstance(x, 0); }
 
 std::shared_ptr<const CostumeData> Row(int id, bool isHeadgear, int rarity, float defaultMagnification = 1.0f,
                                        float magnification = 0.1f) {
@@ -122,7 +120,8 @@ TEST_F(BonusFormulasTest, CollectionBonus) {
   std::vector<std::shared_ptr<const CostumeData>> two{Row(30, false, 3), Row(31, true, 3)};
   EXPECT_EQ(F(OwnCostumeBonus(two, levels)), 0.0f);  // two costumes count for nothing, levels or not
 
-  std::vector<std::shared_ptr<const CostumeData>> defaultsAndOne{Row(1002, false, 3), Row(1, true, 3), Row(30, false, 3)};
+  std::vector<std::shared_ptr<const CostumeData>> defaultsAndOne{Row(1002, false, 3), Row(1, true, 3),
+                                                                 Row(30, false, 3)};
   EXPECT_FLOAT_EQ(F(OwnCostumeBonus(defaultsAndOne, levels)), 1.6f);  // only costume 30: 0.1 × 3 × 2
 
   std::vector<std::shared_ptr<const CostumeData>> headgear{Row(1002, false, 3), Row(1, true, 3), Row(31, true, 3)};
@@ -130,7 +129,7 @@ TEST_F(BonusFormulasTest, CollectionBonus) {
 
   // A costume without a level in the record adds nothing.
   std::vector<std::shared_ptr<const CostumeData>> unlevelled{Row(30, false, 3), Row(31, true, 3), Row(50, false, 3),
-                                                              Row(40, false, 2)};
+                                                             Row(40, false, 2)};
   EXPECT_FLOAT_EQ(F(OwnCostumeBonus(unlevelled, levels)), 1.0f + 0.6f + 0.18f + 0.2f);
 }
 

@@ -1,12 +1,12 @@
-#include "rules/EnemyFormulas.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "FormulaTestSupport.h"
 #include "RegistryTestSupport.h"
+#include "rules/EnemyFormulas.h"
 #include "rules/FormulaCache.h"
 #include "rules/GameLogicConstants.h"
 #include "rules/PowerTable.h"
@@ -16,17 +16,10 @@ namespace {
 
 using namespace qv::GameLogic;
 
-InfiniteFloat H(float x) { return InfiniteFloat::CreateInstance(x, 0); }
-
-void ExpectSame(const InfiniteFloat& actual, const InfiniteFloat& expected, const std::string& where) {
-  EXPECT_TRUE(actual.Equals(expected)) << where << ": " << actual.Value() << "e" << actual.Index() << " vs "
-                                       << expected.Value() << "e" << expected.Index();
-}
-
 // The base hit points exactly as the balance sheet writes them: one power per band, multiplied on in order.
 InfiniteFloat WrittenDefaultEnemyHP(int stage) {
   if (stage == 1) return H(12);
-  const int C[] = {0,   45,  300, 400,  530,  600, 700, 900, 1200, 1700, 2000};
+  const int C[] = {0, 45, 300, 400, 530, 600, 700, 900, 1200, 1700, 2000};
   const float g[] = {0, 1.7f, 1.27f, 1.2f, 1.185f, 1.17f, 1.24f, 1.18f, 1.24f, 1.15f, 1.12f};
   InfiniteFloat v = 20.0f * H(1.7f).Pow(std::min(45, stage));
   for (int n = 2; n <= 10; ++n) v = v * H(g[n]).Pow(std::max(0, std::min(C[n] - C[n - 1], stage - C[n - 1])));

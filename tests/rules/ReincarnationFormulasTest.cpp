@@ -1,5 +1,3 @@
-#include "rules/ReincarnationFormulas.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,20 +5,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "FormulaTestSupport.h"
 #include "RegistryTestSupport.h"
 #include "rules/EnemyFormulas.h"
+#include "rules/ReincarnationFormulas.h"
 
 namespace qv::testing {
 namespace {
 
 using namespace qv::GameLogic;
-
-InfiniteFloat H(float x) { return InfiniteFloat::CreateInstance(x, 0); }
-
-void ExpectSame(const InfiniteFloat& actual, const InfiniteFloat& expected, const std::string& where) {
-  EXPECT_TRUE(actual.Equals(expected)) << where << ": " << actual.Value() << "e" << actual.Index() << " vs "
-                                       << expected.Value() << "e" << expected.Index();
-}
 
 // The reincarnation points exactly as the balance sheet writes them, without modifiers.
 InfiniteFloat WrittenReincarnationPoint(int stage, int dailyBonusCount) {
@@ -91,12 +84,12 @@ TEST_F(ReincarnationFormulasTest, StageSkipByTheUpgrade) {
     int level;
     int skip;
   };
-  for (const Row& row : {Row{100, 100, 1, 24}, Row{100, 100, 2, 27}, Row{100, 40, 1, 10}, Row{35, 500, 1, 10},
-                         Row{100, 100, 0, 24},
-                         // each level above the first adds at most 50 stages: 281, then 331 (not 346), then 381
-                         Row{1000, 1000, 2, 331}, Row{1000, 1000, 3, 381}, Row{200, 1000, 3, 170},
-                         // an extreme cleared count stays bounded by the stage
-                         Row{100, INT_MAX, 40, 70}}) {
+  for (const Row& row :
+       {Row{100, 100, 1, 24}, Row{100, 100, 2, 27}, Row{100, 40, 1, 10}, Row{35, 500, 1, 10}, Row{100, 100, 0, 24},
+        // each level above the first adds at most 50 stages: 281, then 331 (not 346), then 381
+        Row{1000, 1000, 2, 331}, Row{1000, 1000, 3, 381}, Row{200, 1000, 3, 170},
+        // an extreme cleared count stays bounded by the stage
+        Row{100, INT_MAX, 40, 70}}) {
     EXPECT_EQ(StageSkipCount(row.stage, row.cleared, row.level), row.skip)
         << row.stage << ", " << row.cleared << ", level " << row.level;
   }
@@ -128,7 +121,8 @@ TEST_F(ReincarnationFormulasTest, PointsOfSkippedStages) {
 
 TEST_F(ReincarnationFormulasTest, DrawPrices) {
   const float expected[] = {1, 4, 11, 24, 47, 89, 164, 295};
-  for (int count = 0; count < 8; ++count) EXPECT_EQ(F(ReincarnationAccessoryGachaCost(count)), expected[count]) << count;
+  for (int count = 0; count < 8; ++count)
+    EXPECT_EQ(F(ReincarnationAccessoryGachaCost(count)), expected[count]) << count;
   ExpectSame(ReincarnationAccessoryGachaCost(37), (38.0f * H(1.57f).Pow(38)).Floor(), "count 37");
   ExpectSame(ReincarnationAccessoryGachaCost(38), (39.0f * H(1.57f).Pow(39) * H(1.25f).Pow(1)).Floor(), "count 38");
   ExpectSame(ReincarnationAccessoryGachaCost(60), (61.0f * H(1.57f).Pow(61) * H(1.25f).Pow(23)).Floor(), "count 60");
