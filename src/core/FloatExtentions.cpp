@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/InfiniteFloat.h"
 #include "core/NumberFormat.h"
 
 namespace qv {
@@ -80,8 +81,8 @@ std::string DurationText(float f, std::string_view secondsStr, std::string_view 
 
 float FloatExtentions::Floor(float f, unsigned i) {
   if (i == 0) return std::floor(f);
-  const float up = static_cast<float>(i);
-  return std::floor(f * std::pow(10.0f, up)) * std::pow(10.0f, -up);
+  const auto up = static_cast<std::int64_t>(i);
+  return std::floor(f * detail::PowerOfTen(up)) * detail::PowerOfTen(-up);
 }
 
 std::string FloatExtentions::ToTimeString(float f) {

@@ -43,8 +43,11 @@ struct SevenDigits {
 SevenDigits RoundToSevenDigits(float x) {
   const double a = std::fabs(static_cast<double>(x));
   if (a == 0) return {};
-  int e10 = static_cast<int>(std::floor(std::log10(a)));
-  // log10 may be one off right at a power of ten; settle it on the scaled value.
+  // First guess of the decimal exponent from the binary one (77/256 is just below log10(2)); the loops below
+  // settle it on the scaled value.
+  int e2 = 0;
+  std::frexp(a, &e2);
+  int e10 = ((e2 - 1) * 77) >> 8;
   double y = Scale(a, 6 - e10);
   while (y >= 1e7) {
     ++e10;
