@@ -47,9 +47,8 @@ void BM_InfiniteFloatMixedArithmetic(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(greater);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5);
-  state.counters["ns_per_op"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 5,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_op"] = benchmark::Counter(static_cast<double>(state.iterations()) * 5,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InfiniteFloatMixedArithmetic);
 

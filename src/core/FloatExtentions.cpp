@@ -36,8 +36,8 @@ Duration Split(float f) {
 }
 
 // The walk shared by the duration and the count-down texts.
-std::string DurationText(float f, std::string_view secondsStr, std::string_view minutesStr,
-                         std::string_view hoursStr, std::string_view daysStr, bool isFull, bool countDown) {
+std::string DurationText(float f, std::string_view secondsStr, std::string_view minutesStr, std::string_view hoursStr,
+                         std::string_view daysStr, bool isFull, bool countDown) {
   const Duration d = Split(f);
   std::int64_t hours = d.hours, minutes = d.minutes, seconds = d.seconds;
   const bool firstUnitOnly = countDown && !isFull;

@@ -86,30 +86,58 @@ class InfiniteFloat {
 
   // Whole numbers act as float operands (converted first).
   template <std::integral T>
-  friend InfiniteFloat operator+(InfiniteFloat i, T n) { return i + static_cast<float>(n); }
+  friend InfiniteFloat operator+(InfiniteFloat i, T n) {
+    return i + static_cast<float>(n);
+  }
   template <std::integral T>
-  friend InfiniteFloat operator+(T n, InfiniteFloat i) { return static_cast<float>(n) + i; }
+  friend InfiniteFloat operator+(T n, InfiniteFloat i) {
+    return static_cast<float>(n) + i;
+  }
   template <std::integral T>
-  friend InfiniteFloat operator-(InfiniteFloat i, T n) { return i - static_cast<float>(n); }
+  friend InfiniteFloat operator-(InfiniteFloat i, T n) {
+    return i - static_cast<float>(n);
+  }
   template <std::integral T>
-  friend InfiniteFloat operator-(T n, InfiniteFloat i) { return static_cast<float>(n) - i; }
+  friend InfiniteFloat operator-(T n, InfiniteFloat i) {
+    return static_cast<float>(n) - i;
+  }
   template <std::integral T>
-  friend InfiniteFloat operator*(InfiniteFloat i, T n) { return i * static_cast<float>(n); }
+  friend InfiniteFloat operator*(InfiniteFloat i, T n) {
+    return i * static_cast<float>(n);
+  }
   template <std::integral T>
-  friend InfiniteFloat operator*(T n, InfiniteFloat i) { return static_cast<float>(n) * i; }
+  friend InfiniteFloat operator*(T n, InfiniteFloat i) {
+    return static_cast<float>(n) * i;
+  }
   template <std::integral T>
-  friend InfiniteFloat operator/(InfiniteFloat i, T n) { return i / static_cast<float>(n); }
+  friend InfiniteFloat operator/(InfiniteFloat i, T n) {
+    return i / static_cast<float>(n);
+  }
   template <std::integral T>
-  friend InfiniteFloat operator/(T n, InfiniteFloat i) { return static_cast<float>(n) / i; }
+  friend InfiniteFloat operator/(T n, InfiniteFloat i) {
+    return static_cast<float>(n) / i;
+  }
 
   template <class T>
-  InfiniteFloat& operator+=(const T& o) requires requires(InfiniteFloat x) { x + o; } { return *this = *this + o; }
+  InfiniteFloat& operator+=(const T& o) requires requires(InfiniteFloat x) {
+    x + o;
+  }
+  { return *this = *this + o; }
   template <class T>
-  InfiniteFloat& operator-=(const T& o) requires requires(InfiniteFloat x) { x - o; } { return *this = *this - o; }
+  InfiniteFloat& operator-=(const T& o) requires requires(InfiniteFloat x) {
+    x - o;
+  }
+  { return *this = *this - o; }
   template <class T>
-  InfiniteFloat& operator*=(const T& o) requires requires(InfiniteFloat x) { x * o; } { return *this = *this * o; }
+  InfiniteFloat& operator*=(const T& o) requires requires(InfiniteFloat x) {
+    x* o;
+  }
+  { return *this = *this * o; }
   template <class T>
-  InfiniteFloat& operator/=(const T& o) requires requires(InfiniteFloat x) { x / o; } { return *this = *this / o; }
+  InfiniteFloat& operator/=(const T& o) requires requires(InfiniteFloat x) {
+    x / o;
+  }
+  { return *this = *this / o; }
 
   // Ordering by true value: sign first, then magnitude; zero sits between the negatives and the positives.
   // <, <=, >, >= with a huge number or a float on either side. Only a stored NaN is unordered.
