@@ -83,15 +83,20 @@ std::vector<InfiniteFloat> TextOperands() {
   return v;
 }
 
-void BM_InfiniteFloatToString(benchmark::State& state) {
-  const std::vector<InfiniteFloat> numbers = TextOperands();
+// One text per iteration over the given numbers.
+template <class Print>
+void RunTexts(benchmark::State& state, const std::vector<InfiniteFloat>& numbers, Print print) {
   std::size_t i = 0;
   for (auto _ : state) {
-    std::string text = numbers[i % numbers.size()].ToString();
+    std::string text = print(numbers[i % numbers.size()]);
     benchmark::DoNotOptimize(text);
     ++i;
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+
+void BM_InfiniteFloatToString(benchmark::State& state) {
+  RunTexts(state, TextOperands(), [](const InfiniteFloat& x) { return x.ToString(); });
 }
 BENCHMARK(BM_InfiniteFloatToString);
 
@@ -99,25 +104,12 @@ void BM_InfiniteFloatToStringIntSmall(benchmark::State& state) {
   // Damage numbers and count-ups below one thousand print the plain grouped number.
   std::vector<InfiniteFloat> numbers;
   for (int i = 1; i < 1000; i += 7) numbers.emplace_back(static_cast<float>(i) + 0.37f, 0);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = numbers[i % numbers.size()].ToStringInt(1, 3);
-    benchmark::DoNotOptimize(text);
-    ++i;
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  RunTexts(state, numbers, [](const InfiniteFloat& x) { return x.ToStringInt(1, 3); });
 }
 BENCHMARK(BM_InfiniteFloatToStringIntSmall);
 
 void BM_InfiniteFloatToChineseNumerals(benchmark::State& state) {
-  const std::vector<InfiniteFloat> numbers = TextOperands();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = numbers[i % numbers.size()].ToChineseNumerals();
-    benchmark::DoNotOptimize(text);
-    ++i;
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  RunTexts(state, TextOperands(), [](const InfiniteFloat& x) { return x.ToChineseNumerals(); });
 }
 BENCHMARK(BM_InfiniteFloatToChineseNumerals);
 

@@ -218,8 +218,8 @@ inline float PowerOfTen(std::int64_t e) {
   return kCache[e + kRange];
 }
 
-// Powers of ten for the magnitude comparison: exact up to 10^22, within a few double steps above.
-inline constexpr std::array<double, 91> kComparePow10 = [] {
+// Powers of ten in double (comparisons and the number texts): exact up to 10^22, within a few steps above.
+inline constexpr std::array<double, 91> kPow10Double = [] {
   std::array<double, 91> t{};
   double p = 1;
   for (auto& x : t) {
@@ -241,9 +241,9 @@ inline std::partial_ordering CompareMagnitude(float av, std::int64_t ai, float b
   const std::uint64_t gap = static_cast<std::uint64_t>(ai) - static_cast<std::uint64_t>(bi);
   // Even the smallest float mantissa times 10^84 is beyond the largest one. A float times 10^gap is exact in
   // double up to 10^12, and far closer than a float step beyond.
-  const std::partial_ordering o = gap >= kComparePow10.size()
+  const std::partial_ordering o = gap >= kPow10Double.size()
                                       ? std::partial_ordering::greater
-                                      : static_cast<double>(av) * kComparePow10[gap] <=> static_cast<double>(bv);
+                                      : static_cast<double>(av) * kPow10Double[gap] <=> static_cast<double>(bv);
   return swapped ? 0 <=> o : o;
 }
 

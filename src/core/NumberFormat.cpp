@@ -4,19 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/InfiniteFloat.h"
+
 namespace qv {
 
 namespace {
 
-constexpr std::array<double, 23> kPow10 = [] {
-  std::array<double, 23> t{};
-  double p = 1;
-  for (auto& x : t) {
-    x = p;
-    p *= 10;
-  }
-  return t;
-}();
+constexpr const auto& kPow10 = detail::kPow10Double;
 
 constexpr std::array<std::uint32_t, 10> kPow10Int = {1,      10,      100,      1000,      10000,
                                                      100000, 1000000, 10000000, 100000000, 1000000000};
