@@ -14,7 +14,7 @@ namespace qv {
 
 namespace {
 
-using platform::PlayerPrefs;
+namespace PlayerPrefs = platform::PlayerPrefs;
 
 std::filesystem::path InDataFolder(std::string_view name) {
   return platform::Application::PersistentDataPath() / std::string(name);

@@ -18,7 +18,7 @@ namespace qv {
 namespace {
 
 using DataSet = VorelStorageManager::DataSet;
-using platform::PlayerPrefs;
+namespace PlayerPrefs = platform::PlayerPrefs;
 
 struct StoreCache {
   std::map<std::string, std::vector<DataSet>, std::less<>> dataSetDictionary;
@@ -48,9 +48,17 @@ std::string_view ToString(VorelStorageFilename file) {
 std::string BackupKey(std::string_view fileName, std::string_view tag) { return fmt::format("{}?tag={}", fileName, tag); }
 
 std::string SerializeDataSets(const std::vector<DataSet>& list) {
-  nlohmann::json target = nlohmann::json::array();
-  for (const auto& set : list) target.push_back({{"tag", set.tag}, {"data", set.data}});
-  return nlohmann::json{{"target", std::move(target)}}.dump();
+  // Field order matters to the file text: tag before data.
+  nlohmann::ordered_json target = nlohmann::ordered_json::array();
+  for (const auto& set : list) {
+    nlohmann::ordered_json entry;
+    entry["tag"] = set.tag;
+    entry["data"] = set.data;
+    target.push_back(std::move(entry));
+  }
+  nlohmann::ordered_json wrapper;
+  wrapper["target"] = std::move(target);
+  return wrapper.dump();
 }
 
 std::vector<DataSet> DeserializeDataSets(std::string_view text) {
@@ -166,7 +174,8 @@ void VorelStorageManager::Remove(VorelStorageFilename file, std::string_view tag
 
 void VorelStorageManager::SaveBackup(VorelStorageFilename file, std::string_view tag, const std::string& value) {
   PlayerPrefs::SetString(BackupKey(ToString(file), tag), value);
-  PlayerPrefs::Save();
+  if (!PlayerPrefs::Save())
+    throw StorageError(fmt::format("the preference backup of \"{}\" in {} could not be written", tag, ToString(file)));
 }
 
 bool VorelStorageManager::ExistsBackup(VorelStorageFilename file, std::string_view tag) {

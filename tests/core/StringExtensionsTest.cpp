@@ -38,7 +38,11 @@ TEST(StringExtensions, CompressionRoundTripsAndBreaksLinesEvery76Characters) {
     EXPECT_EQ(DeCompression(packed), text);
   }
   std::string noisy;
-  for (int i = 0; i < 400; ++i) noisy += static_cast<char>('a' + (i * 7919) % 26);
+  unsigned seed = 12345;
+  for (int i = 0; i < 400; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    noisy += static_cast<char>('a' + (seed >> 16) % 26);
+  }
   auto packed = Compression(noisy);
   ASSERT_GT(packed.size(), 76u);
   EXPECT_EQ(packed.substr(76, 2), "\r\n");

@@ -55,6 +55,7 @@ TEST_F(VorelStorage, ReplacingKeepsTheEntrysPlaceAndNewTagsAreAppended) {
   EXPECT_EQ(list[2].tag, "C");
 
   // Removing an absent tag does not rewrite the file.
+  ASSERT_TRUE(VorelStorageManager::Exists(Main, "B"));  // the list is in the cache
   fs::remove(MainPath());
   VorelStorageManager::Remove(Main, "Z");
   EXPECT_FALSE(fs::exists(MainPath()));
