@@ -104,7 +104,12 @@ std::vector<DataSet>& VorelStorageManager::GetDataSetList(VorelStorageFilename f
   auto path = ToPath(file);
   std::vector<DataSet> list;
   std::string failure;
-  if (std::filesystem::exists(path)) {
+  std::error_code statusError;
+  const bool exists = std::filesystem::exists(path, statusError);
+  if (statusError) {
+    // Neither readable nor known to be absent: a read failure like any other.
+    failure = statusError.message();
+  } else if (exists) {
     try {
       list = DeserializeDataSets(platform::ReadFile(path));
     } catch (const std::exception& e) {
