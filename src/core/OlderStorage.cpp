@@ -38,17 +38,13 @@ struct OldestStore {
     auto& values = files[std::string(filename)];
     auto path = PathOf(filename);
     std::string failure;
-    std::error_code statusError;
-    const bool exists = std::filesystem::exists(path, statusError);
-    if (statusError) {
-      failure = statusError.message();
-    } else if (exists) {
-      try {
-        auto object = nlohmann::json::parse(platform::ReadFile(path));
+    try {
+      if (auto text = ReadStoreFile(path)) {
+        auto object = nlohmann::json::parse(*text);
         for (auto& [key, value] : object.items()) values[key] = value.get<std::string>();
-      } catch (const std::exception& e) {
-        failure = e.what();
       }
+    } catch (const std::exception& e) {
+      failure = e.what();
     }
     if (failure.empty()) return values;
     values.clear();
