@@ -10,8 +10,8 @@
 namespace qv {
 
 struct CompanionData : MasterRow {
-  int id = 0;                // companion 1 to 5
-  float shotInterval = 0.0f; // seconds between shots
+  int id = 0;                 // companion 1 to 5
+  float shotInterval = 0.0f;  // seconds between shots
   int explanationId = 0;
 
   static const FieldTable<CompanionData>& Fields() {

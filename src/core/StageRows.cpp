@@ -10,7 +10,8 @@ std::vector<std::string> SplitIdList(std::string_view text) {
   std::size_t begin = 0;
   while (true) {
     const std::size_t comma = text.find(',', begin);
-    std::string_view piece = text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
+    std::string_view piece =
+        text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
     while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
     while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
     pieces.emplace_back(piece);

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ChooseData.h"
 #include "core/JsonFields.h"
 #include "core/MasterRow.h"
 #include "core/SeededRandom.h"
-#include "core/ChooseData.h"
 
 namespace qv {
 
@@ -62,10 +62,10 @@ struct StageData : MasterRow {
 };
 
 struct StageEnemyData : MasterRow {
-  int stage = 0;             // highest stage the row covers, looked up like StageData::stageCount
-  std::string enemiesId;     // comma-separated EnemyData ids
-  std::string bossesId;      // comma-separated BossData ids
-  int clearedBossId = 0;     // > 0: the boss of a stage cleared before
+  int stage = 0;                    // highest stage the row covers, looked up like StageData::stageCount
+  std::string enemiesId;            // comma-separated EnemyData ids
+  std::string bossesId;             // comma-separated BossData ids
+  int clearedBossId = 0;            // > 0: the boss of a stage cleared before
   int releaseCompanionId = 0;       // > 0: companion released by this stage's boss
   int releasedCompanionBossId = 0;  // > 0: the boss once that companion is released
 
@@ -89,13 +89,13 @@ struct StageEnemyData : MasterRow {
   int ChooseBossId(int seed) const;
 
   static const FieldTable<StageEnemyData>& Fields() {
-    static const FieldTable<StageEnemyData> table{{"stage", &StageEnemyData::stage},
-                                                  {"enemiesId", &StageEnemyData::enemiesId},
-                                                  {"bossesId", &StageEnemyData::bossesId},
-                                                  {"clearedBossId", &StageEnemyData::clearedBossId},
-                                                  {"releaseCompanionId", &StageEnemyData::releaseCompanionId},
-                                                  {"releasedCompanionBossId",
-                                                   &StageEnemyData::releasedCompanionBossId}};
+    static const FieldTable<StageEnemyData> table{
+        {"stage", &StageEnemyData::stage},
+        {"enemiesId", &StageEnemyData::enemiesId},
+        {"bossesId", &StageEnemyData::bossesId},
+        {"clearedBossId", &StageEnemyData::clearedBossId},
+        {"releaseCompanionId", &StageEnemyData::releaseCompanionId},
+        {"releasedCompanionBossId", &StageEnemyData::releasedCompanionBossId}};
     return table;
   }
 };

@@ -163,7 +163,8 @@ TEST(RowDates, YearMonthDayOrMonthDayOfTheCurrentYear) {
   using namespace std::chrono;
   EXPECT_EQ(ParseRowDate("2020-12-24", 2031), local_days(year(2020) / December / 24));
   EXPECT_EQ(ParseRowDate("12-24", 2031), local_days(year(2031) / December / 24));
-  for (const char* bad : {"2020", "", "12-xx", "2021-02-30"}) EXPECT_THROW(ParseRowDate(bad, 2031), std::invalid_argument) << bad;
+  for (const char* bad : {"2020", "", "12-xx", "2021-02-30"})
+    EXPECT_THROW(ParseRowDate(bad, 2031), std::invalid_argument) << bad;
 
   CostumeData costume;
   EXPECT_TRUE(costume.IsEnable(local_seconds(local_days(year(2024) / May / 1))));

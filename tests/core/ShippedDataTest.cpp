@@ -96,7 +96,8 @@ TEST_F(ShippedData, EveryStageResolvesToRowsWhoseIdsExist) {
       }
     }
     bossesMet.insert(enemyRow->ChooseBossId(stage));
-    if (enemyRow->releaseCompanionId > 0 && enemyRow->stage == stage) releaseStage[enemyRow->releaseCompanionId] = stage;
+    if (enemyRow->releaseCompanionId > 0 && enemyRow->stage == stage)
+      releaseStage[enemyRow->releaseCompanionId] = stage;
   };
   for (int stage = 1; stage <= Const::StageLimitMax; ++stage) check(stage);
   for (int stage : {2000, 2001, 2345, 9999}) check(stage);
@@ -127,11 +128,15 @@ TEST_F(ShippedData, RowsReferToRowsThatExist) {
   for (const auto& row : Sheet<BonusData>(Const::BonusDataSheet)) categories.insert(row->category);
   for (int category = 1; category <= 14; ++category) EXPECT_TRUE(categories.contains(category)) << category;
   const auto bonusIds = Ids<BonusData>(Const::BonusDataSheet);
-  for (const auto& row : Sheet<DailyBonusData>(Const::DailyBonusDataSheet)) EXPECT_TRUE(bonusIds.contains(row->bonusDataId));
-  for (const auto& row : Sheet<RegularlyBonusData>(Const::RegularlyBonusDataSheet)) EXPECT_TRUE(bonusIds.contains(row->bonusDataId));
+  for (const auto& row : Sheet<DailyBonusData>(Const::DailyBonusDataSheet))
+    EXPECT_TRUE(bonusIds.contains(row->bonusDataId));
+  for (const auto& row : Sheet<RegularlyBonusData>(Const::RegularlyBonusDataSheet))
+    EXPECT_TRUE(bonusIds.contains(row->bonusDataId));
   for (const auto& row : Sheet<MissionData>(Const::MissionDataSheet)) EXPECT_TRUE(bonusIds.contains(row->bonusDataId));
-  for (const auto& row : Sheet<AchievementData>(Const::AchievementDataSheet)) EXPECT_TRUE(bonusIds.contains(row->bonusDataId));
-  for (const auto& row : Sheet<RouletteData>(Const::RouletteDataSheet)) EXPECT_TRUE(bonusIds.contains(row->bonusDataId));
+  for (const auto& row : Sheet<AchievementData>(Const::AchievementDataSheet))
+    EXPECT_TRUE(bonusIds.contains(row->bonusDataId));
+  for (const auto& row : Sheet<RouletteData>(Const::RouletteDataSheet))
+    EXPECT_TRUE(bonusIds.contains(row->bonusDataId));
   EXPECT_EQ(Sheet<DailyBonusData>(Const::DailyBonusDataSheet).size(),
             static_cast<std::size_t>(Const::DailyBonusCount * Const::MaxDailyBonusLevel));
 

@@ -82,7 +82,8 @@ TEST(WeightedDraw, RowsHeldByPointerAndTheFortuneTable) {
   // Over many seeded draws the fortune wheel follows its weights (1, 35, 41, 21, 2 of 100).
   SeededRandom seeded(2024);
   std::map<int, int> counts;
-  for (int i = 0; i < 20000; ++i) ++counts[ListExtensions::RandomChooseRatio(Const::FortuneMagnificationDataArray, seeded)->id];
+  for (int i = 0; i < 20000; ++i)
+    ++counts[ListExtensions::RandomChooseRatio(Const::FortuneMagnificationDataArray, seeded)->id];
   EXPECT_NEAR(counts[3] / 20000.0, 0.41, 0.02);
   EXPECT_NEAR(counts[5] / 20000.0, 0.02, 0.01);
   EXPECT_GT(counts[1], 0);
