@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "core/CollectionExtensions.h"
+
 namespace qv {
 
 std::vector<std::string> SplitIdList(std::string_view text) {
@@ -32,15 +34,24 @@ int ParseIdPiece(std::string_view piece) {
   return value;
 }
 
+int StageEnemyData::ChooseEnemyId(int prevEnemyId, platform::RandomSource& random) const {
+  const std::vector<std::string> ids = SplitIdList(enemiesId);
+  if (ids.size() == 1) return ParseIdPiece(ids.front());
+  const std::string previous = std::to_string(prevEnemyId);
+  std::vector<std::string> others;
+  for (const auto& id : ids) {
+    if (id != previous) others.push_back(id);
+  }
+  return ParseIdPiece(ListExtensions::RandomChoose(others.empty() ? ids : others, random));
+}
+
 int StageEnemyData::ChooseEnemyId(int prevEnemyId) const {
-  auto random = SeededRandom::FromClock();
-  return ChooseEnemyId(prevEnemyId, random);
+  auto random = platform::MakeClockSeededRandom();
+  return ChooseEnemyId(prevEnemyId, *random);
 }
 
 int StageEnemyData::ChooseBossId(int seed) const {
-  const std::vector<std::string> ids = SplitIdList(bossesId);
-  SeededRandom random(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed)));
-  return ParseIdPiece(ids[static_cast<std::size_t>(random.NextInt(static_cast<int>(ids.size())))]);
+  return ParseIdPiece(ListExtensions::RandomChoose(SplitIdList(bossesId), seed));
 }
 
 }  // namespace qv

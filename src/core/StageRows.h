@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ChooseData.h"
 #include "core/JsonFields.h"
 #include "core/MasterRow.h"
-#include "core/SeededRandom.h"
+#include "platform/Random.h"
 
 namespace qv {
 
@@ -71,18 +70,7 @@ struct StageEnemyData : MasterRow {
 
   // A uniformly random enemy id among those whose text differs from `prevEnemyId`, so the same enemy does not
   // come twice in a row; with a single entry, that entry. When every entry equals the previous one, any entry.
-  template <UniformGenerator G>
-  int ChooseEnemyId(int prevEnemyId, G& random) const {
-    const std::vector<std::string> ids = SplitIdList(enemiesId);
-    if (ids.size() == 1) return ParseIdPiece(ids.front());
-    const std::string previous = std::to_string(prevEnemyId);
-    std::vector<std::string> others;
-    for (const auto& id : ids) {
-      if (id != previous) others.push_back(id);
-    }
-    const auto& pool = others.empty() ? ids : others;
-    return ParseIdPiece(pool[static_cast<std::size_t>(random.NextInt(static_cast<int>(pool.size())))]);
-  }
+  int ChooseEnemyId(int prevEnemyId, platform::RandomSource& random) const;
   int ChooseEnemyId(int prevEnemyId) const;
 
   // One boss id chosen with a generator seeded by `seed`: the same seed always gives the same boss.

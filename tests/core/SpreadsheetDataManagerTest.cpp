@@ -146,3 +146,9 @@ TEST_F(SheetFolders, CompletionsAfterTheManagerIsGoneDoNothing) {
   bundles_.Update();
   EXPECT_EQ(counts.success + counts.fail, 0);
 }
+
+TEST(AssetLoader, AssetsOfAPackLiveUnderItsBundleName) {
+  const AssetLoader loader("Title");
+  EXPECT_EQ(loader.AssetPath("Logo"), "AssetBundle/Title/Logo");
+  EXPECT_FALSE(loader.LoadText("NoSuchText").has_value());
+}
