@@ -27,9 +27,9 @@ struct ChooseData : MasterRow {
   ChooseData() = default;
 };
 
-// The weighted draw of the collection helpers (ListExtensions.RandomChooseRatio), kept apart from them.
+// RandomChooseRatio: the weighted draw over rows (the collection helpers of CollectionExtensions.h draw uniformly).
 
-namespace detail {
+namespace choose_detail {
 // A weighted row: anything with a float `ratio` (ChooseData rows, and the fixed tables of the same shape).
 template <class E>
 concept WeightedRow = requires(const E& e) {
@@ -44,7 +44,7 @@ float RatioOf(const E& element) {
     return (*element).ratio;
   }
 }
-}  // namespace detail
+}  // namespace choose_detail
 
 // Index of one row drawn by weight: the first row whose running sum of weights exceeds total × r (single
 // precision throughout). Rows of weight 0 are never chosen. Empty for an empty sequence or a total of 0. When
@@ -52,14 +52,14 @@ float RatioOf(const E& element) {
 template <std::ranges::forward_range Rows>
 std::optional<std::size_t> RandomChooseRatioIndex(const Rows& rows, platform::RandomSource& random) {
   float total = 0.0f;
-  for (const auto& row : rows) total += detail::RatioOf(row);
+  for (const auto& row : rows) total += choose_detail::RatioOf(row);
   const float r = static_cast<float>(random.NextDouble());
   const float threshold = total * r;
   float sum = 0.0f;
   std::optional<std::size_t> lastPositive;
   std::size_t index = 0;
   for (const auto& row : rows) {
-    const float ratio = detail::RatioOf(row);
+    const float ratio = choose_detail::RatioOf(row);
     sum += ratio;
     if (sum > threshold) return index;
     if (ratio > 0.0f) lastPositive = index;
