@@ -125,7 +125,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
   RectTransform* view = viewport();
   if (!view || !content_ || !isActiveAndEnabled()) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, data.position, nullptr, local)) return;
+  // From where the finger went down, so the content follows it exactly once the drag threshold is passed.
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, data.pressPosition, nullptr, local)) return;
   pointerStart_ = local;
   contentStart_ = content_->anchoredPosition();
   dragging_ = true;
