@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/RenderSdl.h"
 #include "platform/RenderText.h"
 
@@ -205,6 +207,45 @@ std::shared_ptr<Sprite> Sprite::Placeholder(const std::string& name, int widthPx
     sprite->placeholder = true;
   }
   return sprite;
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& KeptSprites() {
+  static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> kept;
+  return kept;
+}
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Find(std::string_view path) {
+  auto& kept = KeptSprites();
+  if (auto it = kept.find(path); it != kept.end()) return it->second;
+  auto file = Resources::SpritePath(path);
+  if (!file) return nullptr;
+  auto sprite = Load(*file);
+  if (!sprite) return nullptr;
+  sprite->name = std::string(path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1));
+  kept.emplace(std::string(path), sprite);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FindOrPlaceholder(std::string_view path) {
+  if (auto sprite = Find(path)) return sprite;
+  std::string key = "placeholder:" + std::string(path);
+  auto& kept = KeptSprites();
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  auto sprite = Placeholder(std::string(path));
+  if (sprite) kept.emplace(key, sprite);
+  return sprite;
+}
+
+int Sprite::UnloadUnused() {
+  int dropped = 0;
+  std::erase_if(KeptSprites(), [&dropped](const auto& entry) {
+    bool unused = entry.second.use_count() == 1;
+    dropped += unused ? 1 : 0;
+    return unused;
+  });
+  return dropped;
 }
 
 }  // namespace qv::platform

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -64,6 +65,14 @@ struct Sprite {
   // The stand-in for missing art: a box of the given pixel size in a colour picked from the name,
   // with a border and the name written on it. The same name always gives the same colour.
   static std::shared_ptr<Sprite> Placeholder(const std::string& name, int widthPx = 100, int heightPx = 100);
+
+  // The sprite of a resource path ("Backgrounds/Skys/sky_a_a", see Resources.h), loaded once and kept;
+  // nullptr when the resources have no such image (logged once by the resources).
+  static std::shared_ptr<Sprite> Find(std::string_view path);
+  // The same, or the labelled placeholder box of the path when the art is missing.
+  static std::shared_ptr<Sprite> FindOrPlaceholder(std::string_view path);
+  // Drops kept sprites nothing else holds; returns how many.
+  static int UnloadUnused();
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
