@@ -16,13 +16,13 @@ std::vector<Camera*>& Registry() {
   return cameras;
 }
 
-Vector2 Rotate(Vector2 v, float degrees) {
+}  // namespace
+
+Vector2 RotateDegrees(Vector2 v, float degrees) {
   if (degrees == 0) return v;
   float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
   return Vector2(v.x * c - v.y * s, v.x * s + v.y * c);
 }
-
-}  // namespace
 
 Rect CameraView::PixelRect() const {
   float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
@@ -39,7 +39,7 @@ Vector3 CameraView::ScreenToWorldPoint(Vector3 screen) const {
   if (r.height <= 0) return position;
   float unitsPerPixel = 2 * orthographicSize / r.height;
   Vector2 offset((screen.x - (r.x + r.width / 2)) * unitsPerPixel, (screen.y - (r.y + r.height / 2)) * unitsPerPixel);
-  offset = Rotate(offset, rotationZ);
+  offset = RotateDegrees(offset, rotationZ);
   return Vector3(position.x + offset.x, position.y + offset.y, position.z + screen.z);
 }
 
@@ -47,7 +47,7 @@ Vector3 CameraView::WorldToScreenPoint(Vector3 world) const {
   Rect r = PixelRect();
   if (orthographicSize <= 0) return Vector3(r.x + r.width / 2, r.y + r.height / 2, world.z - position.z);
   float pixelsPerUnit = r.height / (2 * orthographicSize);
-  Vector2 offset = Rotate(Vector2(world.x - position.x, world.y - position.y), -rotationZ);
+  Vector2 offset = RotateDegrees(Vector2(world.x - position.x, world.y - position.y), -rotationZ);
   return Vector3(r.x + r.width / 2 + offset.x * pixelsPerUnit, r.y + r.height / 2 + offset.y * pixelsPerUnit,
                  world.z - position.z);
 }

@@ -10,6 +10,9 @@
 
 namespace qv::platform {
 
+// A 2D vector turned counter-clockwise by an angle in degrees.
+Vector2 RotateDegrees(Vector2 v, float degrees);
+
 enum class CameraClearFlags { SolidColor = 2, Depth = 3, Nothing = 4 };
 
 // The numbers a camera projects with, apart from the component (so the math can be used and tested alone).

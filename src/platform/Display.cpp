@@ -4,9 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <csignal>
-#include <filesystem>
 #include <stdexcept>
 
 #include "platform/Input.h"
@@ -31,24 +29,6 @@ std::runtime_error SdlError(std::string_view what) {
 SDL_Color ToSdl(Color c) { return SDL_Color{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
 
 }  // namespace
-
-std::string FindFontFile(bool cjk) {
-  static const std::array<const char*, 3> cjkFonts = {
-      "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-      "/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc",
-      "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
-  };
-  static const std::array<const char*, 2> latinFonts = {
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-  };
-  if (cjk)
-    for (auto* path : cjkFonts)
-      if (std::filesystem::exists(path)) return path;
-  for (auto* path : latinFonts)
-    if (std::filesystem::exists(path)) return path;
-  return {};
-}
 
 struct Display::Impl {
   Config config;

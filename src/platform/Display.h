@@ -86,7 +86,4 @@ class Display {
   std::unique_ptr<Impl> impl_;
 };
 
-// The font files the game draws with, in order of preference (CJK first, then Latin).
-std::string FindFontFile(bool cjk = true);
-
 }  // namespace qv::platform

@@ -41,12 +41,6 @@ bool g_present = true;
 Color g_clearColor = Color::Black();
 RenderSystem::Stats g_stats;
 
-Vector2 Rotate(Vector2 v, float degrees) {
-  if (degrees == 0) return v;
-  float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
-  return Vector2(v.x * c - v.y * s, v.x * s + v.y * c);
-}
-
 }  // namespace
 
 struct RenderOrder {
@@ -83,7 +77,7 @@ void RenderContext::DrawSprite(const Sprite& sprite, Vector3 position, float rot
   if (!sprite.texture || color.a <= 0) return;
   Vector2 size = sprite.Size();
   Vector2 local((0.5f - sprite.pivot.x) * size.x * scale.x, (0.5f - sprite.pivot.y) * size.y * scale.y);
-  Vector2 center = Vector2(position.x, position.y) + Rotate(local, rotationZ);
+  Vector2 center = Vector2(position.x, position.y) + RotateDegrees(local, rotationZ);
   Vector2 px = ToPixels(Vector3(center.x, center.y, position.z));
   float w = std::fabs(size.x * scale.x) * pixelsPerUnit_, h = std::fabs(size.y * scale.y) * pixelsPerUnit_;
   if (w < 0.01f || h < 0.01f) return;
@@ -103,7 +97,7 @@ void RenderContext::FillQuad(Vector3 center, Vector2 size, float rotationZ, Colo
   std::vector<Vertex> v;
   Vector2 corners[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
   for (auto& c : corners) {
-    Vector2 r = Rotate(c, angle);
+    Vector2 r = RotateDegrees(c, angle);
     c = Vector2(px.x + r.x, px.y - r.y);
   }
   for (int i : {0, 1, 2, 0, 2, 3}) v.push_back(Vertex{corners[i], color, {}});
