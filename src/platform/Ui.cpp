@@ -187,6 +187,7 @@ Canvas::Canvas(const Canvas& other)
       renderMode_(other.renderMode_),
       worldCamera_(other.worldCamera_),
       sortingOrder_(other.sortingOrder_),
+      planeDistance_(other.planeDistance_),
       scaleMode_(other.scaleMode_),
       referenceResolution_(other.referenceResolution_),
       match_(other.match_),
@@ -233,6 +234,20 @@ void Canvas::UpdateLayout() {
   if (rt.anchorMin() != Vector2(0.5f, 0.5f) || rt.anchorMax() != Vector2(0.5f, 0.5f)) rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   if (rt.pivot() != Vector2(0.5f, 0.5f)) rt.SetPivot({0.5f, 0.5f});
   rt.SetSizeDelta(s);
+  Camera* camera = worldCamera_.Get();
+  if (renderMode_ == RenderMode::ScreenSpaceCamera && camera && !transform().parent()) {
+    CameraView view = camera->View();
+    Rect px = view.PixelRect();
+    if (px.height > 0) {
+      float worldPerCanvasUnit = scaleFactor() * 2 * view.orthographicSize / px.height;
+      // Centred on the screen's middle, which is the view's centre for a full-screen camera.
+      Vector3 centre = view.ScreenToWorldPoint(Vector3(static_cast<float>(Screen::Width()) / 2,
+                                                       static_cast<float>(Screen::Height()) / 2, planeDistance_));
+      transform().SetPosition(centre);
+      transform().SetLocalEulerAngles(Vector3(0, 0, view.rotationZ));
+      transform().SetLocalScale(Vector3(worldPerCanvasUnit, worldPerCanvasUnit, worldPerCanvasUnit));
+    }
+  }
 }
 
 std::vector<Canvas*> Canvas::ActiveRootCanvases() {

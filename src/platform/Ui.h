@@ -119,6 +119,10 @@ class Canvas : public Component {
   void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // With a camera (ScreenSpaceCamera) the canvas stands this far in front of it, sized to its view, so the
+  // camera's WorldToScreenPoint of an element's position is where the element is drawn.
+  float planeDistance() const { return planeDistance_; }
+  void SetPlaneDistance(float distance) { planeDistance_ = distance; }
 
   // Scaling: with ScaleWithScreenSize the reference resolution is fitted to the screen by a blend of
   // width (0) and height (1) matching; with ConstantPixelSize the scale factor is used as set.
@@ -151,6 +155,7 @@ class Canvas : public Component {
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera_;
   int sortingOrder_ = 0;
+  float planeDistance_ = 100;
   ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
   Vector2 referenceResolution_{640, 1136};
   float match_ = 0.5f;

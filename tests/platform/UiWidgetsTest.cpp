@@ -235,3 +235,36 @@ TEST_F(UiWidgets, EnterAndExitFollowTheFinger) {
 
 }  // namespace
 }  // namespace qv::platform
+
+namespace qv::platform {
+namespace {
+
+class CameraCanvas : public testing::HeadlessScreen {};
+
+TEST_F(CameraCanvas, AnElementsWorldPositionIsWhereTheUiCameraShowsIt) {
+  auto* cameraObject = GameObject::Create("UI Camera");
+  cameraObject->transform().SetLocalPosition({3, -2, -10});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::Depth);
+  camera->FitWorldWidth();
+  auto* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<RectTransform>();
+  auto* canvas = canvasObject->AddComponent<Canvas>();
+  canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(camera);
+  auto* go = GameObject::Create("Point", &canvasObject->transform());
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->Place({0, 0}, {0, 0}, {100, 250}, {10, 10});
+  Canvas::ForceUpdateCanvases();
+  Vector3 screen = camera->WorldToScreenPoint(go->transform().position());
+  EXPECT_NEAR(screen.x, 100, 1e-2f);
+  EXPECT_NEAR(screen.y, 250, 1e-2f);
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas->rectTransform().GetComponent<RectTransform>(),
+                                                                       {100, 250}, camera, local));
+  EXPECT_NEAR(local.x, 100 - 320, 1e-2f);
+  EXPECT_NEAR(local.y, 250 - 568, 1e-2f);
+}
+
+}  // namespace
+}  // namespace qv::platform
