@@ -28,7 +28,8 @@ void BuildScene() {
   auto enemy = Sprite::Placeholder("Enemies/bench", 64, 64);
   for (int i = 0; i < 200; ++i) {
     auto* go = GameObject::Create("Sprite" + std::to_string(i));
-    go->transform().SetLocalPosition({-5.0f + static_cast<float>(i % 20) * 0.5f, -9.0f + static_cast<float>(i / 20) * 1.8f, 0});
+    go->transform().SetLocalPosition(
+        {-5.0f + static_cast<float>(i % 20) * 0.5f, -9.0f + static_cast<float>(i / 20) * 1.8f, 0});
     go->transform().SetLocalEulerAngles({0, 0, static_cast<float>(i * 7 % 360)});
     auto* r = go->AddComponent<SpriteRenderer>();
     r->SetSprite(enemy);
@@ -40,9 +41,9 @@ void BuildScene() {
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   for (int i = 0; i < 100; ++i) {
     auto* go = GameObject::Create("Element" + std::to_string(i), &canvasObject->transform());
-    go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f},
-                                             {-250.0f + static_cast<float>(i % 5) * 125, -500.0f + static_cast<float>(i / 5) * 50},
-                                             {110, 40});
+    go->AddComponent<RectTransform>()->Place(
+        {0.5f, 0.5f}, {0.5f, 0.5f},
+        {-250.0f + static_cast<float>(i % 5) * 125, -500.0f + static_cast<float>(i / 5) * 50}, {110, 40});
     switch (i % 4) {
       case 0:
         go->AddComponent<Image>()->SetColor(Color(0.2f, 0.5f, 0.9f, 0.8f));

@@ -26,7 +26,9 @@ std::runtime_error SdlError(std::string_view what) {
   return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
-SDL_Color ToSdl(Color c) { return SDL_Color{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+  return SDL_Color{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
 
 }  // namespace
 
@@ -125,8 +127,7 @@ std::unique_ptr<Display> Display::Open(const Config& config) {
   g_current = display.get();
   Display* raw = display.get();
   Screen::SetResolutionHandler([raw](int w, int h, bool fullScreen) {
-    if (raw->impl_->window)
-      SDL_SetWindowFullscreen(raw->impl_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (raw->impl_->window) SDL_SetWindowFullscreen(raw->impl_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     raw->Resize(w, h);
   });
   return display;
@@ -193,7 +194,8 @@ void Display::DrawTriangles(const Texture* texture, const std::vector<Vertex>& v
   if (t) SDL_SetTextureColorMod(t, 255, 255, 255), SDL_SetTextureAlphaMod(t, 255);
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
-  for (const auto& p : vertices) v.push_back(SDL_Vertex{{p.position.x, p.position.y}, ToSdl(p.color), {p.uv.x, p.uv.y}});
+  for (const auto& p : vertices)
+    v.push_back(SDL_Vertex{{p.position.x, p.position.y}, ToSdl(p.color), {p.uv.x, p.uv.y}});
   SDL_RenderGeometry(impl_->renderer, t, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0);
 }
 

@@ -50,7 +50,7 @@ class Display {
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 
-  int Width() const;   // output pixels
+  int Width() const;  // output pixels
   int Height() const;
   bool Headless() const;
   // Window or off-screen surface to a new size; the screen facts follow.

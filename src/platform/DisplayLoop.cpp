@@ -1,6 +1,5 @@
 #include "platform/DisplayLoop.h"
 
-
 #include <chrono>
 #include <stdexcept>
 #include <thread>

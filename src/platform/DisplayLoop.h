@@ -15,10 +15,10 @@ namespace qv::platform {
 namespace DisplayLoop {
 struct Options {
   bool headless = false;
-  double seconds = 0;             // headless: game seconds to run; window: 0 runs until closed
+  double seconds = 0;              // headless: game seconds to run; window: 0 runs until closed
   double headlessStep = 1.0 / 60;  // seconds per headless frame
-  std::string screenshot;         // written from the last headless frame, or the first window frame (then quit)
-  bool backQuits = false;         // window: Esc closes when nothing else handles it
+  std::string screenshot;          // written from the last headless frame, or the first window frame (then quit)
+  bool backQuits = false;          // window: Esc closes when nothing else handles it
 };
 struct Result {
   long long frames = 0;

@@ -216,7 +216,9 @@ void RenderFrame() {
 void SetPresentEnabled(bool present) { g_present = present; }
 void SetClearColor(Color color) { g_clearColor = color; }
 Stats LastFrameStats() { return g_stats; }
-void Install() { PlayerLoop::SetStageHook(PlayerLoop::Stage::Render, [] { RenderFrame(); }); }
+void Install() {
+  PlayerLoop::SetStageHook(PlayerLoop::Stage::Render, [] { RenderFrame(); });
+}
 
 }  // namespace RenderSystem
 

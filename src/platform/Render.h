@@ -36,8 +36,8 @@ class RenderContext {
   Vector2 ToPixels(Vector3 world) const;
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   // Draws a sprite placed by a world position, rotation (degrees about z), scale and flips.
-  void DrawSprite(const Sprite& sprite, Vector3 position, float rotationZ, Vector2 scale, Color color, bool flipX = false,
-                  bool flipY = false) const;
+  void DrawSprite(const Sprite& sprite, Vector3 position, float rotationZ, Vector2 scale, Color color,
+                  bool flipX = false, bool flipY = false) const;
   // A filled quad of world size centred at a point.
   void FillQuad(Vector3 center, Vector2 size, float rotationZ, Color color) const;
 

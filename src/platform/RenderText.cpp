@@ -202,7 +202,10 @@ bool ParseHexColor(std::string_view hex, Color& out) {
     unsigned b = 0;
     for (int d = 0; d < 2; ++d) {
       char ch = hex[k * 2 + static_cast<std::size_t>(d)];
-      int n = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+      int n = ch >= '0' && ch <= '9'   ? ch - '0'
+              : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                       : -1;
       if (n < 0) return false;
       b = b * 16 + static_cast<unsigned>(n);
     }
@@ -214,9 +217,10 @@ bool ParseHexColor(std::string_view hex, Color& out) {
 
 bool ParseColorName(std::string_view value, Color& out) {
   static const std::map<std::string, Color, std::less<>> names = {
-      {"white", Color::White()}, {"black", Color::Black()}, {"red", Color::Red()},       {"green", Color(0, 0.5f, 0)},
-      {"blue", Color::Blue()},   {"yellow", Color(1, 0.92f, 0.016f)}, {"grey", Color::Gray()}, {"gray", Color::Gray()},
-      {"orange", Color(1, 0.647f, 0)}, {"lime", Color::Green()}, {"clear", Color::Clear()}};
+      {"white", Color::White()},    {"black", Color::Black()}, {"red", Color::Red()},
+      {"green", Color(0, 0.5f, 0)}, {"blue", Color::Blue()},   {"yellow", Color(1, 0.92f, 0.016f)},
+      {"grey", Color::Gray()},      {"gray", Color::Gray()},   {"orange", Color(1, 0.647f, 0)},
+      {"lime", Color::Green()},     {"clear", Color::Clear()}};
   if (!value.empty() && value[0] == '#') return ParseHexColor(value.substr(1), out);
   if (auto it = names.find(value); it != names.end()) {
     out = it->second;
@@ -261,7 +265,6 @@ std::vector<Span> ParseRichText(std::string_view text, bool rich, int baseSize, 
     if (close == std::string_view::npos) break;
     std::string_view tag = text.substr(i + 1, close - i - 1);
     bool known = true;
-    Attr next = cur;
     if (tag == "b") {
       flush(i), ++bold;
     } else if (tag == "/b") {
@@ -305,7 +308,6 @@ std::vector<Span> ParseRichText(std::string_view text, bool rich, int baseSize, 
     } else {
       known = false;
     }
-    (void)next;
     if (known) {
       i = close + 1;
       runStart = i;
@@ -321,8 +323,9 @@ std::vector<Span> ParseRichText(std::string_view text, bool rich, int baseSize, 
 std::vector<Glyph> Shape(std::string_view text, const TextStyle& style, bool& anyColor) {
   auto font = style.font ? style.font : Font::Default();
   auto fallback = Font::Default();
-  int baseStyle = (style.fontStyle == FontStyle::Bold || style.fontStyle == FontStyle::BoldAndItalic ? TTF_STYLE_BOLD : 0) |
-                  (style.fontStyle == FontStyle::Italic || style.fontStyle == FontStyle::BoldAndItalic ? TTF_STYLE_ITALIC : 0);
+  int baseStyle =
+      (style.fontStyle == FontStyle::Bold || style.fontStyle == FontStyle::BoldAndItalic ? TTF_STYLE_BOLD : 0) |
+      (style.fontStyle == FontStyle::Italic || style.fontStyle == FontStyle::BoldAndItalic ? TTF_STYLE_ITALIC : 0);
   std::vector<Glyph> glyphs;
   if (!render::EnsureTtf()) return glyphs;
   for (const auto& span : ParseRichText(text, style.richText, style.pixelSize, baseStyle, anyColor)) {
@@ -344,7 +347,8 @@ std::vector<Glyph> Shape(std::string_view text, const TextStyle& style, bool& an
   return glyphs;
 }
 
-TextLine MakeLine(std::string_view text, const std::vector<Glyph>& g, std::size_t from, std::size_t to, const TextStyle& style) {
+TextLine MakeLine(std::string_view text, const std::vector<Glyph>& g, std::size_t from, std::size_t to,
+                  const TextStyle& style) {
   TextLine line;
   // Trailing spaces take no room at a line's end.
   std::size_t visibleEnd = to;
@@ -477,7 +481,9 @@ std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const TextStyle
   int column = static_cast<int>(style.alignment) % 3;
   float y = 0;
   for (const auto& line : layout.lines) {
-    float offset = column == 0 ? 0 : column == 1 ? std::floor((layout.width - line.width) / 2) : layout.width - line.width;
+    float offset = column == 0   ? 0
+                   : column == 1 ? std::floor((layout.width - line.width) / 2)
+                                 : layout.width - line.width;
     for (const auto& run : line.runs) {
       OpenFont* f = Open(run.fontSlot == 0 ? *font : *fallback, run.size, run.style);
       if (!f || run.text.empty()) continue;
@@ -487,7 +493,8 @@ std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const TextStyle
       if (!glyphs) continue;
       SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
       SDL_Rect dest{static_cast<int>(std::lround(offset + run.x)),
-                    static_cast<int>(std::lround(y + line.ascent - static_cast<float>(f->ascent))), glyphs->w, glyphs->h};
+                    static_cast<int>(std::lround(y + line.ascent - static_cast<float>(f->ascent))), glyphs->w,
+                    glyphs->h};
       if (fg.a == 0) {
         SDL_FreeSurface(glyphs);
         continue;  // hidden text keeps its place and draws nothing

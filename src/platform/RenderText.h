@@ -5,9 +5,9 @@
 // Japanese CJK face. Texts are UTF-8; rich text understands <color=#rrggbb[aa]>, <b>, <i> and <size=n>.
 
 #include <memory>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -28,7 +28,8 @@ class Font {
   int FaceIndex() const { return faceIndex_; }
   bool Available() const { return !file_.empty(); }
 
-  Font(std::string name, std::string file, int faceIndex) : name_(std::move(name)), file_(std::move(file)), faceIndex_(faceIndex) {}
+  Font(std::string name, std::string file, int faceIndex)
+      : name_(std::move(name)), file_(std::move(file)), faceIndex_(faceIndex) {}
 
  private:
   std::string name_, file_;
@@ -66,10 +67,10 @@ struct TextRun {
   std::string text;
   float x = 0;
   float width = 0;
-  int fontSlot = 0;        // 0 the text's face, 1 the fallback face
-  int style = 0;           // TTF style bits
-  int size = 0;            // pixel size
-  bool hasColor = false;   // coloured by a rich-text tag
+  int fontSlot = 0;       // 0 the text's face, 1 the fallback face
+  int style = 0;          // TTF style bits
+  int size = 0;           // pixel size
+  bool hasColor = false;  // coloured by a rich-text tag
   Color color;
 };
 struct TextLine {

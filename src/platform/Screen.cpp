@@ -60,7 +60,8 @@ void SetOrientation(ScreenOrientation orientation) {
   auto& s = State();
   s.requested = orientation;
   if (orientation == ScreenOrientation::AutoRotation) return;
-  bool wantPortrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+  bool wantPortrait =
+      orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
   if (wantPortrait != IsPortrait(s.width, s.height) && s.width != s.height)
     SetResolution(s.height, s.width, s.fullScreen);
 }
@@ -110,7 +111,9 @@ void OnSizeChanged(int width, int height) {
     if (State().listeners.count(id)) listener(orientation);
 }
 
-void SetResolutionHandler(std::function<void(int, int, bool)> handler) { State().resolutionHandler = std::move(handler); }
+void SetResolutionHandler(std::function<void(int, int, bool)> handler) {
+  State().resolutionHandler = std::move(handler);
+}
 
 void Reset() {
   auto handler = std::move(State().resolutionHandler);

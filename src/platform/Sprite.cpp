@@ -3,15 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
-#include <map>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
 
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "platform/RenderSdl.h"
 #include "platform/RenderText.h"
+#include "platform/Resources.h"
 
 namespace qv::platform {
 
@@ -92,14 +92,15 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
   return render::WrapSurface(loaded, file.stem().string());
 }
 
-std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const std::vector<std::uint8_t>& rgba, std::string name) {
+std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                           std::string name) {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   for (int y = 0; y < height; ++y)
-    std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, rgba.data() + static_cast<std::size_t>(y * width * 4),
-                static_cast<std::size_t>(width) * 4);
+    std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch,
+                rgba.data() + static_cast<std::size_t>(y * width * 4), static_cast<std::size_t>(width) * 4);
   return render::WrapSurface(s, std::move(name));
 }
 
@@ -130,7 +131,8 @@ std::vector<std::uint8_t> Texture::EncodeToPng() const {
   return bytes;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
   if (!texture) return nullptr;
   auto sprite = std::make_shared<Sprite>();
   sprite->name = texture->Name();
@@ -160,12 +162,24 @@ Color PlaceholderColor(const std::string& name) {
   float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+      r = c, g = x;
+      break;
+    case 1:
+      r = x, g = c;
+      break;
+    case 2:
+      g = c, b = x;
+      break;
+    case 3:
+      g = x, b = c;
+      break;
+    case 4:
+      r = x, b = c;
+      break;
+    default:
+      r = c, b = x;
+      break;
   }
   return Color(r + m, g + m, b + m, 1);
 }
@@ -223,7 +237,8 @@ std::shared_ptr<Sprite> Sprite::Find(std::string_view path) {
   if (!file) return nullptr;
   auto sprite = Load(*file);
   if (!sprite) return nullptr;
-  sprite->name = std::string(path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1));
+  sprite->name =
+      std::string(path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1));
   kept.emplace(std::string(path), sprite);
   return sprite;
 }

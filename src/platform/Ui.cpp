@@ -220,18 +220,21 @@ Vector2 Canvas::size() const {
 
 Vector2 Canvas::CanvasToScreen(Vector2 local) const {
   float s = scaleFactor();
-  return Vector2(static_cast<float>(Screen::Width()) / 2 + local.x * s, static_cast<float>(Screen::Height()) / 2 + local.y * s);
+  return Vector2(static_cast<float>(Screen::Width()) / 2 + local.x * s,
+                 static_cast<float>(Screen::Height()) / 2 + local.y * s);
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
   float s = scaleFactor();
-  return Vector2((screen.x - static_cast<float>(Screen::Width()) / 2) / s, (screen.y - static_cast<float>(Screen::Height()) / 2) / s);
+  return Vector2((screen.x - static_cast<float>(Screen::Width()) / 2) / s,
+                 (screen.y - static_cast<float>(Screen::Height()) / 2) / s);
 }
 
 void Canvas::UpdateLayout() {
   RectTransform& rt = rectTransform();
   Vector2 s = size();
-  if (rt.anchorMin() != Vector2(0.5f, 0.5f) || rt.anchorMax() != Vector2(0.5f, 0.5f)) rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  if (rt.anchorMin() != Vector2(0.5f, 0.5f) || rt.anchorMax() != Vector2(0.5f, 0.5f))
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   if (rt.pivot() != Vector2(0.5f, 0.5f)) rt.SetPivot({0.5f, 0.5f});
   rt.SetSizeDelta(s);
   Camera* camera = worldCamera_.Get();
@@ -241,8 +244,8 @@ void Canvas::UpdateLayout() {
     if (px.height > 0) {
       float worldPerCanvasUnit = scaleFactor() * 2 * view.orthographicSize / px.height;
       // Centred on the screen's middle, which is the view's centre for a full-screen camera.
-      Vector3 centre = view.ScreenToWorldPoint(Vector3(static_cast<float>(Screen::Width()) / 2,
-                                                       static_cast<float>(Screen::Height()) / 2, planeDistance_));
+      Vector3 centre = view.ScreenToWorldPoint(
+          Vector3(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, planeDistance_));
       transform().SetPosition(centre);
       transform().SetLocalEulerAngles(Vector3(0, 0, view.rotationZ));
       transform().SetLocalScale(Vector3(worldPerCanvasUnit, worldPerCanvasUnit, worldPerCanvasUnit));
@@ -471,7 +474,8 @@ std::vector<RaycastResult> RaycastUi(Vector2 screen) {
     canvas->UpdateLayout();
     RaycastTree(canvas->transform(), *canvas, screen, WalkState{}, depth, hits);
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
   return hits;
 }
 

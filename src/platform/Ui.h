@@ -188,9 +188,9 @@ class RectMask2D : public Component {};
 struct UiDrawContext {
   Display& display;
   const Canvas& canvas;
-  float alpha = 1;         // canvas groups above
+  float alpha = 1;             // canvas groups above
   const Rect* clip = nullptr;  // output pixels, top-left origin
-  float scale = 1;         // screen pixels per canvas unit
+  float scale = 1;             // screen pixels per canvas unit
 
   // Draws part of a texture over a rectangle of the element's local space (null texture: a solid fill).
   void DrawQuad(const RectTransform& rt, const Rect& local, const Texture* texture, const Rect& source, Color color,

@@ -69,7 +69,8 @@ void EventSystem::Hover(PointerEventData& data, GameObject* target) {
   auto next = Chain(target);
   // Exits from the leaf up, for objects no longer under the pointer.
   for (auto& old : data.hovered)
-    if (old && !InChain(next, old.Get())) Send<IPointerExitHandler>(old.Get(), data, &IPointerExitHandler::OnPointerExit);
+    if (old && !InChain(next, old.Get()))
+      Send<IPointerExitHandler>(old.Get(), data, &IPointerExitHandler::OnPointerExit);
   auto previous = data.hovered;
   data.hovered = next;
   data.pointerEnter = target;
@@ -90,8 +91,8 @@ void EventSystem::Process(PointerEventData& data, int phaseValue) {
     data.eligibleForClick = true;
     data.dragging = false;
     Hover(data, current);
-    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(
-        current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* press =
+        ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!press) press = GetEventHandler<IPointerClickHandler>(current);
     data.pointerPress = press;
     data.rawPointerPress = current;
@@ -126,7 +127,8 @@ void EventSystem::Process(PointerEventData& data, int phaseValue) {
   // Ended or cancelled.
   Send<IPointerUpHandler>(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
   GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(current);
-  if (phase == TouchPhase::Ended && data.eligibleForClick && data.pointerPress && data.pointerPress.Get() == clickHandler) {
+  if (phase == TouchPhase::Ended && data.eligibleForClick && data.pointerPress &&
+      data.pointerPress.Get() == clickHandler) {
     ++data.clickCount;
     Send<IPointerClickHandler>(clickHandler, data, &IPointerClickHandler::OnPointerClick);
   }

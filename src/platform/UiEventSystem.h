@@ -23,10 +23,10 @@ struct PointerEventData {
   Vector2 position;
   Vector2 delta;
   Vector2 pressPosition;
-  Ref<GameObject> pointerEnter;      // object the pointer is over (the hit one)
-  Ref<GameObject> pointerPress;      // object that took the press (handler of down or click)
-  Ref<GameObject> rawPointerPress;   // object hit at the press
-  Ref<GameObject> pointerDrag;       // object that handles dragging for this press
+  Ref<GameObject> pointerEnter;     // object the pointer is over (the hit one)
+  Ref<GameObject> pointerPress;     // object that took the press (handler of down or click)
+  Ref<GameObject> rawPointerPress;  // object hit at the press
+  Ref<GameObject> pointerDrag;      // object that handles dragging for this press
   bool dragging = false;
   bool eligibleForClick = false;
   bool useDragThreshold = true;
@@ -181,15 +181,24 @@ T* HandlerOn(GameObject& object) {
     if (!handler) continue;
     if (auto* trigger = dynamic_cast<EventTrigger*>(c)) {
       EventTriggerType type;
-      if constexpr (std::is_same_v<T, IPointerDownHandler>) type = EventTriggerType::PointerDown;
-      else if constexpr (std::is_same_v<T, IPointerUpHandler>) type = EventTriggerType::PointerUp;
-      else if constexpr (std::is_same_v<T, IPointerClickHandler>) type = EventTriggerType::PointerClick;
-      else if constexpr (std::is_same_v<T, IPointerEnterHandler>) type = EventTriggerType::PointerEnter;
-      else if constexpr (std::is_same_v<T, IPointerExitHandler>) type = EventTriggerType::PointerExit;
-      else if constexpr (std::is_same_v<T, IInitializePotentialDragHandler>) type = EventTriggerType::InitializePotentialDrag;
-      else if constexpr (std::is_same_v<T, IBeginDragHandler>) type = EventTriggerType::BeginDrag;
-      else if constexpr (std::is_same_v<T, IDragHandler>) type = EventTriggerType::Drag;
-      else type = EventTriggerType::EndDrag;
+      if constexpr (std::is_same_v<T, IPointerDownHandler>)
+        type = EventTriggerType::PointerDown;
+      else if constexpr (std::is_same_v<T, IPointerUpHandler>)
+        type = EventTriggerType::PointerUp;
+      else if constexpr (std::is_same_v<T, IPointerClickHandler>)
+        type = EventTriggerType::PointerClick;
+      else if constexpr (std::is_same_v<T, IPointerEnterHandler>)
+        type = EventTriggerType::PointerEnter;
+      else if constexpr (std::is_same_v<T, IPointerExitHandler>)
+        type = EventTriggerType::PointerExit;
+      else if constexpr (std::is_same_v<T, IInitializePotentialDragHandler>)
+        type = EventTriggerType::InitializePotentialDrag;
+      else if constexpr (std::is_same_v<T, IBeginDragHandler>)
+        type = EventTriggerType::BeginDrag;
+      else if constexpr (std::is_same_v<T, IDragHandler>)
+        type = EventTriggerType::Drag;
+      else
+        type = EventTriggerType::EndDrag;
       if (!trigger->Handles(type)) continue;
     }
     return handler;

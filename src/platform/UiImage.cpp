@@ -91,7 +91,8 @@ void Image::DrawRadial(const UiDrawContext& context, const RectTransform& rt, co
   if (!fillClockwise_) from = start - total, dir = 1;
   std::vector<float> angles;
   int steps = std::max(2, static_cast<int>(std::ceil(span / (pi / 32))));
-  for (int i = 0; i <= steps; ++i) angles.push_back(from + dir * span * static_cast<float>(i) / static_cast<float>(steps));
+  for (int i = 0; i <= steps; ++i)
+    angles.push_back(from + dir * span * static_cast<float>(i) / static_cast<float>(steps));
   auto boundary = [&](float a) {
     Vector2 d(std::cos(a), std::sin(a));
     float t = 1e9f;
@@ -104,7 +105,8 @@ void Image::DrawRadial(const UiDrawContext& context, const RectTransform& rt, co
   };
   const Texture* texture = sprite_ && sprite_->texture ? sprite_->texture.get() : nullptr;
   Rect src = sprite_ ? sprite_->rect : Rect{};
-  float tw = texture ? static_cast<float>(texture->Width()) : 1, th = texture ? static_cast<float>(texture->Height()) : 1;
+  float tw = texture ? static_cast<float>(texture->Width()) : 1,
+        th = texture ? static_cast<float>(texture->Height()) : 1;
   auto vertex = [&](Vector2 uv) {
     Vector2 pos(r.x + uv.x * r.width, r.y + uv.y * r.height);
     Vector2 tex((src.x + uv.x * src.width) / tw, (src.y + (1 - uv.y) * src.height) / th);

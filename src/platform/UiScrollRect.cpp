@@ -165,7 +165,8 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
         float speed = At(velocity_, axis);
-        At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity_, dt);
+        At(position, axis) =
+            SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity_, dt);
         if (std::fabs(speed) < 1) speed = 0;
         At(velocity_, axis) = speed;
       } else if (inertia_) {

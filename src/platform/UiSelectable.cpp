@@ -50,11 +50,21 @@ void Selectable::EvaluateAndTransition(bool instant) {
   if (!g) return;
   Color tint;
   switch (state) {
-    case SelectionState::Highlighted: tint = colors_.highlightedColor; break;
-    case SelectionState::Pressed: tint = colors_.pressedColor; break;
-    case SelectionState::Selected: tint = colors_.selectedColor; break;
-    case SelectionState::Disabled: tint = colors_.disabledColor; break;
-    default: tint = colors_.normalColor; break;
+    case SelectionState::Highlighted:
+      tint = colors_.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      tint = colors_.pressedColor;
+      break;
+    case SelectionState::Selected:
+      tint = colors_.selectedColor;
+      break;
+    case SelectionState::Disabled:
+      tint = colors_.disabledColor;
+      break;
+    default:
+      tint = colors_.normalColor;
+      break;
   }
   g->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0 : colors_.fadeDuration, true, true);
 }

@@ -81,13 +81,15 @@ void Slider::UpdateDrag(const PointerEventData& data) {
   // The area the value runs over: the handle's (or the fill's) parent, else the slider itself.
   RectTransform* area = nullptr;
   for (RectTransform* r : {handleRect_.Get(), fillRect_.Get()})
-    if (!area && r && r->transform().parent()) area = r->transform().parent()->gameObject().GetComponent<RectTransform>();
+    if (!area && r && r->transform().parent())
+      area = r->transform().parent()->gameObject().GetComponent<RectTransform>();
   if (!area) area = gameObject().GetComponent<RectTransform>();
   if (!area) return;
   Vector2 local;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, data.position, nullptr, local)) return;
   Rect r = area->rect();
-  float t = Horizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0) : (r.height > 0 ? (local.y - r.y) / r.height : 0);
+  float t =
+      Horizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0) : (r.height > 0 ? (local.y - r.y) / r.height : 0);
   t = Mathf::Clamp01(t);
   SetNormalizedValue(Reversed() ? 1 - t : t);
 }

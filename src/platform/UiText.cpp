@@ -78,8 +78,8 @@ void Text::Draw(const UiDrawContext& context) {
   bool same = c.texture && c.text == text_ && c.font == font_.get() && c.pixelSize == style.pixelSize &&
               c.style == static_cast<int>(fontStyle_) && c.alignment == static_cast<int>(alignment_) &&
               c.hWrap == static_cast<int>(horizontalOverflow_) && c.vWrap == static_cast<int>(verticalOverflow_) &&
-              c.lineSpacing == lineSpacing_ && c.maxWidth == maxWidth && c.maxHeight == maxHeight && c.rich == richText_ &&
-              (!c.colorTags || c.baked == color());
+              c.lineSpacing == lineSpacing_ && c.maxWidth == maxWidth && c.maxHeight == maxHeight &&
+              c.rich == richText_ && (!c.colorTags || c.baked == color());
   if (!same) {
     auto layout = LayoutText(text_, style, maxWidth, maxHeight);
     c.text = text_;

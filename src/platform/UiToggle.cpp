@@ -6,6 +6,16 @@
 
 namespace qv::platform {
 
+Toggle::Toggle(const Toggle& other)
+    : Selectable(other),
+      isOn_(false),
+      group_(other.group_),
+      graphic_(other.graphic_),
+      toggleTransition_(other.toggleTransition_),
+      onValueChanged_(other.onValueChanged_) {
+  if (ToggleGroup* g = group_.Get()) g->RegisterToggle(this);
+}
+
 Toggle::~Toggle() {
   if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(this);
 }

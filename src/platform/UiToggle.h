@@ -14,6 +14,9 @@ class Toggle : public Selectable, public IPointerClickHandler {
  public:
   enum class ToggleTransition { None = 0, Fade = 1 };
 
+  Toggle() = default;
+  // A copy joins the group of the original.
+  Toggle(const Toggle& other);
   ~Toggle() override;
   bool isOn() const { return isOn_; }
   // Sets the state and tells the listeners when it changed (and the group when it turned on).

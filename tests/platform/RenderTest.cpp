@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "HeadlessScreen.h"
 #include "platform/Application.h"
@@ -103,8 +102,8 @@ TEST_F(WorldRendering, SpritesComeFromTheResourcesOrAsPlaceholders) {
   std::filesystem::create_directories(root / "Enemies");
   auto png = SolidTexture(20, 10, Color::Green())->EncodeToPng();
   ASSERT_FALSE(png.empty());
-  std::ofstream(root / "Enemies" / "slime.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                       static_cast<std::streamsize>(png.size()));
+  std::ofstream(root / "Enemies" / "slime.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   Resources::SetRoot(root);
   auto slime = Sprite::Find("Enemies/slime");
   ASSERT_TRUE(slime);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "HeadlessScreen.h"
 #include "platform/Camera.h"

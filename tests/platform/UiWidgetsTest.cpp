@@ -95,12 +95,14 @@ TEST_F(UiWidgets, ToggleGroupKeepsExactlyOneOn) {
   std::vector<Toggle*> toggles;
   std::vector<std::string> changes;
   for (int i = 0; i < 3; ++i) {
-    auto* go = Element(("Toggle" + std::to_string(i)).c_str(), &groupObject->transform(), {-200.0f + 200 * i, 0}, {150, 80});
+    auto* go =
+        Element(("Toggle" + std::to_string(i)).c_str(), &groupObject->transform(), {-200.0f + 200 * i, 0}, {150, 80});
     go->AddComponent<Image>();
     auto* t = go->AddComponent<Toggle>();
     t->SetIsOnWithoutNotify(i == 0);
     t->SetGroup(group);
-    t->onValueChanged().AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    t->onValueChanged().AddListener(
+        [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     toggles.push_back(t);
   }
   Frames(1);
@@ -218,8 +220,10 @@ TEST_F(UiWidgets, EnterAndExitFollowTheFinger) {
   go->AddComponent<Image>();
   auto* trigger = go->AddComponent<EventTrigger>();
   std::vector<std::string> events;
-  for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerExit, "exit"},
-                            {EventTriggerType::PointerDown, "down"}, {EventTriggerType::PointerUp, "up"}})
+  for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"},
+                            {EventTriggerType::PointerExit, "exit"},
+                            {EventTriggerType::PointerDown, "down"},
+                            {EventTriggerType::PointerUp, "up"}})
     trigger->AddListener(type, [&events, name = std::string(name)](PointerEventData&) { events.push_back(name); });
   Frames(1);
   Input::InjectTouch(0, TouchPhase::Began, At(0, 0));
@@ -260,10 +264,65 @@ TEST_F(CameraCanvas, AnElementsWorldPositionIsWhereTheUiCameraShowsIt) {
   EXPECT_NEAR(screen.x, 100, 1e-2f);
   EXPECT_NEAR(screen.y, 250, 1e-2f);
   Vector2 local;
-  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas->rectTransform().GetComponent<RectTransform>(),
-                                                                       {100, 250}, camera, local));
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      *canvas->rectTransform().GetComponent<RectTransform>(), {100, 250}, camera, local));
   EXPECT_NEAR(local.x, 100 - 320, 1e-2f);
   EXPECT_NEAR(local.y, 250 - 568, 1e-2f);
+}
+
+}  // namespace
+}  // namespace qv::platform
+
+namespace qv::platform {
+namespace {
+
+class UiDrawing : public testing::HeadlessScreen {
+ protected:
+  void SetUp() override {
+    HeadlessScreen::SetUp();
+    auto* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    root = &canvasObject->transform();
+  }
+  int Bright(int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += PixelAt(x, y).r > 0.6f ? 1 : 0;
+    return n;
+  }
+  Transform* root = nullptr;
+};
+
+TEST_F(UiDrawing, ARotatedElementTurnsWithItsTransform) {
+  auto* go = GameObject::Create("Bar", root);
+  go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 20});
+  go->AddComponent<Image>()->SetColor(Color::Red());
+  Redraw();
+  EXPECT_TRUE(Near(PixelAt(400, 568), Color::Red()));
+  EXPECT_TRUE(Near(PixelAt(320, 648), Color::Black()));
+  go->transform().SetLocalEulerAngles({0, 0, 90});
+  Redraw();
+  EXPECT_TRUE(Near(PixelAt(400, 568), Color::Black()));
+  EXPECT_TRUE(Near(PixelAt(320, 648), Color::Red()));
+}
+
+TEST_F(UiDrawing, HiddenRichTextKeepsItsPlaceButDrawsNothing) {
+  auto* go = GameObject::Create("Caption", root);
+  go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 80});
+  auto* text = go->AddComponent<Text>();
+  text->SetFontSize(40);
+  text->SetText("ああああ");
+  Redraw();
+  // Upper-left alignment in a rectangle from x 20: 40 px per character.
+  EXPECT_GT(Bright(20, 520, 100, 616), 100);
+  EXPECT_GT(Bright(102, 520, 640, 616), 100);
+  int visible = Bright(20, 520, 100, 616);
+  text->SetText("ああ<color=#ffffff00>ああ</color>");
+  Redraw();
+  // The first two stay where they were; the hidden two draw nothing.
+  EXPECT_EQ(Bright(20, 520, 100, 616), visible);
+  EXPECT_EQ(Bright(102, 520, 640, 616), 0);
 }
 
 }  // namespace
