@@ -110,11 +110,22 @@ Renderer::Renderer(const Renderer& other)
       sortingLayerName_(other.sortingLayerName_),
       sortingOrder_(other.sortingOrder_),
       visible_(other.visible_),
+      sharedMaterial_(other.ownMaterial_ && other.sharedMaterial_ ? std::make_shared<Material>(*other.sharedMaterial_)
+                                                                  : other.sharedMaterial_),
+      ownMaterial_(other.ownMaterial_),
       serial_(++g_serial) {
   Renderers().push_back(this);
 }
 Renderer::~Renderer() { std::erase(Renderers(), this); }
 const std::vector<Renderer*>& Renderer::All() { return Renderers(); }
+
+const std::shared_ptr<Material>& Renderer::material() {
+  if (!ownMaterial_) {
+    sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_) : std::make_shared<Material>();
+    ownMaterial_ = true;
+  }
+  return sharedMaterial_;
+}
 
 Vector2 SpriteRenderer::size() const {
   if (size_.x >= 0 && size_.y >= 0) return size_;
@@ -131,7 +142,27 @@ void SpriteRenderer::Render(const RenderContext& context) {
     if (own.x > 0) drawScale.x *= size_.x / own.x;
     if (own.y > 0) drawScale.y *= size_.y / own.y;
   }
-  context.DrawSprite(*sprite_, t.position(), t.eulerAngles().z, drawScale, color_, flipX_, flipY_);
+  Vector3 position = t.position();
+  float rotation = t.eulerAngles().z;
+  context.DrawSprite(*sprite_, position, rotation, drawScale, color_, flipX_, flipY_);
+  // A cross-fading material draws its sub texture over the sprite by the blend amount.
+  const Material* m = sharedMaterial().get();
+  if (m && m->shader() && m->shader()->blendsTextures()) {
+    float blend = Mathf::Clamp01(m->GetFloat("_TexLerp"));
+    auto sub = m->GetTexture("_SubTex");
+    if (sub && blend > 0 && sub->Width() > 0) {
+      Sprite over = *sprite_;
+      over.texture = sub;
+      over.rect = Rect{0, 0, static_cast<float>(sub->Width()), static_cast<float>(sub->Height())};
+      Vector2 own = sprite_->Size();
+      over.pixelsPerUnit = own.x > 0 ? over.rect.width / own.x : sprite_->pixelsPerUnit;
+      Vector2 subScale = drawScale;
+      if (own.y > 0 && over.pixelsPerUnit > 0) subScale.y *= own.y / (over.rect.height / over.pixelsPerUnit);
+      Color c = color_;
+      c.a *= blend;
+      context.DrawSprite(over, position, rotation, subScale, c, flipX_, flipY_);
+    }
+  }
 }
 
 namespace Gui {

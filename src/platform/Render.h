@@ -11,6 +11,7 @@
 #include "platform/Component.h"
 #include "platform/Display.h"
 #include "platform/Math.h"
+#include "platform/RenderMaterial.h"
 #include "platform/Sprite.h"
 
 namespace qv::platform {
@@ -61,6 +62,13 @@ class Renderer : public Component {
   // Whether the renderer draws (independent of the component's enabled flag, as engines keep it).
   bool isVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+  // The material shared with others, and this renderer's own copy of it (made on first use).
+  const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
+  void SetSharedMaterial(std::shared_ptr<Material> material) {
+    sharedMaterial_ = std::move(material);
+    ownMaterial_ = false;
+  }
+  const std::shared_ptr<Material>& material();
 
   virtual void Render(const RenderContext& context) = 0;
 
@@ -71,6 +79,8 @@ class Renderer : public Component {
   std::string sortingLayerName_ = "Default";
   int sortingOrder_ = 0;
   bool visible_ = true;
+  std::shared_ptr<Material> sharedMaterial_;
+  bool ownMaterial_ = false;
   std::uint64_t serial_ = 0;
   friend struct RenderOrder;
 };

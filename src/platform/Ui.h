@@ -20,6 +20,7 @@
 #include "platform/Display.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/RenderMaterial.h"
 
 namespace qv::platform {
 
@@ -207,6 +208,9 @@ class Graphic : public Component {
   virtual void SetColor(Color color) { color_ = color; }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+  // The material the graphic draws with (none: the plain UI shader).
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
   // The toolkit's own tint over the colour (button transitions, toggle marks), faded over real time.
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
@@ -223,6 +227,7 @@ class Graphic : public Component {
  private:
   Color color_ = Color::White();
   bool raycastTarget_ = true;
+  std::shared_ptr<Material> material_;
   Color fadeFrom_ = Color::White(), fadeTo_ = Color::White();
   float fadeStart_ = 0, fadeDuration_ = 0;
   bool fadeRealtime_ = true;

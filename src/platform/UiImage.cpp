@@ -35,6 +35,16 @@ void Image::Draw(const UiDrawContext& context) {
   }
   if (type_ != Type::Filled) {
     context.DrawQuad(*rt, r, texture, source, c);
+    const Material* m = material().get();
+    if (m && m->shader() && m->shader()->blendsTextures()) {
+      float blend = Mathf::Clamp01(m->GetFloat("_TexLerp"));
+      auto sub = m->GetTexture("_SubTex");
+      Color over = c;
+      over.a *= blend;
+      if (sub && blend > 0)
+        context.DrawQuad(*rt, r, sub.get(),
+                         Rect{0, 0, static_cast<float>(sub->Width()), static_cast<float>(sub->Height())}, over);
+    }
     return;
   }
   if (fillAmount_ <= 0) return;

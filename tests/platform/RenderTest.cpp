@@ -84,6 +84,25 @@ TEST_F(WorldRendering, ColourFlipScaleAndCullingMaskShapeTheSprite) {
   EXPECT_TRUE(Near(PixelAt(480, 320), Color::Black()));
 }
 
+TEST_F(WorldRendering, ACrossFadingMaterialBlendsTowardsItsSubTexture) {
+  auto* r = Square("Sky", Color::Red(), {0, 0, 0});
+  auto shared = std::make_shared<Material>(Shader::Find("Custom/TexLerp"));
+  r->SetSharedMaterial(shared);
+  auto& own = r->material();
+  EXPECT_NE(own, shared);  // the renderer's own copy
+  own->SetTexture("_SubTex", SolidTexture(8, 8, Color::Blue()));
+  own->SetFloat(Material::PropertyToID("_TexLerp"), 0.5f);
+  Redraw();
+  EXPECT_TRUE(Near(PixelAt(568, 320), Color(0.5f, 0, 0.5f), 0.03f));
+  own->SetFloat("_TexLerp", 1);
+  Redraw();
+  EXPECT_TRUE(Near(PixelAt(568, 320), Color::Blue()));
+  EXPECT_TRUE(Near(PixelAt(568 + 60, 320), Color::Black()));  // the sub texture takes the sprite's size
+  EXPECT_EQ(shared->GetFloat("_TexLerp"), 0);
+  EXPECT_EQ(Shader::Find("Hidden/Nothing"), nullptr);
+  EXPECT_FALSE(shared->HasProperty("_SubTex"));
+}
+
 TEST_F(WorldRendering, OverlayPassesDrawOnTopUntilTheirOwnerIsGone) {
   Square("A", Color::Red(), {0, 0, 0});
   auto* owner = GameObject::Create("Fade");
