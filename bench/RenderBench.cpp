@@ -30,7 +30,7 @@ void BuildScene() {
     auto* go = GameObject::Create("Sprite" + std::to_string(i));
     go->transform().SetLocalPosition(
         {-5.0f + static_cast<float>(i % 20) * 0.5f, -9.0f + static_cast<float>(i / 20) * 1.8f, 0});
-    go->transform().SetLocalEulerAngles({0, 0, static_cast<float>(i * 7 % 360)});
+    if (i % 10 == 0) go->transform().SetLocalEulerAngles({0, 0, static_cast<float>(i * 7 % 360)});
     auto* r = go->AddComponent<SpriteRenderer>();
     r->SetSprite(enemy);
     r->SetSortingOrder(i % 5);

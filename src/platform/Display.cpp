@@ -169,6 +169,17 @@ void Display::FillRect(const Rect& r, Color c) {
   SDL_RenderFillRectF(impl_->renderer, &rect);
 }
 
+void Display::ClearRect(const Rect& r, Color c) {
+  if (r.x <= 0 && r.y <= 0 && r.xMax() >= static_cast<float>(impl_->width) &&
+      r.yMax() >= static_cast<float>(impl_->height)) {
+    Clear(c);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+  FillRect(r, c);
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+}
+
 void Display::DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, Color tint, double angle,
                           Vector2 center, bool flipX, bool flipY) {
   SDL_Texture* t = render::TextureFor(texture);

@@ -60,6 +60,8 @@ class Display {
   void Clear(Color color);
   void FillRect(int x, int y, int w, int h, Rgba color);
   void FillRect(const Rect& rect, Color color);
+  // Sets a rectangle to a colour, replacing what is there (no blending).
+  void ClearRect(const Rect& rect, Color color);
   // Draws `source` (texture pixels, from the top-left) of a texture into `dest` (output pixels), tinted,
   // rotated by angle degrees clockwise about `center` (pixels from dest's top-left), optionally mirrored.
   void DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, Color tint, double angle = 0,

@@ -191,7 +191,11 @@ void RenderFrame() {
   if (!display) return;
   g_stats = Stats{};
   display->SetClip(nullptr);
-  display->Clear(g_clearColor);
+  auto cameras = Camera::allCameras();
+  // A first camera clearing the whole screen makes the screen's own clear needless.
+  bool covered = !cameras.empty() && cameras.front()->clearFlags() == CameraClearFlags::SolidColor &&
+                 cameras.front()->rect() == Rect{0, 0, 1, 1};
+  if (!covered) display->Clear(g_clearColor);
 
   // World: each camera draws the visible renderers of its layers, in sorting order.
   std::vector<Renderer*> visible;
@@ -214,12 +218,16 @@ void RenderFrame() {
     if (a.z != b.z) return a.z > b.z;
     return a.serial < b.serial;
   });
-  for (Camera* camera : Camera::allCameras()) {
+  for (Camera* camera : cameras) {
     CameraView view = camera->View();
     Rect px = view.PixelRect();
     Rect clip{px.x, static_cast<float>(view.screenHeight) - px.y - px.height, px.width, px.height};
     display->SetClip(&clip);
-    if (camera->clearFlags() == CameraClearFlags::SolidColor) display->FillRect(clip, camera->backgroundColor());
+    if (camera->clearFlags() == CameraClearFlags::SolidColor) {
+      Color background = camera->backgroundColor();
+      background.a = 1;  // the screen itself is opaque
+      display->ClearRect(clip, background);
+    }
     RenderContext context(*display, view);
     for (const Key& k : keys) {
       if (!(camera->cullingMask() & (1 << k.renderer->gameObject().layer()))) continue;
