@@ -6,6 +6,7 @@
 #include <exception>
 #include <ostream>
 
+#include "core/NativeUtils.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Display.h"
@@ -13,12 +14,14 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerLoop.h"
+#include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/Ui.h"
 #include "platform/UiEventSystem.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
+#include "rules/InstallGameRules.h"
 
 namespace qv::app {
 
@@ -132,10 +135,22 @@ int RunWindow(const Options& options) {
 
 }  // namespace
 
-int Run(const Options& options, std::ostream& out, std::ostream& err) {
+namespace {
+
+// What every run sets up before the first scene: where files go, the seed, the device facts and the rules.
+void StartUp(const Options& options) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
+  if (options.seed) platform::Random::InitState(*options.seed);
+  NativeUtils::SetDisplaySize(options.windowWidth, options.windowHeight);
+  InstallGameRules();
+}
+
+}  // namespace
+
+int Run(const Options& options, std::ostream& out, std::ostream& err) {
   platform::PlayerLoop::Reset();
   try {
+    StartUp(options);
     int code = options.headless ? RunHeadless(options, out) : RunWindow(options);
     platform::PlayerLoop::Reset();
     return code;
