@@ -124,6 +124,89 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// A rotation. Euler angles are in degrees and apply about Z first, then X, then Y.
+struct Quaternion {
+  float x = 0, y = 0, z = 0, w = 1;
+
+  constexpr Quaternion() = default;
+  constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+  static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
+
+  constexpr Quaternion operator*(Quaternion q) const {
+    return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
+            w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};
+  }
+  // Rotates a vector.
+  constexpr Vector3 operator*(Vector3 v) const {
+    // v' = v + 2w(u x v) + 2u x (u x v), u = (x, y, z)
+    Vector3 u{x, y, z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+  }
+  constexpr bool operator==(const Quaternion&) const = default;
+
+  // The inverse of a unit quaternion.
+  constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
+
+  static Quaternion AngleAxis(float degrees, Vector3 axis) {
+    Vector3 n = axis.Normalized();
+    float half = degrees * (3.14159265358979f / 180.0f) * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+  }
+  static Quaternion Euler(Vector3 degrees) {
+    return AngleAxis(degrees.y, Vector3::Up()) * AngleAxis(degrees.x, Vector3::Right()) *
+           AngleAxis(degrees.z, Vector3::Forward());
+  }
+  static Quaternion Euler(float xDeg, float yDeg, float zDeg) { return Euler(Vector3{xDeg, yDeg, zDeg}); }
+
+  // Euler angles in degrees, each in [0, 360).
+  Vector3 EulerAngles() const {
+    // Elements of the rotation matrix R = Ry * Rx * Rz that the angles are read from.
+    float m12 = 2 * (y * z - w * x);
+    float m02 = 2 * (x * z + w * y);
+    float m22 = 1 - 2 * (x * x + y * y);
+    float m10 = 2 * (x * y + w * z);
+    float m11 = 1 - 2 * (x * x + z * z);
+    float m00 = 1 - 2 * (y * y + z * z);
+    float m20 = 2 * (x * z - w * y);
+    constexpr float toDeg = 180.0f / 3.14159265358979f;
+    float sx = std::clamp(-m12, -1.0f, 1.0f);
+    float ax = std::asin(sx), ay, az;
+    if (std::fabs(sx) < 0.99999f) {
+      ay = std::atan2(m02, m22);
+      az = std::atan2(m10, m11);
+    } else {  // looking straight up or down: fold the turn into Y
+      ay = std::atan2(-m20, m00);
+      az = 0;
+    }
+    auto wrap = [](float d) {
+      d = std::fmod(d, 360.0f);
+      if (d < 0) d += 360.0f;
+      if (d >= 360.0f) d -= 360.0f;
+      // Snap values a rounding step away from a whole degree back onto it.
+      float r = std::round(d);
+      if (std::fabs(d - r) < 1e-4f) d = r == 360.0f ? 0.0f : r;
+      return d;
+    };
+    return {wrap(ax * toDeg), wrap(ay * toDeg), wrap(az * toDeg)};
+  }
+};
+
+// An axis-aligned box given by its centre and its extents (half its size).
+struct Bounds {
+  Vector3 center;
+  Vector3 extents;
+
+  constexpr Bounds() = default;
+  constexpr Bounds(Vector3 center_, Vector3 size) : center(center_), extents(size * 0.5f) {}
+  constexpr Vector3 size() const { return extents * 2.0f; }
+  constexpr Vector3 min() const { return center - extents; }
+  constexpr Vector3 max() const { return center + extents; }
+  constexpr bool operator==(const Bounds&) const = default;
+};
+
 namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;
