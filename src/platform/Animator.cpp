@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Particles.h"
+#include "platform/PlayerLoop.h"
+#include "platform/Time.h"
 
 namespace qv::platform {
 
@@ -164,9 +168,49 @@ AnimatorControllerLayer& AnimatorController::AddLayer(std::string layerName) {
 
 // ---- runtime -----------------------------------------------------------------------------------------------------
 
+namespace {
+std::vector<Animator*>& Enabled() {
+  static std::vector<Animator*> list;
+  return list;
+}
+}  // namespace
+
 Animator::Animator() = default;
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
-Animator::~Animator() = default;
+Animator::Animator(const Animator& other)
+    : Component(other), keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable) {
+  speed = other.speed;
+  updateMode = other.updateMode;
+  SetController(other.controller_);
+}
+Animator::~Animator() { std::erase(Enabled(), this); }
+
+void Animator::Awake() { detail::InstallAnimatorStage(); }
+
+void Animator::OnEnable() {
+  detail::InstallAnimatorStage();
+  if (enabledBefore_ && !keepAnimatorStateOnDisable) Rebind();
+  enabledBefore_ = true;
+  Enabled().push_back(this);
+}
+
+void Animator::OnDisable() { std::erase(Enabled(), this); }
+
+void Animator::UpdateAll() {
+  std::vector<Ref<Animator>> list(Enabled().begin(), Enabled().end());
+  for (const auto& ref : list) {
+    Animator* a = ref.Get();
+    if (!a || !a->isActiveAndEnabled()) continue;
+    a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+  }
+}
+
+void detail::InstallAnimatorStage() {
+  PlayerLoop::SetStageHook(PlayerLoop::Stage::Animators, [] {
+    Animator::UpdateAll();
+    detail::UpdateEffects();
+  });
+}
 
 int Animator::StringToHash(std::string_view name) {
   // 32-bit FNV-1a, read as a signed int like the engine's hashes.
@@ -497,7 +541,7 @@ void Animator::Dispatch(const AnimationEvent& event) {
   // Copy the matching handlers first: a handler may add or remove handlers.
   std::vector<EventHandler> matching;
   for (const auto& h : handlers_)
-    if (h.name == event.functionName) matching.push_back(h.fn);
+    if (h.name == event.functionName && (!h.owned || h.owner)) matching.push_back(h.fn);
   for (auto& fn : matching) {
     any = true;
     fn(event);
@@ -511,7 +555,14 @@ void Animator::Dispatch(const AnimationEvent& event) {
 
 int Animator::AddEventHandler(std::string functionName, EventHandler handler) {
   int id = nextHandlerId_++;
-  handlers_.push_back({id, std::move(functionName), std::move(handler)});
+  handlers_.push_back({id, std::move(functionName), std::move(handler), false, {}});
+  return id;
+}
+
+int Animator::AddEventHandler(const Component* owner, std::string functionName, EventHandler handler) {
+  int id = AddEventHandler(std::move(functionName), std::move(handler));
+  handlers_.back().owned = true;
+  handlers_.back().owner = owner;
   return id;
 }
 

@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "platform/AnimationCurve.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 
 namespace qv::platform {
 
@@ -198,15 +200,28 @@ class AnimatorController {
   std::vector<AnimatorControllerLayer> layers_;
 };
 
-class Animator {
+// The animator component. Enabled animators are advanced once per frame in the Animators stage of the frame
+// loop, after the late updates: by the scaled frame time, or the unscaled one in UnscaledTime mode, times `speed`
+// (which the time groups set). Re-enabling an animator starts it over from its default states, unless
+// keepAnimatorStateOnDisable is set. A copy (Instantiate) has the controller and settings, not the run state or
+// the handlers: the copied components register their own.
+class Animator final : public Component {
  public:
   using EventHandler = std::function<void(const AnimationEvent&)>;
 
   Animator();
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
-  ~Animator();
-  Animator(const Animator&) = delete;
+  Animator(const Animator& other);
+  ~Animator() override;
   Animator& operator=(const Animator&) = delete;
+
+  bool keepAnimatorStateOnDisable = false;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // Advances every enabled animator by its frame time (the Animators stage does this).
+  static void UpdateAll();
 
   // The animator's hash of a parameter or state name (stable across runs).
   static int StringToHash(std::string_view name);
@@ -254,8 +269,10 @@ class Animator {
   // Advances every layer by deltaTime x speed (the caller picks scaled or unscaled time by `updateMode`).
   void Update(float deltaTime);
 
-  // Handlers of animation events by function name. The returned id removes the handler again.
+  // Handlers of animation events by function name. The returned id removes the handler again. A handler with an
+  // owner is skipped once the owner is destroyed.
   int AddEventHandler(std::string functionName, EventHandler handler);
+  int AddEventHandler(const Component* owner, std::string functionName, EventHandler handler);
   void RemoveEventHandler(int id);
 
   // The first behaviour of type T on any state of any layer, or null.
@@ -315,12 +332,20 @@ class Animator {
     int id;
     std::string name;
     EventHandler fn;
+    bool owned = false;
+    Ref<const Component> owner;
   };
   std::vector<Handler> handlers_;
   int nextHandlerId_ = 1;
   mutable std::vector<int> warnedParameters_;
   std::vector<std::string> warnedEvents_;
   AnimatedValues values_;
+  bool enabledBefore_ = false;
 };
+
+namespace detail {
+// The Animators stage: animators, then particle systems and trails. Installed by each of them when it wakes.
+void InstallAnimatorStage();
+}  // namespace detail
 
 }  // namespace qv::platform

@@ -13,6 +13,8 @@
 
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/PlayerLoop.h"
+#include "platform/Time.h"
 
 namespace qv::platform {
 
@@ -244,7 +246,30 @@ struct AudioLoader {
 
 // ---- sources -----------------------------------------------------------------------------------------------------
 
-AudioSource::AudioSource() { State().sources.push_back(this); }
+AudioSource::AudioSource() {
+  State().sources.push_back(this);
+  Audio::InstallStage();
+}
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      playOnAwake(other.playOnAwake),
+      clip(other.clip),
+      outputAudioMixerGroup(other.outputAudioMixerGroup),
+      loop(other.loop),
+      volume_(other.volume_),
+      pitch_(other.pitch_),
+      mute_(other.mute_) {
+  State().sources.push_back(this);
+  Audio::InstallStage();
+}
+
+void AudioSource::OnEnable() {
+  Audio::InstallStage();
+  if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
 
 AudioSource::~AudioSource() {
   Stop();
@@ -420,6 +445,10 @@ AudioDevice& Device() {
 void Update(float unscaledDeltaTime) {
   auto sources = State().sources;  // a source may be destroyed by nothing here, but keep the walk safe
   for (auto* source : sources) source->Advance(unscaledDeltaTime);
+}
+
+void InstallStage() {
+  PlayerLoop::SetStageHook(PlayerLoop::Stage::Audio, [] { Update(Time::unscaledDeltaTime()); });
 }
 
 void RefreshVolumes() {

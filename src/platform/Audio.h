@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Component.h"
+
 namespace qv::platform {
 
 class AudioClip {
@@ -55,12 +57,18 @@ class AudioMixerGroup {
   std::shared_ptr<AudioMixerGroup> parent_;
 };
 
-class AudioSource {
+// A source component. Disabling it stops it; with playOnAwake it starts its clip when enabled. A copy
+// (Instantiate) takes the settings, not the playback.
+class AudioSource final : public Component {
  public:
   AudioSource();
-  ~AudioSource();
-  AudioSource(const AudioSource&) = delete;
+  AudioSource(const AudioSource& other);
+  ~AudioSource() override;
   AudioSource& operator=(const AudioSource&) = delete;
+
+  bool playOnAwake = true;
+  void OnEnable() override;
+  void OnDisable() override;
 
   std::shared_ptr<const AudioClip> clip;
   std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
@@ -168,8 +176,9 @@ RecordingAudioDevice& UseRecordingDevice();
 RecordingAudioDevice* Recorder();
 AudioDevice& Device();
 
-// Advances every live source by the unscaled frame time.
+// Advances every live source by the unscaled frame time (the Audio stage of the frame loop does this).
 void Update(float unscaledDeltaTime);
+void InstallStage();
 // Re-applies every source's volume (after a mixer group's volume or mute changed).
 void RefreshVolumes();
 }  // namespace Audio

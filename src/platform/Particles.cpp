@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
 namespace qv::platform {
 
 MinMaxCurve MinMaxCurve::TwoConstants(float min, float max) {
@@ -53,7 +59,45 @@ Color MinMaxGradient::Evaluate(float random01) const {
   return random ? Color::LerpUnclamped(colorMin, colorMax, random01) : colorMax;
 }
 
+namespace {
+std::vector<ParticleSystem*>& EnabledSystems() {
+  static std::vector<ParticleSystem*> list;
+  return list;
+}
+std::vector<TrailRenderer*>& EnabledTrails() {
+  static std::vector<TrailRenderer*> list;
+  return list;
+}
+Vector2 PositionOf(const Component& c) {
+  Vector3 p = c.transform().position();
+  return {p.x, p.y};
+}
+}  // namespace
+
 ParticleSystem::ParticleSystem(std::uint64_t seed) : state_(seed) {}
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Component(other),
+      main(other.main),
+      emission(other.emission),
+      shape(other.shape),
+      position(other.position),
+      gravity(other.gravity),
+      state_(other.state_ ^ 0x5851f42d4c957f2dull) {}
+ParticleSystem::~ParticleSystem() { std::erase(EnabledSystems(), this); }
+
+void ParticleSystem::Awake() { detail::InstallAnimatorStage(); }
+
+void ParticleSystem::OnEnable() {
+  detail::InstallAnimatorStage();
+  EnabledSystems().push_back(this);
+  position = PositionOf(*this);
+  if (main.playOnAwake) Play();
+}
+
+void ParticleSystem::OnDisable() {
+  std::erase(EnabledSystems(), this);
+  Stop(true);
+}
 
 float ParticleSystem::Random01() {
   // splitmix64: small, seedable and the same everywhere.
@@ -178,6 +222,23 @@ void ParticleSystem::Update(float deltaTime) {
   }
 }
 
+TrailRenderer::TrailRenderer(const TrailRenderer& other)
+    : Component(other),
+      time(other.time),
+      minVertexDistance(other.minVertexDistance),
+      startWidth(other.startWidth),
+      endWidth(other.endWidth),
+      startColor(other.startColor),
+      endColor(other.endColor),
+      emitting(other.emitting) {}
+TrailRenderer::~TrailRenderer() { std::erase(EnabledTrails(), this); }
+void TrailRenderer::Awake() { detail::InstallAnimatorStage(); }
+void TrailRenderer::OnEnable() {
+  detail::InstallAnimatorStage();
+  EnabledTrails().push_back(this);
+}
+void TrailRenderer::OnDisable() { std::erase(EnabledTrails(), this); }
+
 void TrailRenderer::Update(Vector2 position, float deltaTime) {
   float dt = std::max(0.0f, deltaTime);
   for (auto& p : points_) p.age += dt;
@@ -201,9 +262,27 @@ std::function<bool()>& Hook() {
 }
 }  // namespace
 
+ParticleSystem* Add(GameObject& object) { return Allowed() ? object.AddComponent<ParticleSystem>() : nullptr; }
+TrailRenderer* AddTrail(GameObject& object) { return Allowed() ? object.AddComponent<TrailRenderer>() : nullptr; }
+
 void SetLowPowerHook(std::function<bool()> isLowPower) { Hook() = std::move(isLowPower); }
 bool IsLowPower() { return Hook() && Hook()(); }
 bool Allowed() { return !IsLowPower(); }
 }  // namespace Particles
+
+void detail::UpdateEffects() {
+  std::vector<Ref<ParticleSystem>> systems(EnabledSystems().begin(), EnabledSystems().end());
+  for (const auto& ref : systems) {
+    ParticleSystem* ps = ref.Get();
+    if (!ps || !ps->isActiveAndEnabled()) continue;
+    ps->position = PositionOf(*ps);
+    ps->Update(ps->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+  }
+  std::vector<Ref<TrailRenderer>> trails(EnabledTrails().begin(), EnabledTrails().end());
+  for (const auto& ref : trails) {
+    TrailRenderer* t = ref.Get();
+    if (t && t->isActiveAndEnabled()) t->Update(PositionOf(*t), Time::deltaTime());
+  }
+}
 
 }  // namespace qv::platform

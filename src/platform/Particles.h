@@ -1,12 +1,16 @@
 #pragma once
-// A small particle system and a trail renderer. Both only simulate: the renderer reads the particles and the
-// trail points. In low-power mode no effect is created (Particles::Allowed is false), so callers skip them.
+// A small particle system and a trail renderer, as components. Both only simulate: the renderer reads the
+// particles and the trail points. Enabled ones advance in the Animators stage of the frame loop (after the
+// animators) on the scaled frame time, or the unscaled one when asked; the emitter follows its object.
+// In low-power mode no effect is created: scene code adds them through Particles::Add / AddTrail, which then
+// give null.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/AnimationCurve.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace qv::platform {
@@ -51,7 +55,9 @@ struct Particle {
   float age() const { return startLifetime - remainingLifetime; }
 };
 
-class ParticleSystem {
+class GameObject;
+
+class ParticleSystem final : public Component {
  public:
   struct MainModule {
     float duration = 5;
@@ -64,6 +70,7 @@ class ParticleSystem {
     float gravityModifier = 0;  // x the world's gravity (Physics2D's default is used when none is set)
     float simulationSpeed = 1;
     bool playOnAwake = true;
+    bool useUnscaledTime = false;
     int maxParticles = 1000;
   };
   struct Burst {
@@ -91,6 +98,12 @@ class ParticleSystem {
   std::function<void()> onFinished;
 
   explicit ParticleSystem(std::uint64_t seed = 0x9e3779b97f4a7c15ull);
+  ParticleSystem(const ParticleSystem& other);
+  ~ParticleSystem() override;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void Play();
   // Stops emitting; the living particles run out unless clear is set.
@@ -121,8 +134,15 @@ class ParticleSystem {
 };
 
 // A line left behind a moving point; points older than `time` seconds fall away.
-class TrailRenderer {
+class TrailRenderer final : public Component {
  public:
+  TrailRenderer() = default;
+  TrailRenderer(const TrailRenderer& other);
+  ~TrailRenderer() override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
   float time = 5;
   float minVertexDistance = 0.1f;
   float startWidth = 1, endWidth = 0;
@@ -146,10 +166,18 @@ class TrailRenderer {
 };
 
 namespace Particles {
+// Adds an effect to the object, or nothing (null) in low-power mode.
+ParticleSystem* Add(GameObject& object);
+TrailRenderer* AddTrail(GameObject& object);
 // Low-power mode (the "LowPower" setting): no particle system or trail is created.
 void SetLowPowerHook(std::function<bool()> isLowPower);
 bool IsLowPower();
 bool Allowed();
 }  // namespace Particles
+
+namespace detail {
+// Advances every enabled particle system and trail by the frame time (part of the Animators stage).
+void UpdateEffects();
+}  // namespace detail
 
 }  // namespace qv::platform

@@ -232,3 +232,70 @@ TEST(Animator, HandlerThatLeavesTheStateStopsTheRestOfItsEvents) {
   EXPECT_EQ(calls, std::vector<std::string>{"First"});
   EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("B"));
 }
+
+// ---- as a component on the frame loop ----------------------------------------------------------------------------
+
+#include "platform/GameObject.h"
+#include "platform/PlayerLoop.h"
+#include "platform/Time.h"
+
+namespace {
+struct Dialog : Component {
+  int closed = 0;
+  int closedFrame = 0;
+  void Awake() override {
+    GetComponent<Animator>()->AddEventHandler(this, "OnClosed", [this](const AnimationEvent&) {
+      ++closed;
+      closedFrame = Time::frameCount();
+    });
+  }
+};
+}  // namespace
+
+TEST(AnimatorComponent, HideEventFiresOnceAtItsTimeScaledAndUnscaled) {
+  struct Case {
+    AnimatorUpdateMode mode;
+    float timeScale;
+    int expectedFrame;  // frame at which "OnClosed" runs, 0 for never
+  };
+  const Case cases[] = {
+      {AnimatorUpdateMode::Normal, 1, 6},        // trigger on frame 1, 0.5 s of 0.1 s frames from frame 2 on
+      {AnimatorUpdateMode::Normal, 0.5f, 11},    // half speed
+      {AnimatorUpdateMode::Normal, 0, 0},        // paused game
+      {AnimatorUpdateMode::UnscaledTime, 0, 6},  // a paused flow runs on
+  };
+  for (const auto& c : cases) {
+    ScopedEngine engine;
+    auto* go = GameObject::Create("Window");
+    auto* animator = go->AddComponent<Animator>(DialogController());
+    animator->updateMode = c.mode;
+    auto* dialog = go->AddComponent<Dialog>();
+    Time::SetTimeScale(c.timeScale);
+    PlayerLoop::StepFrame(0.1);  // frame 1: shows
+    animator->SetTrigger("Hide");
+    // The Show state loops on, so scene authoring needs a receiver for its pulse too.
+    animator->AddEventHandler("OnPulse", [](const AnimationEvent&) {});
+    for (int i = 0; i < 30; ++i) PlayerLoop::StepFrame(0.1000001);
+    EXPECT_EQ(dialog->closed, c.expectedFrame ? 1 : 0) << static_cast<int>(c.mode) << " " << c.timeScale;
+    EXPECT_EQ(dialog->closedFrame, c.expectedFrame) << static_cast<int>(c.mode) << " " << c.timeScale;
+  }
+}
+
+TEST(AnimatorComponent, DestroyedOwnersHandlersAreSkippedAndReenablingStartsOver) {
+  ScopedEngine engine;
+  auto* go = GameObject::Create("Window");
+  auto* animator = go->AddComponent<Animator>(DialogController());
+  auto* dialog = go->AddComponent<Dialog>();
+  DestroyImmediate(dialog);
+  animator->Play("Hide", 0, 0.9f);
+  LogCapture log;
+  PlayerLoop::StepFrame(0.1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Animation event OnClosed of Dialog has no receiver"), 1u);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Hide"));
+  animator->SetEnabled(false);
+  animator->SetEnabled(true);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+  auto* copy = Instantiate(animator);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->runtimeAnimatorController(), animator->runtimeAnimatorController());
+}
