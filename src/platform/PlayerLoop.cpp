@@ -171,6 +171,8 @@ void World::EndRoutine(std::uint32_t slot) {
   if (!e.running) {
     e.routine.reset();
     freeSlots.push_back(slot);
+  } else if (e.routine) {
+    e.routine->stopped_ = true;
   }
 }
 

@@ -86,6 +86,15 @@ class Routine {
 
   // A routine whose every step is the given function.
   static std::unique_ptr<Routine> FromFunction(std::function<Yield()> step);
+
+ protected:
+  // True once the routine was ended from outside during the current step (its owner was destroyed or
+  // deactivated by one of its own actions, say): a step that runs several actions checks it between them.
+  bool stopped() const { return stopped_; }
+
+ private:
+  friend struct World;
+  bool stopped_ = false;
 };
 
 }  // namespace qv::platform
