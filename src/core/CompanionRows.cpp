@@ -1,0 +1,13 @@
+#include "core/CompanionRows.h"
+
+#include "core/StageRows.h"
+
+namespace qv {
+
+std::vector<int> CompanionEvolutionData::conditions() const {
+  std::vector<int> ids;
+  for (const auto& piece : SplitIdList(conditionsString)) ids.push_back(ParseIdPiece(piece));
+  return ids;
+}
+
+}  // namespace qv

@@ -1,0 +1,165 @@
+#pragma once
+// InfiniteFloat: the number type of everything that grows without practical bound (points, attack powers, hit
+// points, costs, damage, statistics). A single-precision mantissa `value` times ten to the 64-bit `index`.
+//
+// Every operation normalises its result (ToShorten):
+//   zero                 value 0, index 0
+//   magnitude >= 1       index >= 0 and a multiple of 3, 1 <= |value| < 1000
+//   magnitude <  1       index < 0, 1 <= |value| < 10 (plain scientific form)
+// An infinite or NaN mantissa turns into 1 at the operation's index, with a warning on the engine log.
+//
+// All arithmetic is single precision in the order written (powf for powers of ten), so results are the same
+// bit for bit on every machine. Comparisons order by sign first, then by magnitude, with zero between the
+// negatives and the positives. The type has no equality operator; Equals() compares the two fields.
+//
+// A trivially copyable 16-byte value: pass it by value; nothing here touches the heap except the texts.
+
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace qv {
+
+class InfiniteFloat {
+ public:
+  // Zero.
+  constexpr InfiniteFloat() = default;
+  // value x 10^index: the index is first moved to a multiple of three (truncated remainder), then normalised.
+  InfiniteFloat(float value, std::int64_t index);
+  // A whole number: divided by 1000 while above 1,000,000,000, then converted to float and normalised.
+  explicit InfiniteFloat(std::uint64_t value);
+
+  // Normalises the pair as given (no alignment of the index first); the factory behind every operator.
+  static InfiniteFloat CreateInstance(float value, std::int64_t index);
+  // The two fields exactly as stored, without normalising (used by the save record's reader).
+  static constexpr InfiniteFloat FromFields(float value, std::int64_t index) {
+    InfiniteFloat r;
+    r.value = value;
+    r.index = index;
+    return r;
+  }
+
+  static InfiniteFloat Zero() { return CreateInstance(0, 0); }
+  static InfiniteFloat One() { return CreateInstance(1, 0); }
+
+  constexpr float Value() const { return value; }
+  constexpr std::int64_t Index() const { return index; }
+  void Reset() {
+    value = 0;
+    index = 0;
+  }
+
+  // Normalisation in place (see the top of this file).
+  static void ToShorten(float& value, std::int64_t& index);
+  // Double-precision normalisation used by the operators with a double operand: scientific-like form with
+  // 1 <= |value| < 1000 (not aligned to a multiple of three).
+  static void ToShorten(double& value, std::int64_t& index);
+
+  // Huge with huge.
+  friend InfiniteFloat operator+(InfiniteFloat a, InfiniteFloat b);
+  friend InfiniteFloat operator-(InfiniteFloat a, InfiniteFloat b);
+  friend InfiniteFloat operator*(InfiniteFloat a, InfiniteFloat b);
+  friend InfiniteFloat operator/(InfiniteFloat a, InfiniteFloat b);
+
+  // Huge with float (the float is scaled to the huge number's index).
+  friend InfiniteFloat operator+(InfiniteFloat i, float f);
+  friend InfiniteFloat operator+(float f, InfiniteFloat i);
+  friend InfiniteFloat operator-(InfiniteFloat i, float f);
+  friend InfiniteFloat operator-(float f, InfiniteFloat i);
+  friend InfiniteFloat operator*(InfiniteFloat i, float f);
+  friend InfiniteFloat operator*(float f, InfiniteFloat i);
+  friend InfiniteFloat operator/(InfiniteFloat i, float f);
+  friend InfiniteFloat operator/(float f, InfiniteFloat i);
+
+  // Huge with double (the double is normalised on its own first, then used as a float mantissa).
+  friend InfiniteFloat operator*(InfiniteFloat i, double d);
+  friend InfiniteFloat operator*(double d, InfiniteFloat i);
+  friend InfiniteFloat operator/(InfiniteFloat i, double d);
+  friend InfiniteFloat operator/(double d, InfiniteFloat i);
+
+  // Whole numbers act as float operands (converted first).
+  template <std::integral T>
+  friend InfiniteFloat operator+(InfiniteFloat i, T n) { return i + static_cast<float>(n); }
+  template <std::integral T>
+  friend InfiniteFloat operator+(T n, InfiniteFloat i) { return static_cast<float>(n) + i; }
+  template <std::integral T>
+  friend InfiniteFloat operator-(InfiniteFloat i, T n) { return i - static_cast<float>(n); }
+  template <std::integral T>
+  friend InfiniteFloat operator-(T n, InfiniteFloat i) { return static_cast<float>(n) - i; }
+  template <std::integral T>
+  friend InfiniteFloat operator*(InfiniteFloat i, T n) { return i * static_cast<float>(n); }
+  template <std::integral T>
+  friend InfiniteFloat operator*(T n, InfiniteFloat i) { return static_cast<float>(n) * i; }
+  template <std::integral T>
+  friend InfiniteFloat operator/(InfiniteFloat i, T n) { return i / static_cast<float>(n); }
+  template <std::integral T>
+  friend InfiniteFloat operator/(T n, InfiniteFloat i) { return static_cast<float>(n) / i; }
+
+  template <class T>
+  InfiniteFloat& operator+=(const T& o) requires requires(InfiniteFloat x) { x + o; } { return *this = *this + o; }
+  template <class T>
+  InfiniteFloat& operator-=(const T& o) requires requires(InfiniteFloat x) { x - o; } { return *this = *this - o; }
+  template <class T>
+  InfiniteFloat& operator*=(const T& o) requires requires(InfiniteFloat x) { x * o; } { return *this = *this * o; }
+  template <class T>
+  InfiniteFloat& operator/=(const T& o) requires requires(InfiniteFloat x) { x / o; } { return *this = *this / o; }
+
+  // Ordering by true value: sign first, then magnitude; zero sits between the negatives and the positives.
+  // <, <=, >, >= with a huge number or a float on either side. Only a stored NaN is unordered.
+  friend std::partial_ordering operator<=>(InfiniteFloat a, InfiniteFloat b);
+  friend std::partial_ordering operator<=>(InfiniteFloat a, float f);
+
+  // Field-wise value equality (mantissa and index), for containers and records holding huge numbers.
+  bool Equals(InfiniteFloat other) const { return value == other.value && index == other.index; }
+  // Agrees with Equals (0 and -0 hash alike).
+  std::int32_t GetHashCode() const;
+
+  // p >= 1: p-fold product; 0: one; p < 0: one divided by the (-p)-fold product.
+  InfiniteFloat Pow(int p) const;
+  // Rounded toward minus infinity to a whole number while index <= 5; larger numbers are returned unchanged.
+  InfiniteFloat Floor() const;
+  // Floor() as a 32-bit int, truncated and saturating at the int limits.
+  int FloorToInt() const;
+  // value x 10^index in single precision (infinite beyond the float range, 0 below it).
+  float ToFloat() const;
+  // As an unsigned 64-bit integer; negative numbers give 0, large ones wrap around.
+  std::uint64_t ToULong() const;
+  // a + (b - a) x t, t not clamped.
+  static InfiniteFloat Lerp(InfiniteFloat a, InfiniteFloat b, float t);
+
+  // Unit suffix tables: "", K, M, B, T, Q (powers of 1000) and the East Asian myriad units (powers of 10,000).
+  static constexpr std::string_view unit[] = {"", "K", "M", "B", "T", "Q"};
+  static constexpr std::string_view unitC[] = {"",   "万", "億", "兆", "京", "垓", "秭",
+                                               "穣", "溝", "澗", "正", "載", "極"};
+
+  // Texts with unit suffixes: one decimal, rounded down ("1.2K", "999.9K", "1.5Q", then "1.5e18").
+  // Below 10^minIndex the plain number is printed ("123.4", or "123" in the Int form); below 1 "5.00e-1"
+  // (the Int form prints "0").
+  std::string ToString() const;
+  std::string ToString(std::span<const std::string_view> unit) const;
+  std::string ToString(unsigned decimalCount, int minIndex) const;
+  std::string ToStringInt(unsigned decimalCount, int minIndex) const;
+  // Texts with myriad units ("1234.0", "1.2万", "1.2億"); beyond the last unit "1.50極+1". A caller may pass
+  // its own 13-entry table with its last unit.
+  std::string ToChineseNumerals() const;
+  std::string ToChineseNumerals(std::span<const std::string_view> unit, std::string_view lastUnit) const;
+  std::string ToChineseNumeralsInt() const;
+  std::string ToChineseNumeralsInt(std::span<const std::string_view> unit, std::string_view lastUnit) const;
+
+ private:
+  std::string BuildUnitText(std::span<const std::string_view> units, bool isInt, unsigned decimalCount,
+                            int minIndex) const;
+  std::string BuildMyriadText(unsigned zeroIndexDecimals, std::span<const std::string_view> units,
+                              std::string_view lastUnit, bool isInt) const;
+
+  float value = 0;
+  std::int64_t index = 0;
+};
+
+static_assert(std::is_trivially_copyable_v<InfiniteFloat>, "InfiniteFloat is copied by value everywhere");
+static_assert(sizeof(InfiniteFloat) == 16, "InfiniteFloat is a 16-byte value");
+}  // namespace qv

@@ -1,0 +1,160 @@
+#include "core/TextCipher.h"
+
+#include "core/Settings.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 16;
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+using Key = std::array<unsigned char, kBlockSize>;
+
+Key MakeKey(std::string_view keyText) {
+  Key key{};
+  for (std::size_t i = 0; i < key.size() && i < keyText.size(); ++i) key[i] = static_cast<unsigned char>(keyText[i]);
+  return key;
+}
+
+struct CipherContextDeleter {
+  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
+
+CipherContext NewContext() {
+  CipherContext context(EVP_CIPHER_CTX_new());
+  if (!context) throw std::bad_alloc();
+  return context;
+}
+
+std::string Base64Encode(const std::vector<unsigned char>& bytes) {
+  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+  text.resize(static_cast<std::size_t>(written));
+  return text;
+}
+
+bool IsBase64Letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+std::vector<unsigned char> Base64Decode(std::string_view text) {
+  if (text.size() % 4 != 0) throw TextCipherError("enciphered text is not valid base64 (length)");
+  std::size_t padding = 0;
+  if (!text.empty() && text.back() == '=') ++padding;
+  if (text.size() >= 2 && text[text.size() - 2] == '=') ++padding;
+  for (std::size_t i = 0; i < text.size() - padding; ++i) {
+    if (!IsBase64Letter(text[i])) throw TextCipherError("enciphered text is not valid base64 (character)");
+  }
+  std::vector<unsigned char> bytes(text.size() / 4 * 3);
+  const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                      static_cast<int>(text.size()));
+  if (decoded < 0) throw TextCipherError("enciphered text is not valid base64");
+  bytes.resize(static_cast<std::size_t>(decoded) - padding);
+  return bytes;
+}
+
+// Length of the valid UTF-8 sequence starting at `i`, or 0 when the bytes there are not one.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + length > s.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string SanitizeUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = Utf8SequenceLength(bytes, i);
+    if (length == 0) {
+      out += kReplacement;
+      ++i;
+    } else {
+      out.append(bytes.substr(i, length));
+      i += length;
+    }
+  }
+  return out;
+}
+
+std::string TextCipher::KeyText() { return Settings::CipherKey(); }
+
+std::string TextCipher::Encipher(std::string_view text) { return Encipher(text, KeyText()); }
+std::string TextCipher::Decipher(std::string_view text) { return Decipher(text, KeyText()); }
+
+std::string TextCipher::Encipher(std::string_view text, std::string_view keyText) {
+  const std::string plain = SanitizeUtf8(text);
+  const Key key = MakeKey(keyText);
+
+  std::vector<unsigned char> out(kBlockSize + (plain.size() / kBlockSize + 1) * kBlockSize);
+  if (RAND_bytes(out.data(), static_cast<int>(kBlockSize)) != 1) throw std::runtime_error("no random source");
+
+  CipherContext context = NewContext();
+  int written = 0, finalWritten = 0;
+  if (EVP_EncryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), out.data()) != 1 ||
+      EVP_EncryptUpdate(context.get(), out.data() + kBlockSize, &written,
+                        reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) != 1 ||
+      EVP_EncryptFinal_ex(context.get(), out.data() + kBlockSize + written, &finalWritten) != 1) {
+    throw std::runtime_error("AES encryption failed");
+  }
+  out.resize(kBlockSize + static_cast<std::size_t>(written + finalWritten));
+  return Base64Encode(out);
+}
+
+std::string TextCipher::Decipher(std::string_view text, std::string_view keyText) {
+  const std::vector<unsigned char> raw = Base64Decode(text);
+  if (raw.size() < kBlockSize) throw TextCipherError("enciphered text is shorter than its initialisation vector");
+  const std::size_t cipherSize = raw.size() - kBlockSize;
+  if (cipherSize == 0 || cipherSize % kBlockSize != 0)
+    throw TextCipherError("enciphered text is not a whole number of blocks");
+
+  const Key key = MakeKey(keyText);
+  std::string plain(cipherSize, '\0');
+  auto* plainBytes = reinterpret_cast<unsigned char*>(plain.data());
+  CipherContext context = NewContext();
+  int written = 0, finalWritten = 0;
+  if (EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), raw.data()) != 1 ||
+      EVP_DecryptUpdate(context.get(), plainBytes, &written, raw.data() + kBlockSize, static_cast<int>(cipherSize)) !=
+          1) {
+    throw TextCipherError("AES decryption failed");
+  }
+  if (EVP_DecryptFinal_ex(context.get(), plainBytes + written, &finalWritten) != 1)
+    throw TextCipherError("enciphered text has wrong padding (wrong key or damaged text)");
+  plain.resize(static_cast<std::size_t>(written + finalWritten));
+  return SanitizeUtf8(plain);
+}
+
+}  // namespace qv
