@@ -8,7 +8,9 @@ namespace qv::platform {
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  // Insertion sort: stable, and curves hold a handful of keys.
+  for (std::size_t i = 1; i < keys_.size(); ++i)
+    for (std::size_t j = i; j > 0 && keys_[j].time < keys_[j - 1].time; --j) std::swap(keys_[j], keys_[j - 1]);
 }
 
 float AnimationCurve::Evaluate(float t) const {

@@ -4,21 +4,18 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <cmath>
 #include <optional>
 #include <set>
 
-#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/PlayerLoop.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 
 namespace qv::platform {
-
-namespace fs = std::filesystem;
 
 struct AudioClip::Data {
   Mix_Chunk* chunk = nullptr;
@@ -174,51 +171,11 @@ void CloseDecoder() {
   s.decoderOpen = false;
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-// Resolves "Sounds/VOICE/name" under assets/, each folder and the file matched without regard to case.
-std::optional<fs::path> FindResource(std::string_view resourcePath) {
-  fs::path dir = Application::ResourceRoot() / "assets";
-  std::string rest(resourcePath);
-  std::vector<std::string> parts;
-  for (std::size_t start = 0; start <= rest.size();) {
-    auto slash = rest.find('/', start);
-    if (slash == std::string::npos) slash = rest.size();
-    if (slash > start) parts.push_back(rest.substr(start, slash - start));
-    start = slash + 1;
-  }
-  if (parts.empty()) return std::nullopt;
-  std::error_code ec;
-  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-    if (parts[i] == "." || parts[i] == "..") return std::nullopt;  // stays inside assets/
-    fs::path next;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-      if (entry.is_directory(ec) && Lower(entry.path().filename().string()) == Lower(parts[i])) {
-        next = entry.path();
-        break;
-      }
-    }
-    if (next.empty()) return std::nullopt;
-    dir = next;
-  }
-  std::string file = Lower(parts.back());
-  for (const char* ext : {".wav", ".ogg"}) {
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-      if (entry.is_regular_file(ec) && Lower(entry.path().filename().string()) == file + ext) return entry.path();
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 struct AudioLoader {
   static std::shared_ptr<AudioClip> Load(std::string_view resourcePath) {
-    auto file = FindResource(resourcePath);
+    auto file = Resources::FindFile(resourcePath, {".wav", ".ogg"});
     if (!file) return nullptr;
     if (!OpenDecoder(State().mixer != nullptr)) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file->string().c_str());

@@ -391,7 +391,7 @@ std::vector<PhysicsRaycastHit> Physics2DWorld::RaycastAll(Vector2 origin, Vector
   q.triggers = hitTriggers;
   q.length = length;
   impl_->world.RayCast(&q, ToB2(origin), ToB2(origin + dir * length));
-  std::stable_sort(q.hits.begin(), q.hits.end(), [](const auto& a, const auto& b) {
+  std::sort(q.hits.begin(), q.hits.end(), [](const auto& a, const auto& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.shape->id < b.shape->id;
   });
   for (auto& h : q.hits) {
