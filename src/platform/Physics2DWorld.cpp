@@ -83,13 +83,18 @@ struct Physics2DWorld::Impl : b2ContactListener {
     return {a->id, b->id};
   }
 
-  void BeginContact(b2Contact* contact) override {
-    if (!inStep) return;
+  static Logged Record(b2Contact* contact, bool begin) {
     Logged l{};
-    l.begin = true;
+    l.begin = begin;
     l.sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     l.a = ShapeOf(contact->GetFixtureA());
     l.b = ShapeOf(contact->GetFixtureB());
+    return l;
+  }
+
+  void BeginContact(b2Contact* contact) override {
+    if (!inStep) return;
+    Logged l = Record(contact, true);
     if (!l.sensor) {
       b2WorldManifold m;
       contact->GetWorldManifold(&m);
@@ -103,13 +108,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
   }
 
   void EndContact(b2Contact* contact) override {
-    if (!inStep) return;
-    Logged l{};
-    l.begin = false;
-    l.sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    l.a = ShapeOf(contact->GetFixtureA());
-    l.b = ShapeOf(contact->GetFixtureB());
-    log.push_back(l);
+    if (inStep) log.push_back(Record(contact, false));
   }
 
   void ForgetShape(const PhysicsShape* shape) {
