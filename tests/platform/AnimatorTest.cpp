@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlayerLoop.h"
+#include "platform/Time.h"
 
 using namespace qv::platform;
 
@@ -234,10 +237,6 @@ TEST(Animator, HandlerThatLeavesTheStateStopsTheRestOfItsEvents) {
 }
 
 // ---- as a component on the frame loop ----------------------------------------------------------------------------
-
-#include "platform/GameObject.h"
-#include "platform/PlayerLoop.h"
-#include "platform/Time.h"
 
 namespace {
 struct Dialog : Component {

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlayerLoop.h"
+#include "platform/Time.h"
 
 using namespace qv::platform;
 namespace fs = std::filesystem;
@@ -144,4 +147,23 @@ TEST(AudioMixerGroup, MuteAndVolumeApplyDownTheChain) {
   EXPECT_FLOAT_EQ(voice.EffectiveVolume(), 0.25f);
   master->mute = true;
   EXPECT_FLOAT_EQ(voice.EffectiveVolume(), 0.0f);
+}
+
+TEST_F(AudioTest, SourceComponentsPlayOnAwakeRunOnTheFrameClockAndStopWhenDisabled) {
+  ScopedEngine engine;
+  auto* go = GameObject::Create("SoundManager");
+  go->SetActive(false);
+  auto* source = go->AddComponent<AudioSource>();
+  source->clip = AudioClip::Create("Main", 0.5f);
+  go->SetActive(true);
+  ASSERT_EQ(recorder_->Plays().size(), 1u);
+  Time::SetTimeScale(0);  // sound runs on while the game is paused
+  PlayerLoop::StepFrames(4, 0.1);
+  EXPECT_TRUE(source->isPlaying());
+  PlayerLoop::StepFrames(2, 0.1);
+  EXPECT_FALSE(source->isPlaying());
+  source->Play();
+  source->SetEnabled(false);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(recorder_->records().back().kind, AudioRecord::Kind::Stop);
 }

@@ -159,3 +159,21 @@ TEST_F(PhysicsScene, DestroyedObjectsLeaveTheWorld) {
   EXPECT_EQ(Physics2D::World().shapeCount(), before - 1);
   EXPECT_FALSE(Physics2D::OverlapPoint({0, 0}));
 }
+
+TEST_F(PhysicsScene, CopiesGetBodiesOfTheirOwnAndChildCollidersRideTheParentsBody) {
+  Physics2D::SetGravity({0, -10});
+  std::vector<std::string> log;
+  auto* ball = Ball(log, {0, 0}, 0.1f);
+  auto* hitZone = GameObject::Create("Hit", &ball->transform());
+  hitZone->transform().SetLocalPosition({1, 0, 0});
+  hitZone->AddComponent<BoxCollider2D>()->SetTrigger(true);
+  auto* copy = Instantiate(ball);
+  copy->transform().SetPosition({10, 0, 0});
+  PlayerLoop::StepFrames(10, Time::fixedDeltaTime());
+  EXPECT_LT(ball->transform().position().y, -0.1f);
+  EXPECT_FLOAT_EQ(copy->transform().position().y, ball->transform().position().y);
+  EXPECT_FLOAT_EQ(copy->transform().position().x, 10.0f);
+  auto* zone = hitZone->GetComponent<Collider2D>();
+  EXPECT_EQ(zone->attachedRigidbody(), ball->GetComponent<Rigidbody2D>());
+  EXPECT_TRUE(zone->OverlapPoint({1, ball->transform().position().y})) << "the child's shape moved with the body";
+}
