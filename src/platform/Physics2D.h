@@ -6,7 +6,8 @@
 // none of the remaining ones of that step, and no exit for the contacts it had.
 //
 // Positions are the scene's world units (100 px per unit on screen). A collider without a rigid body in its
-// parents is static. Kinematic bodies report triggers only with dynamic bodies (as Box2D does).
+// parents is static. Triggers need a rigid body on one side: static colliders among themselves report nothing;
+// kinematic bodies report triggers with every other collider, but collide only with dynamic bodies.
 
 #include <cstdint>
 #include <limits>

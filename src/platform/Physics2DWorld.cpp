@@ -59,6 +59,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
     PhysicsShape* a;
     PhysicsShape* b;
     bool enteredThisStep;
+    bool ownTest;  // a pair Box2D never makes contacts for (kinematic with kinematic or static): tested here
   };
   std::map<PairKey, Touch> touching;  // trigger pairs now overlapping, lower id first
 
@@ -109,6 +110,54 @@ struct Physics2DWorld::Impl : b2ContactListener {
 
   void EndContact(b2Contact* contact) override {
     if (inStep) log.push_back(Record(contact, false));
+  }
+
+  // Box2D makes contacts only when one body is dynamic; a kinematic body's triggers still overlap static and
+  // kinematic colliders, so those pairs are tested here after each step.
+  void TestKinematicTriggers(std::vector<PhysicsContactEvent>& enters, std::vector<PhysicsContactEvent>& exits) {
+    struct Query : b2QueryCallback {
+      b2Fixture* self;
+      std::vector<b2Fixture*> found;
+      bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() != self->GetBody() && f->GetBody()->GetType() != b2_dynamicBody &&
+            (f->IsSensor() || self->IsSensor()))
+          found.push_back(f);
+        return true;
+      }
+    };
+    std::map<PairKey, std::pair<PhysicsShape*, PhysicsShape*>> now;
+    for (auto& [id, body] : bodies) {
+      if (body->body->GetType() != b2_kinematicBody) continue;
+      for (b2Fixture* f = body->body->GetFixtureList(); f; f = f->GetNext()) {
+        Query q;
+        q.self = f;
+        world.QueryAABB(&q, f->GetAABB(0));
+        for (b2Fixture* g : q.found) {
+          if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
+            continue;
+          PhysicsShape* a = ShapeOf(f);
+          PhysicsShape* b = ShapeOf(g);
+          PairKey key = Key(a, b);
+          now.emplace(key, std::make_pair(a, b));
+        }
+      }
+    }
+    for (auto it = touching.begin(); it != touching.end();) {
+      if (it->second.ownTest && !now.count(it->first)) {
+        exits.push_back({PhysicsContactEvent::Kind::TriggerExit, it->second.a, it->second.b, {}, {}, {}});
+        it = touching.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& [key, pair] : now) {
+      if (touching.emplace(key, Touch{pair.first, pair.second, true, true}).second)
+        enters.push_back({PhysicsContactEvent::Kind::TriggerEnter, pair.first, pair.second, {}, {}, {}});
+    }
+  }
+
+  void ForgetBody(const PhysicsBody* body) {
+    std::erase_if(touching, [&](const auto& kv) { return kv.second.a->body == body || kv.second.b->body == body; });
   }
 
   void ForgetShape(const PhysicsShape* shape) {
@@ -174,7 +223,12 @@ void Physics2DWorld::DestroyBody(PhysicsBody* body) {
 }
 
 void* Physics2DWorld::BodyUser(const PhysicsBody* body) const { return body ? body->user : nullptr; }
-void Physics2DWorld::SetBodyType(PhysicsBody* body, RigidbodyType2D type) { body->body->SetType(ToB2(type)); }
+void Physics2DWorld::SetBodyType(PhysicsBody* body, RigidbodyType2D type) {
+  if (body->body->GetType() == ToB2(type)) return;
+  // Box2D drops the body's contacts without telling the step; its overlaps start over (enter again).
+  impl_->ForgetBody(body);
+  body->body->SetType(ToB2(type));
+}
 RigidbodyType2D Physics2DWorld::BodyType(const PhysicsBody* body) const {
   switch (body->body->GetType()) {
     case b2_dynamicBody: return RigidbodyType2D::Dynamic;
@@ -297,13 +351,14 @@ void Physics2DWorld::Step(float dt, std::vector<PhysicsContactEvent>& events) {
     }
     PairKey key = Impl::Key(a, b);
     if (l.begin) {
-      if (im.touching.emplace(key, Impl::Touch{a, b, true}).second)
+      if (im.touching.emplace(key, Impl::Touch{a, b, true, false}).second)
         enters.push_back({PhysicsContactEvent::Kind::TriggerEnter, a, b, {}, {}, {}});
     } else if (im.touching.erase(key) > 0) {
       exits.push_back({PhysicsContactEvent::Kind::TriggerExit, a, b, {}, {}, {}});
     }
   }
   im.log.clear();
+  im.TestKinematicTriggers(enters, exits);
   events = std::move(enters);
   for (auto& [key, touch] : im.touching)
     if (!touch.enteredThisStep) events.push_back({PhysicsContactEvent::Kind::TriggerStay, touch.a, touch.b, {}, {}, {}});

@@ -92,6 +92,8 @@ class Physics2DWorld {
 
   // One fixed step. The events describe the contacts at the positions after the step, in a stable order:
   // enters, then stays (pairs that already touched before this step), then exits; collision enters among them.
+  // Trigger pairs of a kinematic body with a static or kinematic one are reported too (Box2D itself only pairs
+  // bodies when one is dynamic).
   void Step(float dt, std::vector<PhysicsContactEvent>& events);
 
   // Queries; triggers are included unless told otherwise. Results are in creation order of the shapes

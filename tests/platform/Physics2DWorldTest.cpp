@@ -135,3 +135,35 @@ TEST(Physics2DWorld, GravityScaleKinematicAndRejectedPolygon) {
   EXPECT_EQ(world.AddPolygon(floating, {{0, 0}, {1, 0}, {2, 0}}, {}), nullptr);
   EXPECT_NE(world.AddPolygon(floating, {{0, 0}, {1, 0}, {0, 1}}, {}), nullptr);
 }
+
+TEST(Physics2DWorld, KinematicTriggersMeetStaticAndKinematicColliders) {
+  struct Case {
+    RigidbodyType2D other;
+    bool otherTrigger, moverTrigger;
+    bool reported;
+  };
+  const Case cases[] = {
+      {RigidbodyType2D::Static, false, true, true},     // a moving trigger over a static collider
+      {RigidbodyType2D::Static, true, false, true},     // a kinematic body through a static trigger
+      {RigidbodyType2D::Kinematic, true, true, true},   // two kinematic triggers
+      {RigidbodyType2D::Static, false, false, false},   // no trigger: kinematic bodies do not collide with statics
+  };
+  for (const auto& c : cases) {
+    Physics2DWorld world;
+    auto* mover = world.CreateBody(RigidbodyType2D::Kinematic, {-1, 0}, 0, nullptr);
+    world.AddBox(mover, {0.2f, 0.2f}, {}, 0, {.isTrigger = c.moverTrigger});
+    world.SetVelocity(mover, {5, 0});
+    auto* other = world.CreateBody(c.other, {0, 0}, 0, nullptr);
+    world.AddBox(other, {0.5f, 0.5f}, {}, 0, {.isTrigger = c.otherTrigger});
+    std::vector<Kind> seen;
+    std::vector<PhysicsContactEvent> events;
+    for (int i = 0; i < 40; ++i) {
+      world.Step(0.02f, events);
+      for (const auto& e : events)
+        if (seen.empty() || seen.back() != e.kind) seen.push_back(e.kind);
+    }
+    std::vector<Kind> expected;
+    if (c.reported) expected = {Kind::TriggerEnter, Kind::TriggerStay, Kind::TriggerExit};
+    EXPECT_EQ(seen, expected) << static_cast<int>(c.other) << c.otherTrigger << c.moverTrigger;
+  }
+}
