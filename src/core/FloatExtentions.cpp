@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/InfiniteFloat.h"
 #include "core/NumberFormat.h"
 
 namespace qv {
@@ -35,8 +36,8 @@ Duration Split(float f) {
 }
 
 // The walk shared by the duration and the count-down texts.
-std::string DurationText(float f, std::string_view secondsStr, std::string_view minutesStr,
-                         std::string_view hoursStr, std::string_view daysStr, bool isFull, bool countDown) {
+std::string DurationText(float f, std::string_view secondsStr, std::string_view minutesStr, std::string_view hoursStr,
+                         std::string_view daysStr, bool isFull, bool countDown) {
   const Duration d = Split(f);
   std::int64_t hours = d.hours, minutes = d.minutes, seconds = d.seconds;
   const bool firstUnitOnly = countDown && !isFull;
@@ -80,8 +81,8 @@ std::string DurationText(float f, std::string_view secondsStr, std::string_view 
 
 float FloatExtentions::Floor(float f, unsigned i) {
   if (i == 0) return std::floor(f);
-  const float up = static_cast<float>(i);
-  return std::floor(f * std::pow(10.0f, up)) * std::pow(10.0f, -up);
+  const auto up = static_cast<std::int64_t>(i);
+  return std::floor(f * detail::PowerOfTen(up)) * detail::PowerOfTen(-up);
 }
 
 std::string FloatExtentions::ToTimeString(float f) {

@@ -12,17 +12,10 @@ namespace qv {
 
 namespace {
 
-// Index arithmetic wraps on overflow instead of being undefined (indices that large never occur in play).
-constexpr std::int64_t AddIndex(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-}
-constexpr std::int64_t SubIndex(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
-}
-constexpr std::int64_t NegIndex(std::int64_t a) { return SubIndex(0, a); }
+using detail::AddIndex;
+using detail::SubIndex;
 
-// Ten to the power of an index, in single precision through powf.
-inline float P10(std::int64_t exponent) { return std::pow(10.0f, static_cast<float>(exponent)); }
+inline float P10(std::int64_t exponent) { return detail::PowerOfTen(exponent); }
 
 // A non-negative index that is not a multiple of three moves its remainder into the mantissa.
 inline void AlignPositiveIndex(float& value, std::int64_t& index) {
@@ -33,38 +26,6 @@ inline void AlignPositiveIndex(float& value, std::int64_t& index) {
       index -= r;
     }
   }
-}
-
-// Exact-enough powers of ten for the magnitude comparison: exact up to 10^22, correctly rounded literals above.
-constexpr std::array<double, 91> kComparePow10 = [] {
-  std::array<double, 91> table{};
-  double p = 1;
-  for (int i = 0; i <= 22; ++i, p *= 10) table[i] = p;
-  for (int i = 23; i <= 90; ++i) table[i] = table[i - 1] * 10;
-  return table;
-}();
-
-std::partial_ordering Reverse(std::partial_ordering o) { return 0 <=> o; }
-
-// Orders |a| x 10^ai against |b| x 10^bi for positive mantissas of any form (an infinite one is above all).
-std::partial_ordering CompareMagnitude(float av, std::int64_t ai, float bv, std::int64_t bi) {
-  if (ai == bi || std::isinf(av) || std::isinf(bv)) return av <=> bv;
-  if (ai < bi) return Reverse(CompareMagnitude(bv, bi, av, ai));
-  const std::uint64_t gap = static_cast<std::uint64_t>(ai) - static_cast<std::uint64_t>(bi);
-  // Even the smallest float mantissa times 10^84 is beyond the largest one.
-  if (gap >= kComparePow10.size()) return std::partial_ordering::greater;
-  // A float times a power of ten up to 10^12 is exact in double; beyond that the error is far below a float step.
-  return static_cast<double>(av) * kComparePow10[gap] <=> static_cast<double>(bv);
-}
-
-std::partial_ordering Compare(float av, std::int64_t ai, float bv, std::int64_t bi) {
-  if (std::isnan(av) || std::isnan(bv)) return std::partial_ordering::unordered;
-  const int sa = (av > 0) - (av < 0);
-  const int sb = (bv > 0) - (bv < 0);
-  if (sa != sb) return sa <=> sb;
-  if (sa == 0) return std::partial_ordering::equivalent;
-  const std::partial_ordering magnitude = CompareMagnitude(std::fabs(av), ai, std::fabs(bv), bi);
-  return sa > 0 ? magnitude : Reverse(magnitude);
 }
 
 // A double operand as a mantissa and an index of its own.
@@ -103,60 +64,61 @@ InfiniteFloat::InfiniteFloat(std::uint64_t whole) {
   index = i;
 }
 
-InfiniteFloat InfiniteFloat::CreateInstance(float v, std::int64_t i) {
-  ToShorten(v, i);
-  return FromFields(v, i);
-}
-
 void InfiniteFloat::ToShorten(float& value, std::int64_t& index) {
-  if (std::isinf(value)) {
+  // Work on locals so the loops stay in registers.
+  float v = value;
+  std::int64_t i = index;
+  if (std::isinf(v)) [[unlikely]] {
     platform::Log::Warning("float value is Infinity.");
-    value = 1;
-  } else if (std::isnan(value)) {
+    v = 1;
+  } else if (std::isnan(v)) [[unlikely]] {
     platform::Log::Warning("float value is NaN.");
-    value = 1;
+    v = 1;
   }
-  AlignPositiveIndex(value, index);
-  if (value == 0) {
+  AlignPositiveIndex(v, i);
+  if (v == 0) {
+    value = v;
     index = 0;
     return;
   }
-  if (value > 0) {
-    while (value >= 1000) {
-      value *= 0.001f;
-      index = AddIndex(index, 3);
+  if (v > 0) {
+    while (v >= 1000) {
+      v *= 0.001f;
+      i = AddIndex(i, 3);
     }
-    while (value >= 10 && index < 0) {
-      value *= 0.1f;
-      index += 1;
+    while (v >= 10 && i < 0) {
+      v *= 0.1f;
+      i += 1;
     }
-    while (value < 1 && index >= 1) {
-      value *= 1000;
-      index -= 3;
+    while (v < 1 && i >= 1) {
+      v *= 1000;
+      i -= 3;
     }
-    while (value < 1 && index <= 0) {
-      value *= 10;
-      index = SubIndex(index, 1);
+    while (v < 1 && i <= 0) {
+      v *= 10;
+      i = SubIndex(i, 1);
     }
   } else {
-    while (value <= -1000) {
-      value *= 0.001f;
-      index = AddIndex(index, 3);
+    while (v <= -1000) {
+      v *= 0.001f;
+      i = AddIndex(i, 3);
     }
-    while (value <= -10 && index < 0) {
-      value *= 0.1f;
-      index += 1;
+    while (v <= -10 && i < 0) {
+      v *= 0.1f;
+      i += 1;
     }
-    while (value > -1 && index >= 1) {
-      value *= 1000;
-      index -= 3;
+    while (v > -1 && i >= 1) {
+      v *= 1000;
+      i -= 3;
     }
-    while (value > -1 && index <= 0) {
-      value *= 10;
-      index = SubIndex(index, 1);
+    while (v > -1 && i <= 0) {
+      v *= 10;
+      i = SubIndex(i, 1);
     }
   }
-  AlignPositiveIndex(value, index);
+  AlignPositiveIndex(v, i);
+  value = v;
+  index = i;
 }
 
 void InfiniteFloat::ToShorten(double& value, std::int64_t& index) {
@@ -191,41 +153,6 @@ void InfiniteFloat::ToShorten(double& value, std::int64_t& index) {
   }
 }
 
-InfiniteFloat operator+(InfiniteFloat a, InfiniteFloat b) {
-  if (a.index > b.index) return InfiniteFloat::CreateInstance(a.value + b.value * P10(SubIndex(b.index, a.index)), a.index);
-  if (a.index < b.index) return InfiniteFloat::CreateInstance(a.value * P10(SubIndex(a.index, b.index)) + b.value, b.index);
-  return InfiniteFloat::CreateInstance(a.value + b.value, a.index);
-}
-
-InfiniteFloat operator-(InfiniteFloat a, InfiniteFloat b) {
-  if (a.index > b.index) return InfiniteFloat::CreateInstance(a.value - b.value * P10(SubIndex(b.index, a.index)), a.index);
-  if (a.index < b.index) return InfiniteFloat::CreateInstance(a.value * P10(SubIndex(a.index, b.index)) - b.value, b.index);
-  return InfiniteFloat::CreateInstance(a.value - b.value, a.index);
-}
-
-InfiniteFloat operator*(InfiniteFloat a, InfiniteFloat b) {
-  return InfiniteFloat::CreateInstance(a.value * b.value, AddIndex(a.index, b.index));
-}
-
-InfiniteFloat operator/(InfiniteFloat a, InfiniteFloat b) {
-  return InfiniteFloat::CreateInstance(a.value / b.value, SubIndex(a.index, b.index));
-}
-
-InfiniteFloat operator+(InfiniteFloat i, float f) {
-  return InfiniteFloat::CreateInstance(i.value + f * P10(NegIndex(i.index)), i.index);
-}
-InfiniteFloat operator+(float f, InfiniteFloat i) { return i + f; }
-InfiniteFloat operator-(InfiniteFloat i, float f) {
-  return InfiniteFloat::CreateInstance(i.value - f * P10(NegIndex(i.index)), i.index);
-}
-InfiniteFloat operator-(float f, InfiniteFloat i) {
-  return InfiniteFloat::CreateInstance(f * P10(NegIndex(i.index)) - i.value, i.index);
-}
-InfiniteFloat operator*(InfiniteFloat i, float f) { return InfiniteFloat::CreateInstance(i.value * f, i.index); }
-InfiniteFloat operator*(float f, InfiniteFloat i) { return i * f; }
-InfiniteFloat operator/(InfiniteFloat i, float f) { return InfiniteFloat::CreateInstance(i.value / f, i.index); }
-InfiniteFloat operator/(float f, InfiniteFloat i) { return InfiniteFloat::CreateInstance(f / i.value, NegIndex(i.index)); }
-
 InfiniteFloat operator*(InfiniteFloat i, double d) {
   const DoubleParts p = SplitDouble(d);
   return InfiniteFloat::CreateInstance(i.value * p.value, AddIndex(i.index, p.index));
@@ -239,9 +166,6 @@ InfiniteFloat operator/(double d, InfiniteFloat i) {
   const DoubleParts p = SplitDouble(d);
   return InfiniteFloat::CreateInstance(p.value / i.value, SubIndex(p.index, i.index));
 }
-
-std::partial_ordering operator<=>(InfiniteFloat a, InfiniteFloat b) { return Compare(a.value, a.index, b.value, b.index); }
-std::partial_ordering operator<=>(InfiniteFloat a, float f) { return Compare(a.value, a.index, f, 0); }
 
 std::int32_t InfiniteFloat::GetHashCode() const {
   const float v = value == 0 ? 0.0f : value;

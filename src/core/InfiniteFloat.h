@@ -14,6 +14,8 @@
 //
 // A trivially copyable 16-byte value: pass it by value; nothing here touches the heap except the texts.
 
+#include <array>
+#include <cmath>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace qv {
 
@@ -34,7 +37,7 @@ class InfiniteFloat {
   explicit InfiniteFloat(std::uint64_t value);
 
   // Normalises the pair as given (no alignment of the index first); the factory behind every operator.
-  static InfiniteFloat CreateInstance(float value, std::int64_t index);
+  static inline InfiniteFloat CreateInstance(float value, std::int64_t index);
   // The two fields exactly as stored, without normalising (used by the save record's reader).
   static constexpr InfiniteFloat FromFields(float value, std::int64_t index) {
     InfiniteFloat r;
@@ -60,20 +63,20 @@ class InfiniteFloat {
   static void ToShorten(double& value, std::int64_t& index);
 
   // Huge with huge.
-  friend InfiniteFloat operator+(InfiniteFloat a, InfiniteFloat b);
-  friend InfiniteFloat operator-(InfiniteFloat a, InfiniteFloat b);
-  friend InfiniteFloat operator*(InfiniteFloat a, InfiniteFloat b);
-  friend InfiniteFloat operator/(InfiniteFloat a, InfiniteFloat b);
+  friend inline InfiniteFloat operator+(InfiniteFloat a, InfiniteFloat b);
+  friend inline InfiniteFloat operator-(InfiniteFloat a, InfiniteFloat b);
+  friend inline InfiniteFloat operator*(InfiniteFloat a, InfiniteFloat b);
+  friend inline InfiniteFloat operator/(InfiniteFloat a, InfiniteFloat b);
 
   // Huge with float (the float is scaled to the huge number's index).
-  friend InfiniteFloat operator+(InfiniteFloat i, float f);
-  friend InfiniteFloat operator+(float f, InfiniteFloat i);
-  friend InfiniteFloat operator-(InfiniteFloat i, float f);
-  friend InfiniteFloat operator-(float f, InfiniteFloat i);
-  friend InfiniteFloat operator*(InfiniteFloat i, float f);
-  friend InfiniteFloat operator*(float f, InfiniteFloat i);
-  friend InfiniteFloat operator/(InfiniteFloat i, float f);
-  friend InfiniteFloat operator/(float f, InfiniteFloat i);
+  friend inline InfiniteFloat operator+(InfiniteFloat i, float f);
+  friend inline InfiniteFloat operator+(float f, InfiniteFloat i);
+  friend inline InfiniteFloat operator-(InfiniteFloat i, float f);
+  friend inline InfiniteFloat operator-(float f, InfiniteFloat i);
+  friend inline InfiniteFloat operator*(InfiniteFloat i, float f);
+  friend inline InfiniteFloat operator*(float f, InfiniteFloat i);
+  friend inline InfiniteFloat operator/(InfiniteFloat i, float f);
+  friend inline InfiniteFloat operator/(float f, InfiniteFloat i);
 
   // Huge with double (the double is normalised on its own first, then used as a float mantissa).
   friend InfiniteFloat operator*(InfiniteFloat i, double d);
@@ -83,35 +86,63 @@ class InfiniteFloat {
 
   // Whole numbers act as float operands (converted first).
   template <std::integral T>
-  friend InfiniteFloat operator+(InfiniteFloat i, T n) { return i + static_cast<float>(n); }
+  friend InfiniteFloat operator+(InfiniteFloat i, T n) {
+    return i + static_cast<float>(n);
+  }
   template <std::integral T>
-  friend InfiniteFloat operator+(T n, InfiniteFloat i) { return static_cast<float>(n) + i; }
+  friend InfiniteFloat operator+(T n, InfiniteFloat i) {
+    return static_cast<float>(n) + i;
+  }
   template <std::integral T>
-  friend InfiniteFloat operator-(InfiniteFloat i, T n) { return i - static_cast<float>(n); }
+  friend InfiniteFloat operator-(InfiniteFloat i, T n) {
+    return i - static_cast<float>(n);
+  }
   template <std::integral T>
-  friend InfiniteFloat operator-(T n, InfiniteFloat i) { return static_cast<float>(n) - i; }
+  friend InfiniteFloat operator-(T n, InfiniteFloat i) {
+    return static_cast<float>(n) - i;
+  }
   template <std::integral T>
-  friend InfiniteFloat operator*(InfiniteFloat i, T n) { return i * static_cast<float>(n); }
+  friend InfiniteFloat operator*(InfiniteFloat i, T n) {
+    return i * static_cast<float>(n);
+  }
   template <std::integral T>
-  friend InfiniteFloat operator*(T n, InfiniteFloat i) { return static_cast<float>(n) * i; }
+  friend InfiniteFloat operator*(T n, InfiniteFloat i) {
+    return static_cast<float>(n) * i;
+  }
   template <std::integral T>
-  friend InfiniteFloat operator/(InfiniteFloat i, T n) { return i / static_cast<float>(n); }
+  friend InfiniteFloat operator/(InfiniteFloat i, T n) {
+    return i / static_cast<float>(n);
+  }
   template <std::integral T>
-  friend InfiniteFloat operator/(T n, InfiniteFloat i) { return static_cast<float>(n) / i; }
+  friend InfiniteFloat operator/(T n, InfiniteFloat i) {
+    return static_cast<float>(n) / i;
+  }
 
   template <class T>
-  InfiniteFloat& operator+=(const T& o) requires requires(InfiniteFloat x) { x + o; } { return *this = *this + o; }
+  InfiniteFloat& operator+=(const T& o) requires requires(InfiniteFloat x) {
+    x + o;
+  }
+  { return *this = *this + o; }
   template <class T>
-  InfiniteFloat& operator-=(const T& o) requires requires(InfiniteFloat x) { x - o; } { return *this = *this - o; }
+  InfiniteFloat& operator-=(const T& o) requires requires(InfiniteFloat x) {
+    x - o;
+  }
+  { return *this = *this - o; }
   template <class T>
-  InfiniteFloat& operator*=(const T& o) requires requires(InfiniteFloat x) { x * o; } { return *this = *this * o; }
+  InfiniteFloat& operator*=(const T& o) requires requires(InfiniteFloat x) {
+    x* o;
+  }
+  { return *this = *this * o; }
   template <class T>
-  InfiniteFloat& operator/=(const T& o) requires requires(InfiniteFloat x) { x / o; } { return *this = *this / o; }
+  InfiniteFloat& operator/=(const T& o) requires requires(InfiniteFloat x) {
+    x / o;
+  }
+  { return *this = *this / o; }
 
   // Ordering by true value: sign first, then magnitude; zero sits between the negatives and the positives.
   // <, <=, >, >= with a huge number or a float on either side. Only a stored NaN is unordered.
-  friend std::partial_ordering operator<=>(InfiniteFloat a, InfiniteFloat b);
-  friend std::partial_ordering operator<=>(InfiniteFloat a, float f);
+  friend inline std::partial_ordering operator<=>(InfiniteFloat a, InfiniteFloat b);
+  friend inline std::partial_ordering operator<=>(InfiniteFloat a, float f);
 
   // Field-wise value equality (mantissa and index), for containers and records holding huge numbers.
   bool Equals(InfiniteFloat other) const { return value == other.value && index == other.index; }
@@ -159,6 +190,153 @@ class InfiniteFloat {
   float value = 0;
   std::int64_t index = 0;
 };
+
+// ---- Inline implementation: the operations that run on every hit stay visible to the optimiser. ----
+
+namespace detail {
+
+// Index arithmetic wraps on overflow instead of being undefined (indices that large never occur in play).
+constexpr std::int64_t AddIndex(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+constexpr std::int64_t SubIndex(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+
+// powf(10, e) for the index e. powf is pure, so its results for the common indices are computed once on first
+// use and reused: the same bits as calling it every time, without its cost on every sum.
+inline float PowerOfTen(std::int64_t e) {
+  constexpr std::int64_t kRange = 64;
+  static const std::array<float, 2 * kRange + 1> kCache = [] {
+    std::array<float, 2 * kRange + 1> t{};
+    for (std::int64_t k = -kRange; k <= kRange; ++k) t[k + kRange] = std::pow(10.0f, static_cast<float>(k));
+    return t;
+  }();
+  // Beyond the cache powf has long overflowed to infinity or underflowed to zero.
+  if (e > kRange) return kCache.back();
+  if (e < -kRange) return kCache.front();
+  return kCache[e + kRange];
+}
+
+// Powers of ten in double (comparisons and the number texts): exact up to 10^22, within a few steps above.
+inline constexpr std::array<double, 91> kPow10Double = [] {
+  std::array<double, 91> t{};
+  double p = 1;
+  for (auto& x : t) {
+    x = p;
+    p *= 10;
+  }
+  return t;
+}();
+
+// Orders |a| x 10^ai against |b| x 10^bi for positive mantissas of any form (an infinite one is above all).
+inline std::partial_ordering CompareMagnitude(float av, std::int64_t ai, float bv, std::int64_t bi) {
+  if (ai == bi || std::isinf(av) || std::isinf(bv)) return av <=> bv;
+  bool swapped = false;
+  if (ai < bi) {
+    std::swap(av, bv);
+    std::swap(ai, bi);
+    swapped = true;
+  }
+  const std::uint64_t gap = static_cast<std::uint64_t>(ai) - static_cast<std::uint64_t>(bi);
+  // Even the smallest float mantissa times 10^84 is beyond the largest one. A float times 10^gap is exact in
+  // double up to 10^12, and far closer than a float step beyond.
+  const std::partial_ordering o = gap >= kPow10Double.size()
+                                      ? std::partial_ordering::greater
+                                      : static_cast<double>(av) * kPow10Double[gap] <=> static_cast<double>(bv);
+  return swapped ? 0 <=> o : o;
+}
+
+// Sign first, then magnitude; zero (of any index) between the two signs; NaN unordered.
+inline std::partial_ordering Compare(float av, std::int64_t ai, float bv, std::int64_t bi) {
+  const int sa = (av > 0) - (av < 0);
+  const int sb = (bv > 0) - (bv < 0);
+  if (std::isnan(av) || std::isnan(bv)) [[unlikely]]
+    return std::partial_ordering::unordered;
+  if (sa != sb) return sa <=> sb;
+  if (sa == 0) return std::partial_ordering::equivalent;
+  if (ai == bi) return av <=> bv;
+  const std::partial_ordering magnitude = CompareMagnitude(std::fabs(av), ai, std::fabs(bv), bi);
+  return sa > 0 ? magnitude : 0 <=> magnitude;
+}
+
+// True when the pair is already in normal form, so normalising it would leave it unchanged.
+inline bool IsNormalForm(float value, std::int64_t index) {
+  const float magnitude = std::fabs(value);
+  if (index >= 0) return magnitude >= 1 && magnitude < 1000 && static_cast<std::uint64_t>(index) % 3 == 0;
+  return magnitude >= 1 && magnitude < 10;
+}
+
+}  // namespace detail
+
+inline InfiniteFloat InfiniteFloat::CreateInstance(float v, std::int64_t i) {
+  if (detail::IsNormalForm(v, i)) [[likely]]
+    return FromFields(v, i);
+  ToShorten(v, i);
+  return FromFields(v, i);
+}
+
+namespace detail {
+// True when b scaled down by `gap` powers of ten is below a quarter of a's last bit, so a + b and a - b are a
+// itself, bit for bit (a's mantissa is at least 1, b's below a million, and 10^-14 x 10^6 < 2^-26). Skips the
+// scaling, which would run through subnormal floats for far-apart operands.
+inline bool Vanishes(float a, float b, std::int64_t gap) {
+  return gap >= 14 && std::fabs(a) >= 1 && std::fabs(b) < 1e6f;
+}
+}  // namespace detail
+
+inline InfiniteFloat operator+(InfiniteFloat a, InfiniteFloat b) {
+  using detail::PowerOfTen, detail::SubIndex, detail::Vanishes;
+  if (a.index > b.index) {
+    if (Vanishes(a.value, b.value, SubIndex(a.index, b.index))) return InfiniteFloat::CreateInstance(a.value, a.index);
+    return InfiniteFloat::CreateInstance(a.value + b.value * PowerOfTen(SubIndex(b.index, a.index)), a.index);
+  }
+  if (a.index < b.index) {
+    if (Vanishes(b.value, a.value, SubIndex(b.index, a.index))) return InfiniteFloat::CreateInstance(b.value, b.index);
+    return InfiniteFloat::CreateInstance(a.value * PowerOfTen(SubIndex(a.index, b.index)) + b.value, b.index);
+  }
+  return InfiniteFloat::CreateInstance(a.value + b.value, a.index);
+}
+inline InfiniteFloat operator-(InfiniteFloat a, InfiniteFloat b) {
+  using detail::PowerOfTen, detail::SubIndex, detail::Vanishes;
+  if (a.index > b.index) {
+    if (Vanishes(a.value, b.value, SubIndex(a.index, b.index))) return InfiniteFloat::CreateInstance(a.value, a.index);
+    return InfiniteFloat::CreateInstance(a.value - b.value * PowerOfTen(SubIndex(b.index, a.index)), a.index);
+  }
+  if (a.index < b.index) {
+    if (Vanishes(b.value, a.value, SubIndex(b.index, a.index))) return InfiniteFloat::CreateInstance(-b.value, b.index);
+    return InfiniteFloat::CreateInstance(a.value * PowerOfTen(SubIndex(a.index, b.index)) - b.value, b.index);
+  }
+  return InfiniteFloat::CreateInstance(a.value - b.value, a.index);
+}
+inline InfiniteFloat operator*(InfiniteFloat a, InfiniteFloat b) {
+  return InfiniteFloat::CreateInstance(a.value * b.value, detail::AddIndex(a.index, b.index));
+}
+inline InfiniteFloat operator/(InfiniteFloat a, InfiniteFloat b) {
+  return InfiniteFloat::CreateInstance(a.value / b.value, detail::SubIndex(a.index, b.index));
+}
+
+inline InfiniteFloat operator+(InfiniteFloat i, float f) {
+  return InfiniteFloat::CreateInstance(i.value + f * detail::PowerOfTen(detail::SubIndex(0, i.index)), i.index);
+}
+inline InfiniteFloat operator+(float f, InfiniteFloat i) { return i + f; }
+inline InfiniteFloat operator-(InfiniteFloat i, float f) {
+  return InfiniteFloat::CreateInstance(i.value - f * detail::PowerOfTen(detail::SubIndex(0, i.index)), i.index);
+}
+inline InfiniteFloat operator-(float f, InfiniteFloat i) {
+  return InfiniteFloat::CreateInstance(f * detail::PowerOfTen(detail::SubIndex(0, i.index)) - i.value, i.index);
+}
+inline InfiniteFloat operator*(InfiniteFloat i, float f) { return InfiniteFloat::CreateInstance(i.value * f, i.index); }
+inline InfiniteFloat operator*(float f, InfiniteFloat i) { return i * f; }
+inline InfiniteFloat operator/(InfiniteFloat i, float f) { return InfiniteFloat::CreateInstance(i.value / f, i.index); }
+inline InfiniteFloat operator/(float f, InfiniteFloat i) {
+  return InfiniteFloat::CreateInstance(f / i.value, detail::SubIndex(0, i.index));
+}
+
+inline std::partial_ordering operator<=>(InfiniteFloat a, InfiniteFloat b) {
+  return detail::Compare(a.value, a.index, b.value, b.index);
+}
+inline std::partial_ordering operator<=>(InfiniteFloat a, float f) { return detail::Compare(a.value, a.index, f, 0); }
 
 static_assert(std::is_trivially_copyable_v<InfiniteFloat>, "InfiniteFloat is copied by value everywhere");
 static_assert(sizeof(InfiniteFloat) == 16, "InfiniteFloat is a 16-byte value");

@@ -9,7 +9,7 @@ namespace qv {
 
 namespace {
 
-inline float P10(std::int64_t exponent) { return std::pow(10.0f, static_cast<float>(exponent)); }
+inline float P10(std::int64_t exponent) { return detail::PowerOfTen(exponent); }
 
 // Scientific form of the number: |mantissa| < 10 and its power of ten.
 struct Scientific {

@@ -25,12 +25,15 @@ std::string IntExtensions::ToTimeString(int value) {
   return TextBuilder().AppendInteger(value / 60, 2).Append(':').AppendInteger(value % 60, 2).Str();
 }
 
-std::string IntExtensions::ToChineseNumerals(int number) { return ToChineseNumerals(static_cast<std::int64_t>(number)); }
+std::string IntExtensions::ToChineseNumerals(int number) {
+  return ToChineseNumerals(static_cast<std::int64_t>(number));
+}
 
 std::string IntExtensions::ToChineseNumerals(std::int64_t number) {
   if (number < 0) return TextBuilder().AppendInteger(number).Str();
   if (number == 0) return "〇";
-  static constexpr std::array<std::string_view, 10> kDigits = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  static constexpr std::array<std::string_view, 10> kDigits = {"",   "一", "二", "三", "四",
+                                                               "五", "六", "七", "八", "九"};
   static constexpr std::array<std::string_view, 4> kSmallUnits = {"", "十", "百", "千"};
   static constexpr std::array<std::string_view, 5> kLargeUnits = {"", "万", "億", "兆", "京"};
 

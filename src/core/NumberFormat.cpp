@@ -4,19 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/InfiniteFloat.h"
+
 namespace qv {
 
 namespace {
 
-constexpr std::array<double, 23> kPow10 = [] {
-  std::array<double, 23> t{};
-  double p = 1;
-  for (auto& x : t) {
-    x = p;
-    p *= 10;
-  }
-  return t;
-}();
+constexpr const auto& kPow10 = detail::kPow10Double;
 
 constexpr std::array<std::uint32_t, 10> kPow10Int = {1,      10,      100,      1000,      10000,
                                                      100000, 1000000, 10000000, 100000000, 1000000000};
@@ -43,8 +37,11 @@ struct SevenDigits {
 SevenDigits RoundToSevenDigits(float x) {
   const double a = std::fabs(static_cast<double>(x));
   if (a == 0) return {};
-  int e10 = static_cast<int>(std::floor(std::log10(a)));
-  // log10 may be one off right at a power of ten; settle it on the scaled value.
+  // First guess of the decimal exponent from the binary one (77/256 is just below log10(2)); the loops below
+  // settle it on the scaled value.
+  int e2 = 0;
+  std::frexp(a, &e2);
+  int e10 = ((e2 - 1) * 77) >> 8;
   double y = Scale(a, 6 - e10);
   while (y >= 1e7) {
     ++e10;

@@ -23,8 +23,8 @@ struct TimeCase {
 
 TEST(FloatExtentions, DurationTexts) {
   const std::vector<TimeCase> plain = {
-      {3725, "1時間02分05秒"}, {3600, "1時間"}, {45, "45秒"},  {0, "0秒"},
-      {90061, "1日01時間01分01秒"}, {86400, "1日"}, {60, "1分"}, {59.9996f, "1分"},  // rounds to the millisecond
+      {3725, "1時間02分05秒"},      {3600, "1時間"}, {45, "45秒"}, {0, "0秒"},
+      {90061, "1日01時間01分01秒"}, {86400, "1日"},  {60, "1分"},  {59.9996f, "1分"},  // rounds to the millisecond
   };
   for (const auto& c : plain) EXPECT_EQ(FloatExtentions::ToTimeStringJ(c.seconds, false), c.text) << c.seconds;
 
@@ -69,15 +69,24 @@ TEST(FloatExtentions, FloorToDecimals) {
 
 TEST(FloatExtentions, EasingCurvesRunFromZeroToOne) {
   const std::vector<std::pair<const char*, float (*)(float)>> curves = {
-      {"InQuadratic", FloatExtentions::EaseInQuadratic},     {"OutQuadratic", FloatExtentions::EaseOutQuadratic},
-      {"InOutQuadratic", FloatExtentions::EaseInOutQuadratic}, {"InCubic", FloatExtentions::EaseInCubic},
-      {"OutCubic", FloatExtentions::EaseOutCubic},           {"InOutCubic", FloatExtentions::EaseInOutCubic},
-      {"InQuartic", FloatExtentions::EaseInQuartic},         {"OutQuartic", FloatExtentions::EaseOutQuartic},
-      {"InOutQuartic", FloatExtentions::EaseInOutQuartic},   {"InQuintic", FloatExtentions::EaseInQuintic},
-      {"OutQuintic", FloatExtentions::EaseOutQuintic},       {"InOutQuintic", FloatExtentions::EaseInOutQuintic},
-      {"InSinusoidal", FloatExtentions::EaseInSinusoidal},   {"OutSinusoidal", FloatExtentions::EaseOutSinusoidal},
-      {"InOutSinusoidal", FloatExtentions::EaseInOutSinusoidal}, {"InCircular", FloatExtentions::EaseInCircular},
-      {"OutCircular", FloatExtentions::EaseOutCircular},     {"InOutCircular", FloatExtentions::EaseInOutCircular},
+      {"InQuadratic", FloatExtentions::EaseInQuadratic},
+      {"OutQuadratic", FloatExtentions::EaseOutQuadratic},
+      {"InOutQuadratic", FloatExtentions::EaseInOutQuadratic},
+      {"InCubic", FloatExtentions::EaseInCubic},
+      {"OutCubic", FloatExtentions::EaseOutCubic},
+      {"InOutCubic", FloatExtentions::EaseInOutCubic},
+      {"InQuartic", FloatExtentions::EaseInQuartic},
+      {"OutQuartic", FloatExtentions::EaseOutQuartic},
+      {"InOutQuartic", FloatExtentions::EaseInOutQuartic},
+      {"InQuintic", FloatExtentions::EaseInQuintic},
+      {"OutQuintic", FloatExtentions::EaseOutQuintic},
+      {"InOutQuintic", FloatExtentions::EaseInOutQuintic},
+      {"InSinusoidal", FloatExtentions::EaseInSinusoidal},
+      {"OutSinusoidal", FloatExtentions::EaseOutSinusoidal},
+      {"InOutSinusoidal", FloatExtentions::EaseInOutSinusoidal},
+      {"InCircular", FloatExtentions::EaseInCircular},
+      {"OutCircular", FloatExtentions::EaseOutCircular},
+      {"InOutCircular", FloatExtentions::EaseInOutCircular},
   };
   for (const auto& [name, ease] : curves) {
     EXPECT_NEAR(ease(0), 0.0f, 1e-6f) << name;
@@ -134,8 +143,13 @@ TEST(IntExtensions, DigitsCommasTimesAndPrefixes) {
   EXPECT_EQ(IntExtensions::ToTimeString(0), "00:00");
 
   const std::vector<std::pair<std::uint64_t, std::string>> prefixes = {
-      {0, "0"},          {999, "999"},      {1000, "1.0k"},   {1234, "1.2k"},
-      {1999, "1.9k"},    {12345678, "12.3M"}, {UINT64_C(18446744073709551615), "18.4E"},
+      {0, "0"},
+      {999, "999"},
+      {1000, "1.0k"},
+      {1234, "1.2k"},
+      {1999, "1.9k"},
+      {12345678, "12.3M"},
+      {UINT64_C(18446744073709551615), "18.4E"},
   };
   for (const auto& [v, text] : prefixes) EXPECT_EQ(IntExtensions::ToMetricPrefix(v, 3), text) << v;
 

@@ -50,8 +50,8 @@ TEST(InfiniteFloatCompare, HugeAgainstHugeOrdersByValue) {
       {"unnormalised 99900 at index 0 above 99.8K", InfiniteFloat::CreateInstance(999000, -1), H(99.8f, 3), 1},
   };
   for (const auto& c : cases) {
-    ExpectOrder(c.name, c.a < c.b, c.a <= c.b, c.a > c.b, c.a >= c.b, c.order);
-    ExpectOrder(c.name + " (swapped)", c.b < c.a, c.b <= c.a, c.b > c.a, c.b >= c.a, -c.order);
+    ExpectOrder(c.name, c.a<c.b, c.a <= c.b, c.a> c.b, c.a >= c.b, c.order);
+    ExpectOrder(c.name + " (swapped)", c.b<c.a, c.b <= c.a, c.b> c.a, c.b >= c.a, -c.order);
   }
 }
 
@@ -80,8 +80,8 @@ TEST(InfiniteFloatCompare, HugeAgainstFloatOrdersByValueOnBothSides) {
       {"huge below infinity", H(1, 300), std::numeric_limits<float>::infinity(), -1},
   };
   for (const auto& c : cases) {
-    ExpectOrder(c.name, c.a < c.f, c.a <= c.f, c.a > c.f, c.a >= c.f, c.order);
-    ExpectOrder(c.name + " (float first)", c.f < c.a, c.f <= c.a, c.f > c.a, c.f >= c.a, -c.order);
+    ExpectOrder(c.name, c.a<c.f, c.a <= c.f, c.a> c.f, c.a >= c.f, c.order);
+    ExpectOrder(c.name + " (float first)", c.f<c.a, c.f <= c.a, c.f> c.a, c.f >= c.a, -c.order);
   }
 }
 

@@ -1,5 +1,3 @@
-#include "core/InfiniteFloat.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "core/DPSSet.h"
+#include "core/InfiniteFloat.h"
 #include "platform/Log.h"
 
 namespace qv {
@@ -41,8 +40,7 @@ TEST(InfiniteFloat, OperationsLeaveTheExactNormalForm) {
       {"0.5 is scientific below one", [] { return H(0.5f); }, 5, -1},
       {"5 at index -4 aligns to 0.5 at -3 and back", [] { return H(5, -4); }, 5, -4},
       {"1 / 100 keeps the float rounding of each step", [] { return H(1) / H(100); }, 9.9999990f, -3},
-      {"2^64-1 divides down four times", [] { return InfiniteFloat(UINT64_C(18446744073709551615)); }, 18.446744f,
-       18},
+      {"2^64-1 divides down four times", [] { return InfiniteFloat(UINT64_C(18446744073709551615)); }, 18.446744f, 18},
       {"1e60 + 1f leaves the huge number alone", [] { return H(1, 60) + 1.0f; }, 1, 60},
       {"1e60 + 1e3 leaves the huge number alone", [] { return H(1, 60) + H(1, 3); }, 1, 60},
       {"sum at different indices scales the smaller", [] { return H(1.5f, 6) + H(250, 3); }, 1.75f, 6},
@@ -60,10 +58,18 @@ TEST(InfiniteFloat, OperationsLeaveTheExactNormalForm) {
       {"negative fraction", [] { return H(-0.05f); }, -5, -2},
       {"negative index not a multiple of three ends at index 0 above 1000",
        [] { return InfiniteFloat::CreateInstance(999000, -1); }, 99900.0078f, 0},
-      {"Lerp halfway between zero and 2e9", [] { return InfiniteFloat::Lerp(InfiniteFloat::Zero(), H(2, 9), 0.5f); },
-       1, 9},
+      {"Lerp halfway between zero and 2e9", [] { return InfiniteFloat::Lerp(InfiniteFloat::Zero(), H(2, 9), 0.5f); }, 1,
+       9},
       {"Lerp is not clamped", [] { return InfiniteFloat::Lerp(H(0), H(10), 2.0f); }, 20, 0},
-      {"compound assignment", [] { InfiniteFloat x = H(5, 3); x += 1000.0f; x *= 2.0; x /= H(2); x -= H(1, 3); return x; },
+      {"compound assignment",
+       [] {
+         InfiniteFloat x = H(5, 3);
+         x += 1000.0f;
+         x *= 2.0;
+         x /= H(2);
+         x -= H(1, 3);
+         return x;
+       },
        5, 3},
   };
   for (const auto& c : cases) {
@@ -116,8 +122,7 @@ TEST(InfiniteFloat, InfinityAndNaNBecomeOneWithOneWarning) {
       {"overflowing product keeps the index of the operation", [] { return H(500, 30) * 1e38f; }, 30,
        "float value is Infinity."},
       {"huge divided by the float 0", [] { return H(5, 3) / 0.0f; }, 3, "float value is Infinity."},
-      {"stored NaN mantissa", [] { return InfiniteFloat::CreateInstance(std::nanf(""), 6); }, 6,
-       "float value is NaN."},
+      {"stored NaN mantissa", [] { return InfiniteFloat::CreateInstance(std::nanf(""), 6); }, 6, "float value is NaN."},
       {"infinite double operand", [] { return H(1, 3) * std::numeric_limits<double>::infinity(); }, 3,
        "double value is Infinity."},
       {"NaN double operand", [] { return H(1, 3) / std::nan(""); }, 3, "double value is NaN."},
@@ -140,8 +145,8 @@ TEST(InfiniteFloat, PowMultipliesRepeatedly) {
     std::int64_t index;
   };
   const std::vector<Case> cases = {
-      {H(1000), 3, 1, 9},       {H(1000), -1, 1, -3}, {H(123, 60), 0, 1, 0}, {InfiniteFloat::Zero(), 0, 1, 0},
-      {H(2), 10, 1.024f, 3},    {H(-2), 3, -8, 0},    {H(5, -1), 2, 2.5f, -1}, {H(10), -2, 9.9999990f, -3},
+      {H(1000), 3, 1, 9},    {H(1000), -1, 1, -3}, {H(123, 60), 0, 1, 0},   {InfiniteFloat::Zero(), 0, 1, 0},
+      {H(2), 10, 1.024f, 3}, {H(-2), 3, -8, 0},    {H(5, -1), 2, 2.5f, -1}, {H(10), -2, 9.9999990f, -3},
       {H(7, 12), 1, 7, 12},
   };
   for (const auto& c : cases) {
@@ -172,9 +177,52 @@ TEST(InfiniteFloat, FloorAndConversions) {
   EXPECT_EQ(H(1.5f, 9).ToULong(), 1500000000u);
   EXPECT_EQ(H(18.446744f, 18).ToULong(), UINT64_C(18446744000000000000));
   EXPECT_EQ(H(1, 21).ToULong(), UINT64_C(1000000) * UINT64_C(1000000000000000));  // wraps like the loop
-  EXPECT_EQ(H(1, 90).ToULong(), 0u);  // 2^64 divides 10^64 and beyond
+  EXPECT_EQ(H(1, 90).ToULong(), 0u);                                              // 2^64 divides 10^64 and beyond
   EXPECT_EQ(H(-5, 3).ToULong(), 0u);
   EXPECT_EQ(H(0.7f).ToULong(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The sums, differences and scalings must be exactly the written single-precision formulas with powf, also
+// where the implementation takes shortcuts (cached powers, operands too far apart to matter).
+TEST(InfiniteFloat, SumsAndDifferencesMatchTheWrittenFormulasBitForBit) {
+  auto p10 = [](std::int64_t e) { return std::pow(10.0f, static_cast<float>(e)); };
+  std::uint32_t seed = 777;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  for (int n = 0; n < 20000; ++n) {
+    const float am = (1.0f + static_cast<float>(next() >> 8) / 16777216.0f * 998.0f) * ((next() & 1) ? -1.0f : 1.0f);
+    const float bm = (1.0f + static_cast<float>(next() >> 8) / 16777216.0f * 998.0f) * ((next() & 1) ? -1.0f : 1.0f);
+    const auto ai = static_cast<std::int64_t>(next() % 120) - 60;
+    const auto bi = static_cast<std::int64_t>(next() % 120) - 60;
+    const InfiniteFloat a(am, ai);
+    const InfiniteFloat b(bm, bi);
+    const float av = a.Value(), bv = b.Value();
+    const std::int64_t ax = a.Index(), bx = b.Index();
+
+    InfiniteFloat sum, diff;
+    if (ax > bx) {
+      sum = InfiniteFloat::CreateInstance(av + bv * p10(bx - ax), ax);
+      diff = InfiniteFloat::CreateInstance(av - bv * p10(bx - ax), ax);
+    } else if (ax < bx) {
+      sum = InfiniteFloat::CreateInstance(av * p10(ax - bx) + bv, bx);
+      diff = InfiniteFloat::CreateInstance(av * p10(ax - bx) - bv, bx);
+    } else {
+      sum = InfiniteFloat::CreateInstance(av + bv, ax);
+      diff = InfiniteFloat::CreateInstance(av - bv, ax);
+    }
+    const std::string what = ::testing::PrintToString(a) + " and " + ::testing::PrintToString(b);
+    ASSERT_TRUE((a + b).Equals(sum)) << what << " sum " << ::testing::PrintToString(a + b);
+    ASSERT_TRUE((a - b).Equals(diff)) << what << " difference " << ::testing::PrintToString(a - b);
+    const float f = bm * p10(bi % 7);
+    ASSERT_TRUE((a + f).Equals(InfiniteFloat::CreateInstance(av + f * p10(-ax), ax))) << what;
+    ASSERT_TRUE((f - a).Equals(InfiniteFloat::CreateInstance(f * p10(-ax) - av, ax))) << what;
+  }
 }
 
 }  // namespace

@@ -87,12 +87,14 @@ TEST(InfiniteFloatText, UnitSuffixesRoundDown) {
 }
 
 TEST(InfiniteFloatText, WholeNumberFormAndOwnDecimalsAndThresholds) {
-  ExpectTexts({{H(12.96f), "13"}, {H(0.5f), "0"}, {H(1234), "1.2K"}, {H(999.99f), "1,000"}, {H(7), "7"}},
-              [](const InfiniteFloat& x) { return x.ToStringInt(1, 3); }, "ToStringInt(1, 3)");
-  ExpectTexts({{H(123456), "123,456.00"}, {H(1234567), "1.23M"}, {H(12.345f), "12.34"}},
-              [](const InfiniteFloat& x) { return x.ToString(2, 6); }, "ToString(2, 6)");
-  ExpectTexts({{H(5), "5"}, {H(1234), "1K"}}, [](const InfiniteFloat& x) { return x.ToString(0, 0); },
-              "ToString(0, 0)");
+  ExpectTexts(
+      {{H(12.96f), "13"}, {H(0.5f), "0"}, {H(1234), "1.2K"}, {H(999.99f), "1,000"}, {H(7), "7"}},
+      [](const InfiniteFloat& x) { return x.ToStringInt(1, 3); }, "ToStringInt(1, 3)");
+  ExpectTexts(
+      {{H(123456), "123,456.00"}, {H(1234567), "1.23M"}, {H(12.345f), "12.34"}},
+      [](const InfiniteFloat& x) { return x.ToString(2, 6); }, "ToString(2, 6)");
+  ExpectTexts(
+      {{H(5), "5"}, {H(1234), "1K"}}, [](const InfiniteFloat& x) { return x.ToString(0, 0); }, "ToString(0, 0)");
 }
 
 TEST(InfiniteFloatText, CallersUnitTable) {
