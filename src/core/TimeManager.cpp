@@ -43,12 +43,14 @@ void TimeManagedRoutineExtensions::StopRoutine(TimeManagedRoutine& routine) {
   if (!routine.IsEmpty()) routine.Remove();
 }
 
-TimeManager::GroupData& TimeManager::Group(TimeGroup group) {
+const std::shared_ptr<TimeManager::GroupData>& TimeManager::GroupRecord(TimeGroup group) {
   for (auto& [g, data] : groupDictionary_)
-    if (g == group) return *data;
+    if (g == group) return data;
   groupDictionary_.emplace_back(group, std::make_shared<GroupData>());
-  return *groupDictionary_.back().second;
+  return groupDictionary_.back().second;
 }
+
+TimeManager::GroupData& TimeManager::Group(TimeGroup group) { return *GroupRecord(group); }
 
 const TimeManager::GroupData* TimeManager::FindGroup(TimeGroup group) const {
   for (const auto& [g, data] : groupDictionary_)
@@ -110,20 +112,12 @@ TimeManagedRoutine Append(std::shared_ptr<TimeManager::GroupData> group, std::sh
 }  // namespace
 
 TimeManagedRoutine TimeManager::CreateWaitForSeconds(TimeGroup group, float duration, std::function<void()> callback) {
-  Group(group);
-  std::shared_ptr<GroupData> data;
-  for (auto& [g, d] : groupDictionary_)
-    if (g == group) data = d;
-  return Append(data, std::make_shared<RoutineWaitForSecondsData>(duration, std::move(callback)));
+  return Append(GroupRecord(group), std::make_shared<RoutineWaitForSecondsData>(duration, std::move(callback)));
 }
 
 TimeManagedRoutine TimeManager::CreateLerp(TimeGroup group, float duration, std::function<void(float)> lerpAction,
                                            std::function<void()> callback) {
-  Group(group);
-  std::shared_ptr<GroupData> data;
-  for (auto& [g, d] : groupDictionary_)
-    if (g == group) data = d;
-  return Append(data, std::make_shared<RoutineLerpData>(duration, std::move(lerpAction), std::move(callback)));
+  return Append(GroupRecord(group), std::make_shared<RoutineLerpData>(duration, std::move(lerpAction), std::move(callback)));
 }
 
 void TimeManager::ChangeTimeScale(float timeScale, TimeGroup group) {

@@ -90,7 +90,9 @@ class TimeManager final : public SceneSingleton<TimeManager> {
   void Update() override;
 
  private:
+  // The group's record, created when missing.
   GroupData& Group(TimeGroup group);
+  const std::shared_ptr<GroupData>& GroupRecord(TimeGroup group);
 
   // groupDictionary, in the order the groups were created.
   std::vector<std::pair<TimeGroup, std::shared_ptr<GroupData>>> groupDictionary_;
