@@ -10,9 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/Const.h"
 #include "core/JsonHelper.h"

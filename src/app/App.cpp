@@ -7,17 +7,27 @@
 #include <ostream>
 
 #include "platform/Application.h"
+#include "platform/Camera.h"
 #include "platform/Display.h"
+#include "platform/DisplayLoop.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlayerLoop.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Ui.h"
+#include "platform/UiEventSystem.h"
+#include "platform/UiImage.h"
+#include "platform/UiText.h"
 
 namespace qv::app {
 
 namespace {
 
-using platform::Display;
-using platform::Rgba;
+using namespace qv::platform;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr const char* kTitleScene = "QuorvaneTitle";
 
 bool Portrait(const Options& o) {
   if (o.orientation == "landscape") return false;
@@ -34,15 +44,48 @@ Display::Config DisplayConfig(const Options& o, bool headless) {
   return config;
 }
 
-// The title screen, drawn until the scenes take over.
-void DrawTitle(Display& display) {
-  int w = display.Width(), h = display.Height();
-  display.Clear(Rgba{28, 36, 72, 255});
-  display.FillRect(0, h * 2 / 3, w, h / 3, Rgba{46, 96, 64, 255});
-  display.DrawText("Quorvane", w / 2, h / 3, 72, Rgba{255, 236, 160, 255});
-  display.DrawText("タップしてスタート", w / 2, h / 2, 32, Rgba{255, 255, 255, 255});
-  display.DrawText(fmt::format("ver {}", platform::Application::Version()), w / 2, h - 40, 20,
-                   Rgba{220, 220, 220, 255});
+Text* AddText(Transform& parent, const char* name, std::string text, Vector2 position, int size, Color color) {
+  auto* go = GameObject::Create(name, &parent);
+  go->AddComponent<RectTransform>()->Place({0, 0.5f}, {1, 0.5f}, position, {0, size * 1.6f});
+  auto* t = go->AddComponent<Text>();
+  t->SetText(std::move(text));
+  t->SetFontSize(size);
+  t->SetColor(color);
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  t->SetRaycastTarget(false);
+  return t;
+}
+
+// The title screen, shown until the game's own scenes take over.
+void BuildTitle(Scene) {
+  bool portrait = Screen::Height() >= Screen::Width();
+  auto* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetLocalPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetBackgroundColor(Color(28 / 255.0f, 36 / 255.0f, 72 / 255.0f));
+  camera->FitWorldWidth();
+
+  auto* canvasObject = GameObject::Create("Canvas");
+  auto* canvas = canvasObject->AddComponent<Canvas>();
+  canvas->SetReferenceResolution(portrait ? Vector2(640, 1136) : Vector2(1136, 640));
+  auto& root = canvasObject->transform();
+  auto* ground = GameObject::Create("Ground", &root);
+  ground->AddComponent<RectTransform>()->Place({0, 0}, {1, 1.0f / 3}, {0, 0}, {0, 0});
+  auto* groundImage = ground->AddComponent<Image>();
+  groundImage->SetColor(Color(46 / 255.0f, 96 / 255.0f, 64 / 255.0f));
+  groundImage->SetRaycastTarget(false);
+  Vector2 size = canvas->size();
+  AddText(root, "Title", "Quorvane", {0, size.y / 6}, 72, Color(1, 236 / 255.0f, 160 / 255.0f));
+  AddText(root, "TapToStart", "タップしてスタート", {0, 0}, 32, Color::White());
+  AddText(root, "Version", fmt::format("ver {}", Application::Version()), {0, -size.y / 2 + 40}, 20,
+          Color(220 / 255.0f, 220 / 255.0f, 220 / 255.0f));
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+}
+
+void StartTitle() {
+  if (!SceneManager::IsRegistered(kTitleScene)) SceneManager::RegisterScene(kTitleScene, BuildTitle);
+  SceneManager::LoadSceneAsync(kTitleScene);
 }
 
 struct Summary {
@@ -55,7 +98,7 @@ struct Summary {
 };
 
 void PrintSummary(std::ostream& out, const Summary& s) {
-  out << fmt::format("Quorvane {} headless run\n", platform::Application::Version());
+  out << fmt::format("Quorvane {} headless run\n", Application::Version());
   out << fmt::format("  game time: {:.1f} s over {} frames\n", s.gameSeconds, s.frames);
   out << fmt::format("  stage: {}\n  points: {}\n  kills: {}\n  saves written: {}\n", s.stage, s.points, s.kills,
                      s.saves);
@@ -63,32 +106,27 @@ void PrintSummary(std::ostream& out, const Summary& s) {
 
 int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
+  StartTitle();
+  DisplayLoop::Options loop;
+  loop.headless = true;
+  loop.seconds = options.seconds;
+  loop.headlessStep = kFrameSeconds;
+  loop.screenshot = options.screenshot;
+  auto result = DisplayLoop::Run(*display, loop);
   Summary summary;
-  long long frames = static_cast<long long>(options.seconds / kFrameSeconds + 0.5);
-  for (long long i = 0; i < frames && !platform::Application::QuitRequested(); ++i) {
-    if (display->Poll().quit) break;
-    ++summary.frames;
-    summary.gameSeconds += kFrameSeconds;
-  }
-  DrawTitle(*display);
-  display->Present();
-  if (!options.screenshot.empty()) display->SaveScreenshot(options.screenshot);
+  summary.frames = result.frames;
+  summary.gameSeconds = result.gameSeconds;
   PrintSummary(out, summary);
   return 0;
 }
 
 int RunWindow(const Options& options) {
   auto display = Display::Open(DisplayConfig(options, false));
-  for (;;) {
-    auto events = display->Poll();
-    if (events.quit || events.back || platform::Application::QuitRequested()) break;
-    DrawTitle(*display);
-    if (!options.screenshot.empty()) {
-      display->SaveScreenshot(options.screenshot);
-      break;
-    }
-    display->Present();
-  }
+  StartTitle();
+  DisplayLoop::Options loop;
+  loop.screenshot = options.screenshot;
+  loop.backQuits = true;
+  DisplayLoop::Run(*display, loop);
   return 0;
 }
 
@@ -96,9 +134,13 @@ int RunWindow(const Options& options) {
 
 int Run(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
+  platform::PlayerLoop::Reset();
   try {
-    return options.headless ? RunHeadless(options, out) : RunWindow(options);
+    int code = options.headless ? RunHeadless(options, out) : RunWindow(options);
+    platform::PlayerLoop::Reset();
+    return code;
   } catch (const std::exception& e) {
+    platform::PlayerLoop::Reset();
     err << "quorvane: " << e.what() << "\n";
     if (!options.headless) err << "quorvane: without a display, run with --headless\n";
     return 1;

@@ -29,8 +29,8 @@ enum class BonusPresentCategory : int {
 // A reward; missions, achievements, daily and regular bonuses and the roulette name their rewards by its id.
 struct BonusData : MasterRow {
   int id = 0;
-  int category = 0;     // a BonusPresentCategory
-  float value = 0.0f;   // an amount, a multiplier, seconds or a roulette group, by category
+  int category = 0;    // a BonusPresentCategory
+  float value = 0.0f;  // an amount, a multiplier, seconds or a roulette group, by category
 
   BonusPresentCategory GetBonusPresentCategory() const { return static_cast<BonusPresentCategory>(category); }
 
@@ -46,8 +46,8 @@ struct CriticalData : ChooseData {
   std::string spriteName;  // the resource "CriticalBullets/{0}"
 
   static const FieldTable<CriticalData>& Fields() {
-    static const FieldTable<CriticalData> table(
-        ChooseData::Fields(), {{"id", &CriticalData::id}, {"spriteName", &CriticalData::spriteName}});
+    static const FieldTable<CriticalData> table(ChooseData::Fields(),
+                                                {{"id", &CriticalData::id}, {"spriteName", &CriticalData::spriteName}});
     return table;
   }
 };

@@ -11,7 +11,7 @@
 
 #include "core/JsonFields.h"
 #include "core/MasterRow.h"
-#include "core/SeededRandom.h"
+#include "platform/Random.h"
 
 namespace qv {
 
@@ -27,16 +27,9 @@ struct ChooseData : MasterRow {
   ChooseData() = default;
 };
 
-// A uniform source with an integer draw in [0, n) and a real draw in [0, 1).
-template <class G>
-concept UniformGenerator = requires(G& g, int n) {
-  { g.NextInt(n) } -> std::convertible_to<int>;
-  { g.NextDouble() } -> std::convertible_to<double>;
-};
+// RandomChooseRatio: the weighted draw over rows (the collection helpers of CollectionExtensions.h draw uniformly).
 
-namespace ListExtensions {
-
-namespace detail {
+namespace choose_detail {
 // A weighted row: anything with a float `ratio` (ChooseData rows, and the fixed tables of the same shape).
 template <class E>
 concept WeightedRow = requires(const E& e) {
@@ -51,22 +44,22 @@ float RatioOf(const E& element) {
     return (*element).ratio;
   }
 }
-}  // namespace detail
+}  // namespace choose_detail
 
 // Index of one row drawn by weight: the first row whose running sum of weights exceeds total × r (single
 // precision throughout). Rows of weight 0 are never chosen. Empty for an empty sequence or a total of 0. When
 // rounding leaves the last running sum at or below the threshold, the last row of positive weight is chosen.
-template <std::ranges::forward_range Rows, UniformGenerator G>
-std::optional<std::size_t> RandomChooseRatioIndex(const Rows& rows, G& random) {
+template <std::ranges::forward_range Rows>
+std::optional<std::size_t> RandomChooseRatioIndex(const Rows& rows, platform::RandomSource& random) {
   float total = 0.0f;
-  for (const auto& row : rows) total += detail::RatioOf(row);
+  for (const auto& row : rows) total += choose_detail::RatioOf(row);
   const float r = static_cast<float>(random.NextDouble());
   const float threshold = total * r;
   float sum = 0.0f;
   std::optional<std::size_t> lastPositive;
   std::size_t index = 0;
   for (const auto& row : rows) {
-    const float ratio = detail::RatioOf(row);
+    const float ratio = choose_detail::RatioOf(row);
     sum += ratio;
     if (sum > threshold) return index;
     if (ratio > 0.0f) lastPositive = index;
@@ -76,8 +69,8 @@ std::optional<std::size_t> RandomChooseRatioIndex(const Rows& rows, G& random) {
 }
 
 // One row drawn by weight (see RandomChooseRatioIndex); empty when nothing can be drawn.
-template <std::ranges::forward_range Rows, UniformGenerator G>
-std::optional<std::ranges::range_value_t<Rows>> RandomChooseRatio(const Rows& rows, G& random) {
+template <std::ranges::forward_range Rows>
+std::optional<std::ranges::range_value_t<Rows>> RandomChooseRatio(const Rows& rows, platform::RandomSource& random) {
   const auto index = RandomChooseRatioIndex(rows, random);
   if (!index) return std::nullopt;
   return *std::next(std::ranges::begin(rows), static_cast<std::ptrdiff_t>(*index));
@@ -85,14 +78,14 @@ std::optional<std::ranges::range_value_t<Rows>> RandomChooseRatio(const Rows& ro
 
 template <std::ranges::forward_range Rows>
 std::optional<std::ranges::range_value_t<Rows>> RandomChooseRatio(const Rows& rows) {
-  auto random = SeededRandom::FromClock();
-  return RandomChooseRatio(rows, random);
+  auto random = platform::MakeClockSeededRandom();
+  return RandomChooseRatio(rows, *random);
 }
 
 // `count` distinct rows by repeated weighted draws, in drawing order. A list of fewer than `count` rows comes back
 // unchanged. When the rows left all weigh 0 the draw stops early, so fewer than `count` rows may come back.
-template <class T, UniformGenerator G>
-std::vector<T> RandomChooseRatio(const std::vector<T>& list, int count, G& random) {
+template <class T>
+std::vector<T> RandomChooseRatio(const std::vector<T>& list, int count, platform::RandomSource& random) {
   if (static_cast<int>(list.size()) < count) return list;
   std::vector<T> left = list;
   std::vector<T> result;
@@ -107,10 +100,8 @@ std::vector<T> RandomChooseRatio(const std::vector<T>& list, int count, G& rando
 
 template <class T>
 std::vector<T> RandomChooseRatio(const std::vector<T>& list, int count) {
-  auto random = SeededRandom::FromClock();
-  return RandomChooseRatio(list, count, random);
+  auto random = platform::MakeClockSeededRandom();
+  return RandomChooseRatio(list, count, *random);
 }
-
-}  // namespace ListExtensions
 
 }  // namespace qv

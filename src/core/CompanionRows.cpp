@@ -1,5 +1,6 @@
 #include "core/CompanionRows.h"
 
+#include "core/GameData.h"
 #include "core/StageRows.h"
 
 namespace qv {
@@ -8,6 +9,10 @@ std::vector<int> CompanionEvolutionData::conditions() const {
   std::vector<int> ids;
   for (const auto& piece : SplitIdList(conditionsString)) ids.push_back(ParseIdPiece(piece));
   return ids;
+}
+
+bool CompanionEvolutionData::CheckConditions(const GameData& gameData) const {
+  return CheckConditions(gameData.reincarnationAccessoryLevelDictionary);
 }
 
 }  // namespace qv

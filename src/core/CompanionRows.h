@@ -6,12 +6,15 @@
 
 #include "core/JsonFields.h"
 #include "core/MasterRow.h"
+#include "core/OrderedMap.h"
 
 namespace qv {
 
+class GameData;
+
 struct CompanionData : MasterRow {
-  int id = 0;                // companion 1 to 5
-  float shotInterval = 0.0f; // seconds between shots
+  int id = 0;                 // companion 1 to 5
+  float shotInterval = 0.0f;  // seconds between shots
   int explanationId = 0;
 
   static const FieldTable<CompanionData>& Fields() {
@@ -34,11 +37,19 @@ struct CompanionEvolutionData : MasterRow {
   // The accessory ids of conditionsString; every piece must be an integer, so call it only when it is not empty.
   std::vector<int> conditions() const;
 
-  // True when every condition id is a key of the owned accessories' level map.
+  // True when every condition id is a key of the save record's accessory level map; stops at the first missing.
+  bool CheckConditions(const GameData& gameData) const;
+  // The same on any map of accessory ids (with contains or Contains).
   template <class LevelMap>
   bool CheckConditions(const LevelMap& reincarnationAccessoryLevels) const {
     for (int id : conditions()) {
-      if (!reincarnationAccessoryLevels.contains(id)) return false;
+      bool owned;
+      if constexpr (requires { reincarnationAccessoryLevels.Contains(id); }) {
+        owned = reincarnationAccessoryLevels.Contains(id);
+      } else {
+        owned = reincarnationAccessoryLevels.contains(id);
+      }
+      if (!owned) return false;
     }
     return true;
   }

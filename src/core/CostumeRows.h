@@ -83,8 +83,8 @@ struct RecommendCostumeData : MasterRow {
 
 struct ReincarnationAccessoryData : ChooseData {
   int id = 0;
-  std::string iconName;  // the resource "ReincarnationAccessoryIcons/{0}"
-  int powerUpCategory = 0;  // the power-up category, as its integer
+  std::string iconName;               // the resource "ReincarnationAccessoryIcons/{0}"
+  int powerUpCategory = 0;            // the power-up category, as its integer
   float defaultMagnification = 0.0f;  // status at level 1
   float magnification = 0.0f;         // status added per level above 1
   int levelLimit = -1;                // 0 or less: no limit

@@ -37,8 +37,8 @@ struct CharacterData : MasterRow {
 // One line of a cut-in script.
 struct CutInBaseData : MasterRow {
   int id = 0;
-  int category = 0;       // a CutInCategory
-  float autoNext = -1.0f; // seconds after which the line starts by itself; -1: wait for a tap
+  int category = 0;        // a CutInCategory
+  float autoNext = -1.0f;  // seconds after which the line starts by itself; -1: wait for a tap
   int characterIdLeft = 0;
   int characterIdRight = 0;
   std::string characterAnimationLeft;
@@ -46,21 +46,22 @@ struct CutInBaseData : MasterRow {
   std::string seName;
   int textId = 0;
 
-  static int getCharacterId(int checkId) { return checkId == Const::CharacterIdNeko ? Const::CharacterIdMibokami : checkId; }
+  static int getCharacterId(int checkId) {
+    return checkId == Const::CharacterIdNeko ? Const::CharacterIdMibokami : checkId;
+  }
   int getCharcterIdLeft() const { return getCharacterId(characterIdLeft); }
   int getCharacterIdRight() const { return getCharacterId(characterIdRight); }
 
   static const FieldTable<CutInBaseData>& Fields() {
-    static const FieldTable<CutInBaseData> table{
-        {"id", &CutInBaseData::id},
-        {"category", &CutInBaseData::category},
-        {"autoNext", &CutInBaseData::autoNext},
-        {"characterIdLeft", &CutInBaseData::characterIdLeft},
-        {"characterIdRight", &CutInBaseData::characterIdRight},
-        {"characterAnimationLeft", &CutInBaseData::characterAnimationLeft},
-        {"characterAnimationRight", &CutInBaseData::characterAnimationRight},
-        {"seName", &CutInBaseData::seName},
-        {"textId", &CutInBaseData::textId}};
+    static const FieldTable<CutInBaseData> table{{"id", &CutInBaseData::id},
+                                                 {"category", &CutInBaseData::category},
+                                                 {"autoNext", &CutInBaseData::autoNext},
+                                                 {"characterIdLeft", &CutInBaseData::characterIdLeft},
+                                                 {"characterIdRight", &CutInBaseData::characterIdRight},
+                                                 {"characterAnimationLeft", &CutInBaseData::characterAnimationLeft},
+                                                 {"characterAnimationRight", &CutInBaseData::characterAnimationRight},
+                                                 {"seName", &CutInBaseData::seName},
+                                                 {"textId", &CutInBaseData::textId}};
     return table;
   }
 

@@ -31,7 +31,7 @@ struct BossData : EnemyData {
 };
 
 struct SubEnemyData : ChooseData {
-  int id = 0;  // 666 is the bonus sub-enemy
+  int id = 0;                // 666 is the bonus sub-enemy
   std::string templateName;  // the resource "SubEnemies/{0}"
   int stageCount = 0;        // first stage at which it may appear
   int position = -1;         // fixed spawn slot 1 to 5; 0 or less: any free slot
@@ -39,10 +39,10 @@ struct SubEnemyData : ChooseData {
 
   static const FieldTable<SubEnemyData>& Fields() {
     static const FieldTable<SubEnemyData> table(ChooseData::Fields(), {{"id", &SubEnemyData::id},
-                                                                        {"templateName", &SubEnemyData::templateName},
-                                                                        {"stageCount", &SubEnemyData::stageCount},
-                                                                        {"position", &SubEnemyData::position},
-                                                                        {"isNormal", &SubEnemyData::isNormal}});
+                                                                       {"templateName", &SubEnemyData::templateName},
+                                                                       {"stageCount", &SubEnemyData::stageCount},
+                                                                       {"position", &SubEnemyData::position},
+                                                                       {"isNormal", &SubEnemyData::isNormal}});
     return table;
   }
 };

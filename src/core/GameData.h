@@ -83,6 +83,14 @@ struct KeyValueOfintInfiniteFloat {
       : Key(entry.first), Value(entry.second) {}
 };
 
+struct CostumeData;
+class StatisticsRecorder;
+class MissionCounter;
+enum class ReincarnationState : int;
+
+// The tutorials shown only once, keys of GameData::onlyOnceTutorialDictionary.
+enum class OnlyOnceTutorialCategory : int { RevengeGuid = 0 };
+
 namespace DataContractXml {
 template <class T>
 struct DataContract;
@@ -107,6 +115,53 @@ class GameData {
   void PreDeserialize();
   // PreDeserialize, then fills in what an older or a new record lacks (see the definition).
   void OnDeserialized();
+
+  // ---- Derived counts and flags (GameDataOperations.cpp) ----
+  // Entries of the map less its placeholder.
+  int ReincarnationAccessoryCount() const;
+  int MissionCount() const;
+  bool HasBomb() const { return bombItemCount > 0; }
+  bool HasCostumeTicket() const { return costumeTicketCount > 0; }
+  // Levels of the owned costumes other than the default costume and headgear.
+  int CostumeGachaTotalCount() const;
+  int PlanterLevel() const { return static_cast<int>(planterLevelUpTimeList.size()); }
+  // True when today's local date is later than the local date of the last daily bonus.
+  bool IsReceivableDailyBonus() const;
+  bool IsReceivableDailyBonus(std::int64_t packedNow) const;
+
+  // ---- Skills 1 to 6 (list index id − 1); uptime is the device's seconds since boot ----
+  void SetSkillNow(int id, float effectiveTime);
+  void ResetSkill(int id);
+  void ResetAllSkill();
+  // Seconds since the end of the skill's last effect; negative while it lasts.
+  float GetSkillElapsedTime(int id) const;
+
+  // The prestige reset at `stage` (formulas from ReincarnationFormulas::Installed()).
+  void Reincarnation(StatisticsRecorder& statisticsManager, MissionCounter& missionManager,
+                     ReincarnationState reincarnationState, int stage);
+  void ResetReincarnationAccessoryGachaResultIdList();
+
+  // Only-once tutorials; callers mark a category only when it is not yet marked.
+  void ShowedOnlyOnceTutorial(OnlyOnceTutorialCategory category);
+  bool IsShowedOnlyOnceTutorial(OnlyOnceTutorialCategory category) const;
+
+  // True when the accessory of that power-up category is owned at level 1 or more.
+  bool HasReincarnationAccessory(int powerUpCategory) const;
+
+  // ---- Costumes and closets (closets 1 to 3, hangers 1 to 3) ----
+  // Puts on a costume or headgear; a closet hanger that held it gets the piece taken off. Returns (the piece
+  // taken off, the hanger of the selected closet that held the new piece or −1).
+  std::pair<int, int> ChangeCostume(const CostumeData& costumeData);
+  // The list of closet 1, 2 or 3; null for other numbers.
+  std::vector<int>* GetClosetList(int closetNumber);
+  const std::vector<int>* GetClosetList(int closetNumber) const;
+  // Closet numbers other than 1 to 3 and hanger numbers other than 1 to 3 throw std::out_of_range.
+  int GetClosetHanger(int closetNumber, int hangerNumber, bool isHeadgear) const;
+  std::pair<int, int> GetClosetHanger(int closetNumber, int hangerNumber) const;
+  std::pair<int, int> ChangeClosetHanger(int closetNumber, int hangerNumber, const CostumeData& costumeData);
+  // Puts a piece on a hanger (−1 empties the place); a hanger of the same closet that held it gets the target's
+  // former piece. Returns (the former piece, the hanger it came from or −1).
+  std::pair<int, int> ChangeClosetHanger(int closetNumber, int hangerNumber, int costumeId, bool isHeadgear);
 
   std::string lastPlayedVersion;
   std::int64_t lastPlayTime = 0;

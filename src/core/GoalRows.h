@@ -37,18 +37,18 @@ struct MissionData : ChooseData {
 
   static const FieldTable<MissionData>& Fields() {
     static const FieldTable<MissionData> table(ChooseData::Fields(), {{"id", &MissionData::id},
-                                                                       {"category", &MissionData::category},
-                                                                       {"normaCount", &MissionData::normaCount},
-                                                                       {"bonusDataId", &MissionData::bonusDataId},
-                                                                       {"clearStageMin", &MissionData::clearStageMin},
-                                                                       {"clearStageMax", &MissionData::clearStageMax}});
+                                                                      {"category", &MissionData::category},
+                                                                      {"normaCount", &MissionData::normaCount},
+                                                                      {"bonusDataId", &MissionData::bonusDataId},
+                                                                      {"clearStageMin", &MissionData::clearStageMin},
+                                                                      {"clearStageMax", &MissionData::clearStageMax}});
     return table;
   }
 };
 
 struct AchievementData : MasterRow {
   int id = 0;
-  int category = 0;  // a statistics category
+  int category = 0;         // a statistics category
   float normaValue = 0.0f;  // the threshold is normaValue × 10^normaIndex
   int normaIndex = 0;
   int bonusDataId = 0;
@@ -96,15 +96,15 @@ struct DailyBonusData : MasterRow {
 
 struct RouletteData : ChooseData {
   int id = 0;
-  int groupId = 0;          // the wheel it belongs to
-  float showRatio = 0.0f;   // share of the wheel drawn for the sector
+  int groupId = 0;         // the wheel it belongs to
+  float showRatio = 0.0f;  // share of the wheel drawn for the sector
   int bonusDataId = 0;
 
   static const FieldTable<RouletteData>& Fields() {
     static const FieldTable<RouletteData> table(ChooseData::Fields(), {{"id", &RouletteData::id},
-                                                                        {"groupId", &RouletteData::groupId},
-                                                                        {"showRatio", &RouletteData::showRatio},
-                                                                        {"bonusDataId", &RouletteData::bonusDataId}});
+                                                                       {"groupId", &RouletteData::groupId},
+                                                                       {"showRatio", &RouletteData::showRatio},
+                                                                       {"bonusDataId", &RouletteData::bonusDataId}});
     return table;
   }
 };

@@ -11,13 +11,12 @@
 // keys present, ignores keys that match no field and keeps the defaults of missing ones. Enum fields are stored as
 // their integers. A value of the wrong type is an error (JsonFieldError) naming the field.
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -60,8 +59,8 @@ void ReadValue(M& target, const nlohmann::json& value, const std::string& name) 
     using Int = typename IntegerOf<M>::type;
     double number = 0;
     if (value.is_number_integer() || value.is_number_unsigned()) {
-      if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(
-                                                                           std::numeric_limits<Int>::max()))
+      if (value.is_number_unsigned() &&
+          value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))
         fail("an integer in range");
       if (value.is_number_unsigned()) {
         target = static_cast<M>(static_cast<Int>(value.get<std::uint64_t>()));
@@ -102,8 +101,7 @@ class Field {
  public:
   // `member` may belong to a base class of Row.
   template <class Owner, class M>
-    requires std::is_base_of_v<Owner, Row>
-  Field(std::string name, M Owner::*member) : name_(std::move(name)) {
+  requires std::is_base_of_v<Owner, Row> Field(std::string name, M Owner::*member) : name_(std::move(name)) {
     M Row::*own = member;
     read_ = [own, n = name_](Row& row, const nlohmann::json& value) { json_fields::ReadValue(row.*own, value, n); };
     write_ = [own](const Row& row) { return json_fields::WriteValue(row.*own); };
@@ -111,8 +109,8 @@ class Field {
 
   // Lifts a base class's field to a derived row.
   template <class Base>
-    requires(std::is_base_of_v<Base, Row> && !std::is_same_v<Base, Row>)
-  explicit Field(const Field<Base>& base) : name_(base.Name()) {
+  requires(std::is_base_of_v<Base, Row> && !std::is_same_v<Base, Row>) explicit Field(const Field<Base>& base)
+      : name_(base.Name()) {
     read_ = [base](Row& row, const nlohmann::json& value) { base.Read(static_cast<Base&>(row), value); };
     write_ = [base](const Row& row) { return base.Write(static_cast<const Base&>(row)); };
   }
@@ -134,8 +132,8 @@ class FieldTable {
 
   // The base's fields first, then the derived row's own.
   template <class Base>
-    requires(std::is_base_of_v<Base, Row> && !std::is_same_v<Base, Row>)
-  FieldTable(const FieldTable<Base>& base, std::initializer_list<Field<Row>> own) {
+  requires(std::is_base_of_v<Base, Row> && !std::is_same_v<Base, Row>)
+      FieldTable(const FieldTable<Base>& base, std::initializer_list<Field<Row>> own) {
     for (const auto& field : base.Fields()) fields_.emplace_back(field);
     fields_.insert(fields_.end(), own.begin(), own.end());
   }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/Application.h"
 #include "platform/FileIO.h"
@@ -25,6 +26,8 @@ std::string Identifier(std::string_view filename, std::string_view tag) { return
 // The oldest generation's values: identifier -> value text, one JSON object file per file name.
 struct OldestStore {
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> files;
+  // Files that could not be read nor moved aside: writing them would destroy what they hold.
+  std::set<std::string, std::less<>> writeBlocked;
 
   static std::filesystem::path PathOf(std::string_view filename) {
     return InDataFolder(std::string(filename) + ".json");
@@ -34,15 +37,25 @@ struct OldestStore {
     if (auto it = files.find(filename); it != files.end()) return it->second;
     auto& values = files[std::string(filename)];
     auto path = PathOf(filename);
-    if (!std::filesystem::exists(path)) return values;
+    std::string failure;
     try {
-      auto object = nlohmann::json::parse(platform::ReadFile(path));
-      for (auto& [key, value] : object.items()) values[key] = value.get<std::string>();
+      if (auto text = ReadStoreFile(path)) {
+        auto object = nlohmann::json::parse(*text);
+        for (auto& [key, value] : object.items()) values[key] = value.get<std::string>();
+      }
     } catch (const std::exception& e) {
-      values.clear();
+      failure = e.what();
+    }
+    if (failure.empty()) return values;
+    values.clear();
+    try {
       auto aside = platform::SetFileAside(path);
-      platform::Log::Error("old store file {} could not be read ({}); it was set aside as {}", path.string(), e.what(),
+      platform::Log::Error("old store file {} could not be read ({}); it was set aside as {}", path.string(), failure,
                            aside.string());
+    } catch (const std::exception& moveError) {
+      writeBlocked.insert(std::string(filename));
+      platform::Log::Error("old store file {} could not be read ({}) nor set aside ({}); it will not be overwritten",
+                           path.string(), failure, moveError.what());
     }
     return values;
   }
@@ -50,6 +63,9 @@ struct OldestStore {
   void Write(std::string_view filename) {
     nlohmann::json object = nlohmann::json::object();
     for (auto& [key, value] : File(filename)) object[key] = value;
+    if (writeBlocked.count(filename))
+      throw StorageError(fmt::format("refusing to overwrite {}: it could not be read and still holds its old values",
+                                     PathOf(filename).string()));
     try {
       platform::WriteFileAtomically(PathOf(filename), object.dump());
     } catch (const platform::FileError& e) {
@@ -158,6 +174,9 @@ std::string DataManager::LoadBackupOrDefault(std::string_view tag, const std::st
   return ExistsBackup(tag) ? LoadBackup(tag) : defaultValue;
 }
 
-void DataManager::Reset() { Oldest().files.clear(); }
+void DataManager::Reset() {
+  Oldest().files.clear();
+  Oldest().writeBlocked.clear();
+}
 
 }  // namespace qv

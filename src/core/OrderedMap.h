@@ -36,6 +36,7 @@ class OrderedMap {
   }
 
   bool Contains(const K& key) const { return index_.find(key) != index_.end(); }
+  bool contains(const K& key) const { return Contains(key); }  // the standard maps' spelling, for generic code
 
   // Adds a new entry at the end; a key that is already present is an error.
   void Add(const K& key, V value) {

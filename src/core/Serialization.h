@@ -1,15 +1,15 @@
 #pragma once
-// JSON wrappers for lists and maps: {"target":[...]} for a list, {"keys":[...],"values":[...]} for a map.
+// JSON wrappers for lists and maps: {"target":[...]} for a list, {"keys":[...],"values":[...]} for a map
+// (in the map's insertion order).
 
 #include <algorithm>
-#include <map>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/JsonFields.h"
+#include "core/OrderedMap.h"
 
 namespace qv {
 
@@ -51,9 +51,9 @@ template <class TKey, class TValue>
 class Serialization<TKey, TValue> {
  public:
   Serialization() = default;
-  explicit Serialization(std::map<TKey, TValue> target) : target_(std::move(target)) {}
+  explicit Serialization(OrderedMap<TKey, TValue> target) : target_(std::move(target)) {}
 
-  const std::map<TKey, TValue>& ToDictionary() const { return target_; }
+  const OrderedMap<TKey, TValue>& ToDictionary() const { return target_; }
 
   // "keys" and "values" in the map's order.
   nlohmann::json ToJson() const {
@@ -66,7 +66,7 @@ class Serialization<TKey, TValue> {
   }
   std::string ToJsonText() const { return ToJson().dump(); }
 
-  // The map of the first n pairs, n the shorter list's length.
+  // The map of the first n pairs, n the shorter list's length (a repeated key keeps its last value).
   static Serialization FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw JsonFieldError("a map wrapper must be a JSON object");
     const nlohmann::json empty = nlohmann::json::array();
@@ -76,13 +76,13 @@ class Serialization<TKey, TValue> {
     Serialization result;
     const std::size_t n = std::min(keys.size(), values.size());
     for (std::size_t i = 0; i < n; ++i)
-      result.target_.insert_or_assign(FromJsonValue<TKey>(keys[i]), FromJsonValue<TValue>(values[i]));
+      result.target_.Set(FromJsonValue<TKey>(keys[i]), FromJsonValue<TValue>(values[i]));
     return result;
   }
   static Serialization FromJsonText(std::string_view text) { return FromJson(nlohmann::json::parse(text)); }
 
  private:
-  std::map<TKey, TValue> target_;
+  OrderedMap<TKey, TValue> target_;
 };
 
 }  // namespace qv

@@ -121,4 +121,14 @@ std::string AssetLoader::AssetPath(std::string_view assetName) const {
   return fmt::format("AssetBundle/{}/{}", assetBundleName_, assetName);
 }
 
+platform::GameObject* AssetLoader::LoadTemplate(std::string_view assetName) const {
+  return platform::Resources::LoadTemplate(AssetPath(assetName));
+}
+std::optional<std::filesystem::path> AssetLoader::LoadSprite(std::string_view assetName) const {
+  return platform::Resources::SpritePath(AssetPath(assetName));
+}
+std::optional<platform::TextAsset> AssetLoader::LoadText(std::string_view assetName) const {
+  return platform::Resources::LoadText(AssetPath(assetName));
+}
+
 }  // namespace qv

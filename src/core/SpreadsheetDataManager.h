@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "core/MasterRow.h"
 #include "core/SheetData.h"
 #include "platform/AssetBundles.h"
+#include "platform/Resources.h"
 
 namespace qv {
 
@@ -100,6 +102,10 @@ class AssetLoader {
   const std::string& AssetBundleName() const { return assetBundleName_; }
   // The resource path of an asset of this pack: "AssetBundle/{0}/{1}".
   std::string AssetPath(std::string_view assetName) const;
+  // The pack's assets by kind: an object template, a sprite's image file, a text asset (empty when missing).
+  platform::GameObject* LoadTemplate(std::string_view assetName) const;
+  std::optional<std::filesystem::path> LoadSprite(std::string_view assetName) const;
+  std::optional<platform::TextAsset> LoadText(std::string_view assetName) const;
 
  private:
   std::string assetBundleName_;

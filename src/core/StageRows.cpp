@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "core/CollectionExtensions.h"
+
 namespace qv {
 
 std::vector<std::string> SplitIdList(std::string_view text) {
@@ -10,7 +12,8 @@ std::vector<std::string> SplitIdList(std::string_view text) {
   std::size_t begin = 0;
   while (true) {
     const std::size_t comma = text.find(',', begin);
-    std::string_view piece = text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
+    std::string_view piece =
+        text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
     while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
     while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
     pieces.emplace_back(piece);
@@ -31,15 +34,24 @@ int ParseIdPiece(std::string_view piece) {
   return value;
 }
 
+int StageEnemyData::ChooseEnemyId(int prevEnemyId, platform::RandomSource& random) const {
+  const std::vector<std::string> ids = SplitIdList(enemiesId);
+  if (ids.size() == 1) return ParseIdPiece(ids.front());
+  const std::string previous = std::to_string(prevEnemyId);
+  std::vector<std::string> others;
+  for (const auto& id : ids) {
+    if (id != previous) others.push_back(id);
+  }
+  return ParseIdPiece(ListExtensions::RandomChoose(others.empty() ? ids : others, random));
+}
+
 int StageEnemyData::ChooseEnemyId(int prevEnemyId) const {
-  auto random = SeededRandom::FromClock();
-  return ChooseEnemyId(prevEnemyId, random);
+  auto random = platform::MakeClockSeededRandom();
+  return ChooseEnemyId(prevEnemyId, *random);
 }
 
 int StageEnemyData::ChooseBossId(int seed) const {
-  const std::vector<std::string> ids = SplitIdList(bossesId);
-  SeededRandom random(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed)));
-  return ParseIdPiece(ids[static_cast<std::size_t>(random.NextInt(static_cast<int>(ids.size())))]);
+  return ParseIdPiece(ListExtensions::RandomChoose(SplitIdList(bossesId), seed));
 }
 
 }  // namespace qv

@@ -7,8 +7,7 @@
 
 #include "core/JsonFields.h"
 #include "core/MasterRow.h"
-#include "core/SeededRandom.h"
-#include "core/ChooseData.h"
+#include "platform/Random.h"
 
 namespace qv {
 
@@ -62,40 +61,29 @@ struct StageData : MasterRow {
 };
 
 struct StageEnemyData : MasterRow {
-  int stage = 0;             // highest stage the row covers, looked up like StageData::stageCount
-  std::string enemiesId;     // comma-separated EnemyData ids
-  std::string bossesId;      // comma-separated BossData ids
-  int clearedBossId = 0;     // > 0: the boss of a stage cleared before
+  int stage = 0;                    // highest stage the row covers, looked up like StageData::stageCount
+  std::string enemiesId;            // comma-separated EnemyData ids
+  std::string bossesId;             // comma-separated BossData ids
+  int clearedBossId = 0;            // > 0: the boss of a stage cleared before
   int releaseCompanionId = 0;       // > 0: companion released by this stage's boss
   int releasedCompanionBossId = 0;  // > 0: the boss once that companion is released
 
   // A uniformly random enemy id among those whose text differs from `prevEnemyId`, so the same enemy does not
   // come twice in a row; with a single entry, that entry. When every entry equals the previous one, any entry.
-  template <UniformGenerator G>
-  int ChooseEnemyId(int prevEnemyId, G& random) const {
-    const std::vector<std::string> ids = SplitIdList(enemiesId);
-    if (ids.size() == 1) return ParseIdPiece(ids.front());
-    const std::string previous = std::to_string(prevEnemyId);
-    std::vector<std::string> others;
-    for (const auto& id : ids) {
-      if (id != previous) others.push_back(id);
-    }
-    const auto& pool = others.empty() ? ids : others;
-    return ParseIdPiece(pool[static_cast<std::size_t>(random.NextInt(static_cast<int>(pool.size())))]);
-  }
+  int ChooseEnemyId(int prevEnemyId, platform::RandomSource& random) const;
   int ChooseEnemyId(int prevEnemyId) const;
 
   // One boss id chosen with a generator seeded by `seed`: the same seed always gives the same boss.
   int ChooseBossId(int seed) const;
 
   static const FieldTable<StageEnemyData>& Fields() {
-    static const FieldTable<StageEnemyData> table{{"stage", &StageEnemyData::stage},
-                                                  {"enemiesId", &StageEnemyData::enemiesId},
-                                                  {"bossesId", &StageEnemyData::bossesId},
-                                                  {"clearedBossId", &StageEnemyData::clearedBossId},
-                                                  {"releaseCompanionId", &StageEnemyData::releaseCompanionId},
-                                                  {"releasedCompanionBossId",
-                                                   &StageEnemyData::releasedCompanionBossId}};
+    static const FieldTable<StageEnemyData> table{
+        {"stage", &StageEnemyData::stage},
+        {"enemiesId", &StageEnemyData::enemiesId},
+        {"bossesId", &StageEnemyData::bossesId},
+        {"clearedBossId", &StageEnemyData::clearedBossId},
+        {"releaseCompanionId", &StageEnemyData::releaseCompanionId},
+        {"releasedCompanionBossId", &StageEnemyData::releasedCompanionBossId}};
     return table;
   }
 };

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -75,7 +76,10 @@ int CompareVersion(std::string_view a, std::string_view b) {
     if (i >= partsB.size()) return -1;
     int x = ToInt(partsA[i]);
     int y = ToInt(partsB[i]);
-    if (x != y) return x - y;
+    // The difference, kept in range so that far-apart parts never wrap to the wrong sign.
+    if (x != y)
+      return static_cast<int>(std::clamp<long long>(static_cast<long long>(x) - y, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
   }
   return 0;
 }

@@ -1,7 +1,5 @@
 #include "core/TextCipher.h"
 
-#include "core/Settings.h"
-
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -9,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "core/Settings.h"
 
 namespace qv {
 
@@ -57,8 +57,8 @@ std::vector<unsigned char> Base64Decode(std::string_view text) {
     if (!IsBase64Letter(text[i])) throw TextCipherError("enciphered text is not valid base64 (character)");
   }
   std::vector<unsigned char> bytes(text.size() / 4 * 3);
-  const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                      static_cast<int>(text.size()));
+  const int decoded =
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (decoded < 0) throw TextCipherError("enciphered text is not valid base64");
   bytes.resize(static_cast<std::size_t>(decoded) - padding);
   return bytes;

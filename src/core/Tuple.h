@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "platform/Format.h"
 
@@ -43,6 +45,16 @@ std::int32_t ItemHash(const T& v) {
   } else {
     return static_cast<std::int32_t>(std::hash<U>{}(v));
   }
+}
+
+// Items compare with their own equality: == where the type has it, else its Equals (huge numbers compare their
+// mantissa and index fields).
+template <class T>
+bool ItemEqual(const T& a, const T& b) {
+  if constexpr (requires { bool(a == b); })
+    return a == b;
+  else
+    return a.Equals(b);
 }
 
 inline std::int32_t Fold(std::initializer_list<std::int32_t> hashes) {
@@ -94,7 +106,11 @@ class Tuple<Ts...> {
     std::apply(std::forward<F>(receiver), items_);
   }
 
-  bool operator==(const Tuple& other) const { return items_ == other.items_; }
+  bool operator==(const Tuple& other) const {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return (detail::ItemEqual(std::get<I>(items_), std::get<I>(other.items_)) && ...);
+    }(std::index_sequence_for<Ts...>{});
+  }
   // A tuple of another kind is never equal.
   template <class... Us>
   bool Equals(const Tuple<Us...>& other) const {

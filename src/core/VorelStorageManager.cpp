@@ -77,6 +77,15 @@ std::vector<DataSet> DeserializeDataSets(std::string_view text) {
   return list;
 }
 
+std::optional<std::string> ReadStoreFile(const std::filesystem::path& path) {
+  std::error_code statusError;
+  const bool exists = std::filesystem::exists(path, statusError);
+  // Neither readable nor known to be absent: a read failure like any other.
+  if (statusError) throw StorageError(fmt::format("{}: {}", path.string(), statusError.message()), statusError.value());
+  if (!exists) return std::nullopt;
+  return platform::ReadFile(path);
+}
+
 bool IsDiskFullCode(int resultCode) {
   auto low = static_cast<std::int16_t>(resultCode & 0xFFFF);
   return low == 112 || low == 39 || resultCode == ENOSPC || resultCode == EDQUOT;
@@ -104,12 +113,10 @@ std::vector<DataSet>& VorelStorageManager::GetDataSetList(VorelStorageFilename f
   auto path = ToPath(file);
   std::vector<DataSet> list;
   std::string failure;
-  if (std::filesystem::exists(path)) {
-    try {
-      list = DeserializeDataSets(platform::ReadFile(path));
-    } catch (const std::exception& e) {
-      failure = e.what();
-    }
+  try {
+    if (auto text = ReadStoreFile(path)) list = DeserializeDataSets(*text);
+  } catch (const std::exception& e) {
+    failure = e.what();
   }
   auto& stored = cache.dataSetDictionary[std::string(name)];
   stored = std::move(list);

@@ -8,7 +8,9 @@
 // A file that cannot be read is renamed to "<file>.corrupt-<UTC time>" before anything can overwrite it, and the
 // error names both paths; the damaged text is never lost to the next save.
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -123,6 +125,10 @@ struct VorelStorageManager {
 // The text of a whole store file and back; DeserializeDataSets throws on malformed text.
 std::string SerializeDataSets(const std::vector<VorelStorageManager::DataSet>& list);
 std::vector<VorelStorageManager::DataSet> DeserializeDataSets(std::string_view text);
+
+// The whole text of a store file, or nothing when there is no such file; throws when the file can be neither
+// read nor ruled out.
+std::optional<std::string> ReadStoreFile(const std::filesystem::path& path);
 
 // The player-preference key of a backup: "{0}?tag={1}".
 std::string BackupKey(std::string_view fileName, std::string_view tag);

@@ -4,6 +4,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 namespace qv::platform {
 
@@ -47,7 +48,7 @@ bool AssetBundles::ExistsAsset(std::string_view assetName) const {
 }
 
 void AssetBundles::LoadTextAssetAsync(std::string assetName, LoadedText loaded, Failed failed) {
-  pending_.push_back(Request{std::move(assetName), std::move(loaded), std::move(failed)});
+  pending_.push_back(Request{std::move(assetName), Time::frameCount(), std::move(loaded), std::move(failed)});
 }
 
 void AssetBundles::Update() {
@@ -56,6 +57,15 @@ void AssetBundles::Update() {
   due.swap(pending_);
   for (auto& request : due) Deliver(request);
 }
+
+void AssetBundles::UpdateFrame(int frame) {
+  std::deque<Request> due, later;
+  for (auto& request : pending_) (request.frame < frame ? due : later).push_back(std::move(request));
+  pending_.swap(later);
+  for (auto& request : due) Deliver(request);
+}
+
+void AssetBundleUpdater::Update() { bundles_->UpdateFrame(Time::frameCount()); }
 
 void AssetBundles::InjectFailure(std::string assetName, std::string reason) {
   injectedFailures_.insert_or_assign(std::move(assetName), std::move(reason));

@@ -2,8 +2,9 @@
 // Stand-in for the asset-bundle service: a local folder plays the asset server.
 //
 // An asset name such as "Assets/Resource/AssetBundles/Data/StageData.txt" is a path below the folder. Loads are
-// asynchronous: a request is queued and completes on a later frame (the next Update), never inside the call that
-// issued it. Tests can make chosen assets fail.
+// asynchronous: a request is queued and completes on a later frame, never inside the call that issued it. In the
+// game an AssetBundleUpdater on the persistent object delivers them each frame; tests may call Update themselves.
+// Tests can make chosen assets fail.
 
 #include <cstddef>
 #include <deque>
@@ -12,6 +13,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/Component.h"
 
 namespace qv::platform {
 
@@ -44,8 +47,9 @@ class AssetBundles {
   void LoadTextAssetAsync(std::string assetName, LoadedText loaded, Failed failed);
 
   // Delivers the loads queued before this call; loads queued by the handlers wait for the next Update.
-  // Call once per frame.
   void Update();
+  // Delivers the loads issued in frames before `frame` (the frame loop's use).
+  void UpdateFrame(int frame);
   std::size_t PendingCount() const { return pending_.size(); }
 
   // Makes every later load of `assetName` fail (until cleared).
@@ -55,6 +59,7 @@ class AssetBundles {
  private:
   struct Request {
     std::string assetName;
+    int frame = 0;  // the frame in which it was issued
     LoadedText loaded;
     Failed failed;
   };
@@ -63,6 +68,16 @@ class AssetBundles {
   std::filesystem::path serverFolder_;
   std::deque<Request> pending_;
   std::map<std::string, std::string, std::less<>> injectedFailures_;
+};
+
+// Delivers the loads of an AssetBundles service in each frame's Update (issued in an earlier frame).
+class AssetBundleUpdater : public Component {
+ public:
+  explicit AssetBundleUpdater(AssetBundles& bundles = AssetBundles::Shared()) : bundles_(&bundles) {}
+  void Update() override;
+
+ private:
+  AssetBundles* bundles_;
 };
 
 // The enciphered game data the build writes: "gamedata" next to the running program when that folder exists,

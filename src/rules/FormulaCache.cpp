@@ -7,12 +7,13 @@ namespace qv::GameLogic {
 InfiniteFloat FormulaCache::Get(std::string_view categoryKey, std::string_view cacheKey, const CacheCalc& calc) {
   auto it = cacheDictionary_.find(categoryKey);
   if (it == cacheDictionary_.end()) it = cacheDictionary_.emplace(std::string(categoryKey), Pairs{}).first;
-  for (const auto& pair : it->second) {
+  // calc may itself use the cache and add category keys; a rehash then invalidates iterators but not
+  // references, so hold the list by reference from here on.
+  Pairs& pairs = it->second;
+  for (const auto& pair : pairs) {
     if (pair.first == cacheKey) return pair.second;
   }
   const InfiniteFloat result = calc();
-  // calc may itself have used the cache; element references of the map stay valid across inserts.
-  Pairs& pairs = it->second;
   pairs.emplace_back(std::string(cacheKey), result);
   if (pairs.size() > MaxCacheCount) pairs.erase(pairs.begin());
   return result;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -222,6 +223,62 @@ TEST(InfiniteFloat, SumsAndDifferencesMatchTheWrittenFormulasBitForBit) {
     const float f = bm * p10(bi % 7);
     ASSERT_TRUE((a + f).Equals(InfiniteFloat::CreateInstance(av + f * p10(-ax), ax))) << what;
     ASSERT_TRUE((f - a).Equals(InfiniteFloat::CreateInstance(f * p10(-ax) - av, ax))) << what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The normalisation step by step as written, with powf for the index remainder: the reference for the quick
+// path of CreateInstance (a pair already in normal form is returned as it is).
+void NormaliseAsWritten(float& v, std::int64_t& i) {
+  auto alignPositive = [&] {
+    if (i >= 1 && i % 3 != 0) {
+      const std::int64_t r = i % 3;
+      v *= std::pow(10.0f, static_cast<float>(r));
+      i -= r;
+    }
+  };
+  if (std::isinf(v) || std::isnan(v)) v = 1;
+  alignPositive();
+  if (v == 0) {
+    i = 0;
+    return;
+  }
+  if (v > 0) {
+    while (v >= 1000) v *= 0.001f, i += 3;
+    while (v >= 10 && i < 0) v *= 0.1f, i += 1;
+    while (v > 0 && v < 1 && i >= 1) v *= 1000, i -= 3;
+    while (v > 0 && v < 1 && i <= 0) v *= 10, i -= 1;
+  } else {
+    while (v <= -1000) v *= 0.001f, i += 3;
+    while (v <= -10 && i < 0) v *= 0.1f, i += 1;
+    while (v < 0 && v > -1 && i >= 1) v *= 1000, i -= 3;
+    while (v < 0 && v > -1 && i <= 0) v *= 10, i -= 1;
+  }
+  alignPositive();
+}
+
+TEST(InfiniteFloat, CreateInstanceMatchesTheWrittenNormalisationBitForBit) {
+  std::uint32_t seed = 4242;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  qv::platform::LogCapture quiet;  // operands far apart may overflow to infinity and warn
+  for (int n = 0; n < 100000; ++n) {
+    // Any finite mantissa of moderate size, unnormalised ones included, at any index (negative ones that are
+    // not multiples of three too).
+    const float v = std::bit_cast<float>(next());
+    if (!std::isfinite(v) || std::fabs(v) > 1e30f || (v != 0 && std::fabs(v) < 1e-30f)) continue;
+    const auto i = static_cast<std::int64_t>(next() % 200) - 100;
+    float rv = v;
+    std::int64_t ri = i;
+    NormaliseAsWritten(rv, ri);
+    const InfiniteFloat x = InfiniteFloat::CreateInstance(v, i);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(x.Value()), std::bit_cast<std::uint32_t>(rv)) << v << "@" << i;
+    ASSERT_EQ(x.Index(), ri) << v << "@" << i;
   }
 }
 

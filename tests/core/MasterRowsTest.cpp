@@ -119,7 +119,7 @@ TEST(MasterRows, EnumsAreStoredAsIntegers) {
 TEST(StageEnemyData, ChooseEnemyIdAvoidsThePreviousEnemy) {
   StageEnemyData row;
   row.enemiesId = "3,5,7";
-  SeededRandom random(99);
+  platform::Xoshiro256 random(99);
   bool saw3 = false, saw7 = false;
   for (int i = 0; i < 50; ++i) {
     const int id = row.ChooseEnemyId(5, random);
@@ -155,15 +155,16 @@ TEST(CompanionEvolutionData, ConditionsNeedEveryAccessory) {
   CompanionEvolutionData row;
   row.conditionsString = "10,12";
   EXPECT_EQ(row.conditions(), (std::vector<int>{10, 12}));
-  EXPECT_FALSE(row.CheckConditions(std::map<int, int>{{10, 1}, {-1, 0}}));
-  EXPECT_TRUE(row.CheckConditions(std::map<int, int>{{10, 1}, {12, 3}}));
+  EXPECT_FALSE(row.CheckConditions(OrderedMap<int, int>{{-1, 0}, {10, 1}}));
+  EXPECT_TRUE(row.CheckConditions(OrderedMap<int, int>{{12, 3}, {10, 1}}));
 }
 
 TEST(RowDates, YearMonthDayOrMonthDayOfTheCurrentYear) {
   using namespace std::chrono;
   EXPECT_EQ(ParseRowDate("2020-12-24", 2031), local_days(year(2020) / December / 24));
   EXPECT_EQ(ParseRowDate("12-24", 2031), local_days(year(2031) / December / 24));
-  for (const char* bad : {"2020", "", "12-xx", "2021-02-30"}) EXPECT_THROW(ParseRowDate(bad, 2031), std::invalid_argument) << bad;
+  for (const char* bad : {"2020", "", "12-xx", "2021-02-30"})
+    EXPECT_THROW(ParseRowDate(bad, 2031), std::invalid_argument) << bad;
 
   CostumeData costume;
   EXPECT_TRUE(costume.IsEnable(local_seconds(local_days(year(2024) / May / 1))));
@@ -189,8 +190,10 @@ TEST(Serialization, ListAndMapWrappers) {
   EXPECT_EQ(Serialization<int>::FromJsonText(list.ToJsonText()).ToList(), (std::vector<int>{1, 2, 3}));
 
   const auto map = Serialization<int, std::string>::FromJsonText(R"({"keys":[1,2,3],"values":["a","b"]})");
-  EXPECT_EQ(map.ToDictionary(), (std::map<int, std::string>{{1, "a"}, {2, "b"}}));
+  EXPECT_EQ(map.ToDictionary(), (OrderedMap<int, std::string>{{1, "a"}, {2, "b"}}));
   EXPECT_EQ(map.ToJsonText(), R"({"keys":[1,2],"values":["a","b"]})");
+  const Serialization<int, int> ordered(OrderedMap<int, int>{{5, 50}, {-1, 0}, {2, 20}});
+  EXPECT_EQ(ordered.ToJsonText(), R"({"keys":[5,-1,2],"values":[50,0,20]})");  // insertion order
 
   BonusData bonus;
   bonus.id = 4;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/StorageFixture.h"
+#include "platform/FileIO.h"
+#include "platform/Log.h"
 
 using namespace qv;
 
@@ -39,6 +43,30 @@ TEST_F(OlderStorage, OldestGenerationIsAWritableStoreThatSurvivesARestart) {
   DataManager::Remove("SavedRate");
   DataManager::Reset();
   EXPECT_FALSE(DataManager::Exists("SavedRate"));
+}
+
+TEST_F(OlderStorage, DamagedOldestFilesAreNeverOverwritten) {
+  // A name so long that the set-aside name cannot be formed: the file must then stay untouched.
+  const std::string unmovable(240, 'x');
+  for (const std::string& name : {std::string(DataManager::defaultFilename), unmovable}) {
+    const auto path = folder / (name + ".json");
+    { std::ofstream(path) << "{\"SaveData?tag=GameData\": \"old rec"; }
+    platform::LogCapture capture;
+    EXPECT_FALSE(DataManager::Exists(name, "GameData")) << name;
+    EXPECT_EQ(capture.Texts(platform::LogLevel::Error).size(), 1u) << name;
+    if (name == unmovable) {
+      EXPECT_THROW(DataManager::Save(name, "SavedRate", 0.8f), StorageError);
+      EXPECT_EQ(platform::ReadFile(path), "{\"SaveData?tag=GameData\": \"old rec");
+    } else {
+      DataManager::Save(name, "SavedRate", 0.8f);
+      DataManager::Reset();
+      EXPECT_EQ(DataManager::Load<float>(name, "SavedRate"), 0.8f);
+    }
+  }
+  int setAside = 0;
+  for (auto& entry : std::filesystem::directory_iterator(folder))
+    setAside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+  EXPECT_EQ(setAside, 1);
 }
 
 TEST_F(OlderStorage, BackupsUseTheirGenerationsKeysAndAbsentOnesAreEmpty) {

@@ -26,9 +26,8 @@ void WriteFile(const fs::path& path, const std::string& text) {
 class SheetFolders : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("qv_sheets_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::temp_directory_path() / ("qv_sheets_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "Data");
     bundles_.SetServerFolder(root_ / "Server");
@@ -55,7 +54,8 @@ struct Counts {
 }  // namespace
 
 TEST_F(SheetFolders, BuiltInSheetsLoadOnDemandAndAreShared) {
-  WriteBuiltIn("StageData", R"([{"id":1,"areaId":1,"stageCount":49},{"id":2,"areaId":1,"stageCount":50,"isAreaBoss":true}])");
+  WriteBuiltIn("StageData",
+               R"([{"id":1,"areaId":1,"stageCount":49},{"id":2,"areaId":1,"stageCount":50,"isAreaBoss":true}])");
   SpreadsheetDataManager manager(root_ / "Data", bundles_);
   EXPECT_EQ(manager.DownloadDateString(), "2024-06-01");
   EXPECT_FALSE(manager.ExistsDataList("StageData"));
@@ -104,9 +104,9 @@ TEST_F(SheetFolders, BundleLoadCompletesOnLaterFramesAndSucceedsOnce) {
 }
 
 TEST_F(SheetFolders, BundleFailuresCallFailOnceAndKeepBadSheetsOut) {
-  WriteBundle("StageData", TextCipher::Encipher("[{\"id\":"));                 // valid cipher, invalid JSON
-  WriteBundle("EnemyData", TextCipher::Encipher(R"([{"id":"boss"}])"));        // wrong field type
-  WriteBundle("BossData", TextCipher::Encipher("[]").substr(0, 30));           // truncated base64
+  WriteBundle("StageData", TextCipher::Encipher("[{\"id\":"));                  // valid cipher, invalid JSON
+  WriteBundle("EnemyData", TextCipher::Encipher(R"([{"id":"boss"}])"));         // wrong field type
+  WriteBundle("BossData", TextCipher::Encipher("[]").substr(0, 30));            // truncated base64
   bundles_.InjectFailure(SpreadsheetDataManager::BundleAssetName("AreaData"));  // the service reports a failure
   fs::remove(root_ / "Server" / SpreadsheetDataManager::BundleAssetName("QuestData"));
   SpreadsheetDataManager manager(root_ / "Data", bundles_);
@@ -120,7 +120,8 @@ TEST_F(SheetFolders, BundleFailuresCallFailOnceAndKeepBadSheetsOut) {
   for (const char* sheet : {"StageData", "EnemyData", "BossData", "AreaData", "QuestData"}) {
     EXPECT_FALSE(manager.ExistsDataList(sheet)) << sheet;
     bool named = false;
-    for (const auto& line : log.Texts(LogLevel::Error)) named |= line.find(std::string("\"") + sheet + "\"") != std::string::npos;
+    for (const auto& line : log.Texts(LogLevel::Error))
+      named |= line.find(std::string("\"") + sheet + "\"") != std::string::npos;
     EXPECT_TRUE(named) << sheet;
   }
   EXPECT_TRUE(manager.ExistsDataList("CutInData"));  // good sheets stay cached
@@ -144,4 +145,10 @@ TEST_F(SheetFolders, CompletionsAfterTheManagerIsGoneDoNothing) {
   }
   bundles_.Update();
   EXPECT_EQ(counts.success + counts.fail, 0);
+}
+
+TEST(AssetLoader, AssetsOfAPackLiveUnderItsBundleName) {
+  const AssetLoader loader("Title");
+  EXPECT_EQ(loader.AssetPath("Logo"), "AssetBundle/Title/Logo");
+  EXPECT_FALSE(loader.LoadText("NoSuchText").has_value());
 }

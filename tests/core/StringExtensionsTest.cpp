@@ -13,6 +13,7 @@ TEST(StringExtensions, CompareVersionPartByPart) {
   const Case cases[] = {
       {"1.6.5", "1.6.5", 0}, {"1.10.0", "1.9.9", 1}, {"1.6.3", "1.6.5", -2}, {"1.0", "1.0.0", 1},
       {"1.0.0", "1.0", -1},  {"2.0.0", "1.7.0", 1},  {"1.0.6", "1.7.0", -7}, {"01.2", "1.2", 0},
+      {"1.2147483647", "1.-1", 2147483647},  {"1.-2147483648", "1.1", -2147483647 - 1},
   };
   for (auto& c : cases) EXPECT_EQ(CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
   EXPECT_THROW(CompareVersion("1.x.0", "1.0.0"), std::invalid_argument);

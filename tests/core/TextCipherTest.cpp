@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <openssl/evp.h>
 
 #include <string>
@@ -13,8 +12,8 @@ using qv::TextCipherError;
 namespace {
 std::vector<unsigned char> DecodeBase64(const std::string& text) {
   std::vector<unsigned char> bytes(text.size() / 4 * 3);
-  const int n = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                static_cast<int>(text.size()));
+  const int n =
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   bytes.resize(static_cast<std::size_t>(n));
   return bytes;
 }
@@ -26,10 +25,10 @@ TEST(TextCipher, LengthsFollowTheVectorAndWholePaddingBlocks) {
     std::size_t base64Length;
   };
   const std::vector<Case> cases = {
-      {"", 44},                                       // vector + one padding block = 32 bytes
-      {"0123456789abcdef", 64},                       // 16 bytes gain a whole block: 48 bytes
-      {"0123456789abcde", 44},                        // 15 bytes fit one block
-      {std::string(33, 'x'), 88},                     // 16 + 48 = 64 bytes
+      {"", 44},                    // vector + one padding block = 32 bytes
+      {"0123456789abcdef", 64},    // 16 bytes gain a whole block: 48 bytes
+      {"0123456789abcde", 44},     // 15 bytes fit one block
+      {std::string(33, 'x'), 88},  // 16 + 48 = 64 bytes
   };
   for (const auto& c : cases) {
     const std::string enciphered = TextCipher::Encipher(c.plain);
@@ -58,8 +57,10 @@ TEST(TextCipher, JapaneseTextComesBackUnchanged) {
 
 TEST(TextCipher, InvalidUtf8IsStoredAsReplacementCharacters) {
   // A lone continuation byte and an encoded surrogate half.
-  EXPECT_EQ(TextCipher::Decipher(TextCipher::Encipher("a\x80" "b\xED\xA0\x80")),
-            "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(TextCipher::Decipher(TextCipher::Encipher("a\x80"
+                                                      "b\xED\xA0\x80")),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(TextCipher, AChangedVectorCharacterChangesOnlyTheFirstBlock) {
@@ -70,6 +71,19 @@ TEST(TextCipher, AChangedVectorCharacterChangesOnlyTheFirstBlock) {
   ASSERT_EQ(changed.size() >= 16, true);
   EXPECT_EQ(changed.substr(changed.size() - 16), plain.substr(16));
   EXPECT_NE(changed.substr(0, 16), plain.substr(0, 16));
+}
+
+TEST(TextCipher, AChangedCipherCharacterGivesAnErrorOrOtherText) {
+  const std::string plain = "0123456789abcdefGHIJKLMNOPQRSTUV";
+  const std::string good = TextCipher::Encipher(plain);
+  for (std::size_t at : {24u, 40u, 60u}) {
+    std::string changed = good;
+    changed[at] = changed[at] == 'A' ? 'B' : 'A';
+    try {
+      EXPECT_NE(TextCipher::Decipher(changed), plain) << at;
+    } catch (const TextCipherError&) {
+    }
+  }
 }
 
 TEST(TextCipher, MalformedTextIsAnError) {

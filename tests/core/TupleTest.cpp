@@ -1,5 +1,7 @@
 #include "core/Tuple.h"
 
+#include "core/InfiniteFloat.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +42,14 @@ TEST(Tuple, EqualityWithEmptyAndOtherKinds) {
   EXPECT_FALSE(Tuple<>::Create(1, 2).Equals(Tuple<>::Create(1L, 2L)));
   EXPECT_TRUE(Tuple<>::Create(1, 2).Equals(Tuple<>::Create(1, 2)));
   EXPECT_EQ(Tuple<>::Create(none, 5).GetHashCode(), 8993 + 5);
+
+  // A formula-cache entry: huge numbers compare their mantissa and index.
+  using Entry = Tuple<std::string, qv::InfiniteFloat>;
+  const Entry entry = Tuple<>::Create(std::string("k"), qv::InfiniteFloat(1.5f, 3));
+  EXPECT_EQ(entry, Tuple<>::Create(std::string("k"), qv::InfiniteFloat(1.5f, 3)));
+  EXPECT_NE(entry, Tuple<>::Create(std::string("k"), qv::InfiniteFloat(1.5f, 6)));
+  EXPECT_NE(entry, Tuple<>::Create(std::string("j"), qv::InfiniteFloat(1.5f, 3)));
+  EXPECT_EQ(entry.GetHashCode(), Tuple<>::Create(std::string("k"), qv::InfiniteFloat(1.5f, 3)).GetHashCode());
 }
 
 TEST(Tuple, Unpack) {

@@ -122,6 +122,26 @@ TEST_F(VorelStorage, DamagedSettingsGiveDefaultsButADamagedMainFileRaisesAndIsSe
   EXPECT_EQ(DeserializeDataSets(platform::ReadFile(MainPath())).size(), 1u);
 }
 
+TEST_F(VorelStorage, AFileThatCannotEvenBeExaminedCountsAsDamaged) {
+  // A link to itself: asking whether the file exists fails (too many levels of links).
+  for (auto file : {Settings, Main}) {
+    const auto path = VorelStorageManager::ToPath(file);
+    fs::create_symlink(path, path);
+    platform::LogCapture capture;
+    if (file == Settings) {
+      EXPECT_EQ(VorelStorageManager::LoadOrDefault<float>(Settings, "VolumeBGM", 0.5f), 0.5f);
+    } else {
+      EXPECT_THROW(VorelStorageManager::Exists(Main, "GameData"), StorageError);
+      EXPECT_FALSE(VorelStorageManager::Exists(Main, "GameData"));
+    }
+    EXPECT_EQ(capture.Texts(platform::LogLevel::Error).size(), 1u) << path;
+    VorelStorageManager::Save(file, "A", 1);  // the link was set aside, a real file takes its place
+    VorelStorageManager::Reset();
+    EXPECT_EQ(VorelStorageManager::Load<int>(file, "A"), 1) << path;
+  }
+  EXPECT_EQ(SetAsideCopies().size(), 2u);
+}
+
 TEST_F(VorelStorage, SaveAndBackupWritesThePreferenceEvenWhenTheFileCannotBeWritten) {
   EXPECT_FALSE(VorelStorageManager::ExistsBackup(Main, "GameData"));
   EXPECT_EQ(VorelStorageManager::LoadBackup(Main, "GameData"), "");

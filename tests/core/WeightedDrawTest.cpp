@@ -12,14 +12,15 @@ using namespace qv;
 
 namespace {
 // Hands out fixed real draws, so each case states its threshold.
-struct ScriptedRandom {
+struct ScriptedRandom : platform::RandomSource {
+  explicit ScriptedRandom(std::deque<double> draws) : reals(std::move(draws)) {}
   std::deque<double> reals;
-  double NextDouble() {
+  std::uint64_t NextUInt64() override { return 0; }
+  double NextDouble() override {
     const double r = reals.front();
     reals.pop_front();
     return r;
   }
-  int NextInt(int) { return 0; }
 };
 
 std::vector<CriticalData> Rows(std::vector<float> weights) {
@@ -51,38 +52,38 @@ TEST(WeightedDraw, FirstRunningSumAboveTheThresholdWins) {
       {{1, 1}, 0.9999999999, 2},
   };
   for (const auto& c : cases) {
-    ScriptedRandom random{{c.draw}};
-    const auto chosen = ListExtensions::RandomChooseRatio(Rows(c.weights), random);
+    ScriptedRandom random({c.draw});
+    const auto chosen = RandomChooseRatio(Rows(c.weights), random);
     EXPECT_EQ(chosen ? chosen->id : 0, c.expectedId) << "draw " << c.draw;
   }
 }
 
 TEST(WeightedDraw, SeveralDistinctRowsInDrawingOrder) {
-  ScriptedRandom random{{0.9, 0.0}};
-  const auto two = ListExtensions::RandomChooseRatio(Rows({1, 1, 1}), 2, random);
+  ScriptedRandom random({0.9, 0.0});
+  const auto two = RandomChooseRatio(Rows({1, 1, 1}), 2, random);
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[0].id, 3);
   EXPECT_EQ(two[1].id, 1);
 
-  ScriptedRandom unused{{}};
-  const auto all = ListExtensions::RandomChooseRatio(Rows({1, 1}), 3, unused);  // fewer rows than asked: the list
+  ScriptedRandom unused({});
+  const auto all = RandomChooseRatio(Rows({1, 1}), 3, unused);  // fewer rows than asked: the list
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].id, 1);
 
-  ScriptedRandom stops{{0.5, 0.5}};
-  EXPECT_EQ(ListExtensions::RandomChooseRatio(Rows({1, 0}), 2, stops).size(), 1u);  // the rest weighs 0
+  ScriptedRandom stops({0.5, 0.5});
+  EXPECT_EQ(RandomChooseRatio(Rows({1, 0}), 2, stops).size(), 1u);  // the rest weighs 0
 }
 
 TEST(WeightedDraw, RowsHeldByPointerAndTheFortuneTable) {
   std::vector<std::shared_ptr<const CriticalData>> shared;
   for (const auto& row : Rows({0, 4})) shared.push_back(std::make_shared<const CriticalData>(row));
-  ScriptedRandom random{{0.1}};
-  EXPECT_EQ((*ListExtensions::RandomChooseRatio(shared, random))->id, 2);
+  ScriptedRandom random({0.1});
+  EXPECT_EQ((*RandomChooseRatio(shared, random))->id, 2);
 
   // Over many seeded draws the fortune wheel follows its weights (1, 35, 41, 21, 2 of 100).
-  SeededRandom seeded(2024);
+  platform::Xoshiro256 seeded(2024);
   std::map<int, int> counts;
-  for (int i = 0; i < 20000; ++i) ++counts[ListExtensions::RandomChooseRatio(Const::FortuneMagnificationDataArray, seeded)->id];
+  for (int i = 0; i < 20000; ++i) ++counts[RandomChooseRatio(Const::FortuneMagnificationDataArray, seeded)->id];
   EXPECT_NEAR(counts[3] / 20000.0, 0.41, 0.02);
   EXPECT_NEAR(counts[5] / 20000.0, 0.02, 0.01);
   EXPECT_GT(counts[1], 0);

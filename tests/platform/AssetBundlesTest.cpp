@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,5 +44,25 @@ TEST(AssetBundles, LoadsCompleteOnTheNextUpdateWithInjectedAndMissingFailures) {
   EXPECT_EQ(bundles.PendingCount(), 1u);
   bundles.Update();
   EXPECT_EQ(events.size(), 5u);
+  fs::remove_all(root);
+}
+
+#include "platform/GameObject.h"
+#include "platform/PlayerLoop.h"
+
+TEST(AssetBundles, TheUpdaterDeliversLoadsInTheFrameAfterTheyWereIssued) {
+  const fs::path root = fs::temp_directory_path() / ("qv_bundles_frames_" + std::to_string(::getpid()));
+  fs::create_directories(root);
+  WriteFileAtomically(root / "A.txt", "alpha");
+  ScopedEngine engine;
+  AssetBundles bundles(root);
+  GameObject::Create("Services")->AddComponent<AssetBundleUpdater>(bundles);
+  PlayerLoop::StepFrame(0.02);
+
+  int delivered = 0;
+  bundles.LoadTextAssetAsync("A.txt", [&](const std::string&) { ++delivered; }, {});
+  EXPECT_EQ(delivered, 0);
+  PlayerLoop::StepFrame(0.02);
+  EXPECT_EQ(delivered, 1);
   fs::remove_all(root);
 }

@@ -79,6 +79,18 @@ TEST(FormulaCacheTest, CalcMayUseTheCacheForAnotherCategory) {
   EXPECT_EQ(cache.Keys("1"), (Keys{"3", "4", "5", "6", "7", "8"}));
   EXPECT_EQ(cache.Keys("2"), (Keys{"3_0", "4_0", "5_0", "6_0", "7_0", "8_0"}));
   EXPECT_EQ(cache.Get("1", "8", [] { return InfiniteFloat::Zero(); }).ToFloat(), 64.0f);
+
+  // A calc that opens many new category keys (companions and accessories met for the first time) makes the
+  // table grow while the outer look-up is open; the outer pair still lands in its own list.
+  cache.Get("17_1", "1_1", [&cache] {
+    for (int id = 2; id <= 200; ++id) {
+      cache.Get(ToCacheKey(CacheCategory::ReincarnationAccessoryCost, id), "1_1", [] { return InfiniteFloat::One(); });
+    }
+    return InfiniteFloat::CreateInstance(5.0f, 0);
+  });
+  EXPECT_EQ(cache.Keys("17_1"), (Keys{"1_1"}));
+  EXPECT_EQ(cache.Keys("17_200"), (Keys{"1_1"}));
+  EXPECT_EQ(cache.Get("17_1", "1_1", [] { return InfiniteFloat::Zero(); }).ToFloat(), 5.0f);
 }
 
 TEST(FormulaCacheTest, AFailingCalcStoresNothing) {

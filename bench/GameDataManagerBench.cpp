@@ -1,0 +1,69 @@
+// The save manager's periodic save (record to text, main store file and preference backup) and a load from
+// the main copy.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/GameDataManager.h"
+#include "core/OlderStorage.h"
+#include "core/VorelStorageManager.h"
+#include "platform/Application.h"
+#include "platform/PlayerPrefs.h"
+
+namespace {
+
+class DataFolder {
+ public:
+  DataFolder() : path_(std::filesystem::temp_directory_path() / ("qv-savebench-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    qv::platform::Application::SetPersistentDataPath(path_);
+    Reset();
+  }
+  ~DataFolder() {
+    Reset();
+    std::filesystem::remove_all(path_);
+  }
+  static void Reset() {
+    qv::GameDataManager::Reset();
+    qv::VorelStorageManager::Reset();
+    qv::DataManager::Reset();
+    qv::platform::PlayerPrefs::Reload();
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A record well into the game: many statistics, missions, costumes and story scenes seen.
+void FillRecord(qv::GameData& data) {
+  data.stageCount = 850;
+  data.clearedStageCount = 849;
+  for (int id = 1; id <= 40; ++id) data.costumeLevelDictionary.Set(2000 + id, id % 7 + 1);
+  for (int id = 1; id <= 30; ++id) data.missionDictionary.Set(id, id * 3);
+  for (int id = 1; id <= 60; ++id) data.reincarnationAccessoryLevelDictionary.Set(id, id);
+  for (int i = 0; i < 200; ++i) data.showedCutInList->push_back("CutIn_" + std::to_string(i));
+}
+
+void BM_SaveGameData(benchmark::State& state) {
+  DataFolder folder;
+  FillRecord(qv::GameDataManager::GameData());
+  for (auto _ : state) qv::GameDataManager::SaveGameData();
+  state.SetLabel("one save: text form, main file and backup");
+}
+BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadFromMainCopy(benchmark::State& state) {
+  DataFolder folder;
+  FillRecord(qv::GameDataManager::GameData());
+  qv::GameDataManager::SaveGameData();
+  for (auto _ : state) {
+    DataFolder::Reset();
+    benchmark::DoNotOptimize(qv::GameDataManager::GameData().stageCount);
+  }
+}
+BENCHMARK(BM_LoadFromMainCopy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
