@@ -57,37 +57,31 @@ bool ScreenExtensions::IsiPhoneX() {
 
 void ScreenExtensions::ChangeScreenRotateState(platform::Component* owner, ScreenRotateState state) {
   namespace S = platform::Screen;
-  auto backToAuto = [] { S::SetOrientation(ScreenOrientation::AutoRotation); };
+  auto allow = [](bool portrait, bool landscape) {
+    S::SetAutorotateToLandscapeLeft(landscape);
+    S::SetAutorotateToLandscapeRight(landscape);
+    S::SetAutorotateToPortrait(portrait);
+    S::SetAutorotateToPortraitUpsideDown(portrait);
+  };
+  // Turns a screen that stands in a now forbidden orientation, then hands it back to auto-rotation a frame later.
+  auto turn = [owner](ScreenOrientation to) {
+    S::SetOrientation(to);
+    SceneTimerExtensions::CallWaitForOneFrame(owner, [] { S::SetOrientation(ScreenOrientation::AutoRotation); });
+  };
+  auto now = S::Orientation();
+  bool landscapeNow = now == ScreenOrientation::LandscapeLeft || now == ScreenOrientation::LandscapeRight;
+  bool portraitNow = now == ScreenOrientation::Portrait || now == ScreenOrientation::PortraitUpsideDown;
   switch (state) {
-    case ScreenRotateState::PortraitOnly: {
-      S::SetAutorotateToLandscapeLeft(false);
-      S::SetAutorotateToLandscapeRight(false);
-      S::SetAutorotateToPortrait(true);
-      S::SetAutorotateToPortraitUpsideDown(true);
-      auto now = S::Orientation();
-      if (now == ScreenOrientation::LandscapeLeft || now == ScreenOrientation::LandscapeRight) {
-        S::SetOrientation(ScreenOrientation::Portrait);
-        SceneTimerExtensions::CallWaitForOneFrame(owner, backToAuto);
-      }
+    case ScreenRotateState::PortraitOnly:
+      allow(true, false);
+      if (landscapeNow) turn(ScreenOrientation::Portrait);
       break;
-    }
-    case ScreenRotateState::LandscapeOnly: {
-      S::SetAutorotateToLandscapeLeft(true);
-      S::SetAutorotateToLandscapeRight(true);
-      S::SetAutorotateToPortrait(false);
-      S::SetAutorotateToPortraitUpsideDown(false);
-      auto now = S::Orientation();
-      if (now == ScreenOrientation::Portrait || now == ScreenOrientation::PortraitUpsideDown) {
-        S::SetOrientation(ScreenOrientation::LandscapeLeft);
-        SceneTimerExtensions::CallWaitForOneFrame(owner, backToAuto);
-      }
+    case ScreenRotateState::LandscapeOnly:
+      allow(false, true);
+      if (portraitNow) turn(ScreenOrientation::LandscapeLeft);
       break;
-    }
     case ScreenRotateState::Free:
-      S::SetAutorotateToLandscapeLeft(true);
-      S::SetAutorotateToLandscapeRight(true);
-      S::SetAutorotateToPortrait(true);
-      S::SetAutorotateToPortraitUpsideDown(true);
+      allow(true, true);
       break;
   }
 }
