@@ -6,8 +6,10 @@
 #include <exception>
 #include <ostream>
 
+#include "app/StartUp.h"
 #include "core/NativeUtils.h"
 #include "platform/Application.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Display.h"
 #include "platform/DisplayLoop.h"
@@ -125,6 +127,11 @@ int RunHeadless(const Options& options, std::ostream& out) {
 
 int RunWindow(const Options& options) {
   auto display = Display::Open(DisplayConfig(options, false));
+  // The window plays through the sound card; without one the game goes on silently.
+  if (!Audio::OpenMixer()) Log::Warning("No sound device could be opened; the game runs without sound");
+  struct MixerClose {
+    ~MixerClose() { Audio::CloseMixer(); }
+  } mixerClose;
   StartTitle();
   DisplayLoop::Options loop;
   loop.screenshot = options.screenshot;
@@ -137,12 +144,15 @@ int RunWindow(const Options& options) {
 
 namespace {
 
-// What every run sets up before the first scene: where files go, the seed, the device facts and the rules.
+// What every run sets up before the first scene: where files go, the seed, the device facts, the rules, the
+// low-power hook and the persistent object.
 void StartUp(const Options& options) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
   if (options.seed) platform::Random::InitState(*options.seed);
   NativeUtils::SetDisplaySize(options.windowWidth, options.windowHeight);
   InstallGameRules();
+  InstallLowPowerHook();
+  CreatePersistentObjects();
 }
 
 }  // namespace

@@ -175,15 +175,28 @@ std::vector<Animator*>& Enabled() {
 }
 }  // namespace
 
-Animator::Animator() = default;
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+namespace {
+int g_liveAnimators = 0;
+}  // namespace
+
+Animator::Animator() { ++g_liveAnimators; }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+  ++g_liveAnimators;
+  SetController(std::move(controller));
+}
 Animator::Animator(const Animator& other)
     : Component(other), keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable) {
+  ++g_liveAnimators;
   speed = other.speed;
   updateMode = other.updateMode;
   SetController(other.controller_);
 }
-Animator::~Animator() { std::erase(Enabled(), this); }
+Animator::~Animator() {
+  --g_liveAnimators;
+  std::erase(Enabled(), this);
+}
+
+int Animator::LiveCount() { return g_liveAnimators; }
 
 void Animator::Awake() { detail::InstallAnimatorStage(); }
 

@@ -296,6 +296,8 @@ class Animator final : public Component {
 
   // Values of the visible tracks after the last Update or Play.
   const AnimatedValues& values() const { return values_; }
+  // How many animators exist (the renderer skips looking for them when there are none).
+  static int LiveCount();
 
  private:
   struct ParameterValue {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AnimatedLook.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -76,7 +77,7 @@ Vector2 PositionOf(const Component& c) {
 
 ParticleSystem::ParticleSystem(std::uint64_t seed) : state_(seed) {}
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other),
+    : Renderer(other),
       main(other.main),
       emission(other.emission),
       shape(other.shape),
@@ -222,8 +223,16 @@ void ParticleSystem::Update(float deltaTime) {
   }
 }
 
+void ParticleSystem::Render(const RenderContext& context) {
+  if (particles_.empty()) return;
+  Color tint = AnimatedLooks::Of(gameObject()).tint;
+  float z = transform().position().z;
+  for (const Particle& p : particles_)
+    context.FillQuad(Vector3(p.position.x, p.position.y, z), Vector2(p.size, p.size), 0, p.color * tint);
+}
+
 TrailRenderer::TrailRenderer(const TrailRenderer& other)
-    : Component(other),
+    : Renderer(other),
       time(other.time),
       minVertexDistance(other.minVertexDistance),
       startWidth(other.startWidth),
@@ -253,6 +262,40 @@ void TrailRenderer::Update(Vector2 position, float deltaTime) {
 }
 
 void TrailRenderer::Clear() { points_.clear(); }
+
+void TrailRenderer::Render(const RenderContext& context) {
+  if (points_.size() < 2) return;
+  Color tint = AnimatedLooks::Of(gameObject()).tint;
+  float z = transform().position().z;
+  float ppu = context.PixelsPerUnit();
+  // Each point's place on the strip, its half width in pixels and its colour, by its age.
+  struct Edge {
+    Vector2 center;
+    float halfWidth;
+    Color color;
+  };
+  std::vector<Edge> edges;
+  edges.reserve(points_.size());
+  for (const Point& p : points_) {
+    float t = time > 0 ? Mathf::Clamp01(p.age / time) : 0.0f;
+    edges.push_back(Edge{context.ToPixels(Vector3(p.position.x, p.position.y, z)),
+                         Mathf::LerpUnclamped(startWidth, endWidth, t) * ppu / 2,
+                         Color::LerpUnclamped(startColor, endColor, t) * tint});
+  }
+  std::vector<Vertex> vertices;
+  vertices.reserve((edges.size() - 1) * 6);
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    const Edge &a = edges[i], &b = edges[i + 1];
+    Vector2 d = b.center - a.center;
+    float length = d.Magnitude();
+    if (length <= 0) continue;
+    Vector2 n(-d.y / length, d.x / length);
+    Vertex a0{a.center + n * a.halfWidth, a.color, {}}, a1{a.center - n * a.halfWidth, a.color, {}};
+    Vertex b0{b.center + n * b.halfWidth, b.color, {}}, b1{b.center - n * b.halfWidth, b.color, {}};
+    for (const Vertex& v : {a0, a1, b1, a0, b1, b0}) vertices.push_back(v);
+  }
+  if (!vertices.empty()) context.display().DrawTriangles(nullptr, vertices);
+}
 
 namespace Particles {
 namespace {

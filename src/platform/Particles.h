@@ -1,7 +1,8 @@
 #pragma once
-// A small particle system and a trail renderer, as components. Both only simulate: the renderer reads the
-// particles and the trail points. Enabled ones advance in the Animators stage of the frame loop (after the
-// animators) on the scaled frame time, or the unscaled one when asked; the emitter follows its object.
+// A small particle system and a trail renderer, as renderers: the cameras draw them in sorting order with the
+// sprites (particles as squares of their size and colour, trails as strips narrowing from head to tail).
+// Enabled ones advance in the Animators stage of the frame loop (after the animators) on the scaled frame
+// time, or the unscaled one when asked; the emitter follows its object.
 // In low-power mode no effect is created: scene code adds them through Particles::Add / AddTrail, which then
 // give null.
 
@@ -12,6 +13,7 @@
 #include "platform/AnimationCurve.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Render.h"
 
 namespace qv::platform {
 
@@ -57,7 +59,7 @@ struct Particle {
 
 class GameObject;
 
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Renderer {
  public:
   struct MainModule {
     float duration = 5;
@@ -113,6 +115,7 @@ class ParticleSystem final : public Component {
   void Emit(int count);
   // Advances by deltaTime x simulationSpeed.
   void Update(float deltaTime);
+  void Render(const RenderContext& context) override;
 
   bool isPlaying() const { return playing_ && !paused_; }
   bool isEmitting() const { return emitting_ && !paused_; }
@@ -134,7 +137,7 @@ class ParticleSystem final : public Component {
 };
 
 // A line left behind a moving point; points older than `time` seconds fall away.
-class TrailRenderer final : public Component {
+class TrailRenderer final : public Renderer {
  public:
   TrailRenderer() = default;
   TrailRenderer(const TrailRenderer& other);
@@ -152,6 +155,7 @@ class TrailRenderer final : public Component {
   // Moves the head to position and ages the points by deltaTime.
   void Update(Vector2 position, float deltaTime);
   void Clear();
+  void Render(const RenderContext& context) override;
   int positionCount() const { return static_cast<int>(points_.size()); }
   Vector2 GetPosition(int index) const { return points_.at(static_cast<std::size_t>(index)).position; }
   // Seconds since the point was laid (0 at the head).

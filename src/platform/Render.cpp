@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/AnimatedLook.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerLoop.h"
@@ -134,31 +135,36 @@ Vector2 SpriteRenderer::size() const {
 
 void SpriteRenderer::Render(const RenderContext& context) {
   if (!sprite_) return;
+  // The animators above draw the sprite moved, tinted or swapped, never changing what is stored.
+  AnimatedLook look = AnimatedLooks::Of(gameObject());
+  const Sprite& drawn = look.sprite ? *look.sprite : *sprite_;
   const Transform& t = transform();
   Vector3 scale = t.lossyScale();
   Vector2 drawScale(scale.x, scale.y);
   if (size_.x >= 0 && size_.y >= 0) {
-    Vector2 own = sprite_->Size();
+    Vector2 own = drawn.Size();
     if (own.x > 0) drawScale.x *= size_.x / own.x;
     if (own.y > 0) drawScale.y *= size_.y / own.y;
   }
   Vector3 position = t.position();
   float rotation = t.eulerAngles().z;
-  context.DrawSprite(*sprite_, position, rotation, drawScale, color_, flipX_, flipY_);
+  look.ApplyPlacement(position, rotation, drawScale);
+  Color color = color_ * look.tint;
+  context.DrawSprite(drawn, position, rotation, drawScale, color, flipX_, flipY_);
   // A cross-fading material draws its sub texture over the sprite by the blend amount.
   const Material* m = sharedMaterial().get();
   if (m && m->shader() && m->shader()->blendsTextures()) {
     float blend = Mathf::Clamp01(m->GetFloat("_TexLerp"));
     auto sub = m->GetTexture("_SubTex");
     if (sub && blend > 0 && sub->Width() > 0) {
-      Sprite over = *sprite_;
+      Sprite over = drawn;
       over.texture = sub;
       over.rect = Rect{0, 0, static_cast<float>(sub->Width()), static_cast<float>(sub->Height())};
-      Vector2 own = sprite_->Size();
-      over.pixelsPerUnit = own.x > 0 ? over.rect.width / own.x : sprite_->pixelsPerUnit;
+      Vector2 own = drawn.Size();
+      over.pixelsPerUnit = own.x > 0 ? over.rect.width / own.x : drawn.pixelsPerUnit;
       Vector2 subScale = drawScale;
       if (own.y > 0 && over.pixelsPerUnit > 0) subScale.y *= own.y / (over.rect.height / over.pixelsPerUnit);
-      Color c = color_;
+      Color c = color;
       c.a *= blend;
       context.DrawSprite(over, position, rotation, subScale, c, flipX_, flipY_);
     }
@@ -190,6 +196,10 @@ void RenderFrame() {
   Display* display = Display::Current();
   if (!display) return;
   g_stats = Stats{};
+  AnimatedLooks::BeginFrame();
+  struct LooksEnd {
+    ~LooksEnd() { AnimatedLooks::EndFrame(); }
+  } looksEnd;
   display->SetClip(nullptr);
   auto cameras = Camera::allCameras();
   // A first camera clearing the whole screen makes the screen's own clear needless.

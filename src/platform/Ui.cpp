@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/AnimatedLook.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -329,6 +330,7 @@ bool Graphic::ContainsScreenPoint(Vector2 screen) const {
 
 Vector2 UiDrawContext::ToPixels(const RectTransform& rt, Vector2 local) const {
   Vector3 world = rt.transform().TransformPoint(Vector3(local.x, local.y, 0));
+  if (look) world = look->Apply(world);
   Vector3 inCanvas = canvas.transform().InverseTransformPoint(world);
   Vector2 screen = canvas.CanvasToScreen(Vector2(inCanvas.x, inCanvas.y));
   return Vector2(screen.x, static_cast<float>(Screen::Height()) - screen.y);
@@ -336,6 +338,7 @@ Vector2 UiDrawContext::ToPixels(const RectTransform& rt, Vector2 local) const {
 
 void UiDrawContext::DrawQuad(const RectTransform& rt, const Rect& local, const Texture* texture, const Rect& source,
                              Color color, bool flipX, bool flipY) const {
+  if (look) color = color * look->tint;
   color.a *= alpha;
   if (color.a <= 0 || local.width == 0 || local.height == 0) return;
   Vector2 bl = ToPixels(rt, Vector2(local.x, local.y));
@@ -372,7 +375,7 @@ void UiDrawContext::DrawTriangles(const RectTransform& rt, const Texture* textur
   std::vector<Vertex> out;
   out.reserve(localVertices.size());
   for (const Vertex& v : localVertices) {
-    Color c = v.color;
+    Color c = look ? v.color * look->tint : v.color;
     c.a *= alpha;
     out.push_back(Vertex{ToPixels(rt, v.position), c, v.uv});
   }
@@ -383,6 +386,7 @@ namespace {
 
 struct WalkState {
   float alpha = 1;
+  AnimatedLook look;  // drawing only
   bool blocks = true;
   std::optional<Rect> clip;  // output pixels, top-left origin
 };
@@ -412,11 +416,13 @@ void DrawTree(Transform& t, const Canvas& canvas, Display& display, WalkState st
   if (!go.activeSelf()) return;
   if (auto* rt = go.GetComponent<RectTransform>()) rt->Sync();
   ApplyGroups(go, state);
+  state.look = AnimatedLook::Compose(state.look, go);
   std::optional<Rect> before = state.clip;
   ApplyMask(go, state);
   if (state.clip != before) display.SetClip(state.clip ? &*state.clip : nullptr);
-  if (state.alpha > 0) {
-    UiDrawContext context{display, canvas, state.alpha, state.clip ? &*state.clip : nullptr, canvas.scaleFactor()};
+  if (state.alpha > 0 && state.look.tint.a > 0) {
+    const Rect* clip = state.clip ? &*state.clip : nullptr;
+    UiDrawContext context{display, canvas, state.alpha, clip, canvas.scaleFactor(), &state.look};
     for (Graphic* g : go.GetComponents<Graphic>()) {
       if (!Enabled(g)) continue;
       g->Draw(context);

@@ -24,6 +24,7 @@
 
 namespace qv::platform {
 
+struct AnimatedLook;
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -189,9 +190,10 @@ class RectMask2D : public Component {};
 struct UiDrawContext {
   Display& display;
   const Canvas& canvas;
-  float alpha = 1;             // canvas groups above
-  const Rect* clip = nullptr;  // output pixels, top-left origin
-  float scale = 1;             // screen pixels per canvas unit
+  float alpha = 1;                     // canvas groups above
+  const Rect* clip = nullptr;          // output pixels, top-left origin
+  float scale = 1;                     // screen pixels per canvas unit
+  const AnimatedLook* look = nullptr;  // the animators above the element (AnimatedLook.h)
 
   // Draws part of a texture over a rectangle of the element's local space (null texture: a solid fill).
   void DrawQuad(const RectTransform& rt, const Rect& local, const Texture* texture, const Rect& source, Color color,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AnimatedLook.h"
 #include "platform/GameObject.h"
 
 namespace qv::platform {
@@ -19,10 +20,12 @@ void Image::Draw(const UiDrawContext& context) {
   if (!rt) return;
   Rect r = rt->rect();
   Color c = color() * tintColor();
-  const Texture* texture = sprite_ && sprite_->texture ? sprite_->texture.get() : nullptr;
-  Rect source = sprite_ ? sprite_->rect : Rect{};
-  if (preserveAspect_ && sprite_ && sprite_->rect.height > 0 && r.height > 0) {
-    float spriteAspect = sprite_->rect.width / sprite_->rect.height, aspect = r.width / r.height;
+  // An animator's sprite track on this object swaps the drawn sprite.
+  const SpritePtr& sprite = context.look && context.look->sprite ? context.look->sprite : sprite_;
+  const Texture* texture = sprite && sprite->texture ? sprite->texture.get() : nullptr;
+  Rect source = sprite ? sprite->rect : Rect{};
+  if (preserveAspect_ && sprite && sprite->rect.height > 0 && r.height > 0) {
+    float spriteAspect = sprite->rect.width / sprite->rect.height, aspect = r.width / r.height;
     if (aspect > spriteAspect) {
       float w = r.height * spriteAspect;
       r.x += (r.width - w) * rt->pivot().x;
@@ -113,8 +116,9 @@ void Image::DrawRadial(const UiDrawContext& context, const RectTransform& rt, co
     if (t > 1e8f) t = 0;
     return center + d * t;
   };
-  const Texture* texture = sprite_ && sprite_->texture ? sprite_->texture.get() : nullptr;
-  Rect src = sprite_ ? sprite_->rect : Rect{};
+  const SpritePtr& sprite = context.look && context.look->sprite ? context.look->sprite : sprite_;
+  const Texture* texture = sprite && sprite->texture ? sprite->texture.get() : nullptr;
+  Rect src = sprite ? sprite->rect : Rect{};
   float tw = texture ? static_cast<float>(texture->Width()) : 1,
         th = texture ? static_cast<float>(texture->Height()) : 1;
   auto vertex = [&](Vector2 uv) {

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/App.h"
+#include "app/StartUp.h"
+#include "core/StorageFixture.h"
+#include "platform/AssetBundles.h"
+#include "platform/Audio.h"
+#include "platform/FileIO.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Particles.h"
+#include "platform/PlayerLoop.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+namespace fs = std::filesystem;
+using namespace qv;
+using namespace qv::platform;
+
+namespace {
+
+class OnStart : public Component {
+ public:
+  std::function<void()> action;
+  void Start() override {
+    if (action) action();
+  }
+};
+
+fs::path TempFolder(const std::string& name) {
+  auto folder = fs::temp_directory_path() / ("qv-startup-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+TEST(StartUp, ThePersistentObjectDeliversBundleLoadsIssuedFromScenesForTheWholeRun) {
+  ScopedEngine engine;
+  auto folder = TempFolder("bundles");
+  fs::create_directories(folder / "Assets/Data");
+  WriteFileAtomically(folder / "Assets/Data/A.txt", "alpha");
+  AssetBundles& bundles = AssetBundles::Shared();
+  auto previousFolder = bundles.ServerFolder();
+  bundles.SetServerFolder(folder);
+
+  GameObject* kept = app::CreatePersistentObjects();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_NE(kept->GetComponent<AssetBundleUpdater>(), nullptr);
+  EXPECT_EQ(kept->scene().name(), "DontDestroyOnLoad");
+
+  // Each scene asks for the asset when it starts; the answer comes on a later frame.
+  struct Load {
+    int issued = -1, delivered = -1;
+    std::string text;
+  };
+  Load first, second;
+  auto sceneLoading = [&bundles](Load& load) {
+    return [&bundles, &load](Scene) {
+      GameObject::Create("Loader")->AddComponent<OnStart>()->action = [&bundles, &load] {
+        load.issued = Time::frameCount();
+        bundles.LoadTextAssetAsync("Assets/Data/A.txt",
+                                   [&load](const std::string& text) {
+                                     load.text = text;
+                                     load.delivered = Time::frameCount();
+                                   },
+                                   {});
+      };
+    };
+  };
+  SceneManager::RegisterScene("StartUpBundlesFirst", sceneLoading(first));
+  SceneManager::RegisterScene("StartUpBundlesSecond", sceneLoading(second));
+
+  SceneManager::LoadSceneAsync("StartUpBundlesFirst");
+  PlayerLoop::StepFrames(5, 1.0 / 60);
+  EXPECT_EQ(first.text, "alpha");
+  EXPECT_GE(first.issued, 0);
+  EXPECT_GT(first.delivered, first.issued);
+
+  // A single load replaces the scene; the pump stays and serves the next one.
+  SceneManager::LoadSceneAsync("StartUpBundlesSecond");
+  PlayerLoop::StepFrames(5, 1.0 / 60);
+  EXPECT_TRUE(kept->IsAlive());
+  EXPECT_EQ(second.text, "alpha");
+  EXPECT_GT(second.delivered, second.issued);
+  EXPECT_EQ(bundles.PendingCount(), 0u);
+
+  bundles.SetServerFolder(previousFolder);
+  fs::remove_all(folder);
+}
+
+class LowPowerStartUp : public StorageFixture {
+ protected:
+  void TearDown() override {
+    Particles::SetLowPowerHook(nullptr);
+    StorageFixture::TearDown();
+  }
+};
+
+TEST_F(LowPowerStartUp, EffectsFollowTheLowPowerSettingOfAnyStoreGeneration) {
+  ScopedEngine engine;
+  app::InstallLowPowerHook();
+  auto* object = GameObject::Create("Effects");
+
+  EXPECT_NE(Particles::Add(*object), nullptr);  // no setting anywhere: effects on
+
+  DataManager::Save("LowPower", true);  // only the oldest store knows it
+  EXPECT_EQ(Particles::Add(*object), nullptr);
+  EXPECT_EQ(Particles::AddTrail(*object), nullptr);
+
+  VorelStorageManager::Save(VorelStorageFilename::Settings_Data, "LowPower", false);  // the current store wins
+  EXPECT_NE(Particles::Add(*object), nullptr);
+  EXPECT_NE(Particles::AddTrail(*object), nullptr);
+
+  VorelStorageManager::Save(VorelStorageFilename::Settings_Data, "LowPower", true);
+  EXPECT_TRUE(Particles::IsLowPower());
+}
+
+TEST_F(LowPowerStartUp, AnUnreadableSettingKeepsEffectsOnAndWarnsOnce) {
+  ScopedEngine engine;
+  app::InstallLowPowerHook();
+  VorelStorageManager::Save(VorelStorageFilename::Settings_Data, "LowPower", std::string("not a flag"));
+  LogCapture log;
+  auto* object = GameObject::Create("Effects");
+  EXPECT_NE(Particles::Add(*object), nullptr);
+  EXPECT_NE(Particles::Add(*object), nullptr);
+  std::size_t warnings = 0;
+  for (const auto& text : log.Texts(LogLevel::Warning))
+    if (text.find("low-power setting could not be read") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1u);
+}
+
+// The window run asks for the sound card; without one it warns and plays on silently.
+TEST(StartUp, TheWindowRunOpensTheMixerOrGoesOnWithoutSound) {
+  struct Case {
+    const char* audioDriver;
+    bool warns;
+  };
+  for (const Case& c : {Case{"dummy", false}, Case{"qv-no-such-driver", true}}) {
+    SCOPED_TRACE(c.audioDriver);
+    auto folder = TempFolder("window");
+    ::setenv("SDL_AUDIODRIVER", c.audioDriver, 1);
+    app::Options options;
+    options.headless = false;
+    options.dataDir = (folder / "data").string();
+    options.screenshot = (folder / "shot.png").string();  // the first frame, then the window closes
+    std::ostringstream out, err;
+    LogCapture log;
+    int code = app::Run(options, out, err);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_EQ(log.Contains(LogLevel::Warning, "No sound device could be opened; the game runs without sound"), c.warns);
+    EXPECT_FALSE(Audio::MixerOpen());  // closed again at the end of the run
+    EXPECT_NE(Audio::Recorder(), nullptr);
+    EXPECT_GT(fs::file_size(options.screenshot), 1000u);
+    fs::remove_all(folder);
+  }
+}
