@@ -235,6 +235,18 @@ TEST_F(SaveManagerFixture, ARecordFrom163RunsNoConverterButGetsTheNewVersion) {
   EXPECT_EQ(data.lastPlayedVersion, platform::Application::Version());
 }
 
+TEST_F(SaveManagerFixture, ARecordFrom130RunsOnlyTheConvertersOfLaterVersions) {
+  VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, Const::GameDataTag,
+                                         Text(OldRecord("1.3.0")));
+  ResetCaches();
+  const GameData& data = GameDataManager::GameData();
+  EXPECT_TRUE(data.statisticsDictionary.at(static_cast<int>(StatisticsCategory::ReincarnationPoint))
+                  .Equals(InfiniteFloat::Zero()));
+  EXPECT_TRUE(data.evolutionedCompanionList.empty());
+  EXPECT_EQ(data.costumeGachaBonusCounter, Const::CostumeGachaBonusCount);
+  EXPECT_EQ(data.clearedStageCount, 39);
+}
+
 TEST_F(SaveManagerFixture, ARecordWithoutAVersionIsConvertedFromTheStart) {
   GameData old = OldRecord("x");
   std::string xml = DataContractXml::DataToXML((old.PreSerialize(), old));
