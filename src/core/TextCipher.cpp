@@ -64,11 +64,18 @@ std::vector<unsigned char> Base64Decode(std::string_view text) {
   return bytes;
 }
 
-// Length of the valid UTF-8 sequence starting at `i`, or 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+// The sequence starting at `i`: its length and whether it is valid UTF-8. An invalid one is the maximal subpart
+// there (a lead byte and the continuation bytes that could still have completed it, at least one byte), which
+// becomes one U+FFFD.
+struct Utf8Sequence {
+  std::size_t length;
+  bool valid;
+};
+
+Utf8Sequence ScanUtf8(std::string_view s, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char lead = byte(i);
-  if (lead < 0x80) return 1;
+  if (lead < 0x80) return {1, true};
   std::size_t length = 0;
   unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -82,33 +89,46 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
   } else {
-    return 0;
+    return {1, false};
   }
-  if (i + length > s.size()) return 0;
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if (i + k >= s.size()) return {k, false};
+    const unsigned char lo = k == 1 ? low : 0x80, hi = k == 1 ? high : 0xBF;
+    if (byte(i + k) < lo || byte(i + k) > hi) return {k, false};
   }
-  return length;
+  return {length, true};
+}
+
+// A surrogate code unit written as three bytes (ED A0..BF 80..BF): a lone half of a pair.
+bool IsEncodedSurrogate(std::string_view s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  return i + 2 < s.size() && byte(i) == 0xED && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xBF && byte(i + 2) >= 0x80 &&
+         byte(i + 2) <= 0xBF;
+}
+
+std::string Sanitize(std::string_view bytes, bool surrogateAsOne) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (surrogateAsOne && IsEncodedSurrogate(bytes, i)) {
+      out += kReplacement;
+      i += 3;
+      continue;
+    }
+    const Utf8Sequence sequence = ScanUtf8(bytes, i);
+    if (sequence.valid) {
+      out.append(bytes.substr(i, sequence.length));
+    } else {
+      out += kReplacement;
+    }
+    i += sequence.length;
+  }
+  return out;
 }
 
 }  // namespace
 
-std::string SanitizeUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t length = Utf8SequenceLength(bytes, i);
-    if (length == 0) {
-      out += kReplacement;
-      ++i;
-    } else {
-      out.append(bytes.substr(i, length));
-      i += length;
-    }
-  }
-  return out;
-}
+std::string SanitizeUtf8(std::string_view bytes) { return Sanitize(bytes, false); }
 
 std::string TextCipher::KeyText() { return Settings::CipherKey(); }
 
@@ -116,7 +136,7 @@ std::string TextCipher::Encipher(std::string_view text) { return Encipher(text, 
 std::string TextCipher::Decipher(std::string_view text) { return Decipher(text, KeyText()); }
 
 std::string TextCipher::Encipher(std::string_view text, std::string_view keyText) {
-  const std::string plain = SanitizeUtf8(text);
+  const std::string plain = Sanitize(text, true);  // a lone surrogate half is one character
   const Key key = MakeKey(keyText);
 
   std::vector<unsigned char> out(kBlockSize + (plain.size() / kBlockSize + 1) * kBlockSize);
