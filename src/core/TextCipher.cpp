@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Base64.h"
+
 #include "core/Settings.h"
 
 namespace qv {
@@ -37,31 +39,16 @@ CipherContext NewContext() {
 }
 
 std::string Base64Encode(const std::vector<unsigned char>& bytes) {
-  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  const int written =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
-  text.resize(static_cast<std::size_t>(written));
-  return text;
-}
-
-bool IsBase64Letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+  return Base64::Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::vector<unsigned char> Base64Decode(std::string_view text) {
-  if (text.size() % 4 != 0) throw TextCipherError("enciphered text is not valid base64 (length)");
-  std::size_t padding = 0;
-  if (!text.empty() && text.back() == '=') ++padding;
-  if (text.size() >= 2 && text[text.size() - 2] == '=') ++padding;
-  for (std::size_t i = 0; i < text.size() - padding; ++i) {
-    if (!IsBase64Letter(text[i])) throw TextCipherError("enciphered text is not valid base64 (character)");
+  try {
+    const std::string bytes = Base64::Decode(text);
+    return {bytes.begin(), bytes.end()};
+  } catch (const std::invalid_argument& e) {
+    throw TextCipherError(std::string("enciphered text is ") + e.what());
   }
-  std::vector<unsigned char> bytes(text.size() / 4 * 3);
-  const int decoded =
-      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  if (decoded < 0) throw TextCipherError("enciphered text is not valid base64");
-  bytes.resize(static_cast<std::size_t>(decoded) - padding);
-  return bytes;
 }
 
 // The sequence starting at `i`: its length and whether it is valid UTF-8. An invalid one is the maximal subpart
