@@ -307,7 +307,7 @@ def bonuses():
         add(i, 9, v)                 # costume tickets
     add(91, 10, 1)
     add(92, 10, 2)                   # roulette wheels
-    add(101, 11, 10)                 # a miss still pays a few gems
+    add(101, 11, 2)                  # a miss still pays a few gems, fewer than any gem sector
     add(111, 12, 0)
     add(121, 13, 0)
     add(131, 14, 0)                  # roulette costume results
@@ -318,9 +318,9 @@ def later_sheets():
     """Sheets whose rules belong to later work; valid, modest and consistent with the ids above."""
     write("DailyBonusData", [{"id": level * 14 + day + 1, "bonusDataId": b}
                              for level, days in enumerate([
-                                 [1, 61, 21, 71, 2, 81, 62, 2, 61, 31, 72, 81, 41, 63],
-                                 [2, 62, 22, 71, 3, 81, 63, 3, 62, 32, 72, 82, 42, 64],
-                                 [3, 63, 22, 72, 4, 82, 64, 4, 63, 32, 72, 83, 52, 65]])
+                                 [1, 61, 91, 71, 2, 81, 62, 2, 61, 11, 72, 81, 12, 63],
+                                 [2, 62, 91, 71, 3, 81, 63, 3, 62, 12, 72, 82, 13, 64],
+                                 [3, 63, 91, 72, 4, 82, 64, 4, 63, 12, 72, 83, 92, 65]])
                              for day, b in enumerate(days)])
     regular = [(30, 1, False, 1), (20, 21, True, 1), (15, 31, True, 1), (10, 41, True, 15), (10, 51, True, 11),
                (5, 61, True, 1), (3, 71, True, 50), (2, 81, True, 20), (5, 91, True, 30)]
@@ -344,7 +344,7 @@ def later_sheets():
             achievements.append({"id": len(achievements) + 1, "category": category, "normaValue": value,
                                  "normaIndex": index, "bonusDataId": [61, 62, 63, 64, 65, 66][min(k, 5)]})
     write("AchievementData", achievements)
-    wheels = [(1, [(20, 61, 0.15), (25, 101, 0.2), (20, 2, 0.15), (10, 62, 0.1), (10, 111, 0.1), (8, 121, 0.1),
+    wheels = [(1, [(20, 61, 0.15), (25, 101, 0.2), (20, 12, 0.15), (10, 62, 0.1), (10, 111, 0.1), (8, 121, 0.1),
                    (2, 131, 0.05), (5, 63, 0.15)]),
               (2, [(20, 62, 0.2), (20, 63, 0.15), (20, 111, 0.15), (20, 121, 0.2), (10, 131, 0.1), (10, 64, 0.2)])]
     roulette = []
@@ -377,10 +377,11 @@ def costumes():
     table = [
         (1, "none", True, 0, 1, 1, 0, 0, 0, 1, ""),
         (2, "ribbon", True, 1, 1, 10, 8, 1.1, 0.05, 2, ""),
-        (3, "straw_hat", True, 1, 1, 10, 2, 1.1, 0.05, 3, ""),
-        (4, "fox_mask", True, 1, 2, 10, 3, 1.2, 0.1, 4, ""),
-        (5, "crown", True, 2, 3, 5, 1, 1.3, 0.1, 5, ""),
+        (3, "travel", True, 1, 1, 10, 2, 1.1, 0.05, 3, ""),
+        (4, "shrine_maiden", True, 1, 2, 10, 3, 1.2, 0.1, 4, ""),
+        (5, "festival", True, 2, 3, 5, 1, 1.3, 0.1, 5, ""),
         (6, "owl_hood", True, 3, 2, 10, 5, 0.01, 0.005, 6, ""),
+        (7, "celestial", True, 1, 3, 5, 8, 1.5, 0.2, 7, ""),
         (1001, "travel", False, 1, 1, 10, 2, 1.2, 0.1, 2, ""),
         (1002, "default", False, 0, 1, 1, 0, 0, 0, 1, ""),
         (1003, "shrine_maiden", False, 1, 2, 10, 8, 1.3, 0.1, 3, ""),
@@ -389,14 +390,15 @@ def costumes():
         (1006, "festival", False, 2, 3, 5, 9, 1.5, 0.2, 6, ""),
         (1007, "winter", False, 1, 2, 10, 3, 1.3, 0.1, 7, "12-01"),
         (1008, "starlight", False, 3, 3, 5, 1, 2.0, 0.25, 8, "2024-07-07"),
+        (1009, "celestial", False, 1, 3, 5, 2, 2.0, 0.25, 9, ""),
     ]
     rows = []
     for cid, folder, head, category, rarity, max_level, put, default, per, sort, begin in table:
-        rows.append({"ratio": {1: 60, 2: 30, 3: 10}[rarity] if category == 1 else 0, "id": cid, "folderName": folder,
+        rows.append({"ratio": {1: 60, 2: 30, 3: 10}[rarity] if category in (1, 2) else 0, "id": cid, "folderName": folder,
                      "bulletName": "StarBullet" if folder == "starlight" else "", "isHeadgear": head,
                      "category": category, "rarity": rarity, "maxLevel": max_level, "powerUpCategory": put,
                      "defaultMagnification": default, "magnification": per,
-                     "nameId": text(16000 + (cid if cid < 1000 else cid - 500), "CostumeData", f"costume {folder}"), "sort": sort,
+                     "nameId": text(16000 + (cid if cid < 1000 else cid - 500), "CostumeData", f"{'headgear' if head else 'costume'} {folder}"), "sort": sort,
                      "beginDate": begin})
     write("CostumeData", rows)
     write("RecommendCostumeData", [

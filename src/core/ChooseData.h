@@ -1,6 +1,7 @@
 #pragma once
 // ChooseData, the base of rows drawn by weight, and the weighted draw over such rows.
 
+#include <algorithm>
 #include <concepts>
 #include <iterator>
 #include <memory>
@@ -82,7 +83,8 @@ std::optional<std::ranges::range_value_t<Rows>> RandomChooseRatio(const Rows& ro
   return RandomChooseRatio(rows, *random);
 }
 
-// `count` distinct rows by repeated weighted draws, in drawing order. A list of fewer than `count` rows comes back
+// `count` distinct rows by repeated weighted draws, in drawing order; each drawn row is removed from the rows
+// left at its first occurrence (rows held by pointer compare by identity). A list of fewer than `count` rows comes back
 // unchanged. When the rows left all weigh 0 the draw stops early, so fewer than `count` rows may come back.
 template <class T>
 std::vector<T> RandomChooseRatio(const std::vector<T>& list, int count, platform::RandomSource& random) {
@@ -93,7 +95,10 @@ std::vector<T> RandomChooseRatio(const std::vector<T>& list, int count, platform
     const auto index = RandomChooseRatioIndex(left, random);
     if (!index) break;
     result.push_back(left[*index]);
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(*index));
+    // The drawn row leaves the copy at its first occurrence (a row listed twice keeps its later place).
+    auto drawn = left.begin() + static_cast<std::ptrdiff_t>(*index);
+    if constexpr (std::equality_comparable<T>) drawn = std::find(left.begin(), left.end(), *drawn);
+    left.erase(drawn);
   }
   return result;
 }

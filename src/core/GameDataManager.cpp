@@ -256,6 +256,9 @@ void LogSaveFailure(std::exception_ptr exceptionMain, std::exception_ptr excepti
 
 struct ManagerState {
   std::optional<GameData> dataCache;
+  // The error of an existence test of the main copy that failed before the load ran. The store sets such a file
+  // aside and reads it as empty from then on, so the load would otherwise see no copy at all.
+  std::optional<std::string> mainExistsError;
   bool saveHeld = false;
   bool heldSaveLogged = false;
   GameDataManager::LoadFailedHandler loadFailed;
@@ -276,6 +279,10 @@ struct LoadResult {
 LoadResult RunLoad() {
   LoadProgress progress;
   Attempt main = Try(MainCopy(), progress);
+  if (main.state == LoadState::NoFile && State().mainExistsError) {
+    main.state = LoadState::ExistsClashed;
+    progress.errors.push_back(fmt::format("{}: {}", MainCopy().name, *State().mainExistsError));
+  }
   if (main.unreadableText) progress.unreadable.emplace_back(&MainCopy(), std::move(*main.unreadableText));
   progress.states.push_back(main.state);
 
@@ -362,6 +369,7 @@ qv::GameData& GameDataManager::GameData() {
   if (state.dataCache) return *state.dataCache;
   LoadResult loaded = RunLoad();
   state.dataCache = std::move(loaded.data);
+  state.mainExistsError.reset();
   state.saveHeld = loaded.failure.has_value();
   state.heldSaveLogged = false;
   if (loaded.failure) {
@@ -534,11 +542,15 @@ bool GameDataManager::OverWriteGameData(std::string_view dataString) {
 // ---- Existence ----
 
 bool GameDataManager::ExistsGameData() {
+  // Looked at first: a main file that cannot be read is set aside by the store while it is being tested.
+  const bool mainFileOnDisk = VorelStorageManager::Exists(VorelStorageFilename::Main_Data);
   try {
     if (VorelStorageManager::Exists(VorelStorageFilename::Main_Data, Tag())) return true;
-  } catch (const std::exception&) {
-    if (VorelStorageManager::Exists(VorelStorageFilename::Main_Data)) return true;
+  } catch (const std::exception& e) {
+    if (!State().dataCache) State().mainExistsError = e.what();
+    if (mainFileOnDisk) return true;
   }
+  if (State().mainExistsError) return true;
   if (VorelStorageManager::ExistsBackup(VorelStorageFilename::Main_Data, Tag())) return true;
   return ExistsOldGameData();
 }
@@ -577,6 +589,7 @@ SpreadsheetDataManager& GameDataManager::Sheets() {
 void GameDataManager::Reset() {
   auto& state = State();
   state.dataCache.reset();
+  state.mainExistsError.reset();
   state.saveHeld = false;
   state.heldSaveLogged = false;
 }

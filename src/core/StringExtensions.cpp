@@ -1,7 +1,8 @@
 #include "core/StringExtensions.h"
 
+#include "core/Base64.h"
+
 #include <iconv.h>
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -27,28 +28,11 @@ std::vector<std::string_view> SplitAtDots(std::string_view text) {
   }
 }
 
-std::string Base64Encode(const std::string& bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                               reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(length));
-  return out;
-}
-
-std::string Base64Decode(std::string_view text) {
+std::string WithoutWhiteSpace(std::string_view text) {
   std::string compact;
   for (char c : text)
     if (!std::isspace(static_cast<unsigned char>(c))) compact.push_back(c);
-  if (compact.size() % 4 != 0) throw std::invalid_argument("not a base64 text");
-  std::string out(compact.size() / 4 * 3 + 1, '\0');
-  int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                               reinterpret_cast<const unsigned char*>(compact.data()), static_cast<int>(compact.size()));
-  if (length < 0) throw std::invalid_argument("not a base64 text");
-  std::size_t padding = 0;
-  if (!compact.empty() && compact.back() == '=') ++padding;
-  if (compact.size() > 1 && compact[compact.size() - 2] == '=') ++padding;
-  out.resize(static_cast<std::size_t>(length) - padding);
-  return out;
+  return compact;
 }
 
 }  // namespace
@@ -118,7 +102,7 @@ std::string Compression(std::string_view str) {
   deflateEnd(&stream);
   if (result != Z_STREAM_END) throw std::runtime_error("deflate failed");
 
-  auto base64 = Base64Encode(compressed);
+  auto base64 = Base64::Encode(compressed);
   std::string lines;
   for (std::size_t i = 0; i < base64.size(); i += 76) {
     if (i > 0) lines += "\r\n";
@@ -128,7 +112,7 @@ std::string Compression(std::string_view str) {
 }
 
 std::string DeCompression(std::string_view str) {
-  auto compressed = Base64Decode(str);
+  auto compressed = Base64::Decode(WithoutWhiteSpace(str));
   z_stream stream{};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::runtime_error("inflate could not start");
   stream.next_in = reinterpret_cast<Bytef*>(compressed.data());

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Base64.h"
+
 #include "core/Settings.h"
 
 namespace qv {
@@ -37,38 +39,30 @@ CipherContext NewContext() {
 }
 
 std::string Base64Encode(const std::vector<unsigned char>& bytes) {
-  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  const int written =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
-  text.resize(static_cast<std::size_t>(written));
-  return text;
-}
-
-bool IsBase64Letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+  return Base64::Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::vector<unsigned char> Base64Decode(std::string_view text) {
-  if (text.size() % 4 != 0) throw TextCipherError("enciphered text is not valid base64 (length)");
-  std::size_t padding = 0;
-  if (!text.empty() && text.back() == '=') ++padding;
-  if (text.size() >= 2 && text[text.size() - 2] == '=') ++padding;
-  for (std::size_t i = 0; i < text.size() - padding; ++i) {
-    if (!IsBase64Letter(text[i])) throw TextCipherError("enciphered text is not valid base64 (character)");
+  try {
+    const std::string bytes = Base64::Decode(text);
+    return {bytes.begin(), bytes.end()};
+  } catch (const std::invalid_argument& e) {
+    throw TextCipherError(std::string("enciphered text is ") + e.what());
   }
-  std::vector<unsigned char> bytes(text.size() / 4 * 3);
-  const int decoded =
-      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  if (decoded < 0) throw TextCipherError("enciphered text is not valid base64");
-  bytes.resize(static_cast<std::size_t>(decoded) - padding);
-  return bytes;
 }
 
-// Length of the valid UTF-8 sequence starting at `i`, or 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+// The sequence starting at `i`: its length and whether it is valid UTF-8. An invalid one is the maximal subpart
+// there (a lead byte and the continuation bytes that could still have completed it, at least one byte), which
+// becomes one U+FFFD.
+struct Utf8Sequence {
+  std::size_t length;
+  bool valid;
+};
+
+Utf8Sequence ScanUtf8(std::string_view s, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char lead = byte(i);
-  if (lead < 0x80) return 1;
+  if (lead < 0x80) return {1, true};
   std::size_t length = 0;
   unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -82,33 +76,46 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
   } else {
-    return 0;
+    return {1, false};
   }
-  if (i + length > s.size()) return 0;
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if (i + k >= s.size()) return {k, false};
+    const unsigned char lo = k == 1 ? low : 0x80, hi = k == 1 ? high : 0xBF;
+    if (byte(i + k) < lo || byte(i + k) > hi) return {k, false};
   }
-  return length;
+  return {length, true};
+}
+
+// A surrogate code unit written as three bytes (ED A0..BF 80..BF): a lone half of a pair.
+bool IsEncodedSurrogate(std::string_view s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  return i + 2 < s.size() && byte(i) == 0xED && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xBF && byte(i + 2) >= 0x80 &&
+         byte(i + 2) <= 0xBF;
+}
+
+std::string Sanitize(std::string_view bytes, bool surrogateAsOne) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (surrogateAsOne && IsEncodedSurrogate(bytes, i)) {
+      out += kReplacement;
+      i += 3;
+      continue;
+    }
+    const Utf8Sequence sequence = ScanUtf8(bytes, i);
+    if (sequence.valid) {
+      out.append(bytes.substr(i, sequence.length));
+    } else {
+      out += kReplacement;
+    }
+    i += sequence.length;
+  }
+  return out;
 }
 
 }  // namespace
 
-std::string SanitizeUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t length = Utf8SequenceLength(bytes, i);
-    if (length == 0) {
-      out += kReplacement;
-      ++i;
-    } else {
-      out.append(bytes.substr(i, length));
-      i += length;
-    }
-  }
-  return out;
-}
+std::string SanitizeUtf8(std::string_view bytes) { return Sanitize(bytes, false); }
 
 std::string TextCipher::KeyText() { return Settings::CipherKey(); }
 
@@ -116,7 +123,7 @@ std::string TextCipher::Encipher(std::string_view text) { return Encipher(text, 
 std::string TextCipher::Decipher(std::string_view text) { return Decipher(text, KeyText()); }
 
 std::string TextCipher::Encipher(std::string_view text, std::string_view keyText) {
-  const std::string plain = SanitizeUtf8(text);
+  const std::string plain = Sanitize(text, true);  // a lone surrogate half is one character
   const Key key = MakeKey(keyText);
 
   std::vector<unsigned char> out(kBlockSize + (plain.size() / kBlockSize + 1) * kBlockSize);

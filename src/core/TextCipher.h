@@ -26,16 +26,18 @@ class TextCipher {
   static std::string KeyText();
 
   // Does not fail on any text (only an unusable key setting throws, see Settings::CipherKey). Invalid UTF-8 in
-  // `text` is stored as U+FFFD.
+  // `text` is stored as U+FFFD, one per invalid sequence; a lone surrogate half (ED A0..BF xx) is one U+FFFD.
   static std::string Encipher(std::string_view text);
   static std::string Encipher(std::string_view text, std::string_view keyText);
 
-  // Throws TextCipherError. Bytes that do not form valid UTF-8 come back as U+FFFD each.
+  // Throws TextCipherError. Each sequence of bytes that is not valid UTF-8 comes back as one U+FFFD.
   static std::string Decipher(std::string_view text);
   static std::string Decipher(std::string_view text, std::string_view keyText);
 };
 
-// Replaces every byte sequence that is not valid UTF-8 (overlong forms and encoded surrogates included) by U+FFFD.
+// Replaces every byte sequence that is not valid UTF-8 (overlong forms and encoded surrogates included) by U+FFFD:
+// one for each maximal invalid subpart (a lead byte with the continuation bytes that could still have completed it),
+// so a truncated character is one U+FFFD, and each byte of an encoded surrogate is one.
 std::string SanitizeUtf8(std::string_view bytes);
 
 }  // namespace qv

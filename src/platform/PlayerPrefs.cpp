@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/Application.h"
+#include "platform/FileIO.h"
 #include "platform/Log.h"
 
 namespace qv::platform::PlayerPrefs {
@@ -163,21 +164,10 @@ bool Save() {
     else
       body += "f\t" + Escape(key) + "\t" + fmt::format("{}", std::get<float>(value)) + "\n";
   }
-  fs::path temp = s.file;
-  temp += fmt::format(".tmp{}", static_cast<long>(::getpid()));
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  bool ok = f != nullptr;
-  if (ok) {
-    ok = std::fwrite(body.data(), 1, body.size(), f) == body.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-  }
-  std::error_code ec;
-  if (ok) fs::rename(temp, s.file, ec);
-  if (!ok || ec) {
-    fs::remove(temp, ec);
-    Log::Error("PlayerPrefs: cannot write {}", s.file.string());
+  try {
+    WriteFileAtomically(s.file, body);
+  } catch (const FileError& e) {
+    Log::Error("PlayerPrefs: cannot write {}: {}", s.file.string(), e.what());
     return false;
   }
   s.dirty = false;

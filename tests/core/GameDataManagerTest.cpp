@@ -28,6 +28,7 @@ constexpr int kAbsent = 0;
 constexpr int kDamaged = -1;     // a text that does not decipher
 constexpr int kNotARecord = -2;  // a text that deciphers to something other than a record
 constexpr int kUnreadableFile = -3;  // main copy only: the store file itself is not valid
+constexpr int kDuplicateKey = -4;    // a record whose stored map holds a key twice
 
 GameData Record(int stage, int cleared = 0, int reincarnations = 0, std::string version = "") {
   GameData data = GameDataManager::CreateData();
@@ -44,6 +45,12 @@ std::string Text(GameData data) { return GameDataManager::GameDataToString(data)
 std::string CopyText(int content) {
   if (content == kDamaged) return "not a save record";
   if (content == kNotARecord) return TextCipher::Encipher("<GameData>unfinished");
+  if (content == kDuplicateKey) {
+    std::string xml = TextCipher::Decipher(Text(Record(50)));
+    const std::string entry = "<KVOii><Key>-1</Key><Value>-1</Value></KVOii>";
+    xml.insert(xml.find(entry), entry);
+    return TextCipher::Encipher(xml);
+  }
   return Text(Record(content));
 }
 
@@ -76,6 +83,7 @@ const std::vector<ChainCase> kChainCases = {
     {"MainDamagedBackupFine", {kDamaged, 5, 0, 0, 0, 0}, 5, {"DeserializeFailed"}, false},
     {"MainNotARecordBackupFine", {kNotARecord, 5, 0, 0, 0, 0}, 5, {"DeserializeFailed"}, false},
     {"MainFileUnreadableBackupFine", {kUnreadableFile, 5, 0, 0, 0, 0}, 5, {"ExistsClashed"}, false},
+    {"MainMapWithAKeyTwiceBackupFine", {kDuplicateKey, 5, 0, 0, 0, 0}, 5, {"DeserializeFailed"}, false},
     {"OnlyPreviousGenerationBackup", {0, 0, 0, 7, 0, 0}, 7, {"NoFile_NoFile_NoFile"}, false},
     {"OnlyOldestGeneration", {0, 0, 0, 0, 8, 0}, 8, {"NoFile_NoFile_NoFile_NoFile"}, false},
     {"BackupMoreAdvanced", {3, 4, 0, 0, 0, 0}, 4, {"Old"}, false},
@@ -225,6 +233,18 @@ TEST_F(SaveManagerFixture, ARecordFrom163RunsNoConverterButGetsTheNewVersion) {
   EXPECT_EQ(data.costumeGachaBonusCounter, 0);
   EXPECT_EQ(data.clearedStageCount, 20);
   EXPECT_EQ(data.lastPlayedVersion, platform::Application::Version());
+}
+
+TEST_F(SaveManagerFixture, ARecordFrom130RunsOnlyTheConvertersOfLaterVersions) {
+  VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, Const::GameDataTag,
+                                         Text(OldRecord("1.3.0")));
+  ResetCaches();
+  const GameData& data = GameDataManager::GameData();
+  EXPECT_TRUE(data.statisticsDictionary.at(static_cast<int>(StatisticsCategory::ReincarnationPoint))
+                  .Equals(InfiniteFloat::Zero()));
+  EXPECT_TRUE(data.evolutionedCompanionList.empty());
+  EXPECT_EQ(data.costumeGachaBonusCounter, Const::CostumeGachaBonusCount);
+  EXPECT_EQ(data.clearedStageCount, 39);
 }
 
 TEST_F(SaveManagerFixture, ARecordWithoutAVersionIsConvertedFromTheStart) {
@@ -408,9 +428,19 @@ TEST_F(SaveManagerFixture, ExistsGameDataLooksAtEveryGeneration) {
 
 TEST_F(SaveManagerFixture, ExistsGameDataWithAnUnreadableMainFileAnswersFromTheDisk) {
   platform::WriteFileAtomically(folder / "Main_Data.vorel", "{broken");
-  EXPECT_FALSE(GameDataManager::ExistsGameData());  // the store moved the damaged file aside on reading it
-  platform::WriteFileAtomically(folder / "Main_Data.vorel", "{broken");
-  VorelStorageManager::Reset();
+  EXPECT_TRUE(GameDataManager::ExistsGameData());  // the file was there, though the store has now set it aside
+  EXPECT_FALSE(fs::exists(folder / "Main_Data.vorel"));
+  EXPECT_TRUE(GameDataManager::ExistsGameData());  // asking again gives the same answer
+
+  // The load that follows meets the clash as if it had been first to look: the player is told, saving waits.
+  GameDataManager::GameData();
+  ASSERT_EQ(loadFailures.size(), 1u);
+  EXPECT_EQ(loadFailures[0].states.front(), GameDataManager::LoadState::ExistsClashed);
+  EXPECT_EQ(loadFailures[0].errors.size(), 1u);
+  EXPECT_TRUE(GameDataManager::IsSaveHeld());
+
+  ResetCaches();
+  EXPECT_FALSE(GameDataManager::ExistsGameData());
   DataManager::Save<std::string>(Const::GameDataTag, "x");
   EXPECT_TRUE(GameDataManager::ExistsGameData());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -182,4 +183,74 @@ TEST_F(ShippedData, RowsReferToRowsThatExist) {
     for (int id : quest->ReincarnationAccessoryIdArray()) EXPECT_TRUE(accessories.contains(id)) << quest->id;
   }
   EXPECT_FALSE(Sheet<PlanterDiaryData>(Const::PlanterDiaryDataSheet).empty());
+}
+
+TEST_F(ShippedData, RewardsAndCostumesFitTheScreensThatUseThem) {
+  std::map<int, std::shared_ptr<const BonusData>> bonus;
+  for (const auto& row : Sheet<BonusData>(Const::BonusDataSheet)) bonus[row->id] = row;
+  const auto categoryOf = [&](int bonusId) { return bonus.at(bonusId)->category; };
+
+  // The calendar shows points, gems, bombs, tickets or a roulette chance, and grants what it shows.
+  for (const auto& row : Sheet<DailyBonusData>(Const::DailyBonusDataSheet)) {
+    const std::set<int> shown{1, 2, 7, 8, 9, 10};
+    EXPECT_TRUE(shown.contains(categoryOf(row->bonusDataId))) << "daily " << row->id;
+  }
+
+  // A wheel settles points (2), gems (7), a miss (11) and the costume results (12 to 14); a miss pays least.
+  std::map<int, float> shareOfWheel;
+  std::map<int, float> fewestGems, missGems;
+  for (const auto& row : Sheet<RouletteData>(Const::RouletteDataSheet)) {
+    const int category = categoryOf(row->bonusDataId);
+    const std::set<int> settled{2, 7, 11, 12, 13, 14};
+    EXPECT_TRUE(settled.contains(category)) << "roulette " << row->id;
+    EXPECT_GT(row->ratio, 0.0f) << row->id;
+    shareOfWheel[row->groupId] += row->showRatio;
+    const float value = bonus.at(row->bonusDataId)->value;
+    if (category == 7)
+      fewestGems[row->groupId] = fewestGems.contains(row->groupId) ? std::min(fewestGems[row->groupId], value) : value;
+    if (category == 11) missGems[row->groupId] = value;
+  }
+  for (const auto& [group, share] : shareOfWheel) EXPECT_NEAR(share, 1.0f, 1e-4f) << "wheel " << group;
+  for (const auto& [group, miss] : missGems) {
+    if (fewestGems.contains(group)) {
+      EXPECT_LT(miss, fewestGems[group]) << "wheel " << group;
+    }
+  }
+  // Every roulette chance opens a wheel that exists.
+  for (const auto& [id, row] : bonus) {
+    if (row->category == 10) {
+      EXPECT_TRUE(shareOfWheel.contains(static_cast<int>(std::lround(row->value)))) << id;
+    }
+  }
+
+  const auto costumes = Sheet<CostumeData>(Const::CostumeDataSheet);
+  const auto bodyOfFolder = [&](const std::string& folder) -> std::shared_ptr<const CostumeData> {
+    for (const auto& row : costumes)
+      if (!row->isHeadgear && row->folderName == folder) return row;
+    return nullptr;
+  };
+  bool rareInGacha = false;
+  for (const auto& row : costumes) {
+    if (row->Category() == CostumeCategory::Gacha || row->Category() == CostumeCategory::Roulette) {
+      EXPECT_GT(row->ratio, 0.0f) << row->id;  // both are drawn by weight
+    }
+    if (row->Category() == CostumeCategory::Gacha && row->rarity == 3) rareInGacha = true;
+    if (!row->isHeadgear) continue;
+    // The roulette's costume set is a headgear with the body costume of its folder.
+    if (row->Category() == CostumeCategory::Roulette) {
+      EXPECT_TRUE(bodyOfFolder(row->folderName)) << row->id;
+    }
+    // The gacha's recommendation pairs a headgear with the body of its folder, else another headgear of its rarity.
+    if (row->Category() == CostumeCategory::Gacha) {
+      const auto body = bodyOfFolder(row->folderName);
+      const bool bodyPartner =
+          body && body->id != Const::DefaultCostumeId && body->Category() == CostumeCategory::Gacha;
+      const bool headgearPartner = std::any_of(costumes.begin(), costumes.end(), [&](const auto& other) {
+        return other->isHeadgear && other->Category() == CostumeCategory::Gacha && other->rarity == row->rarity &&
+               other->id != row->id;
+      });
+      EXPECT_TRUE(bodyPartner || headgearPartner) << row->id;
+    }
+  }
+  EXPECT_TRUE(rareInGacha);  // the bonus draw after ten common results has rare costumes to give
 }

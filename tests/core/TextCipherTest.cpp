@@ -56,11 +56,56 @@ TEST(TextCipher, JapaneseTextComesBackUnchanged) {
 }
 
 TEST(TextCipher, InvalidUtf8IsStoredAsReplacementCharacters) {
-  // A lone continuation byte and an encoded surrogate half.
-  EXPECT_EQ(TextCipher::Decipher(TextCipher::Encipher("a\x80"
-                                                      "b\xED\xA0\x80")),
-            "a\xEF\xBF\xBD"
-            "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  struct Case {
+    std::string text, stored;
+  };
+  const Case cases[] = {
+      {"a\x80"
+       "b",
+       "a" + r + "b"},             // a lone continuation byte
+      {"b\xED\xA0\x80", "b" + r},  // a lone surrogate half is one character
+      {"\xE3\x81"
+       "A",
+       r + "A"},                         // a truncated character is one sequence
+      {"\xF0\x9F\x98", r},               // truncated at the end
+      {"\xC0\xAF", r + r},               // an overlong form: two bytes that start nothing
+      {"\xE3\x81\x82", "\xE3\x81\x82"},  // valid text is kept
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextCipher::Decipher(TextCipher::Encipher(c.text)), c.stored) << c.text;
+}
+
+TEST(TextCipher, InvalidUtf8InADecipheredTextBecomesReplacementCharacters) {
+  const std::string r = "\xEF\xBF\xBD";
+  struct Case {
+    std::string plain, read;
+  };
+  const Case cases[] = {
+      {"\xE3\x81"
+       "A",
+       r + "A"},
+      {"\xED\xA0\x80", r + r + r},  // a stored surrogate: no character starts at any of its bytes
+      {"x\xFF", "x" + r},
+  };
+  for (const auto& c : cases) {
+    // Enciphered here without the cipher's own clean-up, as another writer might have done.
+    const std::string key = TextCipher::KeyText();
+    unsigned char vector[16] = {7};
+    std::vector<unsigned char> raw(vector, vector + 16);
+    raw.resize(16 + c.plain.size() + 16);
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    int written = 0, last = 0;
+    EVP_EncryptInit_ex(context, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), vector);
+    EVP_EncryptUpdate(context, raw.data() + 16, &written, reinterpret_cast<const unsigned char*>(c.plain.data()),
+                      static_cast<int>(c.plain.size()));
+    EVP_EncryptFinal_ex(context, raw.data() + 16 + written, &last);
+    EVP_CIPHER_CTX_free(context);
+    raw.resize(static_cast<std::size_t>(16 + written + last));
+    std::string text(4 * ((raw.size() + 2) / 3), '\0');
+    text.resize(static_cast<std::size_t>(
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), raw.data(), static_cast<int>(raw.size()))));
+    EXPECT_EQ(TextCipher::Decipher(text), c.read);
+  }
 }
 
 TEST(TextCipher, AChangedVectorCharacterChangesOnlyTheFirstBlock) {

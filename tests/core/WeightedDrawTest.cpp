@@ -70,6 +70,15 @@ TEST(WeightedDraw, SeveralDistinctRowsInDrawingOrder) {
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].id, 1);
 
+  // A row listed twice leaves at its first place: with a, b, a the second draw sees b, a.
+  const auto a = std::make_shared<const CriticalData>(Rows({1})[0]);
+  const auto b = std::make_shared<const CriticalData>(Rows({1, 1})[1]);
+  ScriptedRandom twice({0.9, 0.0});
+  const auto drawn = RandomChooseRatio(std::vector<std::shared_ptr<const CriticalData>>{a, b, a}, 2, twice);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0], a);
+  EXPECT_EQ(drawn[1], b);
+
   ScriptedRandom stops({0.5, 0.5});
   EXPECT_EQ(RandomChooseRatio(Rows({1, 0}), 2, stops).size(), 1u);  // the rest weighs 0
 }
