@@ -10,14 +10,14 @@ namespace qv::platform::detail {
 namespace {
 
 // Splits "N0" into its letter and digit count (-1 when no digits).
-bool ParseSpec(std::string_view spec, char& letter, int& digits) {
+bool ParseFormatString(std::string_view formatString, char& letter, int& digits) {
   letter = 0;
   digits = -1;
-  if (spec.empty()) return true;
-  letter = spec[0];
-  if (spec.size() > 1) {
+  if (formatString.empty()) return true;
+  letter = formatString[0];
+  if (formatString.size() > 1) {
     int d = 0;
-    for (char c : spec.substr(1)) {
+    for (char c : formatString.substr(1)) {
       if (c < '0' || c > '9') return false;
       d = d * 10 + (c - '0');
       if (d > 99) return false;
@@ -77,10 +77,10 @@ std::string Fixed(double value, int decimals, bool grouped) {
 
 }  // namespace
 
-std::string FormatInteger(long long value, std::string_view spec) {
+std::string FormatInteger(long long value, std::string_view formatString) {
   char letter;
   int digits;
-  if (!ParseSpec(spec, letter, digits)) return std::to_string(value);
+  if (!ParseFormatString(formatString, letter, digits)) return std::to_string(value);
   switch (letter) {
     case 'D':
     case 'd': {
@@ -102,27 +102,27 @@ std::string FormatInteger(long long value, std::string_view spec) {
     case 'r':
       return std::to_string(value);
     default:
-      return FormatFloating(static_cast<double>(value), false, spec);
+      return FormatFloating(static_cast<double>(value), false, formatString);
   }
 }
 
-std::string FormatUnsigned(unsigned long long value, std::string_view spec) {
+std::string FormatUnsigned(unsigned long long value, std::string_view formatString) {
   char letter;
   int digits;
-  if (ParseSpec(spec, letter, digits) && (letter == 'X' || letter == 'x' || letter == 'D' || letter == 'd')) {
+  if (ParseFormatString(formatString, letter, digits) && (letter == 'X' || letter == 'x' || letter == 'D' || letter == 'd')) {
     std::string s = letter == 'X' ? fmt::format("{:X}", value) : letter == 'x' ? fmt::format("{:x}", value)
                                                                                : std::to_string(value);
     if (digits > 0 && static_cast<int>(s.size()) < digits) s.insert(0, static_cast<std::size_t>(digits) - s.size(), '0');
     return s;
   }
-  if (spec.empty() || letter == 'G' || letter == 'g' || letter == 'R' || letter == 'r') return std::to_string(value);
-  return FormatFloating(static_cast<double>(value), false, spec);
+  if (formatString.empty() || letter == 'G' || letter == 'g' || letter == 'R' || letter == 'r') return std::to_string(value);
+  return FormatFloating(static_cast<double>(value), false, formatString);
 }
 
-std::string FormatFloating(double value, bool single, std::string_view spec) {
+std::string FormatFloating(double value, bool single, std::string_view formatString) {
   char letter;
   int digits;
-  if (!ParseSpec(spec, letter, digits)) letter = 0;
+  if (!ParseFormatString(formatString, letter, digits)) letter = 0;
   switch (letter) {
     case 'N':
     case 'n':
@@ -184,9 +184,9 @@ void FormatComposite(std::string& out, std::string_view pattern, std::size_t cou
       return;
     }
     std::string_view body = pattern.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view formatString;
     if (auto colon = body.find(':'); colon != std::string_view::npos) {
-      spec = body.substr(colon + 1);
+      formatString = body.substr(colon + 1);
       body = body.substr(0, colon);
     }
     int width = 0;
@@ -212,7 +212,7 @@ void FormatComposite(std::string& out, std::string_view pattern, std::size_t cou
       continue;
     }
     std::string piece;
-    append(piece, index, spec, args);
+    append(piece, index, formatString, args);
     std::size_t pad = static_cast<std::size_t>(width < 0 ? -width : width);
     if (piece.size() < pad) {
       if (width > 0)

@@ -17,11 +17,11 @@
 namespace qv::platform {
 
 namespace detail {
-std::string FormatInteger(long long value, std::string_view spec);
-std::string FormatUnsigned(unsigned long long value, std::string_view spec);
-std::string FormatFloating(double value, bool single, std::string_view spec);
+std::string FormatInteger(long long value, std::string_view formatString);
+std::string FormatUnsigned(unsigned long long value, std::string_view formatString);
+std::string FormatFloating(double value, bool single, std::string_view formatString);
 
-using AppendFn = void (*)(std::string& out, std::size_t index, std::string_view spec, const void* args);
+using AppendFn = void (*)(std::string& out, std::size_t index, std::string_view formatString, const void* args);
 void FormatComposite(std::string& out, std::string_view pattern, std::size_t count, AppendFn append,
                      const void* args);
 
@@ -33,27 +33,27 @@ concept HasToString = requires(const T& v) {
 
 // The text of one value as the composite format writes it with no specifier.
 template <class T>
-std::string ToText(const T& value, std::string_view spec = {}) {
+std::string ToText(const T& value, std::string_view formatString = {}) {
   using U = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<U, bool>) {
     return value ? "True" : "False";
   } else if constexpr (std::is_same_v<U, char>) {
     return std::string(1, value);
   } else if constexpr (std::is_enum_v<U>) {
-    return detail::FormatInteger(static_cast<long long>(value), spec);
+    return detail::FormatInteger(static_cast<long long>(value), formatString);
   } else if constexpr (std::is_integral_v<U> && std::is_signed_v<U>) {
-    return detail::FormatInteger(static_cast<long long>(value), spec);
+    return detail::FormatInteger(static_cast<long long>(value), formatString);
   } else if constexpr (std::is_integral_v<U>) {
-    return detail::FormatUnsigned(static_cast<unsigned long long>(value), spec);
+    return detail::FormatUnsigned(static_cast<unsigned long long>(value), formatString);
   } else if constexpr (std::is_floating_point_v<U>) {
-    return detail::FormatFloating(static_cast<double>(value), std::is_same_v<U, float>, spec);
+    return detail::FormatFloating(static_cast<double>(value), std::is_same_v<U, float>, formatString);
   } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
     return std::string(std::string_view(value));
   } else if constexpr (std::is_pointer_v<U> || std::is_null_pointer_v<U>) {
     if constexpr (std::is_null_pointer_v<U>) {
       return {};
     } else {
-      return value ? ToText(*value, spec) : std::string();
+      return value ? ToText(*value, formatString) : std::string();
     }
   } else if constexpr (detail::HasToString<U>) {
     return value.ToString();
@@ -70,10 +70,10 @@ std::string Format(std::string_view pattern, const Args&... args) {
     detail::FormatComposite(out, pattern, 0, nullptr, nullptr);
   } else {
     auto refs = std::tuple<const Args&...>(args...);
-    detail::AppendFn append = [](std::string& o, std::size_t index, std::string_view spec, const void* p) {
+    detail::AppendFn append = [](std::string& o, std::size_t index, std::string_view formatString, const void* p) {
       const auto& t = *static_cast<const std::tuple<const Args&...>*>(p);
       std::size_t i = 0;
-      std::apply([&](const auto&... a) { ((i++ == index ? (o += ToText(a, spec), void()) : void()), ...); }, t);
+      std::apply([&](const auto&... a) { ((i++ == index ? (o += ToText(a, formatString), void()) : void()), ...); }, t);
     };
     detail::FormatComposite(out, pattern, sizeof...(Args), append, &refs);
   }
