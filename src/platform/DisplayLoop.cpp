@@ -83,7 +83,12 @@ Result Run(Display& display, const Options& options) {
   if (options.headless) {
     PlayerLoop::UseVirtualClock();
     long long frames = static_cast<long long>(options.seconds / options.headlessStep + 0.5);
+    // Nobody sees a headless frame: draw only the last one, and only when it is written out.
+    struct StageRestore {
+      ~StageRestore() { RenderSystem::SetStageEnabled(true); }
+    } restore;
     for (long long i = 0; i < frames; ++i) {
+      RenderSystem::SetStageEnabled(!options.screenshot.empty() && i == frames - 1);
       auto events = display.Poll();
       DeliverLifeEvents(events.life);
       if (events.quit || Application::QuitRequested()) {
@@ -95,7 +100,7 @@ Result Run(Display& display, const Options& options) {
       result.gameSeconds += options.headlessStep;
     }
     if (!options.screenshot.empty()) {
-      if (result.frames == 0) RenderSystem::RenderFrame();
+      if (result.frames == 0 || result.frames != frames) RenderSystem::RenderFrame();  // stopped early
       try {
         display.SaveScreenshot(options.screenshot);
       } catch (const std::exception& e) {

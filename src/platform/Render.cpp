@@ -39,6 +39,7 @@ std::vector<GuiPass>& GuiPasses() {
 int g_nextPass = 1;
 
 bool g_present = true;
+bool g_stageEnabled = true;
 Color g_clearColor = Color::Black();
 RenderSystem::Stats g_stats;
 
@@ -265,8 +266,11 @@ void RenderFrame() {
 void SetPresentEnabled(bool present) { g_present = present; }
 void SetClearColor(Color color) { g_clearColor = color; }
 Stats LastFrameStats() { return g_stats; }
+void SetStageEnabled(bool enabled) { g_stageEnabled = enabled; }
 void Install() {
-  PlayerLoop::SetStageHook(PlayerLoop::Stage::Render, [] { RenderFrame(); });
+  PlayerLoop::SetStageHook(PlayerLoop::Stage::Render, [] {
+    if (g_stageEnabled) RenderFrame();
+  });
 }
 
 }  // namespace RenderSystem

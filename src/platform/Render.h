@@ -136,6 +136,9 @@ struct Stats {
   int graphics = 0;
 };
 Stats LastFrameStats();
+// Whether the frame loop's render stage draws. A headless run that nobody looks at turns it off and draws
+// only the frame it writes out.
+void SetStageEnabled(bool enabled);
 // Installs RenderFrame as the frame loop's render stage.
 void Install();
 }  // namespace RenderSystem

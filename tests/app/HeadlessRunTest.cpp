@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <unistd.h>
 
 #include "app/App.h"
+#include "platform/Sprite.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +25,18 @@ TEST(HeadlessRun, PrintsItsSummaryAndWritesTheLastFrameAsPng) {
   for (auto* field : {"stage:", "points:", "kills:", "saves written:"})
     EXPECT_NE(out.str().find(field), std::string::npos) << field;
 
-  std::ifstream png(options.screenshot, std::ios::binary);
-  char signature[8] = {};
-  png.read(signature, 8);
-  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-  EXPECT_GT(fs::file_size(options.screenshot), 1000u);
+  // The frame written out is the drawn title: night sky above, ground below, text in the middle.
+  auto frame = qv::platform::Texture::Load(options.screenshot);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Width(), 640);
+  EXPECT_EQ(frame->Height(), 1136);
+  auto sky = frame->GetPixel(10, 10);
+  auto ground = frame->GetPixel(10, 1100);
+  EXPECT_LT(sky.g, 0.2f);
+  EXPECT_GT(ground.g, 0.3f);
+  int bright = 0;
+  for (int x = 0; x < 640; x += 2)
+    if (frame->GetPixel(x, 380).r > 0.8f) ++bright;  // the title's letters
+  EXPECT_GT(bright, 10);
   fs::remove_all(folder);
 }
