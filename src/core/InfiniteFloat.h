@@ -229,35 +229,31 @@ inline constexpr std::array<double, 91> kPow10Double = [] {
   return t;
 }();
 
-// Orders |a| x 10^ai against |b| x 10^bi for positive mantissas of any form (an infinite one is above all).
-inline std::partial_ordering CompareMagnitude(float av, std::int64_t ai, float bv, std::int64_t bi) {
-  if (ai == bi || std::isinf(av) || std::isinf(bv)) return av <=> bv;
-  bool swapped = false;
-  if (ai < bi) {
-    std::swap(av, bv);
-    std::swap(ai, bi);
-    swapped = true;
-  }
-  const std::uint64_t gap = static_cast<std::uint64_t>(ai) - static_cast<std::uint64_t>(bi);
-  // Even the smallest float mantissa times 10^84 is beyond the largest one. A float times 10^gap is exact in
-  // double up to 10^12, and far closer than a float step beyond.
-  const std::partial_ordering o = gap >= kPow10Double.size()
-                                      ? std::partial_ordering::greater
-                                      : static_cast<double>(av) * kPow10Double[gap] <=> static_cast<double>(bv);
-  return swapped ? 0 <=> o : o;
-}
-
-// Sign first, then magnitude; zero (of any index) between the two signs; NaN unordered.
+// Sign first, then magnitude; zero (of any index) between the two signs; NaN unordered. Worked out without
+// branches on the operands (they are as often one way as the other).
 inline std::partial_ordering Compare(float av, std::int64_t ai, float bv, std::int64_t bi) {
-  const int sa = (av > 0) - (av < 0);
-  const int sb = (bv > 0) - (bv < 0);
   if (std::isnan(av) || std::isnan(bv)) [[unlikely]]
     return std::partial_ordering::unordered;
-  if (sa != sb) return sa <=> sb;
-  if (sa == 0) return std::partial_ordering::equivalent;
-  if (ai == bi) return av <=> bv;
-  const std::partial_ordering magnitude = CompareMagnitude(std::fabs(av), ai, std::fabs(bv), bi);
-  return sa > 0 ? magnitude : 0 <=> magnitude;
+  const int sa = (av > 0) - (av < 0);
+  const int sb = (bv > 0) - (bv < 0);
+  const float x = std::fabs(av);
+  const float y = std::fabs(bv);
+  // The magnitudes, the one at the larger index scaled to the other's (the other is multiplied by one).
+  const std::uint64_t up = static_cast<std::uint64_t>(ai) - static_cast<std::uint64_t>(bi);
+  const std::uint64_t gap = ai < bi ? 0 - up : up;
+  // Even the smallest float mantissa times 10^84 is beyond the largest one. A float times 10^gap is exact in
+  // double up to 10^12, and far closer than a float step beyond.
+  const bool far = gap >= kPow10Double.size();
+  const bool swapped = ai < bi;
+  const double high = swapped ? y : x;
+  const double low = swapped ? x : y;
+  const double scaled = high * kPow10Double[far ? 0 : gap];
+  int magnitude = far ? 1 : (scaled > low) - (scaled < low);
+  if (swapped) magnitude = -magnitude;
+  if (std::isinf(x) || std::isinf(y)) [[unlikely]]
+    magnitude = (x > y) - (x < y);  // an infinite mantissa is above all
+  const int order = sa - sb + static_cast<int>(sa == sb) * sa * magnitude;
+  return order <=> 0;
 }
 
 // True when the pair is already in normal form, so normalising it would leave it unchanged.
