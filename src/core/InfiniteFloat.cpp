@@ -22,8 +22,16 @@ inline void AlignPositiveIndex(float& value, std::int64_t& index) {
   if (index >= 1) {
     const std::int64_t r = index % 3;
     if (r != 0) {
-      value *= P10(r);
-      index -= r;
+      const float scaled = value * P10(r);
+      if (std::isinf(scaled) && std::isfinite(value)) [[unlikely]] {
+        // Moving the remainder up would overflow the mantissa (and the normalisation would never end on the
+        // infinity): move it the other way, which keeps the same number.
+        value /= P10(3 - r);
+        index += 3 - r;
+      } else {
+        value = scaled;
+        index -= r;
+      }
     }
   }
 }

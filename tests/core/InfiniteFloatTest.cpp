@@ -109,6 +109,26 @@ TEST(InfiniteFloat, AnyValueMinusItselfIsPlainZero) {
   }
 }
 
+// A huge mantissa stored at an index that is not a multiple of three (a raw stored value) used to overflow while
+// its index was lined up, and the normalisation then looped forever on the infinity.
+TEST(InfiniteFloat, AHugeMantissaAtAnUnalignedIndexKeepsItsNumber) {
+  for (float mantissa : {3.0e38f, -3.0e38f, 3.4028235e38f}) {
+    for (std::int64_t index : {1, 2, 4, 301}) {
+      LogCapture capture;
+      const InfiniteFloat x = InfiniteFloat::CreateInstance(mantissa, index);
+      EXPECT_TRUE(capture.Lines().empty()) << mantissa << "@" << index;
+      EXPECT_EQ(x.Index() % 3, 0);
+      EXPECT_GE(std::fabs(x.Value()), 1.0f);
+      EXPECT_LT(std::fabs(x.Value()), 1000.0f);
+      // The same number: mantissa x 10^index, compared through logarithms.
+      const double expected = std::log10(std::fabs(double(mantissa))) + double(index);
+      const double got = std::log10(std::fabs(double(x.Value()))) + double(x.Index());
+      EXPECT_NEAR(got, expected, 1e-6) << mantissa << "@" << index;
+      EXPECT_EQ(x.Value() < 0, mantissa < 0);
+    }
+  }
+}
+
 struct WarningCase {
   std::string name;
   std::function<InfiniteFloat()> make;
