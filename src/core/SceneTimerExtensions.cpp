@@ -58,10 +58,24 @@ class SecondsWait final : public Routine {
   std::function<void()> action_;
 };
 
-class SecondsProgressWait final : public Routine {
+// A routine that ends by running its callback, unless a progress or tick call stopped it first.
+class CallbackRoutine : public Routine {
+ protected:
+  explicit CallbackRoutine(std::function<void()> callback) : callback_(std::move(callback)) {}
+  Yield Finish() {
+    if (stopped()) return Yield::Done();
+    callback_();
+    return Yield::Done();
+  }
+
+ private:
+  std::function<void()> callback_;
+};
+
+class SecondsProgressWait final : public CallbackRoutine {
  public:
   SecondsProgressWait(float seconds, std::function<void(float)> progress, std::function<void()> callback)
-      : seconds_(seconds), progress_(std::move(progress)), callback_(std::move(callback)) {}
+      : CallbackRoutine(std::move(callback)), seconds_(seconds), progress_(std::move(progress)) {}
   Yield Step() override {
     if (first_) {
       first_ = false;
@@ -71,10 +85,7 @@ class SecondsProgressWait final : public Routine {
     elapsed_ += deltaTime();
     progress_(elapsed_);
     if (stopped()) return Yield::Done();
-    if (elapsed_ >= seconds_) {
-      callback_();
-      return Yield::Done();
-    }
+    if (elapsed_ >= seconds_) return Finish();
     return Yield::NextFrame();
   }
 
@@ -83,13 +94,14 @@ class SecondsProgressWait final : public Routine {
   float elapsed_ = 0;
   bool first_ = true;
   std::function<void(float)> progress_;
-  std::function<void()> callback_;
 };
 
-class RealtimeWait final : public Routine {
+// Progress on real time: seconds elapsed (a wait) or the fraction of the duration (a lerp); the last call gives
+// the full amount, then the callback runs.
+class RealtimeProgress final : public CallbackRoutine {
  public:
-  RealtimeWait(float seconds, std::function<void(float)> progress, std::function<void()> callback)
-      : seconds_(seconds), progress_(std::move(progress)), callback_(std::move(callback)) {}
+  RealtimeProgress(float seconds, bool fraction, std::function<void(float)> progress, std::function<void()> callback)
+      : CallbackRoutine(std::move(callback)), seconds_(seconds), fraction_(fraction), progress_(std::move(progress)) {}
   Yield Step() override {
     if (first_) {
       first_ = false;
@@ -99,102 +111,61 @@ class RealtimeWait final : public Routine {
     }
     float elapsed = realtimeSinceStartup() - start_;
     if (seconds_ <= elapsed) {
-      progress_(seconds_);
-      if (stopped()) return Yield::Done();
-      callback_();
-      return Yield::Done();
+      progress_(fraction_ ? 1.0f : seconds_);
+      return Finish();
     }
-    progress_(elapsed);
+    progress_(fraction_ ? elapsed / seconds_ : elapsed);
     return Yield::NextFrame();
   }
 
  private:
   float seconds_;
+  bool fraction_;
   float start_ = 0;
   bool first_ = true;
   std::function<void(float)> progress_;
-  std::function<void()> callback_;
 };
 
 // Lerp on the scaled or smoothed frame time.
-class FrameLerp final : public Routine {
+class FrameLerp final : public CallbackRoutine {
  public:
   FrameLerp(float duration, bool smooth, std::function<void(float)> progress, std::function<void()> callback)
-      : duration_(duration), smooth_(smooth), progress_(std::move(progress)), callback_(std::move(callback)) {}
+      : CallbackRoutine(std::move(callback)), duration_(duration), smooth_(smooth), progress_(std::move(progress)) {}
   Yield Step() override {
     if (first_) {
       first_ = false;
       progress_(0.0f);
-      if (duration_ <= 0) {
-        if (stopped()) return Yield::Done();
-        return Finish();
-      }
+      if (duration_ <= 0) return End();
       return Yield::NextFrame();
     }
     t_ += (smooth_ ? smoothDeltaTime() : deltaTime()) / duration_;
-    if (t_ >= 1.0f) return Finish();
+    if (t_ >= 1.0f) return End();
     progress_(t_);
     return Yield::NextFrame();
   }
 
  private:
-  Yield Finish() {
-    progress_(1.0f);
+  Yield End() {
     if (stopped()) return Yield::Done();
-    callback_();
-    return Yield::Done();
+    progress_(1.0f);
+    return Finish();
   }
   float duration_;
   float t_ = 0;
   bool smooth_;
   bool first_ = true;
   std::function<void(float)> progress_;
-  std::function<void()> callback_;
 };
 
-class RealtimeLerp final : public Routine {
- public:
-  RealtimeLerp(float duration, std::function<void(float)> progress, std::function<void()> callback)
-      : duration_(duration), progress_(std::move(progress)), callback_(std::move(callback)) {}
-  Yield Step() override {
-    if (first_) {
-      first_ = false;
-      start_ = realtimeSinceStartup();
-      progress_(0.0f);
-      return Yield::NextFrame();
-    }
-    float elapsed = realtimeSinceStartup() - start_;
-    if (duration_ <= elapsed) {
-      progress_(1.0f);
-      if (stopped()) return Yield::Done();
-      callback_();
-      return Yield::Done();
-    }
-    progress_(elapsed / duration_);
-    return Yield::NextFrame();
-  }
-
- private:
-  float duration_;
-  float start_ = 0;
-  bool first_ = true;
-  std::function<void(float)> progress_;
-  std::function<void()> callback_;
-};
-
-class ScaledTimer final : public Routine {
+class ScaledTimer final : public CallbackRoutine {
  public:
   ScaledTimer(float seconds, float interval, std::function<void(int)> tick, std::function<void()> callback)
-      : seconds_(seconds), interval_(interval), tick_(std::move(tick)), callback_(std::move(callback)) {}
+      : CallbackRoutine(std::move(callback)), seconds_(seconds), interval_(interval), tick_(std::move(tick)) {}
   Yield Step() override {
     if (first_) {
       first_ = false;
       tick_(count_);
-      if (interval_ <= 0) {
-        if (stopped()) return Yield::Done();
-        callback_();
-        return Yield::Done();
-      }
+      if (interval_ <= 0) return Finish();
       return Yield::NextFrame();
     }
     float dt = deltaTime();
@@ -206,10 +177,7 @@ class ScaledTimer final : public Routine {
       tick_(count_);
       if (stopped()) return Yield::Done();
     }
-    if (elapsed_ >= seconds_) {
-      callback_();
-      return Yield::Done();
-    }
+    if (elapsed_ >= seconds_) return Finish();
     return Yield::NextFrame();
   }
 
@@ -219,23 +187,18 @@ class ScaledTimer final : public Routine {
   int count_ = 1;
   bool first_ = true;
   std::function<void(int)> tick_;
-  std::function<void()> callback_;
 };
 
-class RealtimeTimer final : public Routine {
+class RealtimeTimer final : public CallbackRoutine {
  public:
   RealtimeTimer(float seconds, float interval, std::function<void(int)> tick, std::function<void()> callback)
-      : seconds_(seconds), interval_(interval), tick_(std::move(tick)), callback_(std::move(callback)) {}
+      : CallbackRoutine(std::move(callback)), seconds_(seconds), interval_(interval), tick_(std::move(tick)) {}
   Yield Step() override {
     if (first_) {
       first_ = false;
       start_ = realtimeSinceStartup();
       tick_(1);
-      if (interval_ <= 0) {
-        if (stopped()) return Yield::Done();
-        callback_();
-        return Yield::Done();
-      }
+      if (interval_ <= 0) return Finish();
       return Yield::NextFrame();
     }
     float elapsed = realtimeSinceStartup() - start_;
@@ -245,10 +208,7 @@ class RealtimeTimer final : public Routine {
       tick_(k + 1);
       if (stopped()) return Yield::Done();
     }
-    if (elapsed >= seconds_) {
-      callback_();
-      return Yield::Done();
-    }
+    if (elapsed >= seconds_) return Finish();
     return Yield::NextFrame();
   }
 
@@ -258,7 +218,6 @@ class RealtimeTimer final : public Routine {
   int last_ = 0;
   bool first_ = true;
   std::function<void(int)> tick_;
-  std::function<void()> callback_;
 };
 
 platform::RoutineHandle Start(platform::Component* owner, std::unique_ptr<Routine> routine) {
@@ -291,7 +250,7 @@ SceneTimerExtensions::Made SceneTimerExtensions::DoCallWaitForSeconds(float seco
 }
 SceneTimerExtensions::Made SceneTimerExtensions::DoCallWaitForRealTimeSeconds(float seconds, FloatAction progress,
                                                                               Action callback) {
-  return std::make_unique<RealtimeWait>(seconds, std::move(progress), std::move(callback));
+  return std::make_unique<RealtimeProgress>(seconds, false, std::move(progress), std::move(callback));
 }
 SceneTimerExtensions::Made SceneTimerExtensions::DoCallLerp(float duration, FloatAction progress, Action callback) {
   return std::make_unique<FrameLerp>(duration, false, std::move(progress), std::move(callback));
@@ -302,7 +261,7 @@ SceneTimerExtensions::Made SceneTimerExtensions::DoCallLerpSmooth(float duration
 }
 SceneTimerExtensions::Made SceneTimerExtensions::DoCallLerpRealtime(float duration, FloatAction progress,
                                                                     Action callback) {
-  return std::make_unique<RealtimeLerp>(duration, std::move(progress), std::move(callback));
+  return std::make_unique<RealtimeProgress>(duration, true, std::move(progress), std::move(callback));
 }
 SceneTimerExtensions::Made SceneTimerExtensions::DoCallTimer(float seconds, float interval, IntAction tick,
                                                              Action callback) {
