@@ -1,6 +1,8 @@
 #pragma once
 // The text of one stored value: the list wrapper over a single element, {"target":[value]}.
-// Strings, bools, ints, floats and enumerations (by their number) are supported.
+// Strings, bools, ints, floats and enumerations (by their number) are supported. It is the same wrapper as
+// Serialization<T>, written by hand so a float is stored as its shortest single-precision text and a read checks
+// the value's JSON type strictly.
 
 #include <charconv>
 #include <cmath>

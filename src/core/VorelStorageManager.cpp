@@ -48,7 +48,7 @@ std::string_view ToString(VorelStorageFilename file) {
 std::string BackupKey(std::string_view fileName, std::string_view tag) { return fmt::format("{}?tag={}", fileName, tag); }
 
 std::string SerializeDataSets(const std::vector<DataSet>& list) {
-  // Field order matters to the file text: tag before data.
+  // Field order matters to the file text (tag before data), so an ordered JSON object rather than a row table.
   nlohmann::ordered_json target = nlohmann::ordered_json::array();
   for (const auto& set : list) {
     nlohmann::ordered_json entry;
