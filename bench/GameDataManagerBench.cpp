@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "core/GameDataManager.h"
-#include "core/OlderStorage.h"
-#include "core/VorelStorageManager.h"
-#include "platform/Application.h"
-#include "platform/PlayerPrefs.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/OlderStorage.h"
+#include "core/save/VorelStorageManager.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/scene/Application.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/DataContractXml.h"
-#include "core/GameData.h"
+#include "core/save/DataContractXml.h"
+#include "core/save/GameData.h"
 
 namespace {
 

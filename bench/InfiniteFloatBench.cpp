@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/InfiniteFloat.h"
+#include "core/numbers/InfiniteFloat.h"
 
 namespace {
 

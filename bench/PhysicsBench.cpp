@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "platform/GameObject.h"
-#include "platform/Physics2D.h"
-#include "platform/PlayerLoop.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PlayerLoop.h"
 
 using namespace qv::platform;
 

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/Display.h"
-#include "platform/DisplayLoop.h"
-#include "platform/GameObject.h"
-#include "platform/PlayerLoop.h"
-#include "platform/Render.h"
-#include "platform/Ui.h"
-#include "platform/UiButton.h"
-#include "platform/UiEventSystem.h"
-#include "platform/UiImage.h"
-#include "platform/UiText.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/render/DisplayLoop.h"
+#include "platform/render/Render.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PlayerLoop.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 namespace {
 

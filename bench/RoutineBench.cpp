@@ -2,9 +2,9 @@
 // tests/core/TimerAllocationTest.cpp).
 #include <benchmark/benchmark.h>
 
-#include "core/SceneTimerExtensions.h"
-#include "platform/GameObject.h"
-#include "platform/PlayerLoop.h"
+#include "core/time/SceneTimerExtensions.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PlayerLoop.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ void BM_FramesWithRunningTimers(benchmark::State& state) {
     SceneTimerExtensions::CallLerp(owner, 1e9f, [&](float t) { sink += t; });
     SceneTimerExtensions::CallTimer(owner, 1e9f, 0.5f, [&](int k) { sink += static_cast<float>(k); });
     SceneTimerExtensions::CallWaitForSeconds(owner, 1e9f, [] {});
-    SceneTimerExtensions::CallWaitForRealTimeSeconds(owner, 1e9f, [](float) {}, [] {});
+    SceneTimerExtensions::CallWaitForRealTimeSeconds(
+        owner, 1e9f, [](float) {}, [] {});
   }
   for (auto _ : state) PlayerLoop::StepFrame(1.0 / 60.0);
   benchmark::DoNotOptimize(sink);

@@ -13,11 +13,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/Const.h"
-#include "core/JsonHelper.h"
-#include "core/SpreadsheetDataManager.h"
-#include "core/TextCipher.h"
-#include "platform/FileIO.h"
+#include "core/masterdata/JsonHelper.h"
+#include "core/masterdata/SpreadsheetDataManager.h"
+#include "core/masterdata/TextCipher.h"
+#include "core/types/Const.h"
+#include "platform/io/FileIO.h"
 
 namespace fs = std::filesystem;
 using namespace qv;

@@ -3,15 +3,15 @@
 #include <exception>
 #include <memory>
 
-#include "core/Const.h"
-#include "core/OlderStorage.h"
-#include "core/VorelStorageManager.h"
-#include "platform/AssetBundles.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Particles.h"
-#include "platform/Resources.h"
+#include "core/save/OlderStorage.h"
+#include "core/save/VorelStorageManager.h"
+#include "core/types/Const.h"
+#include "platform/io/AssetBundles.h"
+#include "platform/io/Log.h"
+#include "platform/io/Resources.h"
+#include "platform/render/Particles.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 
 namespace qv::app {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Const.h"
+#include "core/types/Const.h"
 #include "rules/EnemyFormulas.h"
 #include "rules/GameLogicConstants.h"
 #include "rules/PowerUpRegistry.h"

@@ -11,10 +11,10 @@
 #include <memory>
 #include <span>
 
-#include "core/CostumeRows.h"
-#include "core/InfiniteFloat.h"
-#include "core/OrderedMap.h"
-#include "core/Tuple.h"
+#include "core/extensions/OrderedMap.h"
+#include "core/extensions/Tuple.h"
+#include "core/masterdata/CostumeRows.h"
+#include "core/numbers/InfiniteFloat.h"
 
 namespace qv::GameLogic {
 

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/CompanionRows.h"
-#include "core/InfiniteFloat.h"
+#include "core/masterdata/CompanionRows.h"
+#include "core/numbers/InfiniteFloat.h"
 
 namespace qv::GameLogic {
 

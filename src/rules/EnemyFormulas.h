@@ -7,7 +7,7 @@
 // power-up registry at the moment of the call. All float arithmetic is single precision in the order written.
 // Stages count from 1.
 
-#include "core/InfiniteFloat.h"
+#include "core/numbers/InfiniteFloat.h"
 #include "rules/BulletOwner.h"
 #include "rules/EnemyType.h"
 

@@ -1,6 +1,6 @@
 #include "rules/FormulaCache.h"
 
-#include "platform/Format.h"
+#include "platform/io/Format.h"
 
 namespace qv::GameLogic {
 

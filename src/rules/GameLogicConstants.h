@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/Const.h"
+#include "core/types/Const.h"
 
 namespace qv::GameLogic {
 

@@ -1,14 +1,16 @@
 #include "rules/InstallGameRules.h"
 
-#include "core/GameDataManager.h"
-#include "core/ReincarnationRules.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/ReincarnationRules.h"
 #include "rules/GameLogic.h"
 
 namespace qv {
 
 void InstallGameRules() {
   ReincarnationFormulas formulas;
-  formulas.ReincarnationAccessoryGachaCost = [](int count) { return GameLogic::ReincarnationAccessoryGachaCost(count); };
+  formulas.ReincarnationAccessoryGachaCost = [](int count) {
+    return GameLogic::ReincarnationAccessoryGachaCost(count);
+  };
   formulas.ReincarnationAccessoryCost = [](int id, float lvUpRate, float lvMagnification, int level, int upCount) {
     return GameLogic::ReincarnationAccessoryCost(id, lvUpRate, lvMagnification, level, upCount);
   };

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/EnumNames.h"
+#include "core/types/EnumNames.h"
 
 namespace qv {
 

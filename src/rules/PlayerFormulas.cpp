@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Const.h"
+#include "core/types/Const.h"
 #include "rules/FormulaCache.h"
 #include "rules/GameLogicConstants.h"
 #include "rules/PowerUpMagnifications.h"

@@ -10,8 +10,8 @@
 // Skill ids (the same numbering as MiboState): 1 laser, 2 machine gun, 3 attack-up, 4 critical-up, 5 point-up,
 // 6 cutter.
 
-#include "core/InfiniteFloat.h"
-#include "platform/Math.h"
+#include "core/numbers/InfiniteFloat.h"
+#include "platform/math/Math.h"
 
 namespace qv::GameLogic {
 

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/InfiniteFloat.h"
+#include "core/numbers/InfiniteFloat.h"
 
 namespace qv::GameLogic {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/Const.h"
-#include "platform/Format.h"
+#include "core/types/Const.h"
+#include "platform/io/Format.h"
 #include "rules/GameLogicConstants.h"
 #include "rules/PowerUpRegistry.h"
 

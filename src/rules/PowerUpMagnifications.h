@@ -4,7 +4,7 @@
 // The ...ExcludingActiveSkill forms leave out the short-lived boosts: entries whose executor key
 // contains "PlayerSkill" (the hero's buff skills) and, where stated, "Enhancement".
 
-#include "core/InfiniteFloat.h"
+#include "core/numbers/InfiniteFloat.h"
 
 namespace qv::GameLogic {
 

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/ActionExtensions.h"
-#include "platform/Format.h"
-#include "platform/Log.h"
+#include "core/extensions/ActionExtensions.h"
+#include "platform/io/Format.h"
+#include "platform/io/Log.h"
 
 namespace qv::GameLogic {
 namespace {

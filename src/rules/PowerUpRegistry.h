@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "core/InfiniteFloat.h"
+#include "core/numbers/InfiniteFloat.h"
 #include "rules/ChangeEvent.h"
 #include "rules/PowerUpStore.h"
 #include "rules/PowerUpTypes.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/InfiniteFloat.h"
+#include "core/numbers/InfiniteFloat.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Const.h"
+#include "core/types/Const.h"
 #include "rules/EnemyFormulas.h"
 #include "rules/FormulaCache.h"
 #include "rules/GameLogicConstants.h"

@@ -8,8 +8,8 @@
 // at the moment of the call. Float arithmetic is single precision in the order written; the stage-skip upgrade
 // and the daily-bonus stage search use double precision where the balance sheet does.
 
-#include "core/CostumeRows.h"
-#include "core/InfiniteFloat.h"
+#include "core/masterdata/CostumeRows.h"
+#include "core/numbers/InfiniteFloat.h"
 
 namespace qv::GameLogic {
 

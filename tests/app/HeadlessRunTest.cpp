@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "app/App.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace fs = std::filesystem;
 

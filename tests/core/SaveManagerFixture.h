@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "core/DataWarnings.h"
-#include "core/GameDataManager.h"
-#include "core/OlderStorage.h"
-#include "core/ReincarnationRules.h"
-#include "core/SpreadsheetDataManager.h"
-#include "core/TextCipher.h"
-#include "core/VorelStorageManager.h"
-#include "platform/Application.h"
-#include "platform/AssetBundles.h"
-#include "platform/FileIO.h"
-#include "platform/PlayerPrefs.h"
+#include "core/masterdata/SpreadsheetDataManager.h"
+#include "core/masterdata/TextCipher.h"
+#include "core/save/DataWarnings.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/OlderStorage.h"
+#include "core/save/ReincarnationRules.h"
+#include "core/save/VorelStorageManager.h"
+#include "platform/io/AssetBundles.h"
+#include "platform/io/FileIO.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/scene/Application.h"
 
 class SaveManagerFixture : public ::testing::Test {
  protected:

@@ -7,10 +7,10 @@
 #include <atomic>
 #include <filesystem>
 
-#include "core/OlderStorage.h"
-#include "core/VorelStorageManager.h"
-#include "platform/Application.h"
-#include "platform/PlayerPrefs.h"
+#include "core/save/OlderStorage.h"
+#include "core/save/VorelStorageManager.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/scene/Application.h"
 
 class StorageFixture : public ::testing::Test {
  protected:

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "platform/Display.h"
-#include "platform/DisplayLoop.h"
-#include "platform/Input.h"
-#include "platform/PlayerLoop.h"
-#include "platform/Render.h"
-#include "platform/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/Display.h"
+#include "platform/render/DisplayLoop.h"
+#include "platform/render/Render.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/PlayerLoop.h"
 
 namespace qv::platform::testing {
 

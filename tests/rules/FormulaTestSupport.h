@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/InfiniteFloat.h"
+#include "core/numbers/InfiniteFloat.h"
 
 namespace qv::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/io/Log.h"
 #include "rules/PowerUpMagnifications.h"
 #include "rules/PowerUpRegistry.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/io/Log.h"
 
 // The X and D-Bus libraries SDL loads keep allocations until exit; they are not ours to report.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }

@@ -1,0 +1,187 @@
+#pragma once
+// Sound: clips loaded by resource path, sources that play them with volume, pitch, loop and mute, one-shots and
+// mixer groups. In the window the sound goes out through SDL_mixer; headless (and in tests) a recording device
+// takes every play, stop and volume change so they can be read back.
+//
+// Playback positions follow the frame clock (Audio::Update with the unscaled frame time), so whether a source is
+// still playing comes from its clip's length, the same headless as in the window.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace qv::platform {
+
+class AudioClip {
+ public:
+  const std::string& name() const { return name_; }  // file name without folder and extension
+  const std::string& path() const { return path_; }  // the resource path it was loaded by
+  float length() const { return length_; }           // seconds
+  int frequency() const { return frequency_; }
+  int channels() const { return channels_; }
+
+  // A clip of silence with a given length, for tests and generated placeholders.
+  static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds, int frequency = 44100,
+                                           int channels = 2);
+
+  struct Data;
+  const Data* data() const { return data_.get(); }
+  AudioClip();
+  ~AudioClip();
+
+ private:
+  friend struct AudioLoader;
+  std::string name_, path_;
+  float length_ = 0;
+  int frequency_ = 44100, channels_ = 2;
+  std::shared_ptr<Data> data_;
+};
+
+// An output group; its volume and mute apply to every source routed to it and to its child groups.
+class AudioMixerGroup {
+ public:
+  explicit AudioMixerGroup(std::string name, std::shared_ptr<AudioMixerGroup> parent = nullptr)
+      : name_(std::move(name)), parent_(std::move(parent)) {}
+  const std::string& name() const { return name_; }
+  const std::shared_ptr<AudioMixerGroup>& parent() const { return parent_; }
+  float volume = 1;
+  bool mute = false;
+  // Product of the volumes up the chain (0 when any group is muted).
+  float EffectiveVolume() const;
+
+ private:
+  std::string name_;
+  std::shared_ptr<AudioMixerGroup> parent_;
+};
+
+// A source component. Disabling it stops it; with playOnAwake it starts its clip when enabled. A copy
+// (Instantiate) takes the settings, not the playback.
+class AudioSource final : public Component {
+ public:
+  AudioSource();
+  AudioSource(const AudioSource& other);
+  ~AudioSource() override;
+  AudioSource& operator=(const AudioSource&) = delete;
+
+  bool playOnAwake = true;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::shared_ptr<const AudioClip> clip;
+  std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
+  bool loop = false;
+
+  float volume() const { return volume_; }
+  void SetVolume(float v);
+  float pitch() const { return pitch_; }
+  void SetPitch(float p);
+  bool mute() const { return mute_; }
+  void SetMute(bool m);
+
+  // Seconds into the clip of the main voice.
+  float time() const { return time_; }
+  void SetTime(float seconds);
+
+  void Play();
+  void Stop();
+  void Pause();
+  void UnPause();
+  // Fires the clip once over whatever the source plays; stopped by Stop, not by Play.
+  void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);
+
+  // Playing until the clip has run its length (never ends while looping); paused counts as not playing.
+  bool isPlaying() const;
+
+  // Advances the positions; called for every source by Audio::Update.
+  void Advance(float seconds);
+  // Re-applies volume and mute after a group changed.
+  void RefreshVolume();
+
+ private:
+  struct Voice {
+    int handle = -1;
+    std::shared_ptr<const AudioClip> clip;
+    float time = 0;
+    float volumeScale = 1;
+    bool loop = false;
+  };
+  float EffectiveVolume(float scale) const;
+  void StopVoice(Voice& v);
+
+  float volume_ = 1, pitch_ = 1, time_ = 0;
+  bool mute_ = false, playing_ = false, paused_ = false;
+  Voice main_;
+  std::vector<Voice> oneShots_;
+};
+
+// One thing a device was asked to do.
+struct AudioRecord {
+  enum class Kind { Play, Stop, Pause, Resume, Volume };
+  Kind kind = Kind::Play;
+  int handle = -1;
+  std::string clip;  // clip name
+  std::string path;  // resource path ("" for made clips)
+  float volume = 1;  // effective: source volume x scale x group chain, 0 when muted
+  float pitch = 1;
+  bool loop = false;
+  bool oneShot = false;
+  std::string group;  // mixer group name, "" for none
+};
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  // Returns a handle for later calls, or -1 when nothing could be started.
+  virtual int Start(const AudioClip& clip, const AudioRecord& how) = 0;
+  virtual void Stop(int handle) = 0;
+  virtual void Pause(int handle) = 0;
+  virtual void Resume(int handle) = 0;
+  virtual void SetVolume(int handle, float volume) = 0;
+};
+
+class RecordingAudioDevice : public AudioDevice {
+ public:
+  int Start(const AudioClip& clip, const AudioRecord& how) override;
+  void Stop(int handle) override;
+  void Pause(int handle) override;
+  void Resume(int handle) override;
+  void SetVolume(int handle, float volume) override;
+
+  const std::vector<AudioRecord>& records() const { return records_; }
+  std::vector<AudioRecord> Plays() const;  // only the Play records
+  void Clear() { records_.clear(); }
+
+ private:
+  const AudioRecord* Find(int handle) const;
+  std::vector<AudioRecord> records_;
+  int next_ = 1;
+};
+
+namespace Audio {
+// Loads a clip by resource path under assets/ ("Sounds/SE/se_01_button_touch"; .wav or .ogg, folder names matched
+// without regard to case). A missing or unreadable clip gives null and is logged once per path.
+std::shared_ptr<AudioClip> LoadClip(std::string_view resourcePath);
+void ClearClipCache();
+
+// Opens SDL_mixer on the sound card for the window. Returns false (and keeps the recording device) on failure.
+bool OpenMixer();
+void CloseMixer();
+bool MixerOpen();
+// Headless: every play goes to a fresh recording device, which is returned.
+RecordingAudioDevice& UseRecordingDevice();
+// The recording device in use, or null while SDL_mixer plays.
+RecordingAudioDevice* Recorder();
+AudioDevice& Device();
+
+// Advances every live source by the unscaled frame time (the Audio stage of the frame loop does this).
+void Update(float unscaledDeltaTime);
+void InstallStage();
+// Re-applies every source's volume (after a mixer group's volume or mute changed).
+void RefreshVolumes();
+}  // namespace Audio
+
+}  // namespace qv::platform

@@ -1,0 +1,160 @@
+#include "platform/io/Resources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "platform/io/Log.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+
+namespace qv::platform::Resources {
+
+namespace {
+namespace fs = std::filesystem;
+
+struct State {
+  std::optional<fs::path> root;
+  std::set<std::string, std::less<>> reported;
+  std::map<std::string, std::shared_ptr<GameObject::TemplateSource>, std::less<>> templates;
+  std::map<std::string, Ref<GameObject>, std::less<>> built;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void ReportMissing(std::string_view what, std::string_view path) {
+  std::string key = std::string(what) + ":" + std::string(path);
+  if (S().reported.insert(key).second) Log::Warning("Resources: no {} at '{}'", what, path);
+}
+
+// A relative path without "..", absolute parts or empty names.
+bool SafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    auto slash = path.find('/', start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+// The entry of `folder` named `name` (exact first, then ignoring case).
+std::optional<fs::path> Entry(const fs::path& folder, const std::string& name, bool wantDirectory) {
+  std::error_code ec;
+  fs::path exact = folder / name;
+  if (fs::exists(exact, ec) && fs::is_directory(exact, ec) == wantDirectory) return exact;
+  std::string lower = Lower(name);
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (Lower(it->path().filename().string()) == lower && it->is_directory(ec) == wantDirectory) return it->path();
+  return std::nullopt;
+}
+}  // namespace
+
+void SetRoot(const fs::path& root) { S().root = root; }
+fs::path Root() { return S().root ? *S().root : Application::ResourceRoot() / "assets"; }
+
+std::optional<fs::path> FindFile(std::string_view path, const std::vector<std::string>& extensions) {
+  if (!SafePath(path)) return std::nullopt;
+  fs::path folder = Root();
+  std::string_view rest = path;
+  while (true) {
+    auto slash = rest.find('/');
+    if (slash == std::string_view::npos) break;
+    auto next = Entry(folder, std::string(rest.substr(0, slash)), true);
+    if (!next) return std::nullopt;
+    folder = *next;
+    rest = rest.substr(slash + 1);
+  }
+  for (const auto& ext : extensions)
+    if (auto file = Entry(folder, std::string(rest) + ext, false)) return file;
+  return std::nullopt;
+}
+
+std::optional<TextAsset> LoadText(std::string_view path) {
+  auto file = FindFile(path, {".txt", ".json", ".xml", ".csv", ".bytes"});
+  if (!file) {
+    ReportMissing("text asset", path);
+    return std::nullopt;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in && !in.eof()) {
+    Log::Warning("Resources: cannot read '{}'", file->string());
+    return std::nullopt;
+  }
+  return TextAsset{file->stem().string(), text.str()};
+}
+
+std::optional<fs::path> SpritePath(std::string_view path) {
+  auto file = FindFile(path, {".png", ".jpg", ".jpeg"});
+  if (!file) ReportMissing("sprite", path);
+  return file;
+}
+
+bool SpriteExists(std::string_view path) { return FindFile(path, {".png", ".jpg", ".jpeg"}).has_value(); }
+
+void RegisterTemplate(const std::string& path, TemplateFactory factory) {
+  auto source = std::make_shared<GameObject::TemplateSource>();
+  source->path = path;
+  source->factory = std::move(factory);
+  S().templates[path] = std::move(source);
+  S().built.erase(path);
+}
+
+bool HasTemplate(std::string_view path) { return S().templates.find(path) != S().templates.end(); }
+
+GameObject* LoadTemplate(std::string_view path) {
+  auto& s = S();
+  if (auto it = s.built.find(path); it != s.built.end() && it->second) return it->second.Get();
+  auto source = s.templates.find(path);
+  if (source == s.templates.end()) {
+    ReportMissing("template", path);
+    return nullptr;
+  }
+  World& w = TheWorld();
+  std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+  int previous = w.buildingScene;
+  w.buildingScene = kAssetSceneHandle;
+  GameObject* root = nullptr;
+  try {
+    root = GameObject::Create(name);
+    root->SetTemplateSource(source->second);
+    source->second->factory(*root);
+  } catch (...) {
+    w.buildingScene = previous;
+    throw;
+  }
+  w.buildingScene = previous;
+  s.built[std::string(path)] = root;
+  return root;
+}
+
+GameObject* Instantiate(std::string_view path, Transform* parent) {
+  GameObject* templ = LoadTemplate(path);
+  return templ ? platform::Instantiate(templ, parent) : nullptr;
+}
+
+void ClearCache() {
+  S().reported.clear();
+  S().built.clear();
+}
+
+}  // namespace qv::platform::Resources

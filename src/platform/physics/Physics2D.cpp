@@ -1,0 +1,445 @@
+#include "platform/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PlayerLoop.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
+
+namespace qv::platform {
+
+namespace {
+
+Vector2 Rotate(Vector2 v, float degrees) {
+  float r = degrees * Mathf::Deg2Rad;
+  float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+struct Physics2DSystem {
+  std::vector<Rigidbody2D*> bodies;
+  std::vector<Collider2D*> staticColliders;  // colliders with a body of their own
+  std::uint64_t nextSerial = 1;
+  bool queriesHitTriggers = true;
+  std::vector<PhysicsContactEvent> events;
+
+  static Physics2DSystem& Get() {
+    static Physics2DSystem system;
+    return system;
+  }
+
+  static Collider2D* ColliderOf(const PhysicsShape* shape) {
+    return static_cast<Collider2D*>(Physics2D::World().ShapeUser(shape));
+  }
+
+  static Rigidbody2D* NearestBody(const Collider2D& c) {
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+      if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>())
+        if (rb->body_) return rb;
+    return nullptr;
+  }
+
+  static bool Live(const Ref<Collider2D>& ref, std::uint64_t serial) {
+    Collider2D* c = ref.Get();
+    return c && c->serial_ == serial && c->shape_ && c->isActiveAndEnabled();
+  }
+
+  void PushTransforms();
+  void PullTransforms();
+  void Deliver();
+};
+
+// ---- Rigidbody2D -------------------------------------------------------------------------------------------------
+
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
+    : Component(other),
+      bodyType_(other.bodyType_),
+      velocity_(other.velocity()),
+      angularVelocity_(other.angularVelocity()),
+      gravityScale_(other.gravityScale_),
+      freezeRotation_(other.freezeRotation_),
+      bullet_(other.bullet_) {}
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+  bodyType_ = type;
+  if (body_) Physics2D::World().SetBodyType(body_, type);
+}
+Vector2 Rigidbody2D::velocity() const { return body_ ? Physics2D::World().Velocity(body_) : velocity_; }
+void Rigidbody2D::SetVelocity(Vector2 v) {
+  velocity_ = v;
+  if (body_) Physics2D::World().SetVelocity(body_, v);
+}
+float Rigidbody2D::angularVelocity() const {
+  return body_ ? Physics2D::World().AngularVelocity(body_) : angularVelocity_;
+}
+void Rigidbody2D::SetAngularVelocity(float dps) {
+  angularVelocity_ = dps;
+  if (body_) Physics2D::World().SetAngularVelocity(body_, dps);
+}
+void Rigidbody2D::SetGravityScale(float scale) {
+  gravityScale_ = scale;
+  if (body_) Physics2D::World().SetGravityScale(body_, scale);
+}
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+  freezeRotation_ = freeze;
+  if (body_) Physics2D::World().SetFixedRotation(body_, freeze);
+}
+void Rigidbody2D::SetBullet(bool bullet) {
+  bullet_ = bullet;
+  if (body_) Physics2D::World().SetBullet(body_, bullet);
+}
+Vector2 Rigidbody2D::position() const {
+  return body_ ? Physics2D::World().Position(body_) : XY(transform().position());
+}
+float Rigidbody2D::rotation() const {
+  return body_ ? Physics2D::World().AngleDegrees(body_) : transform().eulerAngles().z;
+}
+void Rigidbody2D::SetPosition(Vector2 p) {
+  Vector3 cur = transform().position();
+  transform().SetPosition({p.x, p.y, cur.z});
+  if (body_) {
+    Physics2D::World().SetTransform(body_, p, Physics2D::World().AngleDegrees(body_));
+    syncedPosition_ = transform().position();
+  }
+}
+void Rigidbody2D::AddForce(Vector2 force) {
+  if (body_) Physics2D::World().AddForce(body_, force);
+}
+void Rigidbody2D::AddImpulse(Vector2 impulse) {
+  if (body_) Physics2D::World().AddImpulse(body_, impulse);
+}
+float Rigidbody2D::mass() const { return body_ ? Physics2D::World().Mass(body_) : 0.0f; }
+
+void Rigidbody2D::Awake() { Physics2D::InstallStage(); }
+
+void Rigidbody2D::OnEnable() {
+  Physics2D::InstallStage();
+  auto& world = Physics2D::World();
+  syncedPosition_ = transform().position();
+  syncedAngle_ = transform().eulerAngles().z;
+  body_ = world.CreateBody(bodyType_, XY(syncedPosition_), syncedAngle_, this);
+  world.SetVelocity(body_, velocity_);
+  world.SetAngularVelocity(body_, angularVelocity_);
+  world.SetGravityScale(body_, gravityScale_);
+  world.SetFixedRotation(body_, freezeRotation_);
+  world.SetBullet(body_, bullet_);
+  Physics2DSystem::Get().bodies.push_back(this);
+  // Colliders below that are already in the world move onto this body.
+  for (auto* c : gameObject().GetComponentsInChildren<Collider2D>())
+    if ((c->shape_ || c->ownBody_) && Physics2DSystem::NearestBody(*c) == this) c->Rebuild();
+}
+
+void Rigidbody2D::OnDisable() {
+  if (!body_) return;
+  auto& world = Physics2D::World();
+  velocity_ = world.Velocity(body_);
+  angularVelocity_ = world.AngularVelocity(body_);
+  std::vector<Collider2D*> moved;
+  for (auto* c : gameObject().GetComponentsInChildren<Collider2D>(true))
+    if (c->shape_ && c->body_.Get() == this) {
+      c->Detach();
+      moved.push_back(c);
+    }
+  world.DestroyBody(body_);
+  body_ = nullptr;
+  std::erase(Physics2DSystem::Get().bodies, this);
+  // Colliders still enabled carry on without this body (static, or on a body further up).
+  for (auto* c : moved)
+    if (c->isActiveAndEnabled()) c->Attach();
+}
+
+// ---- Collider2D --------------------------------------------------------------------------------------------------
+
+Collider2D::Collider2D(const Collider2D& other)
+    : Component(other), isTrigger_(other.isTrigger_), offset_(other.offset_) {}
+
+void Collider2D::SetTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  Rebuild();
+}
+void Collider2D::SetOffset(Vector2 offset) {
+  offset_ = offset;
+  Rebuild();
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return shape_ ? body_.Get() : nullptr; }
+
+Rect Collider2D::bounds() const { return shape_ ? Physics2D::World().Bounds(shape_) : Rect{}; }
+
+bool Collider2D::OverlapPoint(Vector2 point) const { return shape_ && Physics2D::World().OverlapPoint(shape_, point); }
+
+void Collider2D::Awake() { Physics2D::InstallStage(); }
+void Collider2D::OnEnable() { Attach(); }
+void Collider2D::OnDisable() { Detach(); }
+
+void Collider2D::Rebuild() {
+  if (!shape_ && !ownBody_) return;
+  Detach();
+  Attach();
+}
+
+void Collider2D::Attach() {
+  if (shape_ || ownBody_) return;
+  Physics2D::InstallStage();
+  auto& world = Physics2D::World();
+  Transform& t = transform();
+  Vector2 worldOffset = XY(t.TransformPoint(Vector3(offset_.x, offset_.y, 0)));
+  float angle = t.eulerAngles().z;
+  Vector3 s = t.lossyScale();
+  Vector2 scale{std::fabs(s.x), std::fabs(s.y)};
+  PhysicsBody* body = nullptr;
+  Vector2 center;
+  float localAngle = 0;
+  Rigidbody2D* rb = Physics2DSystem::NearestBody(*this);
+  if (rb) {
+    body = rb->body_;
+    float bodyAngle = world.AngleDegrees(body);
+    center = Rotate(worldOffset - world.Position(body), -bodyAngle);
+    localAngle = angle - bodyAngle;
+    body_ = rb;
+  } else {
+    syncedPosition_ = t.position();
+    syncedAngle_ = angle;
+    ownBody_ = world.CreateBody(RigidbodyType2D::Static, XY(syncedPosition_), angle, this);
+    body = ownBody_;
+    center = Rotate(worldOffset - XY(syncedPosition_), -angle);
+    body_ = nullptr;
+    Physics2DSystem::Get().staticColliders.push_back(this);
+  }
+  Physics2DWorld::ShapeSettings settings;
+  settings.isTrigger = isTrigger_;
+  settings.layerBit = 1u << static_cast<unsigned>(std::clamp(gameObject().layer(), 0, 31));
+  settings.user = this;
+  shape_ = BuildShape(world, body, center, localAngle, scale, settings);
+  serial_ = Physics2DSystem::Get().nextSerial++;
+}
+
+void Collider2D::Detach() {
+  auto& world = Physics2D::World();
+  if (shape_) world.DestroyShape(shape_);
+  shape_ = nullptr;
+  if (ownBody_) {
+    world.DestroyBody(ownBody_);
+    ownBody_ = nullptr;
+    std::erase(Physics2DSystem::Get().staticColliders, this);
+  }
+  body_.Reset();
+  serial_ = 0;
+}
+
+void BoxCollider2D::SetSize(Vector2 size) {
+  size_ = size;
+  Rebuild();
+}
+PhysicsShape* BoxCollider2D::BuildShape(Physics2DWorld& world, PhysicsBody* body, Vector2 center, float angle,
+                                        Vector2 scale, const Physics2DWorld::ShapeSettings& s) {
+  return world.AddBox(body, {size_.x * scale.x, size_.y * scale.y}, center, angle, s);
+}
+
+void CircleCollider2D::SetRadius(float radius) {
+  radius_ = radius;
+  Rebuild();
+}
+PhysicsShape* CircleCollider2D::BuildShape(Physics2DWorld& world, PhysicsBody* body, Vector2 center, float,
+                                           Vector2 scale, const Physics2DWorld::ShapeSettings& s) {
+  return world.AddCircle(body, radius_ * std::max(scale.x, scale.y), center, s);
+}
+
+void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
+  points_ = std::move(points);
+  Rebuild();
+}
+PhysicsShape* PolygonCollider2D::BuildShape(Physics2DWorld& world, PhysicsBody* body, Vector2 center, float angle,
+                                            Vector2 scale, const Physics2DWorld::ShapeSettings& s) {
+  std::vector<Vector2> placed;
+  for (Vector2 p : points_) placed.push_back(center + Rotate({p.x * scale.x, p.y * scale.y}, angle));
+  return world.AddPolygon(body, placed, s);
+}
+
+GameObject* Collision2D::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+Transform* Collision2D::transform() const { return collider ? &collider->transform() : nullptr; }
+Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* RaycastHit2D::transform() const { return collider ? &collider->transform() : nullptr; }
+
+// ---- stepping ----------------------------------------------------------------------------------------------------
+
+void Physics2DSystem::PushTransforms() {
+  auto& world = Physics2D::World();
+  for (auto* rb : bodies) {
+    Vector3 p = rb->transform().position();
+    float a = rb->transform().eulerAngles().z;
+    if (p != rb->syncedPosition_ || a != rb->syncedAngle_) {
+      world.SetTransform(rb->body_, XY(p), a);
+      rb->syncedPosition_ = p;
+      rb->syncedAngle_ = a;
+    }
+  }
+  for (auto* c : staticColliders) {
+    Vector3 p = c->transform().position();
+    float a = c->transform().eulerAngles().z;
+    if (p != c->syncedPosition_ || a != c->syncedAngle_) {
+      world.SetTransform(c->ownBody_, XY(p), a);
+      c->syncedPosition_ = p;
+      c->syncedAngle_ = a;
+    }
+  }
+}
+
+void Physics2DSystem::PullTransforms() {
+  auto& world = Physics2D::World();
+  for (auto* rb : bodies) {
+    if (world.BodyType(rb->body_) == RigidbodyType2D::Static) continue;
+    Vector2 p = world.Position(rb->body_);
+    float a = world.AngleDegrees(rb->body_);
+    Transform& t = rb->transform();
+    Vector3 cur = t.position();
+    t.SetPosition({p.x, p.y, cur.z});
+    if (a != rb->syncedAngle_) {
+      Vector3 e = t.eulerAngles();
+      t.SetEulerAngles({e.x, e.y, a});
+    }
+    rb->syncedPosition_ = t.position();
+    rb->syncedAngle_ = a;
+  }
+}
+
+void Physics2DSystem::Deliver() {
+  struct Pending {
+    PhysicsContactEvent::Kind kind;
+    Ref<Collider2D> a, b;
+    std::uint64_t serialA, serialB;
+    Vector2 point, normal, relativeVelocity;
+  };
+  std::vector<Pending> pending;
+  pending.reserve(events.size());
+  for (const auto& e : events) {
+    Collider2D* a = ColliderOf(e.a);
+    Collider2D* b = ColliderOf(e.b);
+    if (!a || !b) continue;
+    pending.push_back({e.kind, a, b, a->serial_, b->serial_, e.point, e.normal, e.relativeVelocity});
+  }
+  using Kind = PhysicsContactEvent::Kind;
+  for (const auto& p : pending) {
+    for (int side = 0; side < 2; ++side) {
+      const Ref<Collider2D>& self = side == 0 ? p.a : p.b;
+      const Ref<Collider2D>& other = side == 0 ? p.b : p.a;
+      std::uint64_t selfSerial = side == 0 ? p.serialA : p.serialB;
+      std::uint64_t otherSerial = side == 0 ? p.serialB : p.serialA;
+      if (!Live(self, selfSerial) || !Live(other, otherSerial)) break;
+      std::vector<GameObject*> targets{&self->gameObject()};
+      if (Rigidbody2D* rb = self->attachedRigidbody(); rb && &rb->gameObject() != targets[0])
+        targets.push_back(&rb->gameObject());
+      Collision2D collision;
+      if (p.kind == Kind::CollisionEnter) {
+        collision.collider = other.Get();
+        collision.otherCollider = self.Get();
+        collision.rigidbody = other->attachedRigidbody();
+        collision.point = p.point;
+        collision.normal = side == 0 ? p.normal : -p.normal;
+        collision.relativeVelocity = side == 0 ? p.relativeVelocity : -p.relativeVelocity;
+      }
+      bool stop = false;
+      for (GameObject* target : targets) {
+        std::vector<Ref<Component>> components;
+        for (Component* c : target->GetAllComponents()) components.emplace_back(c);
+        for (const auto& ref : components) {
+          if (!Live(self, selfSerial) || !Live(other, otherSerial)) {
+            stop = true;
+            break;
+          }
+          Component* c = ref.Get();
+          if (!c || !c->isActiveAndEnabled()) continue;
+          switch (p.kind) {
+            case Kind::TriggerEnter:
+              c->OnTriggerEnter2D(*other.Get());
+              break;
+            case Kind::TriggerStay:
+              c->OnTriggerStay2D(*other.Get());
+              break;
+            case Kind::TriggerExit:
+              c->OnTriggerExit2D(*other.Get());
+              break;
+            case Kind::CollisionEnter:
+              c->OnCollisionEnter2D(collision);
+              break;
+          }
+        }
+        if (stop) break;
+      }
+      if (stop) break;
+    }
+  }
+}
+
+namespace Physics2D {
+
+Physics2DWorld& World() {
+  static Physics2DWorld world;
+  return world;
+}
+
+Vector2 gravity() { return World().gravity(); }
+void SetGravity(Vector2 g) { World().SetGravity(g); }
+bool queriesHitTriggers() { return Physics2DSystem::Get().queriesHitTriggers; }
+void SetQueriesHitTriggers(bool hit) { Physics2DSystem::Get().queriesHitTriggers = hit; }
+
+namespace {
+RaycastHit2D ToHit(const PhysicsRaycastHit& h) {
+  return {Physics2DSystem::ColliderOf(h.shape), h.point, h.normal, h.distance, h.fraction};
+}
+std::vector<Collider2D*> ToColliders(const std::vector<PhysicsShape*>& shapes) {
+  std::vector<Collider2D*> out;
+  for (auto* s : shapes)
+    if (auto* c = Physics2DSystem::ColliderOf(s)) out.push_back(c);
+  return out;
+}
+}  // namespace
+
+RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) {
+  auto hit = World().Raycast(origin, direction, distance, layerMask, queriesHitTriggers());
+  return hit ? ToHit(*hit) : RaycastHit2D{};
+}
+
+std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) {
+  std::vector<RaycastHit2D> out;
+  for (const auto& h : World().RaycastAll(origin, direction, distance, layerMask, queriesHitTriggers()))
+    out.push_back(ToHit(h));
+  return out;
+}
+
+std::vector<Collider2D*> OverlapPointAll(Vector2 point, std::uint32_t layerMask) {
+  return ToColliders(World().OverlapPointAll(point, layerMask, queriesHitTriggers()));
+}
+Collider2D* OverlapPoint(Vector2 point, std::uint32_t layerMask) {
+  auto all = OverlapPointAll(point, layerMask);
+  return all.empty() ? nullptr : all.front();
+}
+std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, std::uint32_t layerMask) {
+  return ToColliders(World().OverlapBoxAll(center, size, layerMask, queriesHitTriggers()));
+}
+Collider2D* OverlapBox(Vector2 center, Vector2 size, std::uint32_t layerMask) {
+  auto all = OverlapBoxAll(center, size, layerMask);
+  return all.empty() ? nullptr : all.front();
+}
+
+void Simulate(float step) {
+  auto& system = Physics2DSystem::Get();
+  system.PushTransforms();
+  World().Step(step, system.events);
+  system.PullTransforms();
+  system.Deliver();
+}
+
+void InstallStage() {
+  PlayerLoop::SetStageHook(PlayerLoop::Stage::FixedStep, [] { Simulate(Time::fixedDeltaTime()); });
+}
+
+}  // namespace Physics2D
+
+}  // namespace qv::platform

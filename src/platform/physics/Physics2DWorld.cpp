@@ -1,0 +1,480 @@
+#include "platform/physics/Physics2DWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "platform/io/Log.h"
+
+namespace qv::platform {
+
+struct PhysicsBody {
+  b2Body* body = nullptr;
+  void* user = nullptr;
+  std::uint64_t id = 0;
+};
+
+struct PhysicsShape {
+  b2Fixture* fixture = nullptr;
+  PhysicsBody* body = nullptr;
+  void* user = nullptr;
+  std::uint64_t id = 0;
+  std::uint32_t layerBit = 1;
+};
+
+namespace {
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+float ToRadians(float degrees) { return degrees * Mathf::Deg2Rad; }
+float ToDegrees(float radians) { return radians * Mathf::Rad2Deg; }
+
+b2BodyType ToB2(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+  }
+  return b2_staticBody;
+}
+
+PhysicsShape* ShapeOf(const b2Fixture* fixture) {
+  return reinterpret_cast<PhysicsShape*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+}  // namespace
+
+struct Physics2DWorld::Impl : b2ContactListener {
+  b2World world{b2Vec2(0.0f, -9.81f)};
+  std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies;
+  std::map<std::uint64_t, std::unique_ptr<PhysicsShape>> shapes;  // by id: creation order
+  std::uint64_t nextId = 1;
+
+  struct Touch {
+    PhysicsShape* a;
+    PhysicsShape* b;
+    bool enteredThisStep;
+    bool ownTest;  // a pair Box2D never makes contacts for (kinematic with kinematic or static): tested here
+  };
+  std::map<PairKey, Touch> touching;  // trigger pairs now overlapping, lower id first
+
+  struct Logged {
+    bool begin;
+    bool sensor;
+    PhysicsShape* a;
+    PhysicsShape* b;
+    Vector2 point, normal, relativeVelocity;
+  };
+  std::vector<Logged> log;
+  bool inStep = false;
+
+  Impl() {
+    world.SetContactListener(this);
+    // Sleeping bodies skip contact updates, which would hide a trigger moved away from a resting body.
+    world.SetAllowSleeping(false);
+  }
+
+  static PairKey Key(PhysicsShape*& a, PhysicsShape*& b) {
+    if (a->id > b->id) std::swap(a, b);
+    return {a->id, b->id};
+  }
+
+  static Logged Record(b2Contact* contact, bool begin) {
+    Logged l{};
+    l.begin = begin;
+    l.sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    l.a = ShapeOf(contact->GetFixtureA());
+    l.b = ShapeOf(contact->GetFixtureB());
+    return l;
+  }
+
+  void BeginContact(b2Contact* contact) override {
+    if (!inStep) return;
+    Logged l = Record(contact, true);
+    if (!l.sensor) {
+      b2WorldManifold m;
+      contact->GetWorldManifold(&m);
+      l.point = contact->GetManifold()->pointCount > 0 ? FromB2(m.points[0]) : Vector2();
+      l.normal = FromB2(m.normal);
+      b2Body* ba = contact->GetFixtureA()->GetBody();
+      b2Body* bb = contact->GetFixtureB()->GetBody();
+      l.relativeVelocity = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
+    }
+    log.push_back(l);
+  }
+
+  void EndContact(b2Contact* contact) override {
+    if (inStep) log.push_back(Record(contact, false));
+  }
+
+  // Box2D makes contacts only when one body is dynamic; a kinematic body's triggers still overlap static and
+  // kinematic colliders, so those pairs are tested here after each step.
+  void TestKinematicTriggers(std::vector<PhysicsContactEvent>& enters, std::vector<PhysicsContactEvent>& exits) {
+    struct Query : b2QueryCallback {
+      b2Fixture* self;
+      std::vector<b2Fixture*> found;
+      bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() != self->GetBody() && f->GetBody()->GetType() != b2_dynamicBody &&
+            (f->IsSensor() || self->IsSensor()))
+          found.push_back(f);
+        return true;
+      }
+    };
+    std::map<PairKey, std::pair<PhysicsShape*, PhysicsShape*>> now;
+    for (auto& [id, body] : bodies) {
+      if (body->body->GetType() != b2_kinematicBody) continue;
+      for (b2Fixture* f = body->body->GetFixtureList(); f; f = f->GetNext()) {
+        Query q;
+        q.self = f;
+        world.QueryAABB(&q, f->GetAABB(0));
+        for (b2Fixture* g : q.found) {
+          if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                             g->GetBody()->GetTransform()))
+            continue;
+          PhysicsShape* a = ShapeOf(f);
+          PhysicsShape* b = ShapeOf(g);
+          PairKey key = Key(a, b);
+          now.emplace(key, std::make_pair(a, b));
+        }
+      }
+    }
+    for (auto it = touching.begin(); it != touching.end();) {
+      if (it->second.ownTest && !now.count(it->first)) {
+        exits.push_back({PhysicsContactEvent::Kind::TriggerExit, it->second.a, it->second.b, {}, {}, {}});
+        it = touching.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& [key, pair] : now) {
+      if (touching.emplace(key, Touch{pair.first, pair.second, true, true}).second)
+        enters.push_back({PhysicsContactEvent::Kind::TriggerEnter, pair.first, pair.second, {}, {}, {}});
+    }
+  }
+
+  void ForgetBody(const PhysicsBody* body) {
+    std::erase_if(touching, [&](const auto& kv) { return kv.second.a->body == body || kv.second.b->body == body; });
+  }
+
+  void ForgetShape(const PhysicsShape* shape) {
+    std::erase_if(touching, [&](const auto& kv) { return kv.second.a == shape || kv.second.b == shape; });
+  }
+
+  PhysicsShape* AddFixture(PhysicsBody* body, const b2Shape& shape, const ShapeSettings& s) {
+    auto owned = std::make_unique<PhysicsShape>();
+    PhysicsShape* out = owned.get();
+    out->body = body;
+    out->user = s.user;
+    out->id = nextId++;
+    out->layerBit = s.layerBit;
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.isSensor = s.isTrigger;
+    def.density = s.density;
+    def.friction = s.friction;
+    def.restitution = s.bounciness;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(out);
+    out->fixture = body->body->CreateFixture(&def);
+    shapes.emplace(out->id, std::move(owned));
+    return out;
+  }
+
+  bool Accepts(const PhysicsShape* s, std::uint32_t mask, bool hitTriggers) const {
+    return (s->layerBit & mask) != 0 && (hitTriggers || !s->fixture->IsSensor());
+  }
+};
+
+Physics2DWorld::Physics2DWorld() : impl_(std::make_unique<Impl>()) {}
+Physics2DWorld::~Physics2DWorld() { impl_->world.SetContactListener(nullptr); }
+
+Vector2 Physics2DWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
+void Physics2DWorld::SetGravity(Vector2 g) { impl_->world.SetGravity(ToB2(g)); }
+
+PhysicsBody* Physics2DWorld::CreateBody(RigidbodyType2D type, Vector2 position, float angleDegrees, void* user) {
+  auto owned = std::make_unique<PhysicsBody>();
+  PhysicsBody* out = owned.get();
+  out->user = user;
+  out->id = impl_->nextId++;
+  b2BodyDef def;
+  def.type = ToB2(type);
+  def.position = ToB2(position);
+  def.angle = ToRadians(angleDegrees);
+  def.userData.pointer = reinterpret_cast<uintptr_t>(out);
+  out->body = impl_->world.CreateBody(&def);
+  impl_->bodies.emplace(out->id, std::move(owned));
+  return out;
+}
+
+void Physics2DWorld::DestroyBody(PhysicsBody* body) {
+  if (!body) return;
+  for (b2Fixture* f = body->body->GetFixtureList(); f;) {
+    b2Fixture* next = f->GetNext();
+    DestroyShape(ShapeOf(f));
+    f = next;
+  }
+  impl_->world.DestroyBody(body->body);
+  impl_->bodies.erase(body->id);
+}
+
+void* Physics2DWorld::BodyUser(const PhysicsBody* body) const { return body ? body->user : nullptr; }
+void Physics2DWorld::SetBodyType(PhysicsBody* body, RigidbodyType2D type) {
+  if (body->body->GetType() == ToB2(type)) return;
+  // Box2D drops the body's contacts without telling the step; its overlaps start over (enter again).
+  impl_->ForgetBody(body);
+  body->body->SetType(ToB2(type));
+}
+RigidbodyType2D Physics2DWorld::BodyType(const PhysicsBody* body) const {
+  switch (body->body->GetType()) {
+    case b2_dynamicBody:
+      return RigidbodyType2D::Dynamic;
+    case b2_kinematicBody:
+      return RigidbodyType2D::Kinematic;
+    default:
+      return RigidbodyType2D::Static;
+  }
+}
+void Physics2DWorld::SetTransform(PhysicsBody* body, Vector2 position, float angleDegrees) {
+  body->body->SetTransform(ToB2(position), ToRadians(angleDegrees));
+}
+Vector2 Physics2DWorld::Position(const PhysicsBody* body) const { return FromB2(body->body->GetPosition()); }
+float Physics2DWorld::AngleDegrees(const PhysicsBody* body) const { return ToDegrees(body->body->GetAngle()); }
+void Physics2DWorld::SetVelocity(PhysicsBody* body, Vector2 v) { body->body->SetLinearVelocity(ToB2(v)); }
+Vector2 Physics2DWorld::Velocity(const PhysicsBody* body) const { return FromB2(body->body->GetLinearVelocity()); }
+void Physics2DWorld::SetAngularVelocity(PhysicsBody* body, float dps) {
+  body->body->SetAngularVelocity(ToRadians(dps));
+}
+float Physics2DWorld::AngularVelocity(const PhysicsBody* body) const {
+  return ToDegrees(body->body->GetAngularVelocity());
+}
+void Physics2DWorld::SetGravityScale(PhysicsBody* body, float scale) { body->body->SetGravityScale(scale); }
+float Physics2DWorld::GravityScale(const PhysicsBody* body) const { return body->body->GetGravityScale(); }
+void Physics2DWorld::SetFixedRotation(PhysicsBody* body, bool fixed) { body->body->SetFixedRotation(fixed); }
+void Physics2DWorld::SetBullet(PhysicsBody* body, bool bullet) { body->body->SetBullet(bullet); }
+void Physics2DWorld::SetAwake(PhysicsBody* body, bool awake) { body->body->SetAwake(awake); }
+void Physics2DWorld::AddForce(PhysicsBody* body, Vector2 f) { body->body->ApplyForceToCenter(ToB2(f), true); }
+void Physics2DWorld::AddImpulse(PhysicsBody* body, Vector2 i) { body->body->ApplyLinearImpulseToCenter(ToB2(i), true); }
+float Physics2DWorld::Mass(const PhysicsBody* body) const { return body->body->GetMass(); }
+
+PhysicsShape* Physics2DWorld::AddBox(PhysicsBody* body, Vector2 size, Vector2 offset, float angleDegrees,
+                                     const ShapeSettings& s) {
+  b2PolygonShape box;
+  float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop);
+  float hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);
+  box.SetAsBox(hx, hy, ToB2(offset), ToRadians(angleDegrees));
+  return impl_->AddFixture(body, box, s);
+}
+
+PhysicsShape* Physics2DWorld::AddCircle(PhysicsBody* body, float radius, Vector2 offset, const ShapeSettings& s) {
+  b2CircleShape circle;
+  circle.m_radius = std::max(std::fabs(radius), b2_linearSlop);
+  circle.m_p = ToB2(offset);
+  return impl_->AddFixture(body, circle, s);
+}
+
+PhysicsShape* Physics2DWorld::AddPolygon(PhysicsBody* body, const std::vector<Vector2>& points,
+                                         const ShapeSettings& s) {
+  if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) {
+    Log::Warning("Polygon collider needs 3 to {} points, got {}", b2_maxPolygonVertices, points.size());
+    return nullptr;
+  }
+  std::vector<b2Vec2> vs;
+  for (auto p : points) vs.push_back(ToB2(p));
+  // Box2D builds the convex hull; refuse points too close together or on one line, which it cannot.
+  float area = 0;
+  for (std::size_t i = 0; i < vs.size(); ++i) {
+    const b2Vec2& p = vs[i];
+    const b2Vec2& q = vs[(i + 1) % vs.size()];
+    area += b2Cross(p, q);
+    for (std::size_t j = i + 1; j < vs.size(); ++j)
+      if (b2DistanceSquared(p, vs[j]) < 0.25f * b2_linearSlop * b2_linearSlop) area = 0, j = vs.size(), i = vs.size();
+  }
+  if (std::fabs(area) * 0.5f < 1e-5f) {
+    Log::Warning("Polygon collider points form no convex shape");
+    return nullptr;
+  }
+  b2PolygonShape polygon;
+  polygon.Set(vs.data(), static_cast<int32>(vs.size()));
+  return impl_->AddFixture(body, polygon, s);
+}
+
+void Physics2DWorld::DestroyShape(PhysicsShape* shape) {
+  if (!shape) return;
+  impl_->ForgetShape(shape);
+  std::erase_if(impl_->log, [&](const Impl::Logged& l) { return l.a == shape || l.b == shape; });
+  shape->body->body->DestroyFixture(shape->fixture);
+  impl_->shapes.erase(shape->id);
+}
+
+void* Physics2DWorld::ShapeUser(const PhysicsShape* shape) const { return shape ? shape->user : nullptr; }
+PhysicsBody* Physics2DWorld::ShapeBody(const PhysicsShape* shape) const { return shape ? shape->body : nullptr; }
+void Physics2DWorld::SetTrigger(PhysicsShape* shape, bool isTrigger) { shape->fixture->SetSensor(isTrigger); }
+bool Physics2DWorld::IsTrigger(const PhysicsShape* shape) const { return shape->fixture->IsSensor(); }
+void Physics2DWorld::SetLayerBit(PhysicsShape* shape, std::uint32_t layerBit) { shape->layerBit = layerBit; }
+
+Rect Physics2DWorld::Bounds(const PhysicsShape* shape) const {
+  b2AABB box;
+  const b2Shape* s = shape->fixture->GetShape();
+  s->ComputeAABB(&box, shape->body->body->GetTransform(), 0);
+  float skin = s->GetType() == b2Shape::e_polygon ? s->m_radius : 0.0f;
+  return Rect{box.lowerBound.x + skin, box.lowerBound.y + skin, box.upperBound.x - box.lowerBound.x - 2 * skin,
+              box.upperBound.y - box.lowerBound.y - 2 * skin};
+}
+
+bool Physics2DWorld::OverlapPoint(const PhysicsShape* shape, Vector2 point) const {
+  return shape->fixture->TestPoint(ToB2(point));
+}
+
+void Physics2DWorld::Step(float dt, std::vector<PhysicsContactEvent>& events) {
+  auto& im = *impl_;
+  im.log.clear();
+  for (auto& [key, touch] : im.touching) touch.enteredThisStep = false;
+  im.inStep = true;
+  im.world.Step(dt, 8, 3);
+  // A step of zero time updates the contacts to the new positions (Box2D otherwise reports them one step late).
+  im.world.Step(0.0f, 8, 3);
+  im.inStep = false;
+
+  std::vector<PhysicsContactEvent> enters, exits;
+  for (auto& l : im.log) {
+    PhysicsShape* a = l.a;
+    PhysicsShape* b = l.b;
+    if (!l.sensor) {
+      if (l.begin) {
+        PhysicsContactEvent e;
+        e.kind = PhysicsContactEvent::Kind::CollisionEnter;
+        e.a = a;
+        e.b = b;
+        e.point = l.point;
+        e.normal = l.normal;
+        e.relativeVelocity = l.relativeVelocity;
+        enters.push_back(e);
+      }
+      continue;
+    }
+    PairKey key = Impl::Key(a, b);
+    if (l.begin) {
+      if (im.touching.emplace(key, Impl::Touch{a, b, true, false}).second)
+        enters.push_back({PhysicsContactEvent::Kind::TriggerEnter, a, b, {}, {}, {}});
+    } else if (im.touching.erase(key) > 0) {
+      exits.push_back({PhysicsContactEvent::Kind::TriggerExit, a, b, {}, {}, {}});
+    }
+  }
+  im.log.clear();
+  im.TestKinematicTriggers(enters, exits);
+  events = std::move(enters);
+  for (auto& [key, touch] : im.touching)
+    if (!touch.enteredThisStep)
+      events.push_back({PhysicsContactEvent::Kind::TriggerStay, touch.a, touch.b, {}, {}, {}});
+  events.insert(events.end(), exits.begin(), exits.end());
+}
+
+namespace {
+
+struct PointQuery : b2QueryCallback {
+  b2Vec2 point;
+  std::vector<PhysicsShape*> found;
+  bool ReportFixture(b2Fixture* f) override {
+    if (f->TestPoint(point)) found.push_back(ShapeOf(f));
+    return true;
+  }
+};
+
+struct BoxQuery : b2QueryCallback {
+  b2PolygonShape box;
+  b2Transform xf;
+  std::vector<PhysicsShape*> found;
+  bool ReportFixture(b2Fixture* f) override {
+    if (b2TestOverlap(&box, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found.push_back(ShapeOf(f));
+    return true;
+  }
+};
+
+struct RayQuery : b2RayCastCallback {
+  std::vector<PhysicsRaycastHit> hits;
+  std::uint32_t mask;
+  bool triggers;
+  float length;
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    PhysicsShape* s = ShapeOf(f);
+    if ((s->layerBit & mask) == 0 || (!triggers && f->IsSensor())) return -1;  // ignore this one
+    hits.push_back({s, FromB2(point), FromB2(normal), fraction * length, fraction});
+    return 1;  // keep collecting
+  }
+};
+
+void SortById(std::vector<PhysicsShape*>& shapes) {
+  std::sort(shapes.begin(), shapes.end(), [](auto* a, auto* b) { return a->id < b->id; });
+  shapes.erase(std::unique(shapes.begin(), shapes.end()), shapes.end());
+}
+
+}  // namespace
+
+std::vector<PhysicsShape*> Physics2DWorld::OverlapPointAll(Vector2 point, std::uint32_t layerMask,
+                                                           bool hitTriggers) const {
+  PointQuery q;
+  q.point = ToB2(point);
+  b2AABB box;
+  box.lowerBound = q.point - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = q.point + b2Vec2(1e-4f, 1e-4f);
+  impl_->world.QueryAABB(&q, box);
+  std::erase_if(q.found, [&](PhysicsShape* s) { return !impl_->Accepts(s, layerMask, hitTriggers); });
+  SortById(q.found);
+  return q.found;
+}
+
+std::vector<PhysicsShape*> Physics2DWorld::OverlapBoxAll(Vector2 center, Vector2 size, std::uint32_t layerMask,
+                                                         bool hitTriggers) const {
+  BoxQuery q;
+  q.box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, 1e-4f), std::max(std::fabs(size.y) * 0.5f, 1e-4f));
+  q.box.m_radius = 0;
+  q.xf.Set(ToB2(center), 0);
+  b2AABB box;
+  box.lowerBound = ToB2(center) - b2Vec2(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f);
+  box.upperBound = ToB2(center) + b2Vec2(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f);
+  impl_->world.QueryAABB(&q, box);
+  std::erase_if(q.found, [&](PhysicsShape* s) { return !impl_->Accepts(s, layerMask, hitTriggers); });
+  SortById(q.found);
+  return q.found;
+}
+
+std::vector<PhysicsRaycastHit> Physics2DWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                          std::uint32_t layerMask, bool hitTriggers) const {
+  std::vector<PhysicsRaycastHit> out;
+  Vector2 dir = direction.Normalized();
+  for (PhysicsShape* s : OverlapPointAll(origin, layerMask, hitTriggers)) out.push_back({s, origin, -dir, 0, 0});
+  if (dir == Vector2::Zero() || !(distance > 0)) return out;
+  float length = std::isfinite(distance) ? distance : 1e6f;
+  RayQuery q;
+  q.mask = layerMask;
+  q.triggers = hitTriggers;
+  q.length = length;
+  impl_->world.RayCast(&q, ToB2(origin), ToB2(origin + dir * length));
+  std::sort(q.hits.begin(), q.hits.end(), [](const auto& a, const auto& b) {
+    return a.fraction != b.fraction ? a.fraction < b.fraction : a.shape->id < b.shape->id;
+  });
+  for (auto& h : q.hits) {
+    bool inside = std::any_of(out.begin(), out.end(), [&](const auto& o) { return o.shape == h.shape; });
+    if (!inside) out.push_back(h);
+  }
+  return out;
+}
+
+std::optional<PhysicsRaycastHit> Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                                         std::uint32_t layerMask, bool hitTriggers) const {
+  auto all = RaycastAll(origin, direction, distance, layerMask, hitTriggers);
+  if (all.empty()) return std::nullopt;
+  return all.front();
+}
+
+int Physics2DWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+int Physics2DWorld::shapeCount() const { return static_cast<int>(impl_->shapes.size()); }
+
+}  // namespace qv::platform

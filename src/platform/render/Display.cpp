@@ -1,0 +1,323 @@
+#include "platform/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <csignal>
+#include <stdexcept>
+
+#include "platform/input/Input.h"
+#include "platform/io/Log.h"
+#include "platform/render/RenderSdl.h"
+#include "platform/render/RenderText.h"
+#include "platform/render/Screen.h"
+
+namespace qv::platform {
+
+namespace {
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
+
+Display* g_current = nullptr;
+
+std::runtime_error SdlError(std::string_view what) {
+  return std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+SDL_Color ToSdl(Color c) {
+  return SDL_Color{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
+
+}  // namespace
+
+struct Display::Impl {
+  Config config;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // headless target
+  SDL_Renderer* renderer = nullptr;
+  int width = 0, height = 0;
+  bool mouseDown = false;
+
+  ~Impl() {
+    render::SetCurrentRenderer(nullptr);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (surface) SDL_FreeSurface(surface);
+    IMG_Quit();
+    SDL_Quit();
+  }
+
+  void MakeHeadlessTarget(int w, int h) {
+    SDL_Surface* next = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!next) throw SdlError("could not create the off-screen surface");
+    SDL_Renderer* nextRenderer = SDL_CreateSoftwareRenderer(next);
+    if (!nextRenderer) {
+      SDL_FreeSurface(next);
+      throw SdlError("could not create the software renderer");
+    }
+    render::SetCurrentRenderer(nullptr);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    surface = next;
+    renderer = nextRenderer;
+    render::SetCurrentRenderer(renderer);
+  }
+
+  void ReadSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    width = w;
+    height = h;
+    Screen::OnSizeChanged(w, h);
+  }
+
+  // Window points to output pixels, origin bottom-left.
+  Vector2 ToScreen(int x, int y) const {
+    int ww = 1, wh = 1;
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
+    float sx = ww > 0 ? static_cast<float>(width) / static_cast<float>(ww) : 1;
+    float sy = wh > 0 ? static_cast<float>(height) / static_cast<float>(wh) : 1;
+    return Vector2(static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy);
+  }
+};
+
+Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Display::~Display() {
+  if (g_current == this) g_current = nullptr;
+  Screen::SetResolutionHandler(nullptr);
+}
+
+Display* Display::Current() { return g_current; }
+
+std::unique_ptr<Display> Display::Open(const Config& config) {
+  auto impl = std::make_unique<Impl>();
+  impl->config = config;
+  Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (config.headless ? 0 : SDL_INIT_VIDEO);
+  if (SDL_Init(systems) != 0) throw SdlError("SDL could not start");
+  render::EnsureTtf();
+  IMG_Init(IMG_INIT_PNG);
+
+  if (config.headless) {
+    impl->MakeHeadlessTarget(std::max(1, config.width), std::max(1, config.height));
+  } else {
+    // Fit the layout into the usable screen, keeping its aspect.
+    int w = config.width, h = config.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+      double scale = std::min({1.0, 0.95 * usable.w / w, 0.95 * usable.h / h});
+      w = std::max(1, static_cast<int>(w * scale));
+      h = std::max(1, static_cast<int>(h * scale));
+    }
+    impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) throw SdlError("could not open the game window");
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) throw SdlError("could not create a renderer for the window");
+    render::SetCurrentRenderer(impl->renderer);
+  }
+  SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  impl->ReadSize();
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  g_stopRequested = 0;
+  auto display = std::unique_ptr<Display>(new Display(std::move(impl)));
+  g_current = display.get();
+  Display* raw = display.get();
+  Screen::SetResolutionHandler([raw](int w, int h, bool fullScreen) {
+    if (raw->impl_->window) SDL_SetWindowFullscreen(raw->impl_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    raw->Resize(w, h);
+  });
+  return display;
+}
+
+int Display::Width() const { return impl_->width; }
+int Display::Height() const { return impl_->height; }
+bool Display::Headless() const { return impl_->config.headless; }
+
+void Display::Resize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  if (impl_->window)
+    SDL_SetWindowSize(impl_->window, width, height);
+  else
+    impl_->MakeHeadlessTarget(width, height);
+  impl_->ReadSize();
+}
+
+void Display::Clear(Rgba c) {
+  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(impl_->renderer);
+}
+
+void Display::Clear(Color c) {
+  auto s = ToSdl(c);
+  Clear(Rgba{s.r, s.g, s.b, s.a});
+}
+
+void Display::FillRect(int x, int y, int w, int h, Rgba c) {
+  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+  SDL_Rect rect{x, y, w, h};
+  SDL_RenderFillRect(impl_->renderer, &rect);
+}
+
+void Display::FillRect(const Rect& r, Color c) {
+  auto s = ToSdl(c);
+  SDL_SetRenderDrawColor(impl_->renderer, s.r, s.g, s.b, s.a);
+  SDL_FRect rect{r.x, r.y, r.width, r.height};
+  SDL_RenderFillRectF(impl_->renderer, &rect);
+}
+
+void Display::ClearRect(const Rect& r, Color c) {
+  if (r.x <= 0 && r.y <= 0 && r.xMax() >= static_cast<float>(impl_->width) &&
+      r.yMax() >= static_cast<float>(impl_->height)) {
+    Clear(c);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+  FillRect(r, c);
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Display::DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, Color tint, double angle,
+                          Vector2 center, bool flipX, bool flipY) {
+  SDL_Texture* t = render::TextureFor(texture);
+  if (!t || dest.width == 0 || dest.height == 0) return;
+  auto s = ToSdl(tint);
+  SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+  SDL_SetTextureAlphaMod(t, s.a);
+  SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(std::lround(source.width)),
+               static_cast<int>(std::lround(source.height))};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_FRect dst{dest.x, dest.y, dest.width, dest.height};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // SDL mirrors a negative extent poorly; draw mirrored instead.
+  if (dst.w < 0) dst.x += dst.w, dst.w = -dst.w, flip ^= SDL_FLIP_HORIZONTAL, center.x = dst.w - center.x;
+  if (dst.h < 0) dst.y += dst.h, dst.h = -dst.h, flip ^= SDL_FLIP_VERTICAL, center.y = dst.h - center.y;
+  SDL_FPoint c{center.x, center.y};
+  SDL_RenderCopyExF(impl_->renderer, t, &src, &dst, angle, &c, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Display::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
+  if (vertices.size() < 3) return;
+  SDL_Texture* t = texture ? render::TextureFor(*texture) : nullptr;
+  if (t) SDL_SetTextureColorMod(t, 255, 255, 255), SDL_SetTextureAlphaMod(t, 255);
+  std::vector<SDL_Vertex> v;
+  v.reserve(vertices.size());
+  for (const auto& p : vertices)
+    v.push_back(SDL_Vertex{{p.position.x, p.position.y}, ToSdl(p.color), {p.uv.x, p.uv.y}});
+  SDL_RenderGeometry(impl_->renderer, t, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0);
+}
+
+void Display::SetClip(const Rect* r) {
+  if (!r) {
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    return;
+  }
+  int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
+  int x1 = static_cast<int>(std::ceil(r->x + r->width)), y1 = static_cast<int>(std::ceil(r->y + r->height));
+  SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(impl_->renderer, &clip);
+}
+
+bool Display::DrawText(std::string_view text, int centerX, int centerY, int pointSize, Rgba c) {
+  if (text.empty() || !Font::Default()->Available()) return false;
+  TextStyle style;
+  style.pixelSize = pointSize;
+  style.richText = false;
+  style.alignment = TextAnchor::MiddleCenter;
+  auto layout = LayoutText(text, style, 0, 0);
+  auto texture = RasterizeText(layout, style, Color::White());
+  if (!texture) return false;
+  float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+  Rect dest{static_cast<float>(centerX) - std::floor(w / 2), static_cast<float>(centerY) - std::floor(h / 2), w, h};
+  DrawTexture(*texture, Rect{0, 0, w, h}, dest, Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f));
+  return true;
+}
+
+void Display::Present() { SDL_RenderPresent(impl_->renderer); }
+
+std::shared_ptr<Texture> Display::ReadPixels() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0) throw SdlError("could not read the frame size");
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) throw SdlError("could not allocate the screenshot");
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+    SDL_FreeSurface(shot);
+    throw SdlError("could not read the frame");
+  }
+  return render::WrapSurface(shot, "screenshot");
+}
+
+void Display::SaveScreenshot(const std::string& path) {
+  auto shot = ReadPixels();
+  if (!shot) throw SdlError("could not read the frame");
+  if (IMG_SavePNG(shot->impl().surface, path.c_str()) != 0) throw SdlError("could not write " + path);
+}
+
+Display::Events Display::Poll() {
+  Events events;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        events.quit = true;
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          events.back = true;
+          if (!e.key.repeat) Input::InjectKeyDown(KeyCode::Escape);
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+          impl_->mouseDown = true;
+          Input::InjectTouch(0, TouchPhase::Began, impl_->ToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION: {
+        auto p = impl_->ToScreen(e.motion.x, e.motion.y);
+        if (impl_->mouseDown)
+          Input::InjectTouch(0, TouchPhase::Moved, p);
+        else
+          Input::SetMousePosition(p);
+        break;
+      }
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && impl_->mouseDown) {
+          impl_->mouseDown = false;
+          Input::InjectTouch(0, TouchPhase::Ended, impl_->ToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            impl_->ReadSize();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (impl_->mouseDown) Input::CancelAll(), impl_->mouseDown = false;
+            events.life.push_back(LifeEvent::FocusLost);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            events.life.push_back(LifeEvent::FocusGained);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            events.life.push_back(LifeEvent::Minimized);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            events.life.push_back(LifeEvent::Restored);
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (g_stopRequested) events.quit = true;
+  return events;
+}
+
+}  // namespace qv::platform

@@ -1,0 +1,154 @@
+#include "platform/render/DisplayLoop.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/input/Input.h"
+#include "platform/io/Log.h"
+#include "platform/render/Render.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PlayerLoop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+
+namespace qv::platform {
+
+namespace {
+bool g_minimized = false;
+bool g_unfocused = false;
+bool g_pauseSent = false;
+
+void UpdatePause() {
+  bool paused = g_minimized || g_unfocused;
+  if (paused == g_pauseSent) return;
+  g_pauseSent = paused;
+  PlayerLoop::SendApplicationPause(paused);
+}
+}  // namespace
+
+namespace DisplayLoop {
+
+void InstallStages() {
+  PlayerLoop::SetStageHook(PlayerLoop::Stage::Input, [] { Input::Update(); });
+  RenderSystem::Install();
+}
+
+bool Paused() { return g_pauseSent; }
+
+void DeliverLifeEvents(const std::vector<LifeEvent>& events) {
+  for (LifeEvent e : events) {
+    switch (e) {
+      case LifeEvent::FocusLost:
+        g_unfocused = true;
+        PlayerLoop::SendApplicationFocus(false);
+        break;
+      case LifeEvent::FocusGained:
+        g_unfocused = false;
+        PlayerLoop::SendApplicationFocus(true);
+        break;
+      case LifeEvent::Minimized:
+        g_minimized = true;
+        break;
+      case LifeEvent::Restored:
+        g_minimized = false;
+        break;
+    }
+    UpdatePause();
+  }
+}
+
+void ShutDown() {
+  if (!g_pauseSent) {
+    g_pauseSent = true;
+    PlayerLoop::SendApplicationPause(true);
+  }
+  std::vector<Scene> scenes;
+  for (int i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i));
+  scenes.push_back(SceneManager::PersistentScene());
+  for (const Scene& scene : scenes) {
+    if (!scene.IsValid()) continue;
+    for (GameObject* root : scene.GetRootGameObjects()) DestroyImmediate(root);
+  }
+  g_minimized = g_unfocused = g_pauseSent = false;
+}
+
+Result Run(Display& display, const Options& options) {
+  InstallStages();
+  Result result;
+  g_minimized = g_unfocused = g_pauseSent = false;
+  std::string failure;
+  if (options.headless) {
+    PlayerLoop::UseVirtualClock();
+    long long frames = static_cast<long long>(options.seconds / options.headlessStep + 0.5);
+    // Nobody sees a headless frame: draw only the last one, and only when it is written out.
+    struct StageRestore {
+      ~StageRestore() { RenderSystem::SetStageEnabled(true); }
+    } restore;
+    for (long long i = 0; i < frames; ++i) {
+      RenderSystem::SetStageEnabled(!options.screenshot.empty() && i == frames - 1);
+      auto events = display.Poll();
+      DeliverLifeEvents(events.life);
+      if (events.quit || Application::QuitRequested()) {
+        result.stoppedByUser = true;
+        break;
+      }
+      PlayerLoop::StepFrame(options.headlessStep);
+      ++result.frames;
+      result.gameSeconds += options.headlessStep;
+    }
+    if (!options.screenshot.empty()) {
+      if (result.frames == 0 || result.frames != frames) RenderSystem::RenderFrame();  // stopped early
+      try {
+        display.SaveScreenshot(options.screenshot);
+      } catch (const std::exception& e) {
+        failure = e.what();
+      }
+    }
+  } else {
+    PlayerLoop::SetClock(nullptr);
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    for (;;) {
+      auto events = display.Poll();
+      DeliverLifeEvents(events.life);
+      if (events.quit || Application::QuitRequested() || (events.back && options.backQuits)) {
+        result.stoppedByUser = true;
+        break;
+      }
+      bool shoot = !options.screenshot.empty();
+      RenderSystem::SetPresentEnabled(!shoot);
+      PlayerLoop::RunFrame();
+      RenderSystem::SetPresentEnabled(true);
+      ++result.frames;
+      result.gameSeconds = Time::time();
+      if (shoot) {
+        try {
+          display.SaveScreenshot(options.screenshot);
+        } catch (const std::exception& e) {
+          failure = e.what();
+        }
+        break;
+      }
+      if (options.seconds > 0 && Time::realtimeSinceStartup() >= options.seconds) break;
+      // Pace to the target frame rate (60 when the game has not set one); sleep while minimised.
+      int fps = Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : 60;
+      if (g_minimized) fps = 10;
+      next += std::chrono::nanoseconds(1'000'000'000LL / fps);
+      auto now = clock::now();
+      if (next > now)
+        std::this_thread::sleep_until(next);
+      else if (now - next > std::chrono::milliseconds(250))
+        next = now;  // a stall: start pacing again from here
+    }
+  }
+  ShutDown();
+  if (!failure.empty()) throw std::runtime_error(failure);
+  return result;
+}
+
+}  // namespace DisplayLoop
+
+}  // namespace qv::platform

@@ -1,0 +1,266 @@
+#include "platform/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "platform/io/Log.h"
+#include "platform/io/Resources.h"
+#include "platform/render/RenderSdl.h"
+#include "platform/render/RenderText.h"
+
+namespace qv::platform {
+
+namespace {
+
+SDL_Renderer* g_renderer = nullptr;
+std::uint64_t g_generation = 1;
+
+SDL_Surface* ToRgba(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+}  // namespace
+
+namespace render {
+
+SDL_Renderer* CurrentRenderer() { return g_renderer; }
+std::uint64_t RendererGeneration() { return g_generation; }
+void SetCurrentRenderer(SDL_Renderer* renderer) {
+  g_renderer = renderer;
+  ++g_generation;
+}
+
+SDL_Texture* TextureFor(const Texture& texture) {
+  auto& impl = texture.impl();
+  if (!g_renderer || !impl.surface) return nullptr;
+  if (impl.texture && impl.generation == g_generation && !impl.dirty) return impl.texture;
+  // A texture of an earlier renderer died with it; only one of the current renderer is destroyed here.
+  if (impl.texture && impl.generation == g_generation) SDL_DestroyTexture(impl.texture);
+  impl.texture = SDL_CreateTextureFromSurface(g_renderer, impl.surface);
+  impl.generation = g_generation;
+  impl.dirty = false;
+  if (impl.texture) SDL_SetTextureBlendMode(impl.texture, SDL_BLENDMODE_BLEND);
+  return impl.texture;
+}
+
+std::shared_ptr<Texture> WrapSurface(SDL_Surface* surface, std::string name) {
+  surface = ToRgba(surface);
+  if (!surface) return nullptr;
+  auto impl = std::make_unique<Texture::Impl>();
+  impl->surface = surface;
+  return std::make_shared<Texture>(std::move(impl), std::move(name));
+}
+
+bool EnsureTtf() {
+  static bool ok = [] {
+    if (TTF_Init() != 0) {
+      Log::Warning("SDL_ttf could not start: {}", TTF_GetError());
+      return false;
+    }
+    return true;
+  }();
+  return ok;
+}
+
+}  // namespace render
+
+Texture::Impl::~Impl() {
+  if (texture && generation == g_generation && g_renderer) SDL_DestroyTexture(texture);
+  if (surface) SDL_FreeSurface(surface);
+}
+
+Texture::Texture(std::unique_ptr<Impl> impl, std::string name) : impl_(std::move(impl)), name_(std::move(name)) {}
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) {
+    Log::Warning("image {} could not be decoded: {}", file.string(), IMG_GetError());
+    return nullptr;
+  }
+  return render::WrapSurface(loaded, file.stem().string());
+}
+
+std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                           std::string name) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch,
+                rgba.data() + static_cast<std::size_t>(y * width * 4), static_cast<std::size_t>(width) * 4);
+  return render::WrapSurface(s, std::move(name));
+}
+
+int Texture::Width() const { return impl_->surface ? impl_->surface->w : 0; }
+int Texture::Height() const { return impl_->surface ? impl_->surface->h : 0; }
+
+Color Texture::GetPixel(int x, int y) const {
+  SDL_Surface* s = impl_->surface;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color::Clear();
+  const std::uint8_t* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
+}
+
+std::vector<std::uint8_t> Texture::EncodeToPng() const {
+  std::vector<std::uint8_t> bytes;
+  if (!impl_->surface) return bytes;
+  SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
+  if (!rw) return bytes;
+  if (IMG_SavePNG_RW(impl_->surface, rw, 0) == 0) {
+    Sint64 size = SDL_RWtell(rw);
+    if (size > 0) {
+      bytes.resize(static_cast<std::size_t>(size));
+      SDL_RWseek(rw, 0, RW_SEEK_SET);
+      SDL_RWread(rw, bytes.data(), 1, bytes.size());
+    }
+  }
+  SDL_RWclose(rw);
+  return bytes;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = texture->Name();
+  sprite->texture = std::move(texture);
+  sprite->rect = rect;
+  sprite->pivot = pivot;
+  sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vector2 pivot, float pixelsPerUnit) {
+  if (!texture) return nullptr;
+  Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  return Create(std::move(texture), whole, pivot, pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, Vector2 pivot, float pixelsPerUnit) {
+  return Create(Texture::Load(file), pivot, pixelsPerUnit);
+}
+
+Color PlaceholderColor(const std::string& name) {
+  // FNV-1a, so the colour is the same on every run and machine.
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  float hue = static_cast<float>(h % 360u) / 60.0f;
+  float s = 0.55f, v = 0.85f;
+  float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0:
+      r = c, g = x;
+      break;
+    case 1:
+      r = x, g = c;
+      break;
+    case 2:
+      g = c, b = x;
+      break;
+    case 3:
+      g = x, b = c;
+      break;
+    case 4:
+      r = x, b = c;
+      break;
+    default:
+      r = c, b = x;
+      break;
+  }
+  return Color(r + m, g + m, b + m, 1);
+}
+
+std::shared_ptr<Sprite> Sprite::Placeholder(const std::string& name, int widthPx, int heightPx) {
+  widthPx = std::clamp(widthPx, 8, 2048);
+  heightPx = std::clamp(heightPx, 8, 2048);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  Color fill = PlaceholderColor(name);
+  auto byte = [](float v) { return Color::ToByte(v); };
+  Uint32 border = SDL_MapRGBA(s->format, byte(fill.r * 0.5f), byte(fill.g * 0.5f), byte(fill.b * 0.5f), 255);
+  SDL_FillRect(s, nullptr, border);
+  int edge = std::max(2, std::min(widthPx, heightPx) / 25);
+  SDL_Rect inner{edge, edge, widthPx - 2 * edge, heightPx - 2 * edge};
+  SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, byte(fill.r), byte(fill.g), byte(fill.b), 255));
+
+  // The name, last path part only, shrunk until it fits.
+  std::string label = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+  TextStyle style;
+  style.alignment = TextAnchor::MiddleCenter;
+  style.richText = false;
+  for (int size = std::min(24, heightPx / 3); size >= 6 && !label.empty(); size -= 2) {
+    style.pixelSize = size;
+    auto layout = LayoutText(label, style, static_cast<float>(inner.w - 4), static_cast<float>(inner.h - 4));
+    if (layout.lines.empty() || layout.width > inner.w - 4 || layout.height > inner.h - 2) continue;
+    auto text = RasterizeText(layout, style, Color(0.08f, 0.08f, 0.1f, 1));
+    if (!text) break;
+    SDL_Surface* ts = text->impl().surface;
+    SDL_SetSurfaceBlendMode(ts, SDL_BLENDMODE_BLEND);
+    SDL_Rect dest{(widthPx - ts->w) / 2, (heightPx - ts->h) / 2, ts->w, ts->h};
+    SDL_BlitSurface(ts, nullptr, s, &dest);
+    break;
+  }
+  auto texture = render::WrapSurface(s, name);
+  auto sprite = Create(texture);
+  if (sprite) {
+    sprite->name = name;
+    sprite->placeholder = true;
+  }
+  return sprite;
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& KeptSprites() {
+  static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> kept;
+  return kept;
+}
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Find(std::string_view path) {
+  auto& kept = KeptSprites();
+  if (auto it = kept.find(path); it != kept.end()) return it->second;
+  auto file = Resources::SpritePath(path);
+  if (!file) return nullptr;
+  auto sprite = Load(*file);
+  if (!sprite) return nullptr;
+  sprite->name =
+      std::string(path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1));
+  kept.emplace(std::string(path), sprite);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FindOrPlaceholder(std::string_view path) {
+  if (auto sprite = Find(path)) return sprite;
+  std::string key = "placeholder:" + std::string(path);
+  auto& kept = KeptSprites();
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  auto sprite = Placeholder(std::string(path));
+  if (sprite) kept.emplace(key, sprite);
+  return sprite;
+}
+
+int Sprite::UnloadUnused() {
+  int dropped = 0;
+  std::erase_if(KeptSprites(), [&dropped](const auto& entry) {
+    bool unused = entry.second.use_count() == 1;
+    dropped += unused ? 1 : 0;
+    return unused;
+  });
+  return dropped;
+}
+
+}  // namespace qv::platform

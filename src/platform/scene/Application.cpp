@@ -1,0 +1,50 @@
+#include "platform/scene/Application.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace qv::platform::Application {
+
+namespace {
+std::optional<std::filesystem::path>& DataPathSlot() {
+  static std::optional<std::filesystem::path> path;
+  return path;
+}
+bool& QuitFlag() {
+  static bool flag = false;
+  return flag;
+}
+}  // namespace
+
+const std::string& Version() {
+  static const std::string version = QV_APP_VERSION;
+  return version;
+}
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quorvane";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "quorvane";
+  return std::filesystem::current_path() / "quorvane-data";
+}
+
+const std::filesystem::path& PersistentDataPath() {
+  auto& slot = DataPathSlot();
+  if (!slot) slot = DefaultDataFolder();
+  std::error_code ignored;
+  std::filesystem::create_directories(*slot, ignored);
+  return *slot;
+}
+
+void SetPersistentDataPath(const std::filesystem::path& folder) { DataPathSlot() = folder; }
+
+std::filesystem::path ResourceRoot() {
+  if (const char* root = std::getenv("QUORVANE_RESOURCES"); root && *root) return root;
+  return QV_SOURCE_ROOT;
+}
+
+void Quit() { QuitFlag() = true; }
+bool QuitRequested() { return QuitFlag(); }
+void ClearQuitRequest() { QuitFlag() = false; }
+
+}  // namespace qv::platform::Application

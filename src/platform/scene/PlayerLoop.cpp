@@ -1,0 +1,420 @@
+// The frame loop, the frame clock and the routine scheduler.
+#include <algorithm>
+#include <chrono>
+
+#include "platform/io/Log.h"
+#include "platform/scene/World.h"
+
+namespace qv::platform {
+
+double SystemClock::Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+World& W() { return TheWorld(); }
+
+void EnsureClock() {
+  World& w = W();
+  if (!w.clock) {
+    w.clock = std::make_shared<VirtualClock>();
+    w.startNow = w.lastFrameNow = w.clock->Now();
+  }
+}
+
+bool Eligible(const Component* c) {
+  return c && c->IsAlive() && !c->IsDestroying() && c->enabled() && c->gameObject().activeInHierarchy();
+}
+}  // namespace
+
+double World::RealNow() const { return clock ? clock->Now() - startNow : 0.0; }
+
+// ---- Time ------------------------------------------------------------------------------------------
+
+namespace Time {
+float deltaTime() { return W().inFixedStep ? W().fixedDeltaTime : W().deltaTime; }
+float unscaledDeltaTime() { return W().inFixedStep ? W().fixedDeltaTime : W().unscaledDeltaTime; }
+float smoothDeltaTime() { return W().smoothDeltaTime; }
+float time() { return static_cast<float>(W().inFixedStep ? W().fixedTime : W().time); }
+double timeAsDouble() { return W().inFixedStep ? W().fixedTime : W().time; }
+float unscaledTime() { return static_cast<float>(W().unscaledTime); }
+float realtimeSinceStartup() { return static_cast<float>(W().RealNow()); }
+double realtimeSinceStartupAsDouble() { return W().RealNow(); }
+int frameCount() { return W().frameCount; }
+float timeScale() { return W().timeScale; }
+void SetTimeScale(float scale) {
+  if (!(scale >= 0)) {
+    Log::Warning("Time scale {} refused: it must not be negative", scale);
+    return;
+  }
+  W().timeScale = scale;
+}
+float fixedDeltaTime() { return W().fixedDeltaTime; }
+void SetFixedDeltaTime(float seconds) {
+  if (!(seconds > 0)) {
+    Log::Warning("Fixed step {} refused: it must be positive", seconds);
+    return;
+  }
+  W().fixedDeltaTime = seconds;
+}
+float fixedTime() { return static_cast<float>(W().fixedTime); }
+bool inFixedTimeStep() { return W().inFixedStep; }
+float maximumDeltaTime() { return W().maximumDeltaTime; }
+void SetMaximumDeltaTime(float seconds) {
+  if (seconds > 0) W().maximumDeltaTime = seconds;
+}
+}  // namespace Time
+
+// ---- Routines --------------------------------------------------------------------------------------
+
+namespace {
+class FunctionRoutine final : public Routine {
+ public:
+  explicit FunctionRoutine(std::function<Yield()> step) : step_(std::move(step)) {}
+  Yield Step() override { return step_ ? step_() : Yield::Done(); }
+
+ private:
+  std::function<Yield()> step_;
+};
+}  // namespace
+
+std::unique_ptr<Routine> Routine::FromFunction(std::function<Yield()> step) {
+  return std::make_unique<FunctionRoutine>(std::move(step));
+}
+
+bool RoutineHandle::IsRunning() const { return TheWorld().RoutineRunning(*this); }
+void RoutineHandle::Stop() const { TheWorld().StopRoutine(*this); }
+
+bool World::OwnerOk(const Component* owner) const {
+  return owner && owner->IsAlive() && !owner->IsDestroying() && owner->gameObject().activeInHierarchy();
+}
+
+RoutineHandle World::StartRoutine(Component* owner, std::unique_ptr<Routine> routine) {
+  if (!routine) return {};
+  if (!OwnerOk(owner)) {
+    Log::Warning("Routine not started: '{}' is inactive or destroyed",
+                 owner && owner->IsAlive() ? owner->gameObject().name() : std::string("(destroyed)"));
+    return {};
+  }
+  EnsureClock();
+  std::uint32_t slot;
+  if (!freeSlots.empty()) {
+    slot = freeSlots.back();
+    freeSlots.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(routines.size());
+    routines.emplace_back();
+  }
+  RoutineEntry& e = routines[slot];
+  e.routine = std::move(routine);
+  e.owner = owner;
+  e.active = true;
+  e.running = false;
+  e.lastStepFrame = frameCount;
+  ++owner->routineCount_;
+  order.push_back({slot, e.generation});
+  RoutineHandle handle = MakeHandle(slot, e.generation);
+  Resume(slot);
+  return handle;
+}
+
+void World::Resume(std::uint32_t slot) {
+  Routine* r = routines[slot].routine.get();
+  routines[slot].running = true;
+  Yield y = r->Step();
+  RoutineEntry& e = routines[slot];
+  e.running = false;
+  if (!e.active) {  // stopped while it ran
+    e.routine.reset();
+    freeSlots.push_back(slot);
+    return;
+  }
+  ApplyYield(slot, std::move(y));
+}
+
+void World::ApplyYield(std::uint32_t slot, Yield y) {
+  RoutineEntry& e = routines[slot];
+  if (y.kind == Yield::Kind::Done) {
+    EndRoutine(slot);
+    return;
+  }
+  e.lastStepFrame = frameCount;
+  switch (y.kind) {
+    case Yield::Kind::Frames:
+    case Yield::Kind::NextFrame:
+      e.resumeFrame = frameCount + std::max(1, y.count);
+      break;
+    case Yield::Kind::Seconds:
+      e.target = time + static_cast<double>(y.seconds);
+      break;
+    case Yield::Kind::RealtimeSeconds:
+      e.target = RealNow() + static_cast<double>(y.seconds);
+      break;
+    case Yield::Kind::FixedSteps:
+      e.fixedMark = fixedStepCount;
+      break;
+    default:
+      break;
+  }
+  e.wait = std::move(y);
+}
+
+void World::EndRoutine(std::uint32_t slot) {
+  RoutineEntry& e = routines[slot];
+  if (!e.active) return;
+  e.active = false;
+  ++e.generation;
+  e.wait = Yield::Done();
+  if (e.owner) --e.owner->routineCount_;
+  e.owner = nullptr;
+  if (!e.running) {
+    e.routine.reset();
+    freeSlots.push_back(slot);
+  } else if (e.routine) {
+    e.routine->stopped_ = true;
+  }
+}
+
+bool World::RoutineRunning(RoutineHandle h) const {
+  if (h.empty()) return false;
+  std::uint32_t slot = Slot(h);
+  return slot < routines.size() && routines[slot].active && routines[slot].generation == Generation(h);
+}
+
+void World::StopRoutine(RoutineHandle h) {
+  if (RoutineRunning(h)) EndRoutine(Slot(h));
+}
+
+void World::StopAllOwnedBy(Component* owner) {
+  if (!owner || owner->routineCount_ == 0) return;
+  for (std::uint32_t slot = 0; slot < routines.size() && owner->routineCount_ > 0; ++slot)
+    if (routines[slot].active && routines[slot].owner == owner) EndRoutine(slot);
+}
+
+void World::StepFrameRoutines() {
+  std::size_t n = order.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    RoutineRef ref = order[i];
+    RoutineEntry& e = routines[ref.slot];
+    if (!e.active || e.generation != ref.generation) continue;
+    if (!OwnerOk(e.owner)) {
+      EndRoutine(ref.slot);
+      continue;
+    }
+    if (e.lastStepFrame == frameCount) continue;
+    bool ready = false;
+    switch (e.wait.kind) {
+      case Yield::Kind::NextFrame:
+      case Yield::Kind::Frames:
+        ready = frameCount >= e.resumeFrame;
+        break;
+      case Yield::Kind::Seconds:
+        ready = time >= e.target;
+        break;
+      case Yield::Kind::RealtimeSeconds:
+        ready = RealNow() >= e.target;
+        break;
+      case Yield::Kind::Until:
+        ready = e.wait.operation.IsValid() ? e.wait.operation.isDone() : !RoutineRunning(e.wait.routine);
+        break;
+      default:
+        break;
+    }
+    if (ready) Resume(ref.slot);
+  }
+  // Drop the ended ones, keeping start order (no allocation).
+  order.erase(std::remove_if(order.begin(), order.end(),
+                             [&](const RoutineRef& r) {
+                               return !routines[r.slot].active || routines[r.slot].generation != r.generation;
+                             }),
+              order.end());
+}
+
+void World::StepFixedRoutines() {
+  std::size_t n = order.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    RoutineRef ref = order[i];
+    RoutineEntry& e = routines[ref.slot];
+    if (!e.active || e.generation != ref.generation || e.wait.kind != Yield::Kind::FixedSteps) continue;
+    if (!OwnerOk(e.owner)) {
+      EndRoutine(ref.slot);
+      continue;
+    }
+    if (e.fixedMark >= fixedStepCount) continue;  // started during this step
+    if (--e.wait.count > 0) continue;
+    Resume(ref.slot);
+  }
+}
+
+// ---- The loop --------------------------------------------------------------------------------------
+
+namespace {
+void RunHook(PlayerLoop::Stage stage) {
+  auto& hook = W().hooks[static_cast<std::size_t>(stage)];
+  if (hook) hook();
+}
+
+void RunStarts() {
+  World& w = W();
+  std::size_t n = w.updateList.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = w.updateList[i];
+    if (!Eligible(c) || World::Started(c) || !World::Awoken(c)) continue;
+    World::Started(c) = true;
+    c->Start();
+  }
+}
+
+template <class F>
+void ForEachStarted(F&& call) {
+  World& w = W();
+  std::size_t n = w.updateList.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = w.updateList[i];
+    if (Eligible(c) && World::Started(c)) call(c);
+  }
+}
+}  // namespace
+
+namespace PlayerLoop {
+
+void SetStageHook(Stage stage, std::function<void()> hook) {
+  W().hooks[static_cast<std::size_t>(stage)] = std::move(hook);
+}
+
+void RunFrame() {
+  World& w = W();
+  EnsureClock();
+  // 1. Frame clock.
+  double now = w.clock->Now();
+  double real = std::max(0.0, now - w.lastFrameNow);
+  w.lastFrameNow = now;
+  double capped = std::min(real, static_cast<double>(w.maximumDeltaTime));
+  ++w.frameCount;
+  w.unscaledDeltaTime = static_cast<float>(real);
+  w.unscaledTime += real;
+  w.deltaTime = static_cast<float>(capped) * w.timeScale;
+  w.time += static_cast<double>(w.deltaTime);
+  w.smoothDeltaTime = w.frameCount == 1 ? w.deltaTime : w.smoothDeltaTime + (w.deltaTime - w.smoothDeltaTime) * 0.2f;
+
+  // 2. Scene loads and unloads.
+  w.ProcessSceneOps();
+  // 3. Input.
+  RunHook(Stage::Input);
+  // 4. Fixed steps.
+  RunStarts();
+  w.fixedAccumulator += static_cast<double>(w.deltaTime);
+  const double step = w.fixedDeltaTime;
+  while (w.fixedAccumulator + 1e-9 >= step) {
+    w.fixedAccumulator -= step;
+    w.fixedTime += step;
+    ++w.fixedStepCount;
+    w.inFixedStep = true;
+    ForEachStarted([](Component* c) { c->FixedUpdate(); });
+    RunHook(Stage::FixedStep);
+    w.StepFixedRoutines();
+    w.inFixedStep = false;
+  }
+  // 5. Updates.
+  RunStarts();
+  ForEachStarted([](Component* c) { c->Update(); });
+  // 6. Routines.
+  w.StepFrameRoutines();
+  // 7. Late updates.
+  ForEachStarted([](Component* c) { c->LateUpdate(); });
+  // 8. Animators, audio, render.
+  RunHook(Stage::Animators);
+  RunHook(Stage::Audio);
+  RunHook(Stage::Render);
+  // 9. Deferred destroys.
+  w.FlushDestroys();
+}
+
+VirtualClock& UseVirtualClock() {
+  World& w = W();
+  if (auto* v = dynamic_cast<VirtualClock*>(w.clock.get())) return *v;
+  auto clock = std::make_shared<VirtualClock>();
+  VirtualClock& ref = *clock;
+  double real = w.clock ? w.RealNow() : 0.0;
+  double sinceFrame = w.clock ? w.clock->Now() - w.lastFrameNow : 0.0;
+  clock->Set(real);
+  w.clock = clock;
+  w.startNow = 0;
+  w.lastFrameNow = real - sinceFrame;
+  return ref;
+}
+
+void StepFrame(double seconds) {
+  UseVirtualClock().Advance(seconds);
+  RunFrame();
+}
+
+void StepFrames(int count, double seconds) {
+  for (int i = 0; i < count; ++i) StepFrame(seconds);
+}
+
+void SetClock(std::shared_ptr<Clock> clock) {
+  World& w = W();
+  w.clock = clock ? std::move(clock) : std::make_shared<SystemClock>();
+  w.startNow = w.lastFrameNow = w.clock->Now();
+}
+
+Clock& CurrentClock() {
+  EnsureClock();
+  return *W().clock;
+}
+
+void SendApplicationPause(bool paused) {
+  World& w = W();
+  for (std::size_t i = 0; i < w.updateList.size(); ++i) {
+    Component* c = w.updateList[i];
+    if (c && c->IsAlive() && c->gameObject().activeInHierarchy()) c->OnApplicationPause(paused);
+  }
+}
+
+void SendApplicationFocus(bool focused) {
+  World& w = W();
+  for (std::size_t i = 0; i < w.updateList.size(); ++i) {
+    Component* c = w.updateList[i];
+    if (c && c->IsAlive() && c->gameObject().activeInHierarchy()) c->OnApplicationFocus(focused);
+  }
+}
+
+void Reset() {
+  World& w = W();
+  // Objects go first, with their callbacks.
+  while (!w.scenes.empty()) w.UnloadSceneNow(w.scenes.front()->handle);
+  while (!w.objects.empty()) {
+    GameObject* go = w.objects.back().get();
+    GameObject* root = &go->transform().root()->gameObject();
+    w.DestroyNow(root);
+  }
+  w.pendingDestroy.clear();
+  w.graveyard.clear();
+  w.updateList.clear();
+  w.updateListHoles = false;
+  w.pendingAwake.clear();
+  w.awakeSuspend = 0;
+  w.sceneOps.clear();
+  w.scenes.clear();
+  w.activeScene = w.buildingScene = w.persistentScene = 0;
+  w.routines.clear();
+  w.freeSlots.clear();
+  w.order.clear();
+  for (auto& h : w.hooks) h = nullptr;
+  w.clock = std::make_shared<VirtualClock>();
+  w.startNow = w.lastFrameNow = 0;
+  w.time = w.unscaledTime = w.fixedTime = w.fixedAccumulator = 0;
+  w.deltaTime = w.unscaledDeltaTime = w.smoothDeltaTime = 0;
+  w.frameCount = 0;
+  w.fixedStepCount = 0;
+  w.timeScale = 1;
+  w.fixedDeltaTime = 0.02f;
+  w.maximumDeltaTime = 1.0f / 3.0f;
+  w.inFixedStep = false;
+}
+
+}  // namespace PlayerLoop
+
+}  // namespace qv::platform

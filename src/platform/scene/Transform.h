@@ -1,0 +1,78 @@
+#pragma once
+// A scene object's node in the hierarchy: local position, rotation (Euler degrees, about Z, then X,
+// then Y) and scale relative to its parent, an ordered list of children and the world placement
+// derived from them.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+namespace qv::platform {
+
+class Transform final : public Component {
+ public:
+  Transform* parent() const { return parent_; }
+  // Makes this a child of `parent` (null: a root of its scene), as the last child. With
+  // worldPositionStays the world position, rotation and (as far as possible) scale are kept;
+  // otherwise the local values are kept. A parent inside this node's own subtree is refused.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // Position among the siblings (the scene's roots for a root).
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // The direct child of that name, or a path of names ("Panel/Button").
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* ancestor) const;
+
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Vector3 position() const;
+  void SetPosition(Vector3 p);
+
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion q);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion q);
+  // Local Euler angles read back as they were last set.
+  Vector3 localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(Vector3 degrees);
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(Vector3 degrees);
+
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * Vector3::Forward(); }
+  Vector3 up() const { return rotation() * Vector3::Up(); }
+  Vector3 right() const { return rotation() * Vector3::Right(); }
+
+  // Local point → world point and back (position, rotation and scale of every level).
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
+
+  Transform();
+  Transform(const Transform& other);
+
+ private:
+  friend struct World;
+  friend class GameObject;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localEuler_;
+  Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace qv::platform

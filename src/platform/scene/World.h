@@ -1,0 +1,134 @@
+#pragma once
+// Internal: the engine's state shared by its object, scene, time and routine parts.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PlayerLoop.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+
+namespace qv::platform {
+
+inline constexpr int kAssetSceneHandle = -1;
+
+struct World {
+  // Objects.
+  std::vector<std::unique_ptr<GameObject>> objects;  // everything not yet dead
+  std::vector<std::unique_ptr<Object>> graveyard;    // dead, freed at the end of the frame
+  std::vector<Component*> updateList;                // creation order, null where one died
+  bool updateListHoles = false;
+  std::vector<Object*> pendingDestroy;
+  int awakeSuspend = 0;
+  std::vector<Component*> pendingAwake;
+  std::uint64_t nextId = 1;
+
+  // Scenes.
+  struct SceneData {
+    int handle = 0;
+    std::string name;
+    std::vector<GameObject*> roots;
+    bool loaded = false;
+    bool persistent = false;
+  };
+  struct SceneOp {
+    bool load = true;
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    int sceneHandle = 0;
+    std::shared_ptr<AsyncOperation::State> state;
+  };
+  std::vector<std::unique_ptr<SceneData>> scenes;  // load order; the persistent scene too
+  std::map<std::string, SceneManager::SceneBuilder, std::less<>> builders;
+  std::vector<SceneOp> sceneOps;
+  int nextSceneHandle = 1;
+  int activeScene = 0;
+  int buildingScene = 0;
+  int persistentScene = 0;
+
+  // Time.
+  std::shared_ptr<Clock> clock;
+  double startNow = 0, lastFrameNow = 0;
+  double time = 0, unscaledTime = 0, fixedTime = 0, fixedAccumulator = 0;
+  float deltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0;
+  int frameCount = 0;
+  std::uint64_t fixedStepCount = 0;
+  float timeScale = 1, fixedDeltaTime = 0.02f, maximumDeltaTime = 1.0f / 3.0f;
+  bool inFixedStep = false;
+
+  // Routines.
+  struct RoutineEntry {
+    std::unique_ptr<Routine> routine;
+    Component* owner = nullptr;
+    Yield wait;
+    double target = 0;
+    std::uint64_t fixedMark = 0;
+    std::uint32_t generation = 1;
+    int lastStepFrame = 0;
+    int resumeFrame = 0;
+    bool active = false;
+    bool running = false;
+  };
+  struct RoutineRef {
+    std::uint32_t slot;
+    std::uint32_t generation;
+  };
+  std::vector<RoutineEntry> routines;
+  std::vector<std::uint32_t> freeSlots;
+  std::vector<RoutineRef> order;
+
+  std::array<std::function<void()>, 5> hooks;
+
+  // Objects (Engine.cpp).
+  GameObject* NewObject(std::string name, Transform* parent);
+  int TargetSceneHandle();
+  SceneData* FindScene(int handle);
+  void SetSubtreeScene(GameObject* go, int handle);
+  void DetachFromParentOrScene(GameObject* go);
+  bool ComputeActive(const GameObject* go) const;
+  void RefreshActive(GameObject* go);
+  void AwakeAndEnable(Component* c);
+  void ResumeAwake();
+  void MarkDestroying(Object* o);
+  void DestroyNow(Object* o);
+  void FlushDestroys();
+  void CompactUpdateList();
+  void ProcessSceneOps();
+  void UnloadSceneNow(int handle);
+  GameObject* CloneTree(const GameObject* source, Transform* parent);
+
+  // Routines (PlayerLoop.cpp).
+  RoutineHandle StartRoutine(Component* owner, std::unique_ptr<Routine> routine);
+  void ApplyYield(std::uint32_t slot, Yield y);
+  void Resume(std::uint32_t slot);
+  void EndRoutine(std::uint32_t slot);
+  void StopAllOwnedBy(Component* owner);
+  bool RoutineRunning(RoutineHandle h) const;
+  void StopRoutine(RoutineHandle h);
+  void StepFrameRoutines();
+  void StepFixedRoutines();
+  bool OwnerOk(const Component* owner) const;
+  double RealNow() const;
+  static std::uint32_t Slot(RoutineHandle h) { return h.slot_ - 1; }
+  static std::uint32_t Generation(RoutineHandle h) { return h.generation_; }
+  static RoutineHandle MakeHandle(std::uint32_t slot, std::uint32_t generation) { return {slot + 1, generation}; }
+
+  // Component bookkeeping exposed to the other files.
+  static bool& Destroying(Object* o) { return o->destroying_; }
+  static bool& Started(Component* c) { return c->started_; }
+  static bool Awoken(const Component* c) { return c->awoken_; }
+  static const std::shared_ptr<detail::LifeBlock>& Life(const Object* o) { return o->life_; }
+};
+
+World& TheWorld();
+
+}  // namespace qv::platform

@@ -1,0 +1,528 @@
+#include "platform/ui/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/render/AnimatedLook.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
+
+namespace qv::platform {
+
+namespace {
+
+std::vector<Canvas*>& Canvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+std::uint64_t g_canvasSerial = 0;
+
+Canvas* RootCanvasOf(const GameObject& object) {
+  Canvas* found = nullptr;
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
+  return found;
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+  if (!a) return b;
+  float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+  float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The output-pixel (top-left origin) bounding box of an element.
+std::optional<Rect> PixelBounds(const RectTransform& rt) {
+  Vector2 c[4];
+  if (!rt.GetScreenCorners(c)) return std::nullopt;
+  float h = static_cast<float>(Screen::Height());
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  return Rect{x0, h - y1, x1 - x0, y1 - y0};
+}
+
+bool Enabled(const Component* c) { return c && c->IsAlive() && c->enabled(); }
+
+}  // namespace
+
+// ---- RectTransform ----
+
+RectTransform* RectTransform::ParentRect() const {
+  Transform* parent = transform().parent();
+  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+  Vector2 size = sizeDelta_;
+  if (RectTransform* parent = ParentRect()) {
+    Rect p = parent->rect();
+    size.x += p.width * (anchorMax_.x - anchorMin_.x);
+    size.y += p.height * (anchorMax_.y - anchorMin_.y);
+  }
+  return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  RectTransform* parent = ParentRect();
+  if (!parent) return Vector2{};
+  Rect p = parent->rect();
+  return Vector2(p.x + p.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
+                 p.y + p.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y));
+}
+
+void RectTransform::Sync() const {
+  Vector3 local = transform().localPosition();
+  Vector2 ref = AnchorReference();
+  if (!synced_ || local.x != lastLocal_.x || local.y != lastLocal_.y)
+    anchoredPosition_ = Vector2(local.x, local.y) - ref;  // moved through the transform
+  Vector3 placed(ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, local.z);
+  if (placed.x != local.x || placed.y != local.y) transform().SetLocalPosition(placed);
+  lastLocal_ = placed;
+  synced_ = true;
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+  Sync();
+  return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+  Sync();
+  anchoredPosition_ = v;
+  Sync();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+  Sync();
+  anchorMin_ = v;
+  Sync();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+  Sync();
+  anchorMax_ = v;
+  Sync();
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  Sync();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Sync();
+}
+void RectTransform::SetPivot(Vector2 v) {
+  Sync();
+  pivot_ = v;
+  Sync();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int i = static_cast<int>(axis);
+  float parentSize = 0;
+  if (RectTransform* parent = ParentRect()) parentSize = i == 0 ? parent->rect().width : parent->rect().height;
+  float span = i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
+  (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - parentSize * span;
+  Sync();
+}
+
+Vector2 RectTransform::offsetMin() const {
+  Vector2 a = anchoredPosition();
+  return Vector2(a.x - sizeDelta_.x * pivot_.x, a.y - sizeDelta_.y * pivot_.y);
+}
+Vector2 RectTransform::offsetMax() const {
+  Vector2 a = anchoredPosition();
+  return Vector2(a.x + sizeDelta_.x * (1 - pivot_.x), a.y + sizeDelta_.y * (1 - pivot_.y));
+}
+void RectTransform::SetOffsetMin(Vector2 v) {
+  Vector2 max = offsetMax();
+  sizeDelta_ = max - v;
+  SetAnchoredPosition(Vector2(v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y));
+}
+void RectTransform::SetOffsetMax(Vector2 v) {
+  Vector2 min = offsetMin();
+  sizeDelta_ = v - min;
+  SetAnchoredPosition(Vector2(min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y));
+}
+
+RectTransform& RectTransform::Place(Vector2 min, Vector2 max, Vector2 position, Vector2 size, Vector2 pivot) {
+  Sync();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  pivot_ = pivot;
+  sizeDelta_ = size;
+  anchoredPosition_ = position;
+  Sync();
+  return *this;
+}
+
+RectTransform& RectTransform::Stretch() { return Place({0, 0}, {1, 1}, {0, 0}, {0, 0}); }
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+  Sync();
+  Rect r = rect();
+  const Transform& t = transform();
+  corners[0] = t.TransformPoint(Vector3(r.x, r.y, 0));
+  corners[1] = t.TransformPoint(Vector3(r.x, r.yMax(), 0));
+  corners[2] = t.TransformPoint(Vector3(r.xMax(), r.yMax(), 0));
+  corners[3] = t.TransformPoint(Vector3(r.xMax(), r.y, 0));
+}
+
+bool RectTransform::GetScreenCorners(Vector2 corners[4]) const {
+  Canvas* canvas = RootCanvasOf(gameObject());
+  if (!canvas) return false;
+  Vector3 world[4];
+  GetWorldCorners(world);
+  for (int i = 0; i < 4; ++i) {
+    Vector3 local = canvas->transform().InverseTransformPoint(world[i]);
+    corners[i] = canvas->CanvasToScreen(Vector2(local.x, local.y));
+  }
+  return true;
+}
+
+// ---- Canvas ----
+
+Canvas::Canvas() : serial_(++g_canvasSerial) { Canvases().push_back(this); }
+Canvas::Canvas(const Canvas& other)
+    : Component(other),
+      renderMode_(other.renderMode_),
+      worldCamera_(other.worldCamera_),
+      sortingOrder_(other.sortingOrder_),
+      planeDistance_(other.planeDistance_),
+      scaleMode_(other.scaleMode_),
+      referenceResolution_(other.referenceResolution_),
+      match_(other.match_),
+      constantScale_(other.constantScale_),
+      serial_(++g_canvasSerial) {
+  Canvases().push_back(this);
+}
+Canvas::~Canvas() { std::erase(Canvases(), this); }
+
+void Canvas::Awake() { UpdateLayout(); }
+
+RectTransform& Canvas::rectTransform() const {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) rt = gameObject().AddComponent<RectTransform>();
+  return *rt;
+}
+
+float Canvas::scaleFactor() const {
+  if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_;
+  float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+  if (w <= 0 || h <= 0 || referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
+  float logW = std::log2(w / referenceResolution_.x), logH = std::log2(h / referenceResolution_.y);
+  return std::exp2(Mathf::LerpUnclamped(logW, logH, match_));
+}
+
+Vector2 Canvas::size() const {
+  float s = scaleFactor();
+  return Vector2(static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s);
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 local) const {
+  float s = scaleFactor();
+  return Vector2(static_cast<float>(Screen::Width()) / 2 + local.x * s,
+                 static_cast<float>(Screen::Height()) / 2 + local.y * s);
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
+  float s = scaleFactor();
+  return Vector2((screen.x - static_cast<float>(Screen::Width()) / 2) / s,
+                 (screen.y - static_cast<float>(Screen::Height()) / 2) / s);
+}
+
+void Canvas::UpdateLayout() {
+  RectTransform& rt = rectTransform();
+  Vector2 s = size();
+  if (rt.anchorMin() != Vector2(0.5f, 0.5f) || rt.anchorMax() != Vector2(0.5f, 0.5f))
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  if (rt.pivot() != Vector2(0.5f, 0.5f)) rt.SetPivot({0.5f, 0.5f});
+  rt.SetSizeDelta(s);
+  Camera* camera = worldCamera_.Get();
+  if (renderMode_ == RenderMode::ScreenSpaceCamera && camera && !transform().parent()) {
+    CameraView view = camera->View();
+    Rect px = view.PixelRect();
+    if (px.height > 0) {
+      float worldPerCanvasUnit = scaleFactor() * 2 * view.orthographicSize / px.height;
+      // Centred on the screen's middle, which is the view's centre for a full-screen camera.
+      Vector3 centre = view.ScreenToWorldPoint(
+          Vector3(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, planeDistance_));
+      transform().SetPosition(centre);
+      transform().SetLocalEulerAngles(Vector3(0, 0, view.rotationZ));
+      transform().SetLocalScale(Vector3(worldPerCanvasUnit, worldPerCanvasUnit, worldPerCanvasUnit));
+    }
+  }
+}
+
+std::vector<Canvas*> Canvas::ActiveRootCanvases() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : Canvases()) {
+    if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
+    if (RootCanvasOf(c->gameObject()) != c) continue;
+    out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return a->serial_ < b->serial_;
+  });
+  return out;
+}
+
+namespace {
+void SyncTree(Transform& t) {
+  if (!t.gameObject().activeSelf()) return;
+  if (auto* rt = t.gameObject().GetComponent<RectTransform>()) rt->Sync();
+  for (Transform* child : t.children()) SyncTree(*child);
+}
+}  // namespace
+
+void Canvas::ForceUpdateCanvases() {
+  for (Canvas* c : ActiveRootCanvases()) {
+    c->UpdateLayout();
+    SyncTree(c->transform());
+  }
+}
+
+// ---- Graphic ----
+
+RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+  Color now = tintColor();
+  fadeFrom_ = Color(now.r, now.g, now.b, 1);
+  fadeTo_ = Color(target.r, target.g, target.b, 1);
+  fadeRealtime_ = ignoreTimeScale;
+  fadeStart_ = ignoreTimeScale ? Time::unscaledTime() : Time::time();
+  fadeDuration_ = std::max(0.0f, duration);
+  if (useAlpha) CrossFadeAlpha(target.a, duration, ignoreTimeScale);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  alphaFrom_ = tintColor().a;
+  alphaTo_ = alpha;
+  alphaRealtime_ = ignoreTimeScale;
+  alphaStart_ = ignoreTimeScale ? Time::unscaledTime() : Time::time();
+  alphaDuration_ = std::max(0.0f, duration);
+}
+
+Color Graphic::tintColor() const {
+  auto progress = [](float start, float duration, bool realtime) {
+    if (duration <= 0) return 1.0f;
+    float now = realtime ? Time::unscaledTime() : Time::time();
+    return Mathf::Clamp01((now - start) / duration);
+  };
+  Color c = Color::Lerp(fadeFrom_, fadeTo_, progress(fadeStart_, fadeDuration_, fadeRealtime_));
+  c.a = Mathf::Lerp(alphaFrom_, alphaTo_, progress(alphaStart_, alphaDuration_, alphaRealtime_));
+  return c;
+}
+
+bool Graphic::ContainsScreenPoint(Vector2 screen) const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return false;
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screen, nullptr, local)) return false;
+  Rect r = rt->rect();
+  return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
+}
+
+// ---- drawing ----
+
+Vector2 UiDrawContext::ToPixels(const RectTransform& rt, Vector2 local) const {
+  Vector3 world = rt.transform().TransformPoint(Vector3(local.x, local.y, 0));
+  if (look) world = look->Apply(world);
+  Vector3 inCanvas = canvas.transform().InverseTransformPoint(world);
+  Vector2 screen = canvas.CanvasToScreen(Vector2(inCanvas.x, inCanvas.y));
+  return Vector2(screen.x, static_cast<float>(Screen::Height()) - screen.y);
+}
+
+void UiDrawContext::DrawQuad(const RectTransform& rt, const Rect& local, const Texture* texture, const Rect& source,
+                             Color color, bool flipX, bool flipY) const {
+  if (look) color = color * look->tint;
+  color.a *= alpha;
+  if (color.a <= 0 || local.width == 0 || local.height == 0) return;
+  Vector2 bl = ToPixels(rt, Vector2(local.x, local.y));
+  Vector2 br = ToPixels(rt, Vector2(local.xMax(), local.y));
+  Vector2 tl = ToPixels(rt, Vector2(local.x, local.yMax()));
+  Vector2 tr = ToPixels(rt, Vector2(local.xMax(), local.yMax()));
+  Vector2 u = br - bl, v = tl - bl;
+  bool axisAligned = std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f;
+  if (axisAligned) {
+    Rect dest{std::min(bl.x, br.x), std::min(bl.y, tl.y), std::fabs(u.x), std::fabs(v.y)};
+    if (!texture) {
+      display.FillRect(dest, color);
+      return;
+    }
+    display.DrawTexture(*texture, source, dest, color, 0, {}, flipX != (u.x < 0), flipY != (v.y > 0));
+    return;
+  }
+  float w = u.Magnitude(), h = v.Magnitude();
+  if (!texture) {
+    std::vector<Vertex> tris;
+    for (Vector2 p : {bl, br, tr, bl, tr, tl}) tris.push_back(Vertex{p, color, {}});
+    display.DrawTriangles(nullptr, tris);
+    return;
+  }
+  Vector2 center = (bl + tr) * 0.5f;
+  double angle = std::atan2(u.y, u.x) * Mathf::Rad2Deg;
+  bool mirrored = (u.x * v.y - u.y * v.x) > 0;
+  display.DrawTexture(*texture, source, Rect{center.x - w / 2, center.y - h / 2, w, h}, color, angle,
+                      Vector2(w / 2, h / 2), flipX, flipY != mirrored);
+}
+
+void UiDrawContext::DrawTriangles(const RectTransform& rt, const Texture* texture,
+                                  const std::vector<Vertex>& localVertices) const {
+  std::vector<Vertex> out;
+  out.reserve(localVertices.size());
+  for (const Vertex& v : localVertices) {
+    Color c = look ? v.color * look->tint : v.color;
+    c.a *= alpha;
+    out.push_back(Vertex{ToPixels(rt, v.position), c, v.uv});
+  }
+  display.DrawTriangles(texture, out);
+}
+
+namespace {
+
+struct WalkState {
+  float alpha = 1;
+  AnimatedLook look;  // drawing only
+  bool blocks = true;
+  std::optional<Rect> clip;  // output pixels, top-left origin
+};
+
+void ApplyGroups(const GameObject& go, WalkState& state) {
+  for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
+    if (!Enabled(g)) continue;
+    if (g->ignoreParentGroups()) {
+      state.alpha = g->alpha();
+      state.blocks = g->blocksRaycasts();
+    } else {
+      state.alpha *= g->alpha();
+      state.blocks = state.blocks && g->blocksRaycasts();
+    }
+  }
+}
+
+void ApplyMask(const GameObject& go, WalkState& state) {
+  auto* mask = go.GetComponent<RectMask2D>();
+  auto* rt = go.GetComponent<RectTransform>();
+  if (Enabled(mask) && rt)
+    if (auto bounds = PixelBounds(*rt)) state.clip = Intersect(state.clip, *bounds);
+}
+
+void DrawTree(Transform& t, const Canvas& canvas, Display& display, WalkState state, int& drawn) {
+  GameObject& go = t.gameObject();
+  if (!go.activeSelf()) return;
+  if (auto* rt = go.GetComponent<RectTransform>()) rt->Sync();
+  ApplyGroups(go, state);
+  state.look = AnimatedLook::Compose(state.look, go);
+  std::optional<Rect> before = state.clip;
+  ApplyMask(go, state);
+  if (state.clip != before) display.SetClip(state.clip ? &*state.clip : nullptr);
+  if (state.alpha > 0 && state.look.tint.a > 0) {
+    const Rect* clip = state.clip ? &*state.clip : nullptr;
+    UiDrawContext context{display, canvas, state.alpha, clip, canvas.scaleFactor(), &state.look};
+    for (Graphic* g : go.GetComponents<Graphic>()) {
+      if (!Enabled(g)) continue;
+      g->Draw(context);
+      ++drawn;
+    }
+  }
+  for (Transform* child : t.children()) DrawTree(*child, canvas, display, state, drawn);
+  if (state.clip != before) display.SetClip(before ? &*before : nullptr);
+}
+
+bool ClipContains(const std::optional<Rect>& clip, Vector2 screen) {
+  if (!clip) return true;
+  float y = static_cast<float>(Screen::Height()) - screen.y;
+  return screen.x >= clip->x && screen.x <= clip->xMax() && y >= clip->y && y <= clip->yMax();
+}
+
+void RaycastTree(Transform& t, Canvas& canvas, Vector2 screen, WalkState state, int& depth,
+                 std::vector<RaycastResult>& hits) {
+  GameObject& go = t.gameObject();
+  if (!go.activeSelf()) return;
+  if (auto* rt = go.GetComponent<RectTransform>()) rt->Sync();
+  ApplyGroups(go, state);
+  if (!state.blocks) return;  // nothing below takes pointer hits
+  ApplyMask(go, state);
+  bool inside = ClipContains(state.clip, screen);
+  for (Graphic* g : go.GetComponents<Graphic>()) {
+    ++depth;
+    if (!inside || !Enabled(g) || !g->raycastTarget()) continue;
+    if (g->ContainsScreenPoint(screen)) hits.push_back(RaycastResult{&go, g, &canvas, depth, screen});
+  }
+  for (Transform* child : t.children()) RaycastTree(*child, canvas, screen, state, depth, hits);
+}
+
+}  // namespace
+
+int RenderCanvases(Display& display) {
+  int drawn = 0;
+  for (Canvas* canvas : Canvas::ActiveRootCanvases()) {
+    canvas->UpdateLayout();
+    DrawTree(canvas->transform(), *canvas, display, WalkState{}, drawn);
+    display.SetClip(nullptr);
+  }
+  return drawn;
+}
+
+const std::string& RaycastResult::name() const {
+  static const std::string none;
+  return gameObject ? gameObject->name() : none;
+}
+
+std::vector<RaycastResult> RaycastUi(Vector2 screen) {
+  std::vector<RaycastResult> hits;
+  int depth = 0;
+  for (Canvas* canvas : Canvas::ActiveRootCanvases()) {
+    canvas->UpdateLayout();
+    RaycastTree(canvas->transform(), *canvas, screen, WalkState{}, depth, hits);
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+  return hits;
+}
+
+bool IsScreenPointOverUi(Vector2 screen) { return !RaycastUi(screen).empty(); }
+
+bool GroupsAllowInteraction(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+      if (!Enabled(g)) continue;
+      if (!g->interactable()) return false;
+      if (g->ignoreParentGroups()) return true;
+    }
+  }
+  return true;
+}
+
+namespace RectTransformUtility {
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera*, Vector2& local) {
+  Canvas* canvas = RootCanvasOf(rect.gameObject());
+  if (!canvas) return false;
+  Vector2 c = canvas->ScreenToCanvas(screen);
+  Vector3 world = canvas->transform().TransformPoint(Vector3(c.x, c.y, 0));
+  Vector3 l = rect.transform().InverseTransformPoint(world);
+  local = Vector2(l.x, l.y);
+  return true;
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera) {
+  Vector2 local;
+  if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
+  Rect r = rect.rect();
+  return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
+}
+
+Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world) {
+  if (!camera) return Vector2(world.x, world.y);
+  Vector3 s = camera->WorldToScreenPoint(world);
+  return Vector2(s.x, s.y);
+}
+
+}  // namespace RectTransformUtility
+
+}  // namespace qv::platform

@@ -1,0 +1,12 @@
+#include "platform/ui/UiButton.h"
+
+namespace qv::platform {
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::Press() {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  onClick_.Invoke();
+}
+
+}  // namespace qv::platform

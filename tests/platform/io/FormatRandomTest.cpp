@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/io/Format.h"
+#include "platform/io/Log.h"
+#include "platform/math/Random.h"
+
+using namespace qv::platform;
+
+namespace {
+
+TEST(Format, CompositePatterns) {
+  struct Case {
+    std::string got, expected;
+  };
+  const Case cases[] = {
+      {Format("{0}", 5), "5"},
+      {Format("{0}_{1}", "Player", 3), "Player_3"},
+      {Format("{1}{0}{1}", 'a', "b"), "bab"},
+      {Format("{0:N0}", 1234567), "1,234,567"},
+      {Format("{0:N0}", 1234.5), "1,235"},
+      {Format("{0:N0}", -1234.5f), "-1,235"},
+      {Format("{0:N2}", 1234.5), "1,234.50"},
+      {Format("{0:F1}", 0.25), "0.3"},
+      {Format("{0:D3}", 7), "007"},
+      {Format("{0:X2}", 255), "FF"},
+      {Format("{0:P0}", 0.25f), "25 %"},
+      {Format("{0}", 1.5f), "1.5"},
+      {Format("{0}", 3.0f), "3"},
+      {Format("{0}", true), "True"},
+      {Format("{{{0}}}", 1), "{1}"},
+      {Format("[{0,4}][{0,-4}]", 12), "[  12][12  ]"},
+      {Format("Sounds/SE/{0}", std::string("hit")), "Sounds/SE/hit"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(Format, MissingArgumentIsLoggedAndKept) {
+  LogCapture log;
+  EXPECT_EQ(Format("{0}-{1}", 1), "1-{1}");
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(Random, SeededGeneratorRepeatsAndRangesHold) {
+  Xoshiro256 a(123), b(123);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(a.NextUInt64(), b.NextUInt64());
+  Random::InitState(9);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Range(0, 4);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 4);
+    seen.insert(v);
+    float f = Random::Range(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 1.0f);
+    double d = a.NextDouble();
+    ASSERT_GE(d, 0.0);
+    ASSERT_LT(d, 1.0);
+  }
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+TEST(Random, SharedSourceCanBeScripted) {
+  struct Scripted : RandomSource {
+    std::uint64_t NextUInt64() override { return 0; }
+    float NextFloatInclusive() override { return 1.0f; }
+  };
+  Random::SetShared(std::make_unique<Scripted>());
+  EXPECT_EQ(Random::Range(2.0f, 4.0f), 4.0f);
+  EXPECT_EQ(Random::value(), 1.0f);
+  Random::SetShared(nullptr);
+}
+
+}  // namespace
