@@ -6,10 +6,15 @@
 // "<gamedata>/Data/<Name>.txt"; a base sheet is also written to the bundle folder as
 // "<gamedata>/AssetServer/Assets/Resource/AssetBundles/Data/<Name>.txt". A source "<Name>.txt" is a plain text
 // resource (such as DownloadDate), written enciphered to "<gamedata>/Data/<Name>.txt" with its outer spaces trimmed.
+// A source folder "<Name>/" is one sheet written in parts: the arrays of its "*.json" files, in file-name order,
+// are joined into the sheet <Name> (the word sheets are kept this way, one file per topic). In a word sheet an id
+// given twice is an error.
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <set>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -43,14 +48,44 @@ std::string Trim(std::string text) {
   return text;
 }
 
-void Encipher(const fs::path& source, const fs::path& gamedata) {
-  const std::string name = source.stem().string();
-  const std::string text = platform::ReadFile(source);
-  if (source.extension() == ".txt") {
-    platform::WriteFileAtomically(gamedata / "Data" / (name + ".txt"), TextCipher::Encipher(Trim(text)));
-    return;
+bool IsWordSheet(const std::string& sheet) { return RowClassOf(sheet) != sheet; }
+
+// The rows of a sheet kept in parts: the arrays of the folder's .json files joined in file-name order.
+nlohmann::json JoinParts(const fs::path& folder, const std::string& name) {
+  std::vector<fs::path> parts;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") parts.push_back(entry.path());
   }
-  const nlohmann::json sheet = nlohmann::json::parse(text);
+  std::sort(parts.begin(), parts.end());
+  nlohmann::json sheet = nlohmann::json::array();
+  std::set<long long> ids;
+  for (const auto& part : parts) {
+    const nlohmann::json rows = nlohmann::json::parse(platform::ReadFile(part));
+    if (!rows.is_array()) throw std::runtime_error(part.string() + ": not a JSON array of rows");
+    for (const auto& row : rows) {
+      if (IsWordSheet(name) && row.is_object() && row.contains("id") && row["id"].is_number_integer() &&
+          !ids.insert(row["id"].get<long long>()).second) {
+        throw std::runtime_error(part.string() + ": the id " + row["id"].dump() + " is given twice in " + name);
+      }
+      sheet.push_back(row);
+    }
+  }
+  return sheet;
+}
+
+void Encipher(const fs::path& source, const fs::path& gamedata) {
+  const std::string name = source.filename().replace_extension().string();
+  nlohmann::json sheet;
+  if (fs::is_directory(source)) {
+    sheet = JoinParts(source, name);
+  } else {
+    const std::string text = platform::ReadFile(source);
+    if (source.extension() == ".txt") {
+      platform::WriteFileAtomically(gamedata / "Data" / (name + ".txt"), TextCipher::Encipher(Trim(text)));
+      return;
+    }
+    sheet = nlohmann::json::parse(text);
+  }
   const RowType* type = JsonHelper::FindRowType(RowClassOf(name));
   if (!type) throw std::runtime_error("no row class for the sheet " + name);
   SpreadsheetDataManager::ParseSheet(name, sheet.dump(), *type);  // throws naming the sheet and the row
