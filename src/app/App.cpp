@@ -2,9 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <ostream>
+#include <tuple>
+#include <utility>
 
 #include "app/StartUp.h"
 #include "core/device/NativeUtils.h"
@@ -34,20 +43,34 @@ using namespace qv::platform;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kTitleScene = "QuorvaneTitle";
 
-bool Portrait(const Options& o) {
-  if (o.orientation == "landscape") return false;
-  if (o.orientation == "portrait") return true;
-  return o.windowHeight >= o.windowWidth;
+// The size of the window or headless frame: --window's, its sides swapped when --orientation asks for the
+// other shape (so --orientation landscape alone gives 1136x640).
+std::pair<int, int> OutputSize(const Options& o) {
+  int w = o.windowWidth, h = o.windowHeight;
+  if ((o.orientation == "landscape" && h > w) || (o.orientation == "portrait" && w > h)) std::swap(w, h);
+  return {w, h};
 }
 
 Display::Config DisplayConfig(const Options& o, bool headless) {
   Display::Config config;
-  bool portrait = Portrait(o);
-  config.width = portrait ? 640 : 1136;
-  config.height = portrait ? 1136 : 640;
+  std::tie(config.width, config.height) = OutputSize(o);
   config.headless = headless;
   return config;
 }
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    default:
+      return "a signal";
+  }
+}
+
+// A run stopped by a signal exits as shells expect of one killed by it.
+int ExitCode(const DisplayLoop::Result& result) { return result.signal ? 128 + result.signal : 0; }
 
 Text* AddText(Transform& parent, const char* name, std::string text, Vector2 position, int size, Color color) {
   auto* go = GameObject::Create(name, &parent);
@@ -102,8 +125,9 @@ struct Summary {
   int saves = 0;
 };
 
-void PrintSummary(std::ostream& out, const Summary& s) {
+void PrintSummary(std::ostream& out, const Summary& s, int signal) {
   out << fmt::format("Quorvane {} headless run\n", Application::Version());
+  if (signal) out << fmt::format("  interrupted by {}: stopped early, progress saved\n", SignalName(signal));
   out << fmt::format("  game time: {:.1f} s over {} frames\n", s.gameSeconds, s.frames);
   out << fmt::format("  stage: {}\n  points: {}\n  kills: {}\n  saves written: {}\n", s.stage, s.points, s.kills,
                      s.saves);
@@ -121,14 +145,16 @@ int RunHeadless(const Options& options, std::ostream& out) {
   Summary summary;
   summary.frames = result.frames;
   summary.gameSeconds = result.gameSeconds;
-  PrintSummary(out, summary);
-  return 0;
+  PrintSummary(out, summary, result.signal);
+  return ExitCode(result);
 }
 
 int RunWindow(const Options& options) {
   auto display = Display::Open(DisplayConfig(options, false));
   // The window plays through the sound card; without one the game goes on silently.
-  if (!Audio::OpenMixer()) Log::Warning("No sound device could be opened; the game runs without sound");
+  std::string audioFailure;
+  if (!Audio::OpenMixer(&audioFailure))
+    Log::Warning("No sound device could be opened; the game runs without sound ({})", audioFailure);
   struct MixerClose {
     ~MixerClose() { Audio::CloseMixer(); }
   } mixerClose;
@@ -136,8 +162,7 @@ int RunWindow(const Options& options) {
   DisplayLoop::Options loop;
   loop.screenshot = options.screenshot;
   loop.backQuits = true;
-  DisplayLoop::Run(*display, loop);
-  return 0;
+  return ExitCode(DisplayLoop::Run(*display, loop));
 }
 
 }  // namespace
@@ -149,15 +174,38 @@ namespace {
 void StartUp(const Options& options) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
   if (options.seed) platform::Random::InitState(*options.seed);
-  NativeUtils::SetDisplaySize(options.windowWidth, options.windowHeight);
+  auto [width, height] = OutputSize(options);
+  NativeUtils::SetDisplaySize(width, height);
   InstallGameRules();
   InstallLowPowerHook();
   CreatePersistentObjects();
 }
 
+// Makes sure the data folder exists and takes files; otherwise returns why not, in one line.
+std::optional<std::string> PrepareDataFolder(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) return "is not a folder";
+  fs::create_directories(folder, error);
+  if (error) return "cannot be created: " + error.message();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::string("cannot be written: ") + std::strerror(errno);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int Run(const Options& options, std::ostream& out, std::ostream& err) {
+  // A bad --data-dir is the caller's mistake (exit 2, as for any bad option); an unusable default folder is not.
+  if (!options.dataDir.empty()) {
+    if (auto problem = PrepareDataFolder(options.dataDir)) {
+      err << fmt::format("quorvane: --data-dir {} {}\n", options.dataDir, *problem);
+      return 2;
+    }
+  } else if (auto problem = PrepareDataFolder(platform::Application::PersistentDataPath())) {
+    err << fmt::format("quorvane: the data folder {} {}\n", platform::Application::PersistentDataPath().string(),
+                       *problem);
+    return 1;
+  }
   platform::PlayerLoop::Reset();
   try {
     StartUp(options);
@@ -167,7 +215,6 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
   } catch (const std::exception& e) {
     platform::PlayerLoop::Reset();
     err << "quorvane: " << e.what() << "\n";
-    if (!options.headless) err << "quorvane: without a display, run with --headless\n";
     return 1;
   }
 }

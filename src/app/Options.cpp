@@ -1,7 +1,11 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
+#include <charconv>
 #include <regex>
 #include <sstream>
 
@@ -14,6 +18,60 @@ std::string FirstLine(const std::string& text) {
   return end == std::string::npos ? text : text.substr(0, end);
 }
 
+// A whole number of the given type, written in plain decimal digits, that fits.
+template <typename T>
+std::optional<T> ParseDecimal(const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  T value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+CLI::Validator SecondsCheck() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        // Plain decimal only: no sign, hex, inf or nan.
+        static const std::regex shape(R"((\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+        if (std::regex_match(text, shape)) {
+          double value = std::strtod(text.c_str(), nullptr);
+          if (value > 0 && value <= kMaxSeconds) return "";
+        }
+        return "expected a number of seconds greater than 0 and at most 1e9, got " + text;
+      },
+      "");
+}
+
+CLI::Validator SeedCheck() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (ParseDecimal<std::uint64_t>(text)) return "";
+        return fmt::format("expected a whole number from 0 to {}, got {}", UINT64_MAX, text);
+      },
+      "");
+}
+
+CLI::Validator WindowCheck() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        static const std::regex shape(R"((\d+)x(\d+))");
+        std::smatch m;
+        if (std::regex_match(text, m, shape)) {
+          auto w = ParseDecimal<int>(m[1]), h = ParseDecimal<int>(m[2]);
+          auto fits = [](std::optional<int> side) { return side && *side >= kMinWindowSide && *side <= kMaxWindowSide; };
+          if (fits(w) && fits(h)) return "";
+        }
+        return fmt::format("expected WxH with each side from {} to {} pixels, got {}", kMinWindowSide,
+                           kMaxWindowSide, text);
+      },
+      "");
+}
+
+std::string UsageError(const std::string& message) {
+  return "quorvane: " + message + "\nRun 'quorvane --help' for the list of options.\n";
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -21,38 +79,35 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   CLI::App app{"Quorvane: an idle shooting game.", "quorvane"};
   app.set_version_flag("--version", QV_APP_VERSION);
   app.add_flag("--headless", options.headless, "Run without a window (the same game loop on a virtual clock)");
-  app.add_option("--seconds", options.seconds, "Game seconds to run headless")
-      ->check(CLI::Validator(
-          [](std::string& text) -> std::string {
-            try {
-              std::size_t used = 0;
-              double v = std::stod(text, &used);
-              if (used == text.size() && v > 0 && v <= 1e9) return "";
-            } catch (const std::exception&) {
-            }
-            return "expected a positive number of seconds, got " + text;
-          },
-          "SECONDS"))
-      ->default_val(120);
-  app.add_flag("--autoplay", options.autoplay, "Let the game play itself (taps, upgrades, bosses)");
-  app.add_option("--data-dir", options.dataDir, "Folder for saves and settings (default: $XDG_DATA_HOME/quorvane)");
-  std::uint64_t seed = 0;
-  auto* seedOption = app.add_option("--seed", seed, "Seed of the game's random generator, for replayable runs");
+  app.add_option("--seconds", options.seconds, "Game seconds to run headless, more than 0 and at most 1e9 (default 120)")
+      ->check(SecondsCheck())
+      ->option_text("S");
+  app.add_flag("--autoplay", options.autoplay,
+               "Let the game play itself (accepted; changes nothing until the battle scenes exist)");
+  app.add_option("--data-dir", options.dataDir,
+                 "Folder for saves and settings, created when missing (default: $XDG_DATA_HOME/quorvane)")
+      ->option_text("DIR");
+  std::string seed;
+  app.add_option("--seed", seed, "Seed of the game's random generator, for replayable runs")->check(SeedCheck())->option_text("N");
   app.add_option("--language", options.language, "Text language")
       ->check(CLI::IsMember({"ja", "en", "zh-Hant", "zh-Hans"}));
-  app.add_option("--orientation", options.orientation, "Screen orientation")
-      ->check(CLI::IsMember({"portrait", "landscape"}));
+  app.add_option("--orientation", options.orientation, "Screen orientation (default: the --window shape)")
+      ->check(CLI::IsMember({"portrait", "landscape"}))
+      ->option_text("portrait|landscape");
   std::string window;
-  auto* windowOption = app.add_option("--window", window, "Window size in pixels, WxH (default 640x1136)")
-                           ->check(CLI::Validator(
-                               [](std::string& text) -> std::string {
-                                 static const std::regex shape("([1-9][0-9]{1,4})x([1-9][0-9]{1,4})");
-                                 return std::regex_match(text, shape) ? "" : "expected WxH, e.g. 640x1136";
-                               },
-                               "WxH"));
-  app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file and exit");
+  app.add_option("--window", window,
+                 fmt::format("Window size in pixels, each side {} to {} (default 640x1136), scaled down only to fit "
+                             "the screen; also the headless frame's size",
+                             kMinWindowSide, kMaxWindowSide))
+      ->check(WindowCheck())
+      ->option_text("WxH");
+  app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file and exit")
+      ->option_text("FILE.png");
+  app.allow_extras();  // reported below, in the order given
 
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  // "--" ends the options; the game takes no other arguments, so anything after it is unexpected.
+  auto end = std::find(args.begin(), args.end(), std::string("--"));
+  std::vector<std::string> reversed(std::make_reverse_iterator(end), args.rend());  // CLI11 takes them reversed
   ParseResult result;
   try {
     app.parse(reversed);
@@ -64,11 +119,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return result;
   } catch (const CLI::ParseError& e) {
     result.exitCode = 2;
-    result.error = "quorvane: " + FirstLine(e.what()) + "\n" + app.help();
+    result.error = UsageError(FirstLine(e.what()));
     return result;
   }
-  if (*seedOption) options.seed = seed;
-  if (*windowOption) {
+  std::vector<std::string> extras = app.remaining();
+  for (const auto& arg : extras)
+    if (arg.size() > 1 && arg[0] == '-') {
+      result.exitCode = 2;
+      result.error = UsageError("unknown option " + arg);
+      return result;
+    }
+  if (end != args.end()) extras.insert(extras.end(), end + 1, args.end());
+  if (!extras.empty()) {
+    result.exitCode = 2;
+    result.error = UsageError(
+        fmt::format("unexpected argument{} {}", extras.size() > 1 ? "s" : "", fmt::join(extras, " ")));
+    return result;
+  }
+  if (!seed.empty()) options.seed = ParseDecimal<std::uint64_t>(seed);
+  if (!window.empty()) {
     auto x = window.find('x');
     options.windowWidth = std::stoi(window.substr(0, x));
     options.windowHeight = std::stoi(window.substr(x + 1));

@@ -8,6 +8,11 @@
 
 namespace qv::app {
 
+// Limits of the option values.
+inline constexpr double kMaxSeconds = 1e9;  // the help and the error say "1e9"
+inline constexpr int kMinWindowSide = 160;
+inline constexpr int kMaxWindowSide = 8192;
+
 struct Options {
   bool headless = false;
   double seconds = 120.0;  // game seconds to run headless
@@ -16,7 +21,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string language;    // empty: from the settings / system
   std::string orientation; // empty: free
-  int windowWidth = 640;
+  int windowWidth = 640;   // --orientation, when given, swaps the sides to match
   int windowHeight = 1136;
   std::string screenshot;  // write the last frame here and exit
 };

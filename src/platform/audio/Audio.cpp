@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/io/Log.h"
+#include "platform/io/QuietStderr.h"
 #include "platform/io/Resources.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -141,17 +142,28 @@ AudioState& State() {
   return state;
 }
 
-bool OpenDecoder(bool soundCard) {
+// Opens SDL_mixer; on failure returns false and puts the reason in `reason` when given, else logs it.
+bool OpenDecoder(bool soundCard, std::string* reason = nullptr) {
   auto& s = State();
   if (s.decoderOpen) return true;
   if (!soundCard) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning("Audio: no audio driver ({})", SDL_GetError());
-    return false;
+  std::string failure;
+  {
+    // Sound libraries print their own lines while SDL probes for a card; the reason comes from SDL below.
+    std::optional<QuietStderr> quiet;
+    if (soundCard) quiet.emplace();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = fmt::format("no audio driver: {}", SDL_GetError());
+    } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      failure = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Warning("Audio: mixer not opened ({})", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!failure.empty()) {
+    if (reason)
+      *reason = failure;
+    else
+      Log::Warning("Audio: mixer not opened ({})", failure);
     return false;
   }
   Mix_Init(MIX_INIT_OGG);
@@ -366,12 +378,16 @@ void ClearClipCache() {
   State().missingLogged.clear();
 }
 
-bool OpenMixer() {
+bool OpenMixer(std::string* reason) {
   auto& s = State();
   if (s.mixer) return true;
   CloseDecoder();
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-  if (!OpenDecoder(true)) return false;
+  std::string failure;
+  if (!OpenDecoder(true, &failure)) {
+    if (reason) *reason = failure;
+    return false;
+  }
   s.mixer = std::make_unique<MixerAudioDevice>();
   return true;
 }

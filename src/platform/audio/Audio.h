@@ -167,8 +167,9 @@ namespace Audio {
 std::shared_ptr<AudioClip> LoadClip(std::string_view resourcePath);
 void ClearClipCache();
 
-// Opens SDL_mixer on the sound card for the window. Returns false (and keeps the recording device) on failure.
-bool OpenMixer();
+// Opens SDL_mixer on the sound card for the window. Returns false (and keeps the recording device) on failure,
+// with SDL's reason in `reason` when given; it logs nothing itself, so the caller warns once.
+bool OpenMixer(std::string* reason = nullptr);
 void CloseMixer();
 bool MixerOpen();
 // Headless: every play goes to a fresh recording device, which is returned.

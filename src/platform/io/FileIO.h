@@ -24,7 +24,8 @@ class FileError : public std::runtime_error {
 // Throws FileError when the file cannot be opened or read.
 std::string ReadFile(const std::filesystem::path& path);
 
-// Throws FileError; on failure the previous content of `path` is untouched.
+// Throws FileError; on failure the previous content of `path` is untouched. An existing device or pipe (such as
+// /dev/null) is written in place instead, as there is no file to replace.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // Renames a damaged file out of the way as "<name>.corrupt-<UTC time>" and returns the new path.

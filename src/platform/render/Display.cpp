@@ -4,11 +4,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "platform/input/Input.h"
+#include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
+#include "platform/io/QuietStderr.h"
 #include "platform/render/RenderSdl.h"
 #include "platform/render/RenderText.h"
 #include "platform/render/Screen.h"
@@ -17,14 +23,86 @@ namespace qv::platform {
 
 namespace {
 
-volatile std::sig_atomic_t g_stopRequested = 0;
-extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
+volatile std::sig_atomic_t g_stopSignal = 0;
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
 
 Display* g_current = nullptr;
 
 std::runtime_error SdlError(std::string_view what) {
   return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
+
+// Drivers that draw into memory: a window there is seen by nobody.
+bool OffScreenDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whether SDL_VIDEODRIVER (a comma-separated list) names the driver.
+bool DriverRequested(const char* driver) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!driver || !hint) return false;
+  std::string list = std::string(",") + hint + ",";
+  return list.find(std::string(",") + driver + ",") != std::string::npos;
+}
+
+// Snaps edges to whole pixels by the pixel-centre rule (a pixel is covered when its centre is inside), as the
+// GPU renderers of the window do. SDL's software renderer, which draws the headless frame, would otherwise
+// truncate the position and the size separately and leave the last row or column of a fractional rectangle
+// undrawn.
+SDL_Rect SnapToPixels(float x, float y, float w, float h) {
+  auto edge = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+  int x0 = edge(std::min(x, x + w)), x1 = edge(std::max(x, x + w));
+  int y0 = edge(std::min(y, y + h)), y1 = edge(std::max(y, y + h));
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// An SDL stream that collects what is written to it in memory, so a PNG can be encoded before it is written
+// out atomically.
+struct MemoryStream {
+  std::string data;
+  std::size_t position = 0;
+
+  static SDL_RWops* Open(MemoryStream& target) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &target;
+    rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(Of(self).data.size()); };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+      auto& m = Of(self);
+      Sint64 base = whence == RW_SEEK_SET   ? 0
+                    : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.position)
+                                            : static_cast<Sint64>(m.data.size());
+      if (base + offset < 0) return SDL_SetError("seek before the start");
+      m.position = static_cast<std::size_t>(base + offset);
+      return static_cast<Sint64>(m.position);
+    };
+    rw->read = [](SDL_RWops* self, void* out, std::size_t size, std::size_t count) -> std::size_t {
+      auto& m = Of(self);
+      if (size == 0 || m.position >= m.data.size()) return 0;
+      std::size_t n = std::min(count, (m.data.size() - m.position) / size);
+      std::memcpy(out, m.data.data() + m.position, n * size);
+      m.position += n * size;
+      return n;
+    };
+    rw->write = [](SDL_RWops* self, const void* in, std::size_t size, std::size_t count) -> std::size_t {
+      auto& m = Of(self);
+      std::size_t bytes = size * count;
+      if (m.data.size() < m.position + bytes) m.data.resize(m.position + bytes);
+      std::memcpy(m.data.data() + m.position, in, bytes);
+      m.position += bytes;
+      return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+      SDL_FreeRW(self);
+      return 0;
+    };
+    return rw;
+  }
+
+ private:
+  static MemoryStream& Of(SDL_RWops* rw) { return *static_cast<MemoryStream*>(rw->hidden.unknown.data1); }
+};
 
 SDL_Color ToSdl(Color c) {
   return SDL_Color{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
@@ -91,11 +169,23 @@ Display::~Display() {
 
 Display* Display::Current() { return g_current; }
 
+int Display::StopSignal() { return g_stopSignal; }
+
 std::unique_ptr<Display> Display::Open(const Config& config) {
   auto impl = std::make_unique<Impl>();
   impl->config = config;
-  Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (config.headless ? 0 : SDL_INIT_VIDEO);
-  if (SDL_Init(systems) != 0) throw SdlError("SDL could not start");
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) throw SdlError("SDL could not start");
+  if (!config.headless) {
+    bool started = false;
+    {
+      // Display libraries print their own complaints while SDL probes for a display.
+      QuietStderr quiet;
+      started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!started) throw NoDisplayError();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (OffScreenDriver(driver) && !DriverRequested(driver)) throw NoDisplayError();
+  }
   render::EnsureTtf();
   IMG_Init(IMG_INIT_PNG);
 
@@ -122,7 +212,7 @@ std::unique_ptr<Display> Display::Open(const Config& config) {
   impl->ReadSize();
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
-  g_stopRequested = 0;
+  g_stopSignal = 0;
   auto display = std::unique_ptr<Display>(new Display(std::move(impl)));
   g_current = display.get();
   Display* raw = display.get();
@@ -165,8 +255,8 @@ void Display::FillRect(int x, int y, int w, int h, Rgba c) {
 void Display::FillRect(const Rect& r, Color c) {
   auto s = ToSdl(c);
   SDL_SetRenderDrawColor(impl_->renderer, s.r, s.g, s.b, s.a);
-  SDL_FRect rect{r.x, r.y, r.width, r.height};
-  SDL_RenderFillRectF(impl_->renderer, &rect);
+  SDL_Rect rect = SnapToPixels(r.x, r.y, r.width, r.height);
+  SDL_RenderFillRect(impl_->renderer, &rect);
 }
 
 void Display::ClearRect(const Rect& r, Color c) {
@@ -195,6 +285,11 @@ void Display::DrawTexture(const Texture& texture, const Rect& source, const Rect
   // SDL mirrors a negative extent poorly; draw mirrored instead.
   if (dst.w < 0) dst.x += dst.w, dst.w = -dst.w, flip ^= SDL_FLIP_HORIZONTAL, center.x = dst.w - center.x;
   if (dst.h < 0) dst.y += dst.h, dst.h = -dst.h, flip ^= SDL_FLIP_VERTICAL, center.y = dst.h - center.y;
+  if (angle == 0) {
+    SDL_Rect snapped = SnapToPixels(dst.x, dst.y, dst.w, dst.h);
+    dst = SDL_FRect{static_cast<float>(snapped.x), static_cast<float>(snapped.y), static_cast<float>(snapped.w),
+                    static_cast<float>(snapped.h)};
+  }
   SDL_FPoint c{center.x, center.y};
   SDL_RenderCopyExF(impl_->renderer, t, &src, &dst, angle, &c, static_cast<SDL_RendererFlip>(flip));
 }
@@ -253,7 +348,17 @@ std::shared_ptr<Texture> Display::ReadPixels() {
 void Display::SaveScreenshot(const std::string& path) {
   auto shot = ReadPixels();
   if (!shot) throw SdlError("could not read the frame");
-  if (IMG_SavePNG(shot->impl().surface, path.c_str()) != 0) throw SdlError("could not write " + path);
+  MemoryStream png;
+  SDL_RWops* stream = MemoryStream::Open(png);
+  if (!stream) throw SdlError("could not encode the screenshot");
+  if (IMG_SavePNG_RW(shot->impl().surface, stream, 1) != 0 || png.data.empty())
+    throw SdlError("could not encode the screenshot");
+  try {
+    WriteFileAtomically(path, png.data);
+  } catch (const FileError& e) {
+    throw FileError("could not write the screenshot " + path + ": " + std::strerror(e.ErrorNumber()),
+                    e.ErrorNumber());
+  }
 }
 
 Display::Events Display::Poll() {
@@ -316,7 +421,7 @@ Display::Events Display::Poll() {
         break;
     }
   }
-  if (g_stopRequested) events.quit = true;
+  if (g_stopSignal) events.quit = true;
   return events;
 }
 

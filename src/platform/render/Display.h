@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,13 @@ struct Vertex {
 // What happened to the application since the last poll, in order.
 enum class LifeEvent { FocusLost, FocusGained, Minimized, Restored };
 
+// Thrown by Display::Open for a window when there is no display to show it on: no video driver starts, or
+// only an off-screen one that nobody asked for (SDL falls back to it silently).
+class NoDisplayError : public std::runtime_error {
+ public:
+  NoDisplayError() : std::runtime_error("no display, run with --headless") {}
+};
+
 class Display {
  public:
   struct Config {
@@ -43,9 +51,12 @@ class Display {
     std::vector<LifeEvent> life;
   };
 
-  // Throws std::runtime_error with SDL's reason when the surface cannot be made.
+  // Throws std::runtime_error with SDL's reason when the surface cannot be made, NoDisplayError when a window
+  // has no display to go to. An off-screen or dummy video driver named in SDL_VIDEODRIVER counts as asked for.
   static std::unique_ptr<Display> Open(const Config& config);
   static Display* Current();
+  // The stop signal (SIGINT or SIGTERM) received since the last Open, or 0.
+  static int StopSignal();
   ~Display();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
@@ -75,7 +86,8 @@ class Display {
   void Present();
   // What is drawn now, as an image.
   std::shared_ptr<Texture> ReadPixels();
-  // Writes what is currently drawn to a PNG file; throws std::runtime_error on failure.
+  // Writes what is currently drawn to a PNG file, atomically; throws FileError (with errno) when the file
+  // cannot be written, std::runtime_error when the frame cannot be read.
   void SaveScreenshot(const std::string& path);
   // Window and keyboard events: the mouse becomes finger 0 and Esc the back key of Input; size changes
   // reach Screen.

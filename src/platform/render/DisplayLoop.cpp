@@ -1,6 +1,7 @@
 #include "platform/render/DisplayLoop.h"
 
 #include <chrono>
+#include <exception>
 #include <stdexcept>
 #include <thread>
 
@@ -79,7 +80,7 @@ Result Run(Display& display, const Options& options) {
   InstallStages();
   Result result;
   g_minimized = g_unfocused = g_pauseSent = false;
-  std::string failure;
+  std::exception_ptr failure;  // a screenshot that could not be written, raised after shutting down
   if (options.headless) {
     PlayerLoop::UseVirtualClock();
     long long frames = static_cast<long long>(options.seconds / options.headlessStep + 0.5);
@@ -93,6 +94,7 @@ Result Run(Display& display, const Options& options) {
       DeliverLifeEvents(events.life);
       if (events.quit || Application::QuitRequested()) {
         result.stoppedByUser = true;
+        result.signal = Display::StopSignal();
         break;
       }
       PlayerLoop::StepFrame(options.headlessStep);
@@ -103,8 +105,8 @@ Result Run(Display& display, const Options& options) {
       if (result.frames == 0 || result.frames != frames) RenderSystem::RenderFrame();  // stopped early
       try {
         display.SaveScreenshot(options.screenshot);
-      } catch (const std::exception& e) {
-        failure = e.what();
+      } catch (const std::exception&) {
+        failure = std::current_exception();
       }
     }
   } else {
@@ -116,6 +118,7 @@ Result Run(Display& display, const Options& options) {
       DeliverLifeEvents(events.life);
       if (events.quit || Application::QuitRequested() || (events.back && options.backQuits)) {
         result.stoppedByUser = true;
+        result.signal = Display::StopSignal();
         break;
       }
       bool shoot = !options.screenshot.empty();
@@ -127,8 +130,8 @@ Result Run(Display& display, const Options& options) {
       if (shoot) {
         try {
           display.SaveScreenshot(options.screenshot);
-        } catch (const std::exception& e) {
-          failure = e.what();
+        } catch (const std::exception&) {
+          failure = std::current_exception();
         }
         break;
       }
@@ -145,7 +148,7 @@ Result Run(Display& display, const Options& options) {
     }
   }
   ShutDown();
-  if (!failure.empty()) throw std::runtime_error(failure);
+  if (failure) std::rethrow_exception(failure);
   return result;
 }
 

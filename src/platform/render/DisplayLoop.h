@@ -24,12 +24,13 @@ struct Result {
   long long frames = 0;
   double gameSeconds = 0;
   bool stoppedByUser = false;  // window closed, signal or quit request
+  int signal = 0;              // SIGINT or SIGTERM when one stopped the run
 };
 
 // Installs the input and render stages of the frame loop.
 void InstallStages();
-// Runs frames until the options' end; then shuts the scenes down (ShutDown). Throws std::runtime_error
-// when the screenshot cannot be written (after shutting down).
+// Runs frames until the options' end; then shuts the scenes down (ShutDown). Throws FileError or
+// std::runtime_error when the screenshot cannot be written (after shutting down).
 Result Run(Display& display, const Options& options);
 // Pauses (once) and destroys every loaded scene in order.
 void ShutDown();
