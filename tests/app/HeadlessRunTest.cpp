@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/App.h"
+#include "app/StartUp.h"
+#include "platform/io/AssetBundles.h"
+#include "platform/io/Resources.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 namespace fs = std::filesystem;
 
@@ -37,5 +48,164 @@ TEST(HeadlessRun, PrintsItsSummaryAndWritesTheLastFrameAsPng) {
   for (int x = 0; x < 640; x += 2)
     if (frame->GetPixel(x, 380).r > 0.8f) ++bright;  // the title's letters
   EXPECT_GT(bright, 10);
+  fs::remove_all(folder);
+}
+
+namespace {
+
+fs::path FreshFolder(const std::string& name) {
+  auto folder = fs::temp_directory_path() / ("qv-headless-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+qv::app::Options ShortRun(const fs::path& folder) {
+  qv::app::Options options;
+  options.headless = true;
+  options.seconds = 0.1;
+  options.dataDir = (folder / "data").string();
+  return options;
+}
+
+}  // namespace
+
+// The headless frame has the size the window would have, and the title's ground reaches its last pixel row,
+// as in the window.
+TEST(HeadlessRun, TheFrameHasTheWindowsSizeAndIsDrawnToItsLastRow) {
+  struct Case {
+    const char* orientation;
+    int width, height;  // --window
+    int frameWidth, frameHeight;
+  };
+  auto folder = FreshFolder("frame");
+  for (const Case& c : {Case{"", 640, 1136, 640, 1136}, Case{"landscape", 640, 1136, 1136, 640},
+                        Case{"", 800, 600, 800, 600}, Case{"portrait", 800, 600, 600, 800}}) {
+    SCOPED_TRACE(testing::Message() << c.orientation << " " << c.width << "x" << c.height);
+    auto options = ShortRun(folder);
+    options.orientation = c.orientation;
+    options.windowWidth = c.width;
+    options.windowHeight = c.height;
+    options.screenshot = (folder / "frame.png").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(qv::app::Run(options, out, err), 0) << err.str();
+    auto frame = qv::platform::Texture::Load(options.screenshot);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->Width(), c.frameWidth);
+    ASSERT_EQ(frame->Height(), c.frameHeight);
+    for (int x : {0, c.frameWidth / 2, c.frameWidth - 1}) {
+      EXPECT_LT(frame->GetPixel(x, 0).g, 0.2f) << "sky at the top, x " << x;
+      EXPECT_GT(frame->GetPixel(x, c.frameHeight - 1).g, 0.3f) << "ground on the last row, x " << x;
+    }
+  }
+  fs::remove_all(folder);
+}
+
+// A screenshot that cannot be written is a one-line error with the system's reason and exit status 1; no
+// partial file or temporary is left behind.
+TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsWithTheReason) {
+  auto folder = FreshFolder("shotfail");
+  { std::ofstream(folder / "plain.txt") << "a file, not a folder"; }
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/dev/full", "No space left on device"},
+      {(folder / "plain.txt" / "shot.png").string(), "Not a directory"},
+      {(folder / "missing" / "shot.png").string(), "No such file or directory"},
+      {folder.string(), "Is a directory"},
+  };
+  for (const auto& [path, reason] : cases) {
+    SCOPED_TRACE(path);
+    auto options = ShortRun(folder);
+    options.screenshot = path;
+    std::ostringstream out, err;
+    EXPECT_EQ(qv::app::Run(options, out, err), 1);
+    EXPECT_EQ(err.str(), "quorvane: could not write the screenshot " + path + ": " + reason + "\n");
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"data", "plain.txt"}));
+  fs::remove_all(folder);
+}
+
+// A bad --data-dir is refused at start-up, before anything runs; a missing one is created.
+TEST(HeadlessRun, TheDataFolderIsCreatedOrRefusedInOneLine) {
+  auto folder = FreshFolder("datadir");
+  { std::ofstream(folder / "plain.txt") << "a file, not a folder"; }
+  const std::vector<std::pair<fs::path, std::string>> bad = {
+      {folder / "plain.txt", "is not a folder"},
+      {folder / "plain.txt" / "below", "cannot be created: Not a directory"},
+  };
+  for (const auto& [path, reason] : bad) {
+    SCOPED_TRACE(path.string());
+    auto options = ShortRun(folder);
+    options.dataDir = path.string();
+    std::ostringstream out, err;
+    EXPECT_EQ(qv::app::Run(options, out, err), 2);
+    EXPECT_EQ(err.str(), "quorvane: --data-dir " + path.string() + " " + reason + "\n");
+    EXPECT_TRUE(out.str().empty());
+  }
+  auto options = ShortRun(folder);
+  options.dataDir = (folder / "new" / "deeper").string();
+  std::ostringstream out, err;
+  EXPECT_EQ(qv::app::Run(options, out, err), 0) << err.str();
+  EXPECT_TRUE(fs::is_directory(options.dataDir));
+  fs::remove_all(folder);
+}
+
+namespace {
+
+// Sends the process a signal on a given frame, and notes that the run shut it down afterwards (where the
+// game's objects save).
+class SignalOnFrame : public qv::platform::Component {
+ public:
+  static inline int signal = 0;
+  static inline int frame = 0;
+  static inline bool destroyed = false;
+  void Update() override {
+    if (qv::platform::Time::frameCount() == frame) std::raise(signal);
+  }
+  void OnDestroy() override { destroyed = true; }
+};
+
+}  // namespace
+
+// An interrupted run still shuts down in order and prints its summary, says so, and exits as shells expect
+// of a process stopped by that signal.
+TEST(HeadlessRun, AnInterruptedRunSavesSaysSoAndExitsWithTheSignalsStatus) {
+  using namespace qv::platform;
+  struct Case {
+    int signal;
+    const char* name;
+    int exitCode;
+  };
+  auto folder = FreshFolder("signal");
+  for (const Case& c : {Case{SIGINT, "SIGINT", 130}, Case{SIGTERM, "SIGTERM", 143}}) {
+    SCOPED_TRACE(c.name);
+    // The persistent object is made from this template for the run; it carries the signal sender.
+    Resources::RegisterTemplate(qv::app::kPersistentObjectPath, [](GameObject& root) {
+      root.AddComponent<AssetBundleUpdater>();
+      root.AddComponent<SignalOnFrame>();
+    });
+    SignalOnFrame::signal = c.signal;
+    SignalOnFrame::frame = 30;
+    SignalOnFrame::destroyed = false;
+    auto options = ShortRun(folder);
+    options.seconds = 100;
+    std::ostringstream out, err;
+    EXPECT_EQ(qv::app::Run(options, out, err), c.exitCode) << err.str();
+    EXPECT_TRUE(SignalOnFrame::destroyed);
+    EXPECT_NE(out.str().find(std::string("interrupted by ") + c.name), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("saves written:"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("6000 frames"), std::string::npos) << out.str();
+  }
+  Resources::RegisterTemplate(qv::app::kPersistentObjectPath,
+                              [](GameObject& root) { root.AddComponent<AssetBundleUpdater>(); });
+
+  // Without a signal the run ends normally.
+  SignalOnFrame::destroyed = false;
+  auto options = ShortRun(folder);
+  std::ostringstream out, err;
+  EXPECT_EQ(qv::app::Run(options, out, err), 0) << err.str();
+  EXPECT_EQ(out.str().find("interrupted"), std::string::npos);
   fs::remove_all(folder);
 }

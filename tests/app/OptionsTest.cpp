@@ -27,25 +27,80 @@ TEST(Options, DefaultsAndEveryOptionParse) {
   EXPECT_EQ(o.screenshot, "out.png");
 }
 
-TEST(Options, BadInputNamesTheOptionAndExitsTwo) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--seconds", "-3"}, "--seconds"},
-      {{"--seconds", "abc"}, "--seconds"},
-      {{"--language", "fr"}, "--language"},
-      {{"--orientation", "sideways"}, "--orientation"},
-      {{"--window", "big"}, "--window"},
-      {{"--window", "0x100"}, "--window"},
-      {{"--seed", "x"}, "--seed"},
-      {{"--frobnicate"}, "--frobnicate"},
+// A usage error is one line naming the option (with the allowed range and the value given), then a pointer
+// to --help; never the whole help.
+TEST(Options, BadInputIsOneLineNamingTheOptionAndExitsTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> says;
   };
-  for (auto& [args, name] : cases) {
-    auto result = ParseOptions(args);
-    EXPECT_FALSE(result.options) << name;
-    EXPECT_EQ(result.exitCode, 2) << name;
+  const std::vector<Case> cases = {
+      {{"--seconds", "-3"}, {"--seconds", "-3"}},
+      {{"--seconds", "abc"}, {"--seconds", "abc"}},
+      {{"--seconds", "0"}, {"--seconds", "greater than 0"}},
+      {{"--seconds", "1e308"}, {"--seconds", "at most 1e9", "1e308"}},
+      {{"--seconds", "1000000001"}, {"at most 1e9"}},
+      {{"--seconds", "0x10"}, {"--seconds", "0x10"}},
+      {{"--seconds", "inf"}, {"--seconds", "inf"}},
+      {{"--seconds", "nan"}, {"--seconds", "nan"}},
+      {{"--language", "fr"}, {"--language"}},
+      {{"--orientation", "sideways"}, {"--orientation"}},
+      {{"--window", "big"}, {"--window", "big"}},
+      {{"--window", "0x100"}, {"--window", "0x100"}},
+      {{"--window", "5x5"}, {"--window", "160 to 8192", "5x5"}},
+      {{"--window", "640x8193"}, {"--window", "640x8193"}},
+      {{"--window", "99999999999x640"}, {"--window"}},
+      {{"--seed", "x"}, {"--seed", "x"}},
+      {{"--seed", "-1"}, {"--seed", "-1", "18446744073709551615"}},
+      {{"--seed", "18446744073709551616"}, {"--seed", "18446744073709551616"}},
+      {{"--seed", "+5"}, {"--seed"}},
+      {{"--frobnicate"}, {"unknown option --frobnicate"}},
+      {{"a", "b", "c"}, {"unexpected arguments a b c"}},
+      {{"--headless", "stray"}, {"unexpected argument stray"}},
+      // After "--" nothing is an option any more: the game takes no other arguments.
+      {{"--", "--seed", "3"}, {"unexpected arguments --seed 3"}},
+      {{"x", "--", "y"}, {"unexpected arguments x y"}},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (auto& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    auto result = ParseOptions(c.args);
+    EXPECT_FALSE(result.options);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.output.empty());
     auto firstLine = result.error.substr(0, result.error.find('\n'));
-    EXPECT_NE(firstLine.find(name), std::string::npos) << firstLine;
-    EXPECT_NE(result.error.find("Usage"), std::string::npos) << name;
+    EXPECT_EQ(firstLine.rfind("quorvane: ", 0), 0u) << firstLine;
+    for (auto& text : c.says) EXPECT_NE(firstLine.find(text), std::string::npos) << firstLine;
+    EXPECT_EQ(result.error.substr(firstLine.size()), "\nRun 'quorvane --help' for the list of options.\n");
   }
+}
+
+TEST(Options, ValuesAtTheEdgesOfTheirRangesAreTaken) {
+  auto low = ParseOptions({"--seconds", "0.5", "--seed", "0", "--window", "160x8192"});
+  ASSERT_TRUE(low.options) << low.error;
+  EXPECT_EQ(low.options->seconds, 0.5);
+  EXPECT_EQ(low.options->seed, 0u);
+  EXPECT_EQ(low.options->windowWidth, 160);
+  EXPECT_EQ(low.options->windowHeight, 8192);
+
+  auto high = ParseOptions({"--seconds", "1e9", "--seed", "18446744073709551615", "--window", "8192x160"});
+  ASSERT_TRUE(high.options) << high.error;
+  EXPECT_EQ(high.options->seconds, 1e9);
+  EXPECT_EQ(high.options->seed, 18446744073709551615u);
+  EXPECT_EQ(high.options->windowWidth, 8192);
+
+  auto forms = ParseOptions({"--seconds=.25", "--window=800x600"});
+  ASSERT_TRUE(forms.options) << forms.error;
+  EXPECT_EQ(forms.options->seconds, 0.25);
+  EXPECT_EQ(forms.options->windowWidth, 800);
+  EXPECT_EQ(forms.options->windowHeight, 600);
+  EXPECT_FALSE(forms.options->seed);
+
+  // A lone "--" ends the options and leaves nothing over.
+  auto ended = ParseOptions({"--headless", "--"});
+  ASSERT_TRUE(ended.options) << ended.error;
+  EXPECT_TRUE(ended.options->headless);
 }
 
 TEST(Options, HelpListsEveryOptionAndVersionPrintsTheAppVersion) {

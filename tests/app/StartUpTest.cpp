@@ -139,7 +139,7 @@ TEST_F(LowPowerStartUp, AnUnreadableSettingKeepsEffectsOnAndWarnsOnce) {
   EXPECT_EQ(warnings, 1u);
 }
 
-// The window run asks for the sound card; without one it warns and plays on silently.
+// The window run asks for the sound card; without one it warns once and plays on silently.
 TEST(StartUp, TheWindowRunOpensTheMixerOrGoesOnWithoutSound) {
   struct Case {
     const char* audioDriver;
@@ -158,7 +158,14 @@ TEST(StartUp, TheWindowRunOpensTheMixerOrGoesOnWithoutSound) {
     int code = app::Run(options, out, err);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(code, 0) << err.str();
-    EXPECT_EQ(log.Contains(LogLevel::Warning, "No sound device could be opened; the game runs without sound"), c.warns);
+    // One warning with the reason, not a second one from the mixer saying the same.
+    std::size_t soundWarnings = 0, withReason = 0;
+    for (const auto& text : log.Texts(LogLevel::Warning)) {
+      if (text.find("sound") != std::string::npos || text.find("Audio") != std::string::npos) ++soundWarnings;
+      if (text.rfind("No sound device could be opened; the game runs without sound (", 0) == 0) ++withReason;
+    }
+    EXPECT_EQ(soundWarnings, c.warns ? 1u : 0u);
+    EXPECT_EQ(withReason, c.warns ? 1u : 0u);
     EXPECT_FALSE(Audio::MixerOpen());  // closed again at the end of the run
     EXPECT_NE(Audio::Recorder(), nullptr);
     EXPECT_GT(fs::file_size(options.screenshot), 1000u);

@@ -117,6 +117,8 @@ struct Display::Impl {
   SDL_Renderer* renderer = nullptr;
   int width = 0, height = 0;
   bool mouseDown = false;
+  using SignalHandler = void (*)(int);
+  SignalHandler previousInt = SIG_DFL, previousTerm = SIG_DFL;
 
   ~Impl() {
     render::SetCurrentRenderer(nullptr);
@@ -164,6 +166,8 @@ struct Display::Impl {
 Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Display::~Display() {
   if (g_current == this) g_current = nullptr;
+  if (impl_->previousInt != SIG_ERR) std::signal(SIGINT, impl_->previousInt);
+  if (impl_->previousTerm != SIG_ERR) std::signal(SIGTERM, impl_->previousTerm);
   Screen::SetResolutionHandler(nullptr);
 }
 
@@ -174,6 +178,7 @@ int Display::StopSignal() { return g_stopSignal; }
 std::unique_ptr<Display> Display::Open(const Config& config) {
   auto impl = std::make_unique<Impl>();
   impl->config = config;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours are installed below
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) throw SdlError("SDL could not start");
   if (!config.headless) {
     bool started = false;
@@ -210,8 +215,10 @@ std::unique_ptr<Display> Display::Open(const Config& config) {
   }
   SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
   impl->ReadSize();
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
+  // While the display is open a stop signal ends the run in order (the loop shuts the scenes down, so they save);
+  // afterwards the signals do what they did before.
+  impl->previousInt = std::signal(SIGINT, OnStopSignal);
+  impl->previousTerm = std::signal(SIGTERM, OnStopSignal);
   g_stopSignal = 0;
   auto display = std::unique_ptr<Display>(new Display(std::move(impl)));
   g_current = display.get();
