@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include <fmt/format.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -127,7 +126,7 @@ struct Summary {
 
 void PrintSummary(std::ostream& out, const Summary& s, int signal) {
   out << fmt::format("Quorvane {} headless run\n", Application::Version());
-  if (signal) out << fmt::format("  interrupted by {}: stopped early, progress saved\n", SignalName(signal));
+  if (signal) out << fmt::format("  interrupted by {}: ended early, saved as at a normal end\n", SignalName(signal));
   out << fmt::format("  game time: {:.1f} s over {} frames\n", s.gameSeconds, s.frames);
   out << fmt::format("  stage: {}\n  points: {}\n  kills: {}\n  saves written: {}\n", s.stage, s.points, s.kills,
                      s.saves);

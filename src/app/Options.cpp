@@ -1,9 +1,9 @@
 #include "app/Options.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <regex>
@@ -59,11 +59,13 @@ CLI::Validator WindowCheck() {
         std::smatch m;
         if (std::regex_match(text, m, shape)) {
           auto w = ParseDecimal<int>(m[1]), h = ParseDecimal<int>(m[2]);
-          auto fits = [](std::optional<int> side) { return side && *side >= kMinWindowSide && *side <= kMaxWindowSide; };
+          auto fits = [](std::optional<int> side) {
+            return side && *side >= kMinWindowSide && *side <= kMaxWindowSide;
+          };
           if (fits(w) && fits(h)) return "";
         }
-        return fmt::format("expected WxH with each side from {} to {} pixels, got {}", kMinWindowSide,
-                           kMaxWindowSide, text);
+        return fmt::format("expected WxH with each side from {} to {} pixels, got {}", kMinWindowSide, kMaxWindowSide,
+                           text);
       },
       "");
 }
@@ -79,7 +81,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   CLI::App app{"Quorvane: an idle shooting game.", "quorvane"};
   app.set_version_flag("--version", QV_APP_VERSION);
   app.add_flag("--headless", options.headless, "Run without a window (the same game loop on a virtual clock)");
-  app.add_option("--seconds", options.seconds, "Game seconds to run headless, more than 0 and at most 1e9 (default 120)")
+  app.add_option("--seconds", options.seconds,
+                 "Game seconds to run headless, more than 0 and at most 1e9 (default 120)")
       ->check(SecondsCheck())
       ->option_text("S");
   app.add_flag("--autoplay", options.autoplay,
@@ -88,7 +91,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                  "Folder for saves and settings, created when missing (default: $XDG_DATA_HOME/quorvane)")
       ->option_text("DIR");
   std::string seed;
-  app.add_option("--seed", seed, "Seed of the game's random generator, for replayable runs")->check(SeedCheck())->option_text("N");
+  app.add_option("--seed", seed, "Seed of the game's random generator, for replayable runs")
+      ->check(SeedCheck())
+      ->option_text("N");
   app.add_option("--language", options.language, "Text language")
       ->check(CLI::IsMember({"ja", "en", "zh-Hant", "zh-Hans"}));
   app.add_option("--orientation", options.orientation, "Screen orientation (default: the --window shape)")
@@ -132,8 +137,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (end != args.end()) extras.insert(extras.end(), end + 1, args.end());
   if (!extras.empty()) {
     result.exitCode = 2;
-    result.error = UsageError(
-        fmt::format("unexpected argument{} {}", extras.size() > 1 ? "s" : "", fmt::join(extras, " ")));
+    result.error =
+        UsageError(fmt::format("unexpected argument{} {}", extras.size() > 1 ? "s" : "", fmt::join(extras, " ")));
     return result;
   }
   if (!seed.empty()) options.seed = ParseDecimal<std::uint64_t>(seed);

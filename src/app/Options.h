@@ -17,11 +17,11 @@ struct Options {
   bool headless = false;
   double seconds = 120.0;  // game seconds to run headless
   bool autoplay = false;
-  std::string dataDir;     // empty: the user's data folder
+  std::string dataDir;  // empty: the user's data folder
   std::optional<std::uint64_t> seed;
-  std::string language;    // empty: from the settings / system
-  std::string orientation; // empty: free
-  int windowWidth = 640;   // --orientation, when given, swaps the sides to match
+  std::string language;     // empty: from the settings / system
+  std::string orientation;  // empty: free
+  int windowWidth = 640;    // --orientation, when given, swaps the sides to match
   int windowHeight = 1136;
   std::string screenshot;  // write the last frame here and exit
 };

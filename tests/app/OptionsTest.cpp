@@ -10,9 +10,9 @@ TEST(Options, DefaultsAndEveryOptionParse) {
   EXPECT_FALSE(plain.options->headless);
   EXPECT_EQ(plain.options->seconds, 120.0);
 
-  auto all = ParseOptions({"--headless", "--seconds", "30", "--autoplay", "--data-dir", "/tmp/q", "--seed", "42",
-                           "--language", "zh-Hant", "--orientation", "landscape", "--window", "1136x640",
-                           "--screenshot", "out.png"});
+  auto all =
+      ParseOptions({"--headless", "--seconds", "30", "--autoplay", "--data-dir", "/tmp/q", "--seed", "42", "--language",
+                    "zh-Hant", "--orientation", "landscape", "--window", "1136x640", "--screenshot", "out.png"});
   ASSERT_TRUE(all.options) << all.error;
   auto& o = *all.options;
   EXPECT_TRUE(o.headless);

@@ -363,8 +363,7 @@ void Display::SaveScreenshot(const std::string& path) {
   try {
     WriteFileAtomically(path, png.data);
   } catch (const FileError& e) {
-    throw FileError("could not write the screenshot " + path + ": " + std::strerror(e.ErrorNumber()),
-                    e.ErrorNumber());
+    throw FileError("could not write the screenshot " + path + ": " + std::strerror(e.ErrorNumber()), e.ErrorNumber());
   }
 }
 
