@@ -6,8 +6,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <regex>
-#include <sstream>
 
 namespace qv::app {
 
@@ -47,7 +49,8 @@ CLI::Validator SeedCheck() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
         if (ParseDecimal<std::uint64_t>(text)) return "";
-        return fmt::format("expected a whole number from 0 to {}, got {}", UINT64_MAX, text);
+        return fmt::format("expected a whole number from 0 to {}, got {}", std::numeric_limits<std::uint64_t>::max(),
+                           text);
       },
       "");
 }
