@@ -371,10 +371,10 @@ Wave Whoosh(const Recipe& r) {
   bool body = r.Num("body", 0) > 0;
   Wave out(SampleCount(len));
   Random rnd(3);
-  Biquad band(Biquad::Type::BandPass, from, 1.6), low(Biquad::Type::LowPass, 400);
+  Biquad band(Biquad::Type::BandPass, from, 2.5), low(Biquad::Type::LowPass, 400);
   for (size_t n = 0; n < out.size(); ++n) {
     double t = static_cast<double>(n) / kRate, u = t / len;
-    if (n % 32 == 0) band.Set(Biquad::Type::BandPass, from * std::pow(to / from, u), 1.6);
+    if (n % 32 == 0) band.Set(Biquad::Type::BandPass, from * std::pow(to / from, u), 2.5);
     double noise = rnd.Noise();
     double v = band.Run(noise) * 2.5;
     if (body) v += low.Run(noise) * 1.2;
