@@ -12,16 +12,21 @@
 #include "platform/render/Particles.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace qv::app {
 
 platform::GameObject* CreatePersistentObjects() {
   using namespace qv::platform;
   if (!Resources::HasTemplate(kPersistentObjectPath))
-    Resources::RegisterTemplate(kPersistentObjectPath,
-                                [](GameObject& root) { root.AddComponent<AssetBundleUpdater>(); });
+    Resources::RegisterTemplate(kPersistentObjectPath, [](GameObject& root) {
+      root.AddComponent<AssetBundleUpdater>();
+      root.AddComponent<SoundManager>();
+    });
   GameObject* object = Resources::Instantiate(kPersistentObjectPath);
   if (object) DontDestroyOnLoad(object);
+  // On a fresh install voices start silent.
+  if (auto* sound = object ? object->GetComponent<SoundManager>() : nullptr) sound->ApplyStartUpVoiceVolume();
   return object;
 }
 

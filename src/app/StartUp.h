@@ -12,7 +12,8 @@ namespace qv::app {
 inline constexpr const char* kPersistentObjectPath = "DontDestroyObject";
 
 // Creates the persistent object from its template (registered on first use) in the scene kept across loads,
-// so it lives for the whole run. It carries the asset-bundle pump, which delivers the bundle loads every frame.
+// so it lives for the whole run. It carries the asset-bundle pump, which delivers the bundle loads every frame,
+// and the sound manager (voices silent on a fresh install).
 platform::GameObject* CreatePersistentObjects();
 
 // Particle systems and trails follow the "LowPower" setting, read through the store generations each time one

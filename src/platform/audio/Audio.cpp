@@ -52,14 +52,14 @@ int RecordingAudioDevice::Start(const AudioClip&, const AudioRecord& how) {
   AudioRecord r = how;
   r.kind = AudioRecord::Kind::Play;
   r.handle = next_++;
+  playIndex_[r.handle] = records_.size();
   records_.push_back(r);
   return r.handle;
 }
 
 const AudioRecord* RecordingAudioDevice::Find(int handle) const {
-  for (const auto& r : records_)
-    if (r.handle == handle && r.kind == AudioRecord::Kind::Play) return &r;
-  return nullptr;
+  auto it = playIndex_.find(handle);
+  return it == playIndex_.end() ? nullptr : &records_[it->second];
 }
 
 void RecordingAudioDevice::Stop(int handle) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -153,11 +154,15 @@ class RecordingAudioDevice : public AudioDevice {
 
   const std::vector<AudioRecord>& records() const { return records_; }
   std::vector<AudioRecord> Plays() const;  // only the Play records
-  void Clear() { records_.clear(); }
+  void Clear() {
+    records_.clear();
+    playIndex_.clear();
+  }
 
  private:
   const AudioRecord* Find(int handle) const;
   std::vector<AudioRecord> records_;
+  std::unordered_map<int, std::size_t> playIndex_;  // handle -> its Play record
   int next_ = 1;
 };
 

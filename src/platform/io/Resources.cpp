@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct State {
-  std::optional<fs::path> root;
+  std::optional<fs::path> root, builtRoot;
   std::set<std::string, std::less<>> reported;
   std::map<std::string, std::shared_ptr<GameObject::TemplateSource>, std::less<>> templates;
   std::map<std::string, Ref<GameObject>, std::less<>> built;
@@ -70,9 +70,10 @@ std::optional<fs::path> Entry(const fs::path& folder, const std::string& name, b
 void SetRoot(const fs::path& root) { S().root = root; }
 fs::path Root() { return S().root ? *S().root : Application::ResourceRoot() / "assets"; }
 
-std::optional<fs::path> FindFile(std::string_view path, const std::vector<std::string>& extensions) {
-  if (!SafePath(path)) return std::nullopt;
-  fs::path folder = Root();
+namespace {
+std::optional<fs::path> FindUnder(fs::path folder, std::string_view path, const std::vector<std::string>& extensions) {
+  std::error_code ec;
+  if (folder.empty() || !fs::is_directory(folder, ec)) return std::nullopt;
   std::string_view rest = path;
   while (true) {
     auto slash = rest.find('/');
@@ -85,6 +86,23 @@ std::optional<fs::path> FindFile(std::string_view path, const std::vector<std::s
   for (const auto& ext : extensions)
     if (auto file = Entry(folder, std::string(rest) + ext, false)) return file;
   return std::nullopt;
+}
+}  // namespace
+
+void SetBuiltRoot(const fs::path& root) { S().builtRoot = root; }
+fs::path BuiltRoot() {
+  if (S().builtRoot) return *S().builtRoot;
+#ifdef QV_BUILT_ASSETS_DIR
+  return QV_BUILT_ASSETS_DIR;
+#else
+  return {};
+#endif
+}
+
+std::optional<fs::path> FindFile(std::string_view path, const std::vector<std::string>& extensions) {
+  if (!SafePath(path)) return std::nullopt;
+  if (auto file = FindUnder(Root(), path, extensions)) return file;
+  return FindUnder(BuiltRoot(), path, extensions);
 }
 
 std::optional<TextAsset> LoadText(std::string_view path) {

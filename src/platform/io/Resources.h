@@ -25,6 +25,9 @@ namespace Resources {
 // Where assets are read from (default: Application::ResourceRoot()/assets).
 void SetRoot(const std::filesystem::path& root);
 std::filesystem::path Root();
+// Where the build puts the assets it makes (the synthesised sounds), searched after Root(); empty for none.
+void SetBuiltRoot(const std::filesystem::path& root);
+std::filesystem::path BuiltRoot();
 
 // The file for a path, trying the given extensions in order (".png", ...), or empty when missing.
 std::optional<std::filesystem::path> FindFile(std::string_view path, const std::vector<std::string>& extensions);

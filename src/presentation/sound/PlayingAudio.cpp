@@ -1,0 +1,48 @@
+#include "presentation/sound/PlayingAudio.h"
+
+#include <utility>
+
+#include "core/extensions/ActionExtensions.h"
+
+namespace qv {
+
+PlayingAudio::PlayingAudio(std::string name, platform::AudioSource* audioSource, Action callBack, float uniqueVolume)
+    : name(std::move(name)),
+      audioSource(audioSource),
+      callBack(callBack ? std::move(callBack) : Action(ActionExtensions::EmptyAction)),
+      uniqueVolume(uniqueVolume) {}
+
+bool PlayingAudio::IsPlaying() const { return audioSource && audioSource->isPlaying(); }
+
+void PlayingAudio::PlayCallBack() {
+  // The source goes even when the callback throws, so a failing caller leaves nothing behind.
+  struct DestroySource {
+    platform::Ref<platform::AudioSource> source;
+    ~DestroySource() {
+      if (source) platform::Destroy(source.Get());
+    }
+  } destroy{audioSource};
+  Action run = std::move(callBack);
+  callBack = ActionExtensions::EmptyAction;
+  if (run) run();
+}
+
+void PlayingAudio::Stop() {
+  if (audioSource) audioSource->Stop();
+}
+
+void PlayingAudio::StopAndDestroy() {
+  if (!audioSource) return;
+  audioSource->Stop();
+  platform::Destroy(audioSource.Get());
+}
+
+void PlayingAudio::ChangeVolume(float v) {
+  if (audioSource) audioSource->SetVolume(uniqueVolume * v);
+}
+
+void PlayingAudio::ChangeMute(bool mute) {
+  if (audioSource) audioSource->SetMute(mute);
+}
+
+}  // namespace qv
