@@ -5,6 +5,7 @@
 
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
+#include "core/text/SupportTexts.h"
 #include "core/types/Const.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
@@ -12,17 +13,25 @@
 #include "platform/render/Particles.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+#include "presentation/localization/LanguageManager.h"
 
 namespace qv::app {
 
 platform::GameObject* CreatePersistentObjects() {
   using namespace qv::platform;
   if (!Resources::HasTemplate(kPersistentObjectPath))
-    Resources::RegisterTemplate(kPersistentObjectPath,
-                                [](GameObject& root) { root.AddComponent<AssetBundleUpdater>(); });
+    Resources::RegisterTemplate(kPersistentObjectPath, [](GameObject& root) {
+      root.AddComponent<AssetBundleUpdater>();
+      root.AddComponent<LanguageManager>();
+    });
   GameObject* object = Resources::Instantiate(kPersistentObjectPath);
   if (object) DontDestroyOnLoad(object);
   return object;
+}
+
+void InstallLanguage(const std::string& option) {
+  LanguageManager::SetRunLanguage(LanguageFromOption(option));
+  SupportTexts::SetDeviceLanguageSource([] { return ToString(LanguageManager::GetDeviceLanguageDataType()); });
 }
 
 void InstallLowPowerHook() {
