@@ -177,6 +177,7 @@ void StartUp(const Options& options) {
   NativeUtils::SetDisplaySize(width, height);
   InstallGameRules();
   InstallLowPowerHook();
+  InstallLanguage(options.language);
   CreatePersistentObjects();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
+#include "core/text/SupportTexts.h"
 #include "core/types/Const.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Particles.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+#include "presentation/localization/LanguageManager.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace qv::app {
@@ -22,12 +24,18 @@ platform::GameObject* CreatePersistentObjects() {
     Resources::RegisterTemplate(kPersistentObjectPath, [](GameObject& root) {
       root.AddComponent<AssetBundleUpdater>();
       root.AddComponent<SoundManager>();
+      root.AddComponent<LanguageManager>();
     });
   GameObject* object = Resources::Instantiate(kPersistentObjectPath);
   if (object) DontDestroyOnLoad(object);
   // On a fresh install voices start silent.
   if (auto* sound = object ? object->GetComponent<SoundManager>() : nullptr) sound->ApplyStartUpVoiceVolume();
   return object;
+}
+
+void InstallLanguage(const std::string& option) {
+  LanguageManager::SetRunLanguage(LanguageFromOption(option));
+  SupportTexts::SetDeviceLanguageSource([] { return ToString(LanguageManager::GetDeviceLanguageDataType()); });
 }
 
 void InstallLowPowerHook() {

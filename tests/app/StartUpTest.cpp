@@ -11,6 +11,8 @@
 #include "app/App.h"
 #include "app/StartUp.h"
 #include "core/StorageFixture.h"
+#include "core/text/SupportTexts.h"
+#include "core/types/Const.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/FileIO.h"
@@ -20,6 +22,7 @@
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "presentation/localization/LanguageManager.h"
 
 namespace fs = std::filesystem;
 using namespace qv;
@@ -171,4 +174,36 @@ TEST(StartUp, TheWindowRunOpensTheMixerOrGoesOnWithoutSound) {
     EXPECT_GT(fs::file_size(options.screenshot), 1000u);
     fs::remove_all(folder);
   }
+}
+
+// The command line's language holds for the run, over the player's stored choice, and is never written; the
+// persistent object's language manager shows its words, and the support mail names it.
+class LanguageStartUp : public StorageFixture {
+ protected:
+  void TearDown() override {
+    app::InstallLanguage("");
+    SupportTexts::SetDeviceLanguageSource({});
+    StorageFixture::TearDown();
+  }
+};
+
+TEST_F(LanguageStartUp, TheCommandLineLanguageWinsWithoutBeingStored) {
+  ScopedEngine engine;
+  VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::LanguageDataTypeTag,
+                            static_cast<int>(LanguageDataType::English));
+  app::InstallLanguage("ja");
+  GameObject* kept = app::CreatePersistentObjects();
+  ASSERT_NE(kept, nullptr);
+  auto* language = kept->GetComponent<LanguageManager>();
+  ASSERT_NE(language, nullptr);
+  EXPECT_EQ(LanguageManager::GetDeviceLanguageDataType(), LanguageDataType::Japan);
+  EXPECT_EQ(language->GetWordUI(LanguageManager::LanguageStringIdArray[0]), "日本語");
+  EXPECT_EQ(language->getWord(10001), "風の草原");
+  EXPECT_NE(Const::MailBody("id").find("Japan"), std::string::npos);
+  EXPECT_EQ(VorelStorageManager::Load<int>(VorelStorageFilename::Settings_Data, Const::LanguageDataTypeTag),
+            static_cast<int>(LanguageDataType::English));
+
+  app::InstallLanguage("");
+  EXPECT_EQ(LanguageManager::GetDeviceLanguageDataType(), LanguageDataType::English);
+  Destroy(kept);
 }

@@ -525,4 +525,21 @@ std::size_t CodePointOffset(std::string_view text, std::size_t n) {
   return text.size();
 }
 
+std::u32string MissingGlyphs(std::string_view text, const std::shared_ptr<Font>& font) {
+  std::u32string missing;
+  if (!render::EnsureTtf()) return missing;
+  auto face = font ? font : Font::Default();
+  auto fallback = Font::Default();
+  OpenFont* primary = Open(*face, 16, 0);
+  OpenFont* second = fallback.get() != face.get() ? Open(*fallback, 16, 0) : nullptr;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = Decode(text, i);
+    if (cp < 0x20 || cp == 0x7F) continue;
+    bool drawn = (primary && Provides(*primary, cp)) || (second && Provides(*second, cp));
+    if (!drawn) missing.push_back(cp);
+  }
+  return missing;
+}
+
 }  // namespace qv::platform

@@ -96,6 +96,11 @@ float PreferredTextWidth(std::string_view text, const TextStyle& style);
 // Runs without a colour tag are drawn in `baseColor`.
 std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const TextStyle& style, Color baseColor);
 
+// The code points of the text (rich-text tags included as written) that neither the font nor the fallback face
+// can draw, so they would show as missing-glyph boxes; line breaks and other control characters aside. Empty when
+// every character is covered; the whole text when no font can be opened.
+std::u32string MissingGlyphs(std::string_view text, const std::shared_ptr<Font>& font);
+
 // Number of code points in UTF-8 text, and the byte offset of code point n (size() when past the end).
 std::size_t CodePointCount(std::string_view text);
 std::size_t CodePointOffset(std::string_view text, std::size_t n);
