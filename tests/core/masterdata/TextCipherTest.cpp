@@ -142,7 +142,12 @@ TEST(TextCipher, MalformedTextIsAnError) {
       "A=AA",                           // padding inside
   };
   for (const auto& text : bad) EXPECT_THROW(TextCipher::Decipher(text), TextCipherError) << text;
-  EXPECT_THROW(TextCipher::Decipher(good, "anotherKey123456"), TextCipherError);
+  // With another key the padding check fails nearly always; when it passes by chance (about one time in 256,
+  // the vector is random) the text still never comes back.
+  try {
+    EXPECT_NE(TextCipher::Decipher(good, "anotherKey123456"), "some sheet text of a few blocks, long enough");
+  } catch (const TextCipherError&) {
+  }
 }
 
 TEST(TextCipher, RandomBytesNeverCrashAndMostlyFail) {
