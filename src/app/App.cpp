@@ -19,7 +19,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/io/Log.h"
 #include "platform/math/Random.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/DisplayLoop.h"
 #include "platform/render/Screen.h"
@@ -27,10 +26,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/UiEventSystem.h"
-#include "platform/ui/UiImage.h"
-#include "platform/ui/UiText.h"
 #include "rules/InstallGameRules.h"
 
 namespace qv::app {
@@ -40,7 +35,6 @@ namespace {
 using namespace qv::platform;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr const char* kTitleScene = "QuorvaneTitle";
 
 // The size of the window or headless frame: --window's, its sides swapped when --orientation asks for the
 // other shape (so --orientation landscape alone gives 1136x640).
@@ -71,50 +65,6 @@ const char* SignalName(int signal) {
 // A run stopped by a signal exits as shells expect of one killed by it.
 int ExitCode(const DisplayLoop::Result& result) { return result.signal ? 128 + result.signal : 0; }
 
-Text* AddText(Transform& parent, const char* name, std::string text, Vector2 position, int size, Color color) {
-  auto* go = GameObject::Create(name, &parent);
-  go->AddComponent<RectTransform>()->Place({0, 0.5f}, {1, 0.5f}, position, {0, size * 1.6f});
-  auto* t = go->AddComponent<Text>();
-  t->SetText(std::move(text));
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(TextAnchor::MiddleCenter);
-  t->SetRaycastTarget(false);
-  return t;
-}
-
-// The title screen, shown until the game's own scenes take over.
-void BuildTitle(Scene) {
-  bool portrait = Screen::Height() >= Screen::Width();
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetLocalPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->SetBackgroundColor(Color(28 / 255.0f, 36 / 255.0f, 72 / 255.0f));
-  camera->FitWorldWidth();
-
-  auto* canvasObject = GameObject::Create("Canvas");
-  auto* canvas = canvasObject->AddComponent<Canvas>();
-  canvas->SetReferenceResolution(portrait ? Vector2(640, 1136) : Vector2(1136, 640));
-  auto& root = canvasObject->transform();
-  auto* ground = GameObject::Create("Ground", &root);
-  ground->AddComponent<RectTransform>()->Place({0, 0}, {1, 1.0f / 3}, {0, 0}, {0, 0});
-  auto* groundImage = ground->AddComponent<Image>();
-  groundImage->SetColor(Color(46 / 255.0f, 96 / 255.0f, 64 / 255.0f));
-  groundImage->SetRaycastTarget(false);
-  Vector2 size = canvas->size();
-  AddText(root, "Title", "Quorvane", {0, size.y / 6}, 72, Color(1, 236 / 255.0f, 160 / 255.0f));
-  AddText(root, "TapToStart", "タップしてスタート", {0, 0}, 32, Color::White());
-  AddText(root, "Version", fmt::format("ver {}", Application::Version()), {0, -size.y / 2 + 40}, 20,
-          Color(220 / 255.0f, 220 / 255.0f, 220 / 255.0f));
-  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-}
-
-void StartTitle() {
-  if (!SceneManager::IsRegistered(kTitleScene)) SceneManager::RegisterScene(kTitleScene, BuildTitle);
-  SceneManager::LoadSceneAsync(kTitleScene);
-}
-
 struct Summary {
   long long frames = 0;
   double gameSeconds = 0;
@@ -134,7 +84,7 @@ void PrintSummary(std::ostream& out, const Summary& s, int signal) {
 
 int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
-  StartTitle();
+  Launch();
   DisplayLoop::Options loop;
   loop.headless = true;
   loop.seconds = options.seconds;
@@ -157,7 +107,7 @@ int RunWindow(const Options& options) {
   struct MixerClose {
     ~MixerClose() { Audio::CloseMixer(); }
   } mixerClose;
-  StartTitle();
+  Launch();
   DisplayLoop::Options loop;
   loop.screenshot = options.screenshot;
   loop.backQuits = true;
@@ -168,17 +118,16 @@ int RunWindow(const Options& options) {
 
 namespace {
 
-// What every run sets up before the first scene: where files go, the seed, the device facts, the rules, the
-// low-power hook and the persistent object.
+// What every run sets up before the display opens: where files go, the seed, the rules, the low-power hook and
+// the language. The device bridge answers from the window from then on; the persistent object and the first
+// scene come with the launch (Launch, once the display is open).
 void StartUp(const Options& options) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
   if (options.seed) platform::Random::InitState(*options.seed);
-  auto [width, height] = OutputSize(options);
-  NativeUtils::SetDisplaySize(width, height);
+  NativeUtils::FollowWindow();
   InstallGameRules();
   InstallLowPowerHook();
   InstallLanguage(options.language);
-  CreatePersistentObjects();
 }
 
 // Makes sure the data folder exists and takes files; otherwise returns why not, in one line.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
@@ -14,23 +15,47 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
+#include "services/device/InitializeAppSettings.h"
+#include "services/device/LocalNotificationManager.h"
 
 namespace qv::app {
 
-platform::GameObject* CreatePersistentObjects() {
+void RegisterPersistentTemplate() {
   using namespace qv::platform;
-  if (!Resources::HasTemplate(kPersistentObjectPath))
-    Resources::RegisterTemplate(kPersistentObjectPath, [](GameObject& root) {
-      root.AddComponent<AssetBundleUpdater>();
-      root.AddComponent<SoundManager>();
-      root.AddComponent<LanguageManager>();
-    });
-  GameObject* object = Resources::Instantiate(kPersistentObjectPath);
-  if (object) DontDestroyOnLoad(object);
+  if (Resources::HasTemplate(kPersistentObjectPath)) return;  // a test may bring its own
+  Resources::RegisterTemplate(kPersistentObjectPath, [](GameObject& root) {
+    root.AddComponent<AssetBundleUpdater>();
+    root.AddComponent<SoundManager>();
+    root.AddComponent<LanguageManager>();
+    root.AddComponent<LocalNotificationManager>();
+  });
+}
+
+platform::GameObject* CreatePersistentObjects() {
+  RegisterPersistentTemplate();
+  platform::GameObject* object = InitializeAppSettings::CreatePersistentObject(kPersistentObjectPath);
   // On a fresh install voices start silent.
   if (auto* sound = object ? object->GetComponent<SoundManager>() : nullptr) sound->ApplyStartUpVoiceVolume();
   return object;
+}
+
+void InstallLaunchHooks() {
+  InitializeAppSettings::hooks().changeVolumeVoice = [](float volume) {
+    if (SoundManager::ExistsInstance()) SoundManager::Instance()->ChangeVolumeVoice(volume);
+  };
+  LocalNotificationManager::SetTextLookup([](int id) {
+    return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
+  });
+}
+
+void Launch() {
+  RegisterPersistentTemplate();
+  InstallLaunchHooks();
+  InitializeAppSettings::Initialize();
+  GameSceneRegistry::RegisterAll();
+  GameSceneRegistry::LoadLaunchScene();
 }
 
 void InstallLanguage(const std::string& option) {

@@ -13,10 +13,19 @@ namespace qv::app {
 // The template the persistent object is made from.
 inline constexpr const char* kPersistentObjectPath = "DontDestroyObject";
 
-// Creates the persistent object from its template (registered on first use) in the scene kept across loads,
-// so it lives for the whole run. It carries the asset-bundle pump, which delivers the bundle loads every frame,
-// and the sound manager (voices silent on a fresh install).
+// The persistent object's template: the asset-bundle pump, which delivers the bundle loads every frame, the
+// sound manager, the language manager and the local notifications.
+void RegisterPersistentTemplate();
+// Registers the template and creates the persistent object from it in the scene kept across loads, so it lives
+// for the whole run (voices silent on a fresh install). The launch hook makes it as one of its steps.
 platform::GameObject* CreatePersistentObjects();
+
+// The launch hook's slots that the services built so far fill: the voice default (sound) and the notification
+// texts (localisation).
+void InstallLaunchHooks();
+
+// What runs before the first scene: the launch hook, the scene builders, then the launch scene is asked for.
+void Launch();
 
 // The language of the run: the command line's choice (empty: none) wins over the stored one without being
 // stored; the support mail names the language in force.

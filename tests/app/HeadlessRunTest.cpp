@@ -11,44 +11,87 @@
 
 #include "app/App.h"
 #include "app/StartUp.h"
+#include "core/save/VorelStorageManager.h"
+#include "core/types/Const.h"
 #include "platform/io/AssetBundles.h"
+#include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
 namespace fs = std::filesystem;
+using qv::platform::LogCapture;
+using qv::platform::LogLevel;
 
-TEST(HeadlessRun, PrintsItsSummaryAndWritesTheLastFrameAsPng) {
-  auto folder = fs::temp_directory_path() / ("qv-headless-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+namespace {
+
+class HeadlessLaunch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("qv-headless-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    options.headless = true;
+    options.dataDir = (folder / "data").string();
+  }
+  void TearDown() override {
+    qv::VorelStorageManager::Reset();
+    fs::remove_all(folder);
+  }
+  std::shared_ptr<qv::platform::Texture> Run(double seconds, const std::string& shot) {
+    options.seconds = seconds;
+    options.screenshot = (folder / shot).string();
+    std::ostringstream out, err;
+    EXPECT_EQ(qv::app::Run(options, out, err), 0) << err.str();
+    output = out.str();
+    return qv::platform::Texture::Load(options.screenshot);
+  }
+
+  fs::path folder;
   qv::app::Options options;
-  options.headless = true;
-  options.seconds = 2;
-  options.dataDir = (folder / "data").string();
-  options.screenshot = (folder / "shot.png").string();
-  std::ostringstream out, err;
-  EXPECT_EQ(qv::app::Run(options, out, err), 0) << err.str();
+  std::string output;
+};
 
-  EXPECT_NE(out.str().find("headless run"), std::string::npos) << out.str();
-  for (auto* field : {"stage:", "points:", "kills:", "saves written:"})
-    EXPECT_NE(out.str().find(field), std::string::npos) << field;
+}  // namespace
 
-  // The frame written out is the drawn title: night sky above, ground below, text in the middle.
-  auto frame = qv::platform::Texture::Load(options.screenshot);
+TEST_F(HeadlessLaunch, AFirstLaunchFadesInOnTheStoryAndPrintsItsSummary) {
+  LogCapture log;
+  auto frame = Run(2, "story.png");
+  for (auto* field : {"headless run", "stage:", "points:", "kills:", "saves written:"})
+    EXPECT_NE(output.find(field), std::string::npos) << field;
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Story に遷移しました。"));
+  EXPECT_FALSE(log.Contains(LogLevel::Info, "AssetBundleDownload に遷移しました。"));
+
+  // The frame written out is the story's screen: its background, with the fade long gone.
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->Width(), 640);
   EXPECT_EQ(frame->Height(), 1136);
-  auto sky = frame->GetPixel(10, 10);
-  auto ground = frame->GetPixel(10, 1100);
-  EXPECT_LT(sky.g, 0.2f);
-  EXPECT_GT(ground.g, 0.3f);
+  auto clear = frame->GetPixel(10, 10);
+  EXPECT_GT(clear.b, 0.25f);
   int bright = 0;
   for (int x = 0; x < 640; x += 2)
-    if (frame->GetPixel(x, 380).r > 0.8f) ++bright;  // the title's letters
+    if (frame->GetPixel(x, 480).r > 0.8f) ++bright;  // the scene's name
   EXPECT_GT(bright, 10);
-  fs::remove_all(folder);
+
+  // A frame taken while the launch's fade-in runs shows the overlay's level over the same screen.
+  auto mid = Run(0.3, "midfade.png");
+  ASSERT_TRUE(mid);
+  float level = mid->GetPixel(10, 10).b / clear.b;
+  EXPECT_GT(level, 0.3f);
+  EXPECT_LT(level, 0.75f);
+}
+
+TEST_F(HeadlessLaunch, AReturningPlayerGoesStraightToTheDownload) {
+  qv::platform::Application::SetPersistentDataPath(options.dataDir);
+  qv::VorelStorageManager::Save(qv::VorelStorageFilename::Main_Data, qv::Const::GameDataTag, std::string("saved"));
+  qv::VorelStorageManager::Reset();
+  LogCapture log;
+  ASSERT_TRUE(Run(1, "download.png"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "AssetBundleDownload に遷移しました。"));
+  EXPECT_FALSE(log.Contains(LogLevel::Info, "Story に遷移しました。"));
 }
 
 namespace {
@@ -70,8 +113,8 @@ qv::app::Options ShortRun(const fs::path& folder) {
 
 }  // namespace
 
-// The headless frame has the size the window would have, and the title's ground reaches its last pixel row,
-// as in the window.
+// The headless frame has the size the window would have, and the first screen's background reaches its last
+// pixel row, as in the window.
 TEST(HeadlessRun, TheFrameHasTheWindowsSizeAndIsDrawnToItsLastRow) {
   struct Case {
     const char* orientation;
@@ -87,6 +130,7 @@ TEST(HeadlessRun, TheFrameHasTheWindowsSizeAndIsDrawnToItsLastRow) {
     options.windowWidth = c.width;
     options.windowHeight = c.height;
     options.screenshot = (folder / "frame.png").string();
+    options.seconds = 1;  // the launch's fade-in is over
     std::ostringstream out, err;
     ASSERT_EQ(qv::app::Run(options, out, err), 0) << err.str();
     auto frame = qv::platform::Texture::Load(options.screenshot);
@@ -94,8 +138,8 @@ TEST(HeadlessRun, TheFrameHasTheWindowsSizeAndIsDrawnToItsLastRow) {
     ASSERT_EQ(frame->Width(), c.frameWidth);
     ASSERT_EQ(frame->Height(), c.frameHeight);
     for (int x : {0, c.frameWidth / 2, c.frameWidth - 1}) {
-      EXPECT_LT(frame->GetPixel(x, 0).g, 0.2f) << "sky at the top, x " << x;
-      EXPECT_GT(frame->GetPixel(x, c.frameHeight - 1).g, 0.3f) << "ground on the last row, x " << x;
+      EXPECT_GT(frame->GetPixel(x, 0).b, 0.25f) << "the background at the top, x " << x;
+      EXPECT_GT(frame->GetPixel(x, c.frameHeight - 1).b, 0.25f) << "and on the last row, x " << x;
     }
   }
   fs::remove_all(folder);

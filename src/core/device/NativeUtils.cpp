@@ -3,24 +3,41 @@
 #include <time.h>
 
 #include <cerrno>
+#include <exception>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "core/types/Settings.h"
 #include "platform/io/Log.h"
+#include "platform/render/Screen.h"
 
 namespace qv::NativeUtils {
 namespace {
 
 struct DisplaySize {
-  int width = 640;
-  int height = 1136;
+  bool pinned = false;
+  int width = 0;
+  int height = 0;
 };
 
 DisplaySize& Display() {
   static DisplaySize size;
   return size;
+}
+
+BridgeRecord& Recorded() {
+  static BridgeRecord record;
+  return record;
+}
+
+// The window and a pinned size each take the asked shape (a square stays as it is).
+void Turn(bool portrait) {
+  int w = platform::Screen::Width(), h = platform::Screen::Height();
+  if (w != h && (h > w) != portrait) platform::Screen::SetResolution(h, w, platform::Screen::FullScreen());
+  DisplaySize& pinned = Display();
+  if (pinned.pinned && pinned.width != pinned.height && (pinned.height > pinned.width) != portrait)
+    std::swap(pinned.width, pinned.height);
 }
 
 BootClockMilliseconds& BootClock() {
@@ -44,19 +61,47 @@ std::int64_t RealBootClockMilliseconds() {
 }  // namespace
 
 int getAndroidApiLevel() {
-  platform::Log::Info("API Level: {}", Settings::AndroidApiLevel);
-  return Settings::AndroidApiLevel;
+  int level = Settings::AndroidApiLevelSetting();
+  platform::Log::Info("API Level: {}", level);
+  return level;
 }
 
-int getWidth() { return Display().width; }
-int getHeight() { return Display().height; }
+int getWidth() { return Display().pinned ? Display().width : platform::Screen::Width(); }
+int getHeight() { return Display().pinned ? Display().height : platform::Screen::Height(); }
+int getPointWidth() { return getWidth(); }
+int getPointHeight() { return getHeight(); }
+
+void FollowWindow() { Display() = {}; }
+
+void forceOrientationPortrait() {
+  ++Recorded().forcedPortrait;
+  Turn(true);
+}
+void forceOrientationLandscape() {
+  ++Recorded().forcedLandscape;
+  Turn(false);
+}
+
+bool enableReviewWindow() { return false; }
+void reviewWindow(std::string_view appId) {
+  Recorded().reviewRequests.emplace_back(appId);
+  platform::Log::Info("Review window asked for {}", appId);
+}
+void InitNotification() {}
+void RegisterNotification() {}
+void ScheduleNotification(int, std::string_view, std::string_view, int) {}
+void CancelAllNotifications() {}
+void PlayVibrationOnce() { ++Recorded().vibrations; }
+
+const BridgeRecord& Record() { return Recorded(); }
+void ClearRecord() { Recorded() = {}; }
 
 void SetDisplaySize(int width, int height) {
   if (width < 1 || height < 1) {
     throw std::invalid_argument("display size " + std::to_string(width) + "x" + std::to_string(height) +
                                 " is not a size");
   }
-  Display() = {width, height};
+  Display() = {true, width, height};
 }
 
 std::int64_t systemClockTime() {
@@ -67,8 +112,13 @@ std::int64_t systemClockTime() {
 void SetBootClock(BootClockMilliseconds clock) { BootClock() = std::move(clock); }
 
 void ShowAlert(std::string_view title, std::string_view message) {
+  Recorded().alerts.emplace_back(std::string(title), std::string(message));
   if (Alert()) {
-    Alert()(std::string(title), std::string(message));
+    try {
+      Alert()(std::string(title), std::string(message));
+    } catch (const std::exception& e) {
+      platform::Log::Warning("Alert: {}: {} (not shown: {})", title, message, e.what());
+    }
   } else {
     platform::Log::Warning("Alert: {}: {}", title, message);
   }

@@ -1,12 +1,15 @@
 #include "core/types/Settings.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/io/FileIO.h"
+#include "platform/io/Log.h"
 #include "platform/scene/Application.h"
 
 namespace qv::Settings {
@@ -59,6 +62,28 @@ std::string CipherKey() {
     }
   }
   return std::string(DefaultCipherKey);
+}
+
+int AndroidApiLevelSetting() {
+  const auto file = platform::Application::PersistentDataPath() / ConfigFileName;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return AndroidApiLevel;
+  std::optional<std::string> value;
+  try {
+    value = ConfigValue(platform::ReadFile(file), AndroidApiLevelConfigName);
+  } catch (const std::exception& e) {
+    platform::Log::Warning("{} could not be read: {}", file.string(), e.what());
+    return AndroidApiLevel;
+  }
+  if (!value) return AndroidApiLevel;
+  int level = 0;
+  auto [end, status] = std::from_chars(value->data(), value->data() + value->size(), level);
+  if (status != std::errc() || end != value->data() + value->size() || level < 1) {
+    platform::Log::Warning("{} = \"{}\" in {} is not a platform level; {} is used", AndroidApiLevelConfigName, *value,
+                           file.string(), AndroidApiLevel);
+    return AndroidApiLevel;
+  }
+  return level;
 }
 
 }  // namespace qv::Settings

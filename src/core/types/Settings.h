@@ -25,6 +25,10 @@ inline constexpr std::string_view SocialAccountUrl = "https://social.quorvane.ex
 // The platform level the device bridge reports. The desktop build has no Android below it, so it reports a level
 // at which low-power mode never halves the resolution.
 inline constexpr int AndroidApiLevel = 33;
+// Its override: the line "android_api_level = <level>" of the config file in the data folder (to try the game as
+// an older device runs it). A value that is not a whole number above 0 is ignored with a warning.
+inline constexpr std::string_view AndroidApiLevelConfigName = "android_api_level";
+int AndroidApiLevelSetting();
 
 // The key of the enciphered text form. Files written with one key cannot be read with another.
 inline constexpr std::string_view DefaultCipherKey = "plumTreeHorizonX";

@@ -142,6 +142,8 @@ struct Display::Impl {
     if (surface) SDL_FreeSurface(surface);
     surface = next;
     renderer = nextRenderer;
+    // A new renderer starts without blending: a resized surface must blend as the first one did.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     render::SetCurrentRenderer(renderer);
   }
 

@@ -38,6 +38,53 @@ std::vector<GuiPass>& GuiPasses() {
 }
 int g_nextPass = 1;
 
+// What the overlay passes drew this frame, kept so that a second drawing of the same frame (a screenshot taken
+// after the frame) shows the overlay without running the passes again: a pass runs exactly once per frame.
+struct GuiDraw {
+  std::shared_ptr<detail::LifeBlock> life;  // of the pass's owner; its texture lives as long as it does
+  Rect rect;
+  const Texture* texture = nullptr;  // null: a fill
+  Color color;
+};
+std::vector<GuiDraw> g_guiDraws;
+int g_guiFrame = -1;                                // the frame whose passes have run
+bool g_guiDrawing = true;                           // whether the running passes reach the display
+std::shared_ptr<detail::LifeBlock> g_guiOwnerLife;  // of the pass running now
+
+void DrawRecorded(Display& display, const GuiDraw& draw) {
+  if (draw.life && !draw.life->alive) return;
+  if (draw.texture)
+    display.DrawTexture(
+        *draw.texture,
+        Rect{0, 0, static_cast<float>(draw.texture->Width()), static_cast<float>(draw.texture->Height())}, draw.rect,
+        draw.color);
+  else
+    display.FillRect(draw.rect, draw.color);
+}
+
+// Runs the overlay passes once per frame; a later call in the same frame replays what they drew.
+void OverlayPasses(Display* display, bool draw) {
+  if (g_guiFrame == Time::frameCount()) {
+    if (draw && display)
+      for (const GuiDraw& d : g_guiDraws) DrawRecorded(*display, d);
+    return;
+  }
+  g_guiFrame = Time::frameCount();
+  g_guiDraws.clear();
+  g_guiDrawing = draw;
+  auto& passes = GuiPasses();
+  std::erase_if(passes, [](const GuiPass& p) { return p.life && !p.life->alive; });
+  auto copy = passes;
+  for (auto& p : copy) {
+    if (p.life && !p.life->alive) continue;
+    if (p.owner && p.owner->IsAlive() && !p.owner->isActiveAndEnabled()) continue;
+    g_guiOwnerLife = p.life;
+    p.pass();
+  }
+  g_guiOwnerLife.reset();
+  g_guiDrawing = true;
+}
+
 bool g_present = true;
 bool g_stageEnabled = true;
 Color g_clearColor = Color::Black();
@@ -182,12 +229,14 @@ void RemovePass(int id) {
   std::erase_if(GuiPasses(), [id](const GuiPass& p) { return p.id == id; });
 }
 void DrawTexture(const Rect& screenRect, const Texture& texture, Color tint) {
-  if (Display* d = Display::Current())
-    d->DrawTexture(texture, Rect{0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())},
-                   screenRect, tint);
+  GuiDraw draw{g_guiOwnerLife, screenRect, &texture, tint};
+  g_guiDraws.push_back(draw);
+  if (Display* d = Display::Current(); d && g_guiDrawing) DrawRecorded(*d, draw);
 }
 void FillRect(const Rect& screenRect, Color color) {
-  if (Display* d = Display::Current()) d->FillRect(screenRect, color);
+  GuiDraw draw{g_guiOwnerLife, screenRect, nullptr, color};
+  g_guiDraws.push_back(draw);
+  if (Display* d = Display::Current(); d && g_guiDrawing) DrawRecorded(*d, draw);
 }
 }  // namespace Gui
 
@@ -195,7 +244,10 @@ namespace RenderSystem {
 
 void RenderFrame() {
   Display* display = Display::Current();
-  if (!display) return;
+  if (!display) {
+    OverlayPasses(nullptr, false);  // nothing to draw on, but the passes keep their time
+    return;
+  }
   g_stats = Stats{};
   AnimatedLooks::BeginFrame();
   struct LooksEnd {
@@ -251,14 +303,7 @@ void RenderFrame() {
 
   g_stats.graphics = RenderCanvases(*display);
 
-  auto& passes = GuiPasses();
-  std::erase_if(passes, [](const GuiPass& p) { return p.life && !p.life->alive; });
-  auto copy = passes;
-  for (auto& p : copy) {
-    if (p.life && !p.life->alive) continue;
-    if (p.owner && p.owner->IsAlive() && !p.owner->isActiveAndEnabled()) continue;
-    p.pass();
-  }
+  OverlayPasses(display, true);
   display->SetClip(nullptr);
   if (g_present) display->Present();
 }
@@ -268,8 +313,14 @@ void SetClearColor(Color color) { g_clearColor = color; }
 Stats LastFrameStats() { return g_stats; }
 void SetStageEnabled(bool enabled) { g_stageEnabled = enabled; }
 void Install() {
+  g_guiFrame = -1;  // the frame clock starts again with a fresh engine
+  g_guiDraws.clear();
   PlayerLoop::SetStageHook(PlayerLoop::Stage::Render, [] {
-    if (g_stageEnabled) RenderFrame();
+    // Undrawn frames still run the overlay passes (they keep time, as a fade does), without drawing.
+    if (g_stageEnabled)
+      RenderFrame();
+    else
+      OverlayPasses(Display::Current(), false);
   });
 }
 

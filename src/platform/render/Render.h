@@ -114,7 +114,9 @@ class SpriteRenderer : public Renderer {
 };
 
 // The immediate-mode overlay: passes drawn after everything else each frame, in the order added.
-// A pass registered by a component ends when the component is gone.
+// A pass registered by a component ends when the component is gone. The passes run exactly once per frame:
+// also in frames the render stage does not draw (without reaching the display), and a second drawing of the
+// same frame (a screenshot) shows what they drew without running them again.
 namespace Gui {
 int AddPass(const Component* owner, std::function<void()> pass);
 void RemovePass(int id);

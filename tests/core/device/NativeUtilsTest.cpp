@@ -8,9 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/StorageFixture.h"
 #include "core/device/NativeUtils.h"
 #include "core/types/Settings.h"
+#include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
+#include "platform/render/Screen.h"
 
 using namespace qv;
 using platform::LogCapture;
@@ -21,7 +24,9 @@ struct RestoreBridge {
   ~RestoreBridge() {
     NativeUtils::SetBootClock({});
     NativeUtils::SetAlertHandler({});
-    NativeUtils::SetDisplaySize(640, 1136);
+    NativeUtils::FollowWindow();
+    NativeUtils::ClearRecord();
+    platform::Screen::Reset();
   }
 };
 }  // namespace
@@ -49,10 +54,13 @@ TEST(NativeUtils, RealBootClockAgreesWithTheKernelsUptime) {
   EXPECT_LE(seconds, static_cast<std::int64_t>(uptime) + 5);
 }
 
-TEST(NativeUtils, DisplaySizeIsWhatTheAppSetAndNonsenseIsRefused) {
+TEST(NativeUtils, DisplaySizeIsTheWindowsUnlessPinnedAndNonsenseIsRefused) {
   RestoreBridge restore;
   EXPECT_EQ(NativeUtils::getWidth(), 640);
   EXPECT_EQ(NativeUtils::getHeight(), 1136);
+  platform::Screen::SetResolution(750, 1334, false);
+  EXPECT_EQ(NativeUtils::getWidth(), 750);
+  EXPECT_EQ(NativeUtils::getPointHeight(), 1334);
   NativeUtils::SetDisplaySize(1136, 640);
   EXPECT_EQ(NativeUtils::getWidth(), 1136);
   EXPECT_EQ(NativeUtils::getHeight(), 640);
@@ -66,6 +74,58 @@ TEST(NativeUtils, ApiLevelIsTheConfiguredOneAndIsLogged) {
   EXPECT_EQ(NativeUtils::getAndroidApiLevel(), Settings::AndroidApiLevel);
   EXPECT_EQ(capture.Texts(LogLevel::Info),
             (std::vector<std::string>{"API Level: " + std::to_string(Settings::AndroidApiLevel)}));
+}
+
+class NativeUtilsSettings : public StorageFixture {};
+
+TEST_F(NativeUtilsSettings, TheConfigFileCanSetAnOlderApiLevelAndNonsenseIsIgnored) {
+  struct Case {
+    const char* line;
+    int level;
+  };
+  for (const Case& c : {Case{"android_api_level = 27\n", 27}, Case{"# nothing here\n", Settings::AndroidApiLevel},
+                        Case{"android_api_level = old\n", Settings::AndroidApiLevel},
+                        Case{"android_api_level = 0\n", Settings::AndroidApiLevel},
+                        Case{"android_api_level = 28x\n", Settings::AndroidApiLevel}}) {
+    platform::WriteFileAtomically(folder / std::string(Settings::ConfigFileName), c.line);
+    EXPECT_EQ(NativeUtils::getAndroidApiLevel(), c.level) << c.line;
+  }
+}
+
+TEST(NativeUtils, ForcingAnOrientationTurnsTheWindowAndAPinnedSize) {
+  RestoreBridge restore;
+  NativeUtils::forceOrientationLandscape();
+  EXPECT_EQ(platform::Screen::Width(), 1136);
+  EXPECT_EQ(platform::Screen::Height(), 640);
+  NativeUtils::forceOrientationLandscape();  // already landscape
+  EXPECT_EQ(platform::Screen::Width(), 1136);
+  NativeUtils::SetDisplaySize(640, 1136);
+  NativeUtils::forceOrientationPortrait();
+  EXPECT_EQ(platform::Screen::Width(), 640);
+  EXPECT_EQ(NativeUtils::getWidth(), 640);
+  NativeUtils::forceOrientationLandscape();
+  EXPECT_EQ(NativeUtils::getWidth(), 1136);
+  EXPECT_EQ(NativeUtils::Record().forcedLandscape, 3);
+  EXPECT_EQ(NativeUtils::Record().forcedPortrait, 1);
+}
+
+TEST(NativeUtils, WhatTheDesktopCannotDoIsRecordedAndNeverThrows) {
+  RestoreBridge restore;
+  EXPECT_FALSE(NativeUtils::enableReviewWindow());
+  NativeUtils::reviewWindow("com.quorvane.idle");
+  NativeUtils::PlayVibrationOnce();
+  NativeUtils::PlayVibrationOnce();
+  NativeUtils::InitNotification();
+  NativeUtils::RegisterNotification();
+  NativeUtils::ScheduleNotification(60, "t", "m", 1);
+  NativeUtils::CancelAllNotifications();
+  NativeUtils::SetAlertHandler([](const std::string&, const std::string&) { throw std::runtime_error("no box"); });
+  LogCapture capture;
+  EXPECT_NO_THROW(NativeUtils::ShowAlert("Storage", "Full"));
+  EXPECT_EQ(capture.Texts(LogLevel::Warning).size(), 1u);
+  EXPECT_EQ(NativeUtils::Record().reviewRequests, std::vector<std::string>{"com.quorvane.idle"});
+  EXPECT_EQ(NativeUtils::Record().vibrations, 2);
+  EXPECT_EQ(NativeUtils::Record().alerts, (std::vector<std::pair<std::string, std::string>>{{"Storage", "Full"}}));
 }
 
 TEST(NativeUtils, AlertsGoToTheLogUntilAHandlerIsInstalled) {

@@ -16,7 +16,7 @@ struct ScreenFixture : ::testing::Test {
   ScreenFixture() { Screen::Reset(); }
   ~ScreenFixture() override {
     Screen::Reset();
-    NativeUtils::SetDisplaySize(640, 1136);
+    NativeUtils::FollowWindow();
   }
   static void Size(int w, int h) { Screen::OnSizeChanged(w, h); }
 };
@@ -103,5 +103,5 @@ TEST(ScreenExtensionsDevice, NotchedPhonesInEitherOrder) {
     NativeUtils::SetDisplaySize(c.w, c.h);
     EXPECT_EQ(ScreenExtensions::IsiPhoneX(), c.x) << c.w << "x" << c.h;
   }
-  NativeUtils::SetDisplaySize(640, 1136);
+  NativeUtils::FollowWindow();
 }

@@ -1,0 +1,66 @@
+#include "presentation/scenes/GameSceneRegistry.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiEventSystem.h"
+#include "presentation/scenes/FadeManager.h"
+#include "presentation/scenes/PlaceholderScene.h"
+#include "presentation/scenes/TransitionManager.h"
+
+namespace qv {
+
+namespace {
+
+// The scenes whose own builder exists. Each scene that gets its builder adds its line here (and leaves the
+// placeholder list of the registry's test).
+const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& OwnBuilders() {
+  static const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>> builders = {
+      {GameScenes::TransitionManager, BuildLaunchScene},
+  };
+  return builders;
+}
+
+bool HasOwnBuilder(GameScenes scene) {
+  const auto& own = OwnBuilders();
+  return std::any_of(own.begin(), own.end(), [scene](const auto& entry) { return entry.first == scene; });
+}
+
+}  // namespace
+
+void BuildLaunchScene(platform::Scene) {
+  using namespace qv::platform;
+  // The fade first: the transition service shows it as soon as it is created.
+  auto* fade = GameObject::Create("FadeManager");
+  fade->AddComponent<FadeManager>();
+  DontDestroyOnLoad(fade);
+  auto* transition = GameObject::Create("TransitionManager");
+  transition->AddComponent<TransitionManager>();
+  DontDestroyOnLoad(transition);
+  auto* events = GameObject::Create("EventSystem");
+  events->AddComponent<EventSystem>();
+  DontDestroyOnLoad(events);
+}
+
+void GameSceneRegistry::RegisterAll() {
+  for (const auto& [scene, builder] : OwnBuilders()) platform::SceneManager::RegisterScene(ToString(scene), builder);
+  for (const auto& [scene, name] : GameScenesNames) {
+    if (HasOwnBuilder(scene)) continue;
+    platform::SceneManager::RegisterScene(std::string(name),
+                                          [scene](platform::Scene built) { BuildPlaceholderScene(scene, built); });
+  }
+}
+
+std::vector<GameScenes> GameSceneRegistry::Placeholders() {
+  std::vector<GameScenes> list;
+  for (const auto& [scene, name] : GameScenesNames)
+    if (!HasOwnBuilder(scene)) list.push_back(scene);
+  return list;
+}
+
+void GameSceneRegistry::LoadLaunchScene() {
+  platform::SceneManager::LoadSceneAsync(ToString(GameScenes::TransitionManager));
+}
+
+}  // namespace qv

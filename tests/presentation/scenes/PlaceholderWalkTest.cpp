@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/StorageFixture.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/LocalCacheManager.h"
+#include "platform/HeadlessScreen.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/UiButton.h"
+#include "presentation/scenes/FadeManager.h"
+#include "presentation/scenes/GameSceneRegistry.h"
+#include "presentation/scenes/PlaceholderScene.h"
+#include "presentation/scenes/TransitionManager.h"
+
+using namespace qv;
+using namespace qv::platform;
+
+namespace {
+
+class PlaceholderWalk : public platform::testing::HeadlessScreen {
+ protected:
+  void SetUp() override {
+    HeadlessScreen::SetUp();
+    storage.SetUp();
+    GameDataManager::Reset();
+    LocalCacheManager::Clear();
+    GameSceneRegistry::RegisterAll();
+    GameSceneRegistry::LoadLaunchScene();
+    Frames(40);  // the launch's change and fade-in are over
+  }
+  void TearDown() override {
+    HeadlessScreen::TearDown();
+    LocalCacheManager::Clear();
+    GameDataManager::Reset();
+    storage.TearDown();
+  }
+  // Presses the button of the newest placeholder of that scene.
+  void Press(GameScenes scene) {
+    Button* found = nullptr;
+    for (Button* b : FindObjectsOfType<Button>())
+      if (b->gameObject().scene().name() == ToString(scene)) found = b;
+    ASSERT_NE(found, nullptr) << ToString(scene);
+    found->Press();
+  }
+  static std::string Active() { return SceneManager::GetActiveScene().name(); }
+
+  struct Storage : StorageFixture {
+    void TestBody() override {}
+    using StorageFixture::SetUp;
+    using StorageFixture::TearDown;
+  } storage;
+};
+
+}  // namespace
+
+TEST_F(PlaceholderWalk, TheFullScreensLeadAlongTheFlowWithAFadeBetweenEach) {
+  ASSERT_EQ(Active(), "Story");
+  for (GameScenes next :
+       {GameScenes::Title, GameScenes::AssetBundleDownload, GameScenes::Main, GameScenes::Ending, GameScenes::Title}) {
+    Press(*GameScenesFromName(Active()));
+    Frames(10);
+    EXPECT_GT(FadeManager::Instance()->fadeAlpha(), 0.3f);  // fading out
+    Frames(60);
+    EXPECT_EQ(Active(), ToString(next));
+    EXPECT_EQ(FadeManager::Instance()->fadeAlpha(), 0);  // and in again
+  }
+}
+
+TEST_F(PlaceholderWalk, EveryOtherSceneOpensOnTopAndClosesAgain) {
+  auto& transition = *TransitionManager::Instance();
+  for (const auto& [scene, name] : GameScenesNames) {
+    if (scene == GameScenes::TransitionManager || PlaceholderScreen::IsFullScreen(scene)) continue;
+    transition.LoadSceneAdditive(scene, SceneType::Default);
+    Frames(3);
+    ASSERT_TRUE(SceneManager::GetSceneByName(name).isLoaded()) << name;
+    Press(scene);
+    Frames(3);
+    EXPECT_FALSE(SceneManager::GetSceneByName(name).IsValid()) << name;
+  }
+  EXPECT_EQ(transition.loadedSceneList().size(), 1u);
+  EXPECT_EQ(Active(), "Story");
+}
+
+TEST_F(PlaceholderWalk, ADialogPlaceholderDimsTheScreenBelowInBothShapes) {
+  TransitionManager::Instance()->LoadSceneAdditive(GameScenes::SettingsDialog, SceneType::Default);
+  Frames(3);
+  display->SaveScreenshot("placeholder-dialog-portrait.png");  // in the test's build folder, to look at
+  Color backdrop = PixelAt(10, 10);
+  Color frameColor = PixelAt(320, 420);
+  EXPECT_LT(backdrop.b, 0.2f);
+  EXPECT_GT(frameColor.r, 0.85f);
+  Screen::SetResolution(1136, 640, false);
+  Frames(2);
+  frame.reset();
+  display->SaveScreenshot("placeholder-dialog-landscape.png");
+  EXPECT_GT(PixelAt(330, 130).r, 0.85f);  // the frame stays in the middle of the turned screen
+  Color turned = PixelAt(10, 10);         // and the screen below is still dimmed, not cut out
+  EXPECT_NEAR(turned.b, backdrop.b, 0.02f);
+  EXPECT_EQ(turned.a, 1);
+}
