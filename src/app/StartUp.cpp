@@ -22,9 +22,9 @@
 
 namespace qv::app {
 
-void RegisterPersistentTemplate() {
+void RegisterPersistentTemplate(bool replace) {
   using namespace qv::platform;
-  if (Resources::HasTemplate(kPersistentObjectPath)) return;  // a test may bring its own
+  if (!replace && Resources::HasTemplate(kPersistentObjectPath)) return;
   Resources::RegisterTemplate(kPersistentObjectPath, [](GameObject& root) {
     root.AddComponent<AssetBundleUpdater>();
     root.AddComponent<SoundManager>();

@@ -14,8 +14,9 @@ namespace qv::app {
 inline constexpr const char* kPersistentObjectPath = "DontDestroyObject";
 
 // The persistent object's template: the asset-bundle pump, which delivers the bundle loads every frame, the
-// sound manager, the language manager and the local notifications.
-void RegisterPersistentTemplate();
+// sound manager, the language manager and the local notifications. A template registered before (a test's own)
+// is kept unless `replace`.
+void RegisterPersistentTemplate(bool replace = false);
 // Registers the template and creates the persistent object from it in the scene kept across loads, so it lives
 // for the whole run (voices silent on a fresh install). The launch hook makes it as one of its steps.
 platform::GameObject* CreatePersistentObjects();

@@ -11,18 +11,23 @@
 #include "app/App.h"
 #include "app/StartUp.h"
 #include "core/StorageFixture.h"
+#include "core/save/GameDataManager.h"
 #include "core/text/SupportTexts.h"
 #include "core/types/Const.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
+#include "platform/io/Resources.h"
 #include "platform/render/Particles.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Notifications.h"
 #include "presentation/localization/LanguageManager.h"
+#include "rules/InstallGameRules.h"
+#include "services/device/LocalNotificationManager.h"
 
 namespace fs = std::filesystem;
 using namespace qv;
@@ -206,4 +211,30 @@ TEST_F(LanguageStartUp, TheCommandLineLanguageWinsWithoutBeingStored) {
   app::InstallLanguage("");
   EXPECT_EQ(LanguageManager::GetDeviceLanguageDataType(), LanguageDataType::English);
   Destroy(kept);
+}
+
+// The launch wiring: notifications are written in the language in force, from the UI word sheets.
+TEST_F(LanguageStartUp, TheNotificationsSpeakTheLanguageInForce) {
+  ScopedEngine engine;
+  InstallGameRules();
+  app::InstallLanguage("ja");
+  app::InstallLaunchHooks();
+  Resources::RegisterTemplate(app::kPersistentObjectPath, [](GameObject& root) {
+    root.AddComponent<LanguageManager>();
+    root.AddComponent<LocalNotificationManager>();
+  });
+  GameObject* kept = app::CreatePersistentObjects();
+  ASSERT_NE(kept, nullptr);
+  auto* notifications = kept->GetComponent<LocalNotificationManager>();
+  ASSERT_NE(notifications, nullptr);
+  GameDataManager::GameData();
+  notifications->RegisterNotification();
+  notifications->SetNotification();
+  auto scheduled = Notifications::Local().Scheduled();
+  ASSERT_FALSE(scheduled.empty());
+  EXPECT_EQ(scheduled[0].title, "ミボからのお知らせ");
+  EXPECT_EQ(scheduled[0].text, "ミボがあなたを待っています！冒険の続きをしに戻ってきてね。");
+  Destroy(kept);
+  GameDataManager::Reset();
+  app::RegisterPersistentTemplate(true);  // the launch's own again
 }
