@@ -2,24 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/io/Log.h"
 #include "platform/scene/MainThreadQueue.h"
 #include "platform/scene/PlayerLoop.h"
-#include "platform/scene/Ref.h"
-#include "presentation/widgets/OneActionComponent.h"
-#include "presentation/widgets/WidgetFixture.h"
+#include "platform/scene/Time.h"
 
-namespace qv {
+namespace qv::platform {
 namespace {
 
-using platform::GameObject;
-using platform::MainThreadQueue::PendingCount;
-using platform::MainThreadQueue::Post;
+using MainThreadQueue::PendingCount;
+using MainThreadQueue::Post;
 
-class MainLoopPostTest : public testing::WidgetTest {};
+class MainLoopPostTest : public ::testing::Test {
+ protected:
+  static void Step(int count, double dt) { PlayerLoop::StepFrames(count, dt); }
+  ScopedEngine engine;
+};
 
 TEST_F(MainLoopPostTest, TasksFromManyThreadsRunOnTheMainThreadInTheirOrder) {
   const auto mainThread = std::this_thread::get_id();
@@ -48,17 +51,17 @@ TEST_F(MainLoopPostTest, TasksFromManyThreadsRunOnTheMainThreadInTheirOrder) {
 }
 
 TEST_F(MainLoopPostTest, ATaskPostedWhileDrainingWaitsForTheNextFrameAndAFailureIsContained) {
-  platform::LogCapture log;
+  LogCapture log;
   std::vector<int> frames;
   Post([&] {
-    frames.push_back(platform::Time::frameCount());
-    Post([&] { frames.push_back(platform::Time::frameCount()); });
+    frames.push_back(Time::frameCount());
+    Post([&] { frames.push_back(Time::frameCount()); });
     throw std::runtime_error("service answer could not be read");
   });
-  Post([&] { frames.push_back(-platform::Time::frameCount()); });
+  Post([&] { frames.push_back(-Time::frameCount()); });
   Step(1, 0.05);
   EXPECT_EQ(frames, (std::vector<int>{1, -1}));
-  EXPECT_EQ(log.Texts(platform::LogLevel::Error),
+  EXPECT_EQ(log.Texts(LogLevel::Error),
             std::vector<std::string>{"A task posted to the main loop failed: service answer could not be read"});
   Step(1, 0.05);
   EXPECT_EQ(frames, (std::vector<int>{1, -1, 2}));
@@ -67,48 +70,10 @@ TEST_F(MainLoopPostTest, ATaskPostedWhileDrainingWaitsForTheNextFrameAndAFailure
 TEST_F(MainLoopPostTest, AnEngineResetDropsWaitingTasks) {
   int ran = 0;
   Post([&] { ++ran; });
-  platform::PlayerLoop::Reset();
+  PlayerLoop::Reset();
   Step(1, 0.05);
   EXPECT_EQ(ran, 0);
-}
-
-TEST_F(MainLoopPostTest, OneActionRunsItsActionOnceOnTheNextFrameAndGoes) {
-  auto* go = GameObject::Create("Purchase");
-  auto* one = go->AddComponent<OneActionComponent>();
-  platform::Ref<GameObject> ref = go;
-  int ran = 0;
-  one->SetAction([&] { ++ran; });
-  EXPECT_EQ(ran, 0);
-  Step(1, 0.05);
-  EXPECT_EQ(ran, 1);
-  EXPECT_FALSE(ref.IsAlive());
-  Step(2, 0.05);
-  EXPECT_EQ(ran, 1);
-
-  // An object without an action waits.
-  auto* idle = GameObject::Create("Idle")->AddComponent<OneActionComponent>();
-  Step(2, 0.05);
-  EXPECT_TRUE(idle->IsAlive());
-}
-
-TEST_F(MainLoopPostTest, AnAnswerOnAWorkerThreadContinuesOnTheMainLoop) {
-  const auto mainThread = std::this_thread::get_id();
-  std::thread::id ranOn;
-  int ran = 0;
-  std::thread worker([&] {
-    OneActionComponent::Post([&] {
-      ranOn = std::this_thread::get_id();
-      ++ran;
-    });
-  });
-  worker.join();
-  EXPECT_EQ(ran, 0);
-  Step(1, 0.05);
-  EXPECT_EQ(ran, 1);
-  EXPECT_EQ(ranOn, mainThread);
-  Step(2, 0.05);
-  EXPECT_EQ(ran, 1);
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::platform
