@@ -3,6 +3,7 @@
 #include "core/extensions/CollectionExtensions.h"
 #include "platform/io/Format.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/UiButton.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPaths.h"
@@ -10,7 +11,11 @@
 namespace qv {
 
 void ButtonEventReceiver::Awake() {
-  if (auto* button = GetComponent<platform::Button>()) button->onClick().AddListener([this] { OnClick(); });
+  platform::Ref<ButtonEventReceiver> self = this;
+  if (auto* button = GetComponent<platform::Button>())
+    button->onClick().AddListener([self] {
+      if (self) self->OnClick();
+    });
 }
 
 void ButtonEventReceiver::OnClick() const {

@@ -5,21 +5,25 @@
 namespace qv {
 
 void ScrollJumper::Awake() {
+  // The buttons may outlive this component: their listeners check that it still lives.
+  platform::Ref<ScrollJumper> self = this;
   if (jumoButtonHead)
-    jumoButtonHead->onClick().AddListener([this] {
-      if (!scrollRect) return;
+    jumoButtonHead->onClick().AddListener([this, self] {
+      if (!self || !scrollRect) return;
       if (scrollRect->horizontal()) ScrollHorizontal(0);
       if (scrollRect->vertical()) ScrollVertical(1);
     });
   if (jumpButtonLast)
-    jumpButtonLast->onClick().AddListener([this] {
-      if (!scrollRect) return;
+    jumpButtonLast->onClick().AddListener([this, self] {
+      if (!self || !scrollRect) return;
       if (scrollRect->horizontal()) ScrollHorizontal(1);
       if (scrollRect->vertical()) ScrollVertical(0);
     });
   if (eventTrigger)
     eventTrigger->AddListener(platform::EventTriggerType::InitializePotentialDrag,
-                              [this](platform::PointerEventData&) { StopJumps(); });
+                              [this, self](platform::PointerEventData&) {
+                                if (self) StopJumps();
+                              });
 }
 
 void ScrollJumper::OnEnable() {

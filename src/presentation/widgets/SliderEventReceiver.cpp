@@ -2,6 +2,7 @@
 
 #include "platform/io/Format.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/UiSlider.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPaths.h"
@@ -11,9 +12,10 @@ namespace qv {
 void SliderEventReceiver::Awake() {
   auto* slider = GetComponent<platform::Slider>();
   if (!slider) return;
-  slider->onValueChanged().AddListener([this](float) {
+  platform::Ref<SliderEventReceiver> self = this;
+  slider->onValueChanged().AddListener([this, self](float) {
     auto* sound = SoundManager::Instance();
-    if (!sound) return;
+    if (!self || !sound) return;
     auto clip = sound->LoadAudioClip(platform::Format(SoundPaths::SEFormat, onClickPlaySEFilename), SoundType::SE);
     sound->PlaySE(clip);
   });

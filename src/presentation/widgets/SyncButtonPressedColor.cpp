@@ -17,7 +17,7 @@ void SyncButtonPressedColor::Awake() {
   isPressed_ = false;
   TransformExtensions::FindAllChildrensComponent<Graphic>(transform(),
                                                           [this](Graphic* g) { syncGraphics.emplace_back(g); });
-  // One default colour per graphic, also when the screen listed a graphic that lies below the object.
+  // One default colour per graphic, also when the screen listed one twice.
   for (auto& graphic : syncGraphics) {
     if (!graphic) continue;
     bool known = std::any_of(graphic2DefaultColorMap.begin(), graphic2DefaultColorMap.end(),

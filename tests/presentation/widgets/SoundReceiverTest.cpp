@@ -143,6 +143,11 @@ TEST_F(SoundReceiverTest, AButtonWithAllThreeSettingsPlaysThreeSoundsOnTheirChan
   plain->SetActive(true);
   plainButton->Press();
   EXPECT_EQ(Effects().size() + Voices().size(), 3u);
+
+  // A receiver removed from its button leaves the button silent.
+  platform::DestroyImmediate(receiver);
+  button->Press();
+  EXPECT_EQ(Effects().size() + Voices().size(), 3u);
 }
 
 TEST_F(SoundReceiverTest, ATogglePlaysOnlyWhenItTurnsOn) {
