@@ -92,6 +92,18 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
   return render::WrapSurface(loaded, file.stem().string());
 }
 
+std::shared_ptr<Texture> Texture::LoadFromMemory(const std::vector<std::uint8_t>& bytes, std::string name) {
+  if (bytes.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (!loaded) {
+    Log::Warning("image {} could not be decoded: {}", name, IMG_GetError());
+    return nullptr;
+  }
+  return render::WrapSurface(loaded, std::move(name));
+}
+
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const std::vector<std::uint8_t>& rgba,
                                            std::string name) {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)

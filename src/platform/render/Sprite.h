@@ -18,6 +18,8 @@ class Texture {
  public:
   // Loads a PNG (or any format SDL_image reads); nullptr when the file is missing or cannot be decoded.
   static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+  // The same from the bytes of an image file in memory; nullptr when they cannot be decoded.
+  static std::shared_ptr<Texture> LoadFromMemory(const std::vector<std::uint8_t>& bytes, std::string name = {});
   // An image from 8-bit RGBA pixels, rows from the top.
   static std::shared_ptr<Texture> FromRgba(int width, int height, const std::vector<std::uint8_t>& rgba,
                                            std::string name = {});

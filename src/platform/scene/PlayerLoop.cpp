@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/io/Log.h"
+#include "platform/scene/MainThreadQueue.h"
 #include "platform/scene/World.h"
 
 namespace qv::platform {
@@ -300,6 +301,8 @@ void RunFrame() {
 
   // 2. Scene loads and unloads.
   w.ProcessSceneOps();
+  // Work posted to the main loop from other threads.
+  MainThreadQueue::Drain();
   // 3. Input.
   RunHook(Stage::Input);
   // 4. Fixed steps.
@@ -397,6 +400,7 @@ void Reset() {
   w.pendingAwake.clear();
   w.awakeSuspend = 0;
   w.sceneOps.clear();
+  MainThreadQueue::Clear();
   w.scenes.clear();
   w.activeScene = w.buildingScene = w.persistentScene = 0;
   w.routines.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop. One frame (RunFrame):
 //   1. frame clock        frame count, frame times
-//   2. scene operations   loads and unloads requested earlier (their callbacks run here)
+//   2. scene operations   loads and unloads requested earlier (their callbacks run here), then the
+//                         tasks posted from other threads (MainThreadQueue.h)
 //   3. Input hook
 //   4. fixed steps        pending Start calls, then for each fixed step due: FixedUpdate of every
 //                         component, the FixedStep hook (physics and its trigger/collision callbacks),
