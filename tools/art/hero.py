@@ -107,6 +107,18 @@ def wear_body(a, name):
         a.part(rect(CX - 80, y, 160, 100, 0), hue, fill=fill, dark=dark, lit=False)
         a.raw("</g>")
 
+    # Sleeves over the hands and boots over the feet, in the outfit's colours.
+    sleeves, boots = {"travel": ("teal", "brown"), "shrine_maiden": ("snow", "red"), "ninja": ("night", "night"),
+                      "knight": ("stone", "blue"), "festival": ("blue", "brown"), "winter": ("red", "brown"),
+                      "starlight": ("violet", "yellow"), "celestial": ("snow", "yellow")}[name]
+    for side in (-1, 1):
+        if name == "shrine_maiden":  # wide white sleeves
+            a.part(rounded_poly([(CX + side * 52, CY + 2), (CX + side * 84, CY + 8), (CX + side * 82, CY + 40),
+                                 (CX + side * 56, CY + 36)], 8), fill=WHITE, dark="#DDE3EE")
+        else:
+            a.part(ellipse(CX + side * 66, CY + 18, 15, 19, side * 20), sleeves)
+        a.part(ellipse(CX + side * 30, CY + H / 2 - 2, 20, 12), boots)
+
     if name == "travel":
         band("brown", y0)
         a.part(rounded_poly([(CX - 66, CY + 4), (CX + 66, CY + 4), (CX + 74, CY + 52), (CX - 74, CY + 52)], 12), "teal")
@@ -145,8 +157,8 @@ def wear_body(a, name):
         a.raw("</g>")
         a.part(star(CX, CY + 20, 12, 0.5), "yellow")
     elif name == "celestial":
-        band("snow", y0, fill=WHITE, dark="#E3E8F3")
-        a.part(rect(CX - 66, y0 - 2, 132, 12, 6), "yellow", lit=False)
+        band("yellow", y0, fill=light("yellow"), dark=base("yellow"))
+        a.part(rect(CX - 66, y0 - 2, 132, 12, 6), fill=WHITE, dark="#DDE3EE", lit=False)
         a.part(rounded_poly([(CX, y0 + 14), (CX + 10, y0 + 26), (CX, y0 + 38), (CX - 10, y0 + 26)], 3), "sky")
 
 
