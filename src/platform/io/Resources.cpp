@@ -92,6 +92,15 @@ std::optional<fs::path> FindUnder(fs::path folder, std::string_view path, const 
 void SetBuiltRoot(const fs::path& root) { S().builtRoot = root; }
 fs::path BuiltRoot() {
   if (S().builtRoot) return *S().builtRoot;
+  // An installed game keeps them in an "assets" folder next to the program, as it keeps its "gamedata".
+  static const fs::path beside = [] {
+    std::error_code ec;
+    const auto program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::path();
+    auto folder = program.parent_path() / "assets";
+    return fs::is_directory(folder, ec) ? folder : fs::path();
+  }();
+  if (!beside.empty()) return beside;
 #ifdef QV_BUILT_ASSETS_DIR
   return QV_BUILT_ASSETS_DIR;
 #else

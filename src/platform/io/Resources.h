@@ -25,7 +25,9 @@ namespace Resources {
 // Where assets are read from (default: Application::ResourceRoot()/assets).
 void SetRoot(const std::filesystem::path& root);
 std::filesystem::path Root();
-// Where the build puts the assets it makes (the synthesised sounds), searched after Root(); empty for none.
+// Where the build puts the assets it makes (the synthesised sounds, the sprites rasterised from assets/art/),
+// searched after Root(): an "assets" folder next to the program when there is one (an installed game), else
+// the build tree's; empty for none.
 void SetBuiltRoot(const std::filesystem::path& root);
 std::filesystem::path BuiltRoot();
 
