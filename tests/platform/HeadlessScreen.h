@@ -19,6 +19,7 @@ class HeadlessScreen : public ::testing::Test {
   void Open(int width, int height) {
     PlayerLoop::Reset();
     Input::Reset();
+    display.reset();  // one display at a time, as in the game
     Screen::Reset();
     Display::Config config;
     config.width = width;

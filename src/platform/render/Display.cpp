@@ -121,7 +121,7 @@ struct Display::Impl {
   SignalHandler previousInt = SIG_DFL, previousTerm = SIG_DFL;
 
   ~Impl() {
-    render::SetCurrentRenderer(nullptr);
+    if (render::CurrentRenderer() == renderer) render::SetCurrentRenderer(nullptr);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (surface) SDL_FreeSurface(surface);

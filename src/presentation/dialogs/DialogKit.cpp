@@ -1,0 +1,223 @@
+#include "presentation/dialogs/DialogKit.h"
+
+#include <algorithm>
+
+#include "platform/render/Screen.h"
+#include "platform/ui/UiScrollRect.h"
+
+namespace qv::DialogKit {
+
+using namespace qv::platform;
+
+namespace {
+
+constexpr float kHeaderHeight = 84;
+constexpr float kButtonHeight = 76;
+constexpr float kButtonWidth = 200;
+constexpr float kButtonGap = 28;
+constexpr float kMargin = 28;
+constexpr float kEdge = 6;  // the frame's outline
+constexpr float kCrossSize = 56;
+constexpr int kTitleSize = 34;
+constexpr int kBodySize = 26;
+constexpr int kButtonTextSize = 28;
+
+AnimationClip ShowClip() {
+  AnimationClip clip("Show", kShowSeconds);
+  clip.Track(AnimatedProperty::Alpha, AnimationCurve::EaseInOut(0, 0, kShowSeconds, 1));
+  clip.Track(AnimatedProperty::Scale, AnimationCurve::EaseInOut(0, kClosedScale, kShowSeconds, 1));
+  return clip;
+}
+
+AnimationClip IdleClip() {
+  AnimationClip clip("Idle", 1, true);
+  clip.Track(AnimatedProperty::Alpha, AnimationCurve::Constant(0, 1, 1));
+  clip.Track(AnimatedProperty::Scale, AnimationCurve::Constant(0, 1, 1));
+  return clip;
+}
+
+AnimationClip WaitClip() {
+  AnimationClip clip("Wait", kWaitSeconds);
+  clip.Track(AnimatedProperty::Alpha, AnimationCurve::EaseInOut(0, 0.4f, kWaitSeconds, 1));
+  clip.Track(AnimatedProperty::Scale, AnimationCurve::Constant(0, kWaitSeconds, 1));
+  return clip;
+}
+
+AnimationClip HideClip() {
+  AnimationClip clip("Hide", kHideSeconds);
+  clip.Track(AnimatedProperty::Alpha, AnimationCurve::EaseInOut(0, 1, kHideSeconds, 0));
+  clip.Track(AnimatedProperty::Scale, AnimationCurve::EaseInOut(0, 1, kHideSeconds, kClosedScale));
+  clip.Event(1, "OnClosed");
+  return clip;
+}
+
+std::shared_ptr<const AnimatorController> MakeController() {
+  auto controller = std::make_shared<AnimatorController>("Dialog");
+  controller->AddTrigger("Hide").AddTrigger("Wait");
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Show", ShowClip());
+  layer.AddState("Idle", IdleClip());
+  layer.AddState("Wait", WaitClip());
+  layer.AddState("Hide", HideClip());
+  layer.AddTransition("Show", "Idle").ExitTime(1);
+  layer.AddTransition("Wait", "Idle").ExitTime(1);
+  layer.AddAnyStateTransition("Hide").If("Hide");
+  layer.AddAnyStateTransition("Wait").If("Wait").ToSelf();
+  return controller;
+}
+
+Image* AddImage(Transform& parent, const std::string& name, Color color, bool raycast) {
+  auto* object = GameObject::Create(name, &parent);
+  object->AddComponent<RectTransform>();
+  auto* image = object->AddComponent<Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(raycast);
+  return image;
+}
+
+Color ButtonColor(ButtonRole role) {
+  switch (role) {
+    case ButtonRole::Yes:
+      return kYesColor;
+    case ButtonRole::No:
+      return kNoColor;
+    case ButtonRole::Close:
+      return kCloseColor;
+    case ButtonRole::Other:
+      break;
+  }
+  return kHeaderColor;
+}
+
+Button* AddButton(Transform& parent, const std::string& name, const std::string& label, Color color, Vector2 size,
+                  int textSize) {
+  Image* image = AddImage(parent, name, color, true);
+  image->rectTransform()->SetSizeDelta(size);
+  auto* button = image->gameObject().AddComponent<Button>();
+  button->SetTargetGraphic(image);
+  Text* text = AddText(image->transform(), "Text", label, textSize, kButtonTextColor);
+  text->rectTransform()->Stretch();
+  return button;
+}
+
+DialogWindow BuildWindow(const DialogSpec& spec, int layout) {
+  const bool portrait = layout == kPortrait;
+  const Vector2 size = portrait ? spec.portraitSize : spec.landscapeSize;
+  DialogWindow w;
+  w.root = GameObject::Create(spec.name + (portrait ? "Portrait" : "Landscape"));
+  w.canvas = w.root->AddComponent<Canvas>();
+  w.canvas->SetReferenceResolution(portrait ? Vector2(640, 1136) : Vector2(1136, 640));
+  w.canvas->SetSortingOrder(kDialogSortingOrder);
+  Transform& root = w.root->transform();
+
+  // The window carries the animator, so the backdrop fades and grows with it; it is drawn larger than the
+  // screen so that a shrinking backdrop never uncovers an edge.
+  auto* windowObject = GameObject::Create("Window", &root);
+  windowObject->AddComponent<RectTransform>()->Stretch();
+  w.animator = windowObject->AddComponent<Animator>(Controller());
+  w.animator->updateMode = AnimatorUpdateMode::UnscaledTime;
+  Transform& content = windowObject->transform();
+
+  Image* backdrop = AddImage(content, "Backdrop", Color(0, 0, 0, kBackdropAlpha), true);
+  backdrop->rectTransform()->Place({-0.1f, -0.1f}, {1.1f, 1.1f}, {0, 0}, {0, 0});
+
+  Image* edge = AddImage(content, "FrameEdge", kFrameEdgeColor, true);
+  edge->rectTransform()->SetSizeDelta({size.x + 2 * kEdge, size.y + 2 * kEdge});
+  Image* frame = AddImage(content, "Frame", kFrameColor, true);
+  w.window = frame->rectTransform();
+  w.window->SetSizeDelta(size);
+  Transform& inside = frame->transform();
+
+  Image* header = AddImage(inside, "Header", kHeaderColor, false);
+  header->rectTransform()->Place({0, 1}, {1, 1}, {0, 0}, {0, kHeaderHeight}, {0.5f, 1});
+  w.title = AddText(header->transform(), "Title", spec.title, kTitleSize, kTitleColor);
+  w.title->rectTransform()->Stretch();
+
+  const float bottom = spec.buttons.empty() ? kMargin : kMargin * 2 + kButtonHeight;
+  const float bodyHeight = size.y - kHeaderHeight - bottom - kMargin;
+  const float textHeight = spec.withList ? std::min(bodyHeight * 0.3f, 96.0f) : bodyHeight;
+  w.body = AddText(inside, "Body", spec.body, kBodySize, kBodyColor);
+  w.body->SetAlignment(spec.withList ? TextAnchor::MiddleCenter : TextAnchor::MiddleCenter);
+  w.body->rectTransform()->Place({0, 1}, {1, 1}, {0, -kHeaderHeight - kMargin}, {-2 * kMargin, textHeight}, {0.5f, 1});
+
+  if (spec.withList) {
+    const float listHeight = bodyHeight - textHeight - kMargin / 2;
+    Image* viewport = AddImage(inside, "List", Color(0.93f, 0.90f, 0.84f), true);
+    viewport->rectTransform()->Place({0, 0}, {1, 0}, {0, bottom}, {-2 * kMargin, listHeight}, {0.5f, 0});
+    viewport->gameObject().AddComponent<RectMask2D>();
+    auto* listObject = GameObject::Create("Content", &viewport->transform());
+    w.listContent = listObject->AddComponent<RectTransform>();
+    w.listContent->Place({0, 1}, {1, 1}, {0, 0}, {0, listHeight}, {0.5f, 1});
+    auto* scroll = viewport->gameObject().AddComponent<ScrollRect>();
+    scroll->SetViewport(viewport->rectTransform());
+    scroll->SetContent(w.listContent);
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+  }
+
+  const float count = static_cast<float>(spec.buttons.size());
+  const float rowWidth = count * kButtonWidth + std::max(0.0f, count - 1) * kButtonGap;
+  float x = -rowWidth / 2 + kButtonWidth / 2;
+  for (const ButtonSpec& b : spec.buttons) {
+    Button* button =
+        AddButton(inside, b.name, b.label, ButtonColor(b.role), {kButtonWidth, kButtonHeight}, kButtonTextSize);
+    button->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {0.5f, 0}, {x, kMargin},
+                                                              {kButtonWidth, kButtonHeight}, {0.5f, 0});
+    w.buttons.push_back(button);
+    x += kButtonWidth + kButtonGap;
+  }
+  if (spec.withCloseCross) {
+    Button* cross = AddButton(inside, "CloseButton", "×", kCloseColor, {kCrossSize, kCrossSize}, 40);
+    cross->gameObject().GetComponent<RectTransform>()->Place({1, 1}, {1, 1}, {kCrossSize / 3, kCrossSize / 3},
+                                                             {kCrossSize, kCrossSize}, {1, 1});
+    w.buttons.push_back(cross);
+  }
+  return w;
+}
+
+}  // namespace
+
+Text* AddText(Transform& parent, const std::string& name, const std::string& text, int size, Color color) {
+  auto* object = GameObject::Create(name, &parent);
+  object->AddComponent<RectTransform>();
+  auto* t = object->AddComponent<Text>();
+  t->SetText(text);
+  t->SetFontSize(size);
+  t->SetColor(color);
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  t->SetRaycastTarget(false);
+  return t;
+}
+
+Button* DialogWindow::Find(const std::string& name) const {
+  for (Button* b : buttons)
+    if (b && b->gameObject().name() == name) return b;
+  return nullptr;
+}
+
+std::vector<Animator*> DialogView::Animators() const {
+  return {windows[kLandscape].animator, windows[kPortrait].animator};
+}
+
+std::shared_ptr<const AnimatorController> Controller() {
+  static const std::shared_ptr<const AnimatorController> controller = MakeController();
+  return controller;
+}
+
+DialogView Build(const DialogSpec& spec) {
+  DialogView view;
+  view.windows[kLandscape] = BuildWindow(spec, kLandscape);
+  view.windows[kPortrait] = BuildWindow(spec, kPortrait);
+  ShowLayoutForScreen(view);
+  return view;
+}
+
+int LayoutIndexForScreen() { return Screen::Height() > Screen::Width() ? kPortrait : kLandscape; }
+
+void ShowLayoutForScreen(const DialogView& view) {
+  const int shown = LayoutIndexForScreen();
+  for (int i = 0; i < 2; ++i)
+    if (view.windows[i].root) view.windows[i].root->SetActive(i == shown);
+}
+
+}  // namespace qv::DialogKit
