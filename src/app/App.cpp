@@ -110,7 +110,8 @@ int RunWindow(const Options& options) {
   Launch();
   DisplayLoop::Options loop;
   loop.screenshot = options.screenshot;
-  loop.backQuits = true;
+  // Esc is the device's back key: it closes the newest dialog, or asks whether to quit.
+  loop.backQuits = false;
   return ExitCode(DisplayLoop::Run(*display, loop));
 }
 

@@ -14,11 +14,15 @@
 #include "platform/render/Particles.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+#include "presentation/dialogs/DialogScene.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/GameSceneRegistry.h"
+#include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/sound/SoundManager.h"
+#include "services/device/BackButtonManager.h"
 #include "services/device/InitializeAppSettings.h"
 #include "services/device/LocalNotificationManager.h"
+#include "services/device/ScreenShotManager.h"
 
 namespace qv::app {
 
@@ -30,6 +34,8 @@ void RegisterPersistentTemplate(bool replace) {
     root.AddComponent<SoundManager>();
     root.AddComponent<LanguageManager>();
     root.AddComponent<LocalNotificationManager>();
+    root.AddComponent<BackButtonManager>();
+    root.AddComponent<ScreenShotManager>();
   });
 }
 
@@ -42,6 +48,11 @@ platform::GameObject* CreatePersistentObjects() {
 }
 
 void InstallLaunchHooks() {
+  InitializeAppSettings::hooks().setGenericBackAction = [](std::function<void()> action) {
+    if (BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->SetGenericAction(std::move(action));
+  };
+  // A dialog scene that has only its placeholder still closes through the dialog queue.
+  PlaceholderScreen::SetDialogCloseHandler([](GameScenes scene) { DialogScene::Closed(scene); });
   InitializeAppSettings::hooks().changeVolumeVoice = [](float volume) {
     if (SoundManager::ExistsInstance()) SoundManager::Instance()->ChangeVolumeVoice(volume);
   };

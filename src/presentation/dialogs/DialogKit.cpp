@@ -4,6 +4,9 @@
 
 #include "platform/render/Screen.h"
 #include "platform/ui/UiScrollRect.h"
+#include "presentation/dialogs/DialogManagerParent.h"
+#include "presentation/localization/LanguageManager.h"
+#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv::DialogKit {
 
@@ -181,6 +184,8 @@ Text* AddText(Transform& parent, const std::string& name, const std::string& tex
   auto* object = GameObject::Create(name, &parent);
   object->AddComponent<RectTransform>();
   auto* t = object->AddComponent<Text>();
+  if (LanguageManager::ExistsInstance())
+    if (auto font = LanguageManager::Instance()->Font()) t->SetFont(font);
   t->SetText(text);
   t->SetFontSize(size);
   t->SetColor(color);
@@ -210,6 +215,23 @@ DialogView Build(const DialogSpec& spec) {
   view.windows[kPortrait] = BuildWindow(spec, kPortrait);
   ShowLayoutForScreen(view);
   return view;
+}
+
+void Attach(const DialogView& view, DialogManagerParent& dialog) {
+  dialog.SetDialogAnimators(view.Animators());
+  auto* checker = dialog.gameObject().AddComponent<DeviceOrientationChecker>();
+  for (const auto& w : view.windows) checker->canvasScalerArray.emplace_back(w.canvas);
+  Ref<DialogManagerParent> self(&dialog);
+  DialogView layouts = view;
+  checker->OnChangeDeviceOrientation().AddListener([self, layouts](DeviceOrientation orientation) {
+    if (!self) return;
+    ShowLayoutForScreen(layouts);
+    self->OnChangeDeviceOrientation(orientation);
+  });
+}
+
+std::string UiWord(int id) {
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
 }
 
 int LayoutIndexForScreen() { return Screen::Height() > Screen::Width() ? kPortrait : kLandscape; }

@@ -27,6 +27,8 @@
 
 namespace qv {
 
+class DialogManagerParent;
+
 namespace DialogKit {
 
 inline constexpr float kShowSeconds = 0.25f;
@@ -96,6 +98,13 @@ DialogView Build(const DialogSpec& spec);
 // Shows the layout that fits the screen now (landscape index 0, portrait index 1) and hides the other.
 void ShowLayoutForScreen(const DialogView& view);
 int LayoutIndexForScreen();
+
+// Hands the view's windows to the dialog's component (its dialogAnimatorArray and "OnClosed" events) and makes the
+// scene follow the screen: at every orientation change the fitting layout shows and the dialog is told.
+void Attach(const DialogView& view, DialogManagerParent& dialog);
+
+// A UI word in the language in force (empty without the language service).
+std::string UiWord(int id);
 
 // A caption text on a rect, centred (used for the kit's own texts and by dialogs for extra labels).
 platform::Text* AddText(platform::Transform& parent, const std::string& name, const std::string& text, int size,

@@ -8,6 +8,9 @@
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "services/device/ScreenRotationDialogManager.h"
+#include "services/device/ShareDialogManager.h"
+#include "services/device/WebViewDialogManager.h"
 
 namespace qv {
 
@@ -18,6 +21,9 @@ namespace {
 const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& OwnBuilders() {
   static const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>> builders = {
       {GameScenes::TransitionManager, BuildLaunchScene},
+      {GameScenes::ScreenRotationDialog, BuildScreenRotationDialog},
+      {GameScenes::ShareDialog, BuildShareDialog},
+      {GameScenes::WebViewDialog, BuildWebViewDialog},
   };
   return builders;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/UiText.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "services/device/BackButtonManager.h"
 
 namespace qv {
 
@@ -80,10 +81,26 @@ std::optional<GameScenes> PlaceholderScreen::NextScreen(GameScenes scene) {
 void PlaceholderScreen::SetDialogCloseHandler(CloseHandler handler) { DialogCloseHandler() = std::move(handler); }
 
 void PlaceholderScreen::Start() {
+  // A placeholder dialog closes by the back key like every dialog: its close button pops the same handler.
+  if (!IsFullScreen(scene) && BackButtonManager::ExistsInstance()) {
+    Ref<PlaceholderScreen> self(this);
+    BackButtonManager::Instance()->SetAction([self] {
+      if (self) self->Close();
+    });
+    registeredBack_ = true;
+  }
   // A full screen fades in once it stands (unless the launch's own fade-in is still under way).
   if (!IsFullScreen(scene) || !FadeManager::ExistsInstance()) return;
   FadeManager* fade = FadeManager::Instance();
   if (!fade->IsFading() && fade->fadeAlpha() > 0) fade->FadeIn(FadeManager::DefaultInterval);
+}
+
+void PlaceholderScreen::OnCloseButton() {
+  if (closing_) return;
+  if (registeredBack_ && BackButtonManager::ExistsInstance())
+    BackButtonManager::Instance()->PopAction();
+  else
+    Close();
 }
 
 void PlaceholderScreen::Close() {
@@ -143,7 +160,7 @@ void BuildPlaceholderScene(GameScenes scene, Scene) {
   auto* buttonObject = Panel("CloseButton", *frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, kButtonSize, kButton);
   auto* button = buttonObject->AddComponent<Button>();
   button->SetTargetGraphic(buttonObject->GetComponent<Image>());
-  button->onClick().AddListener([screen] { screen->Close(); });
+  button->onClick().AddListener([screen] { screen->OnCloseButton(); });
   Label("Text", buttonObject->transform(), fullScreen ? "つぎへ / Next" : "とじる / Close", {0, 0}, kButtonSize.x,
         kButtonTextSize, Color::White());
 }

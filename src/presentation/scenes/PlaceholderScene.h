@@ -17,6 +17,8 @@ class PlaceholderScreen : public platform::Component {
 
   // The button: on to the next screen, or closes the dialog.
   void Close();
+  // The button: a dialog pops its back-key handler (which closes it), a full screen moves on.
+  void OnCloseButton();
   void Start() override;
 
   // Where a full screen's button leads; nullopt for scenes opened on top of a screen.
@@ -30,6 +32,7 @@ class PlaceholderScreen : public platform::Component {
 
  private:
   bool closing_ = false;
+  bool registeredBack_ = false;
 };
 
 // The builder of a placeholder scene (both orientations: it lays itself out for the screen's shape).

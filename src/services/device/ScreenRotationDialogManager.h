@@ -1,12 +1,20 @@
 #pragma once
 // The small dialog that tells the player the screen can be turned, opened a second after the tutorial ends.
-// Its scene shows the placeholder screen until the dialog kit gives it its own; until the dialog queue exists
-// it is put straight on top of the current screen.
+
+#include "platform/scene/Scene.h"
+#include "presentation/dialogs/DialogManagerParent.h"
 
 namespace qv {
 
-struct ScreenRotationDialogManager {
+class ScreenRotationDialogManager : public DialogManagerParent {
+ public:
   static void ShowDialog();
+  void Start() override;
+
+ protected:
+  void OnClosed() override;
 };
+
+void BuildScreenRotationDialog(platform::Scene scene);
 
 }  // namespace qv

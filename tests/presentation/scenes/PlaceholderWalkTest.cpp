@@ -71,8 +71,9 @@ TEST_F(PlaceholderWalk, TheFullScreensLeadAlongTheFlowWithAFadeBetweenEach) {
 
 TEST_F(PlaceholderWalk, EveryOtherSceneOpensOnTopAndClosesAgain) {
   auto& transition = *TransitionManager::Instance();
-  for (const auto& [scene, name] : GameScenesNames) {
-    if (scene == GameScenes::TransitionManager || PlaceholderScreen::IsFullScreen(scene)) continue;
+  for (GameScenes scene : GameSceneRegistry::Placeholders()) {
+    if (PlaceholderScreen::IsFullScreen(scene)) continue;
+    const std::string name = ToString(scene);
     transition.LoadSceneAdditive(scene, SceneType::Default);
     Frames(3);
     ASSERT_TRUE(SceneManager::GetSceneByName(name).isLoaded()) << name;
