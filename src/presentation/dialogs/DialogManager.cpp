@@ -25,26 +25,26 @@ void DialogManager::Run(const ShowActionData& entry) {
   }
 }
 
-void DialogManager::ShowDialog(std::function<void()> showAction, DialogCategory category) {
+void DialogManager::Enqueue(std::function<void()> showAction, DialogCategory category, bool front) {
   auto& state = State();
   ShowActionData entry{std::move(showAction), category};
   if (state.isShowing) {
-    state.callbackList.push_back(std::move(entry));
+    if (front)
+      state.callbackList.push_front(std::move(entry));
+    else
+      state.callbackList.push_back(std::move(entry));
     return;
   }
   state.isShowing = true;
   Run(entry);
 }
 
+void DialogManager::ShowDialog(std::function<void()> showAction, DialogCategory category) {
+  Enqueue(std::move(showAction), category, false);
+}
+
 void DialogManager::ShowDialogFastest(std::function<void()> showAction, DialogCategory category) {
-  auto& state = State();
-  ShowActionData entry{std::move(showAction), category};
-  if (state.isShowing) {
-    state.callbackList.push_front(std::move(entry));
-    return;
-  }
-  state.isShowing = true;
-  Run(entry);
+  Enqueue(std::move(showAction), category, true);
 }
 
 // The entry leaves the line before it runs, so a step that calls HideDialog again from its show action moves the

@@ -35,6 +35,7 @@ struct DialogManager {
   };
   static QueueState& State();
   static void Run(const ShowActionData& entry);
+  static void Enqueue(std::function<void()> showAction, DialogCategory category, bool front);
 };
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/WebView.h"
 #include "platform/ui/UiButton.h"
+#include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/dialogs/DialogScene.h"
 #include "presentation/scenes/GameSceneRegistry.h"
@@ -26,30 +26,20 @@ using namespace qv::platform;
 
 namespace {
 
-class DialogFlow : public platform::testing::HeadlessScreen {
+class DialogFlow : public qv::testing::LaunchedGame {
  protected:
-  void SetUp() override {
-    HeadlessScreen::SetUp();
-    storage.SetUp();
-    GameDataManager::Reset();
-    LocalCacheManager::Clear();
+  void BeforeLaunch() override {
     DialogManager::ResetAll();
     auto* persistent = GameObject::Create("DontDestroyObject");
     back = persistent->AddComponent<BackButtonManager>();
     back->SetGenericAction([this] { ++generic; });
     DontDestroyOnLoad(persistent);
     PlaceholderScreen::SetDialogCloseHandler([](GameScenes scene) { DialogScene::Closed(scene); });
-    GameSceneRegistry::RegisterAll();
-    GameSceneRegistry::LoadLaunchScene();
-    Frames(40);
   }
   void TearDown() override {
     PlaceholderScreen::SetDialogCloseHandler({});
     DialogManager::ResetAll();
-    HeadlessScreen::TearDown();
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
-    storage.TearDown();
+    LaunchedGame::TearDown();
   }
   static bool Loaded(GameScenes scene) { return SceneManager::GetSceneByName(ToString(scene)).isLoaded(); }
   Button* ButtonIn(GameScenes scene, const std::string& name) {
@@ -67,11 +57,6 @@ class DialogFlow : public platform::testing::HeadlessScreen {
 
   BackButtonManager* back = nullptr;
   int generic = 0;
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
 };
 
 TEST_F(DialogFlow, TheBackKeyAndTheCloseButtonTakeTheSamePath) {

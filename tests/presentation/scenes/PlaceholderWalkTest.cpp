@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiButton.h"
+#include "presentation/LaunchedGame.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
@@ -20,23 +20,8 @@ using namespace qv::platform;
 
 namespace {
 
-class PlaceholderWalk : public platform::testing::HeadlessScreen {
+class PlaceholderWalk : public qv::testing::LaunchedGame {
  protected:
-  void SetUp() override {
-    HeadlessScreen::SetUp();
-    storage.SetUp();
-    GameDataManager::Reset();
-    LocalCacheManager::Clear();
-    GameSceneRegistry::RegisterAll();
-    GameSceneRegistry::LoadLaunchScene();
-    Frames(40);  // the launch's change and fade-in are over
-  }
-  void TearDown() override {
-    HeadlessScreen::TearDown();
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
-    storage.TearDown();
-  }
   // Presses the button of the newest placeholder of that scene.
   void Press(GameScenes scene) {
     Button* found = nullptr;
@@ -46,12 +31,6 @@ class PlaceholderWalk : public platform::testing::HeadlessScreen {
     found->Press();
   }
   static std::string Active() { return SceneManager::GetActiveScene().name(); }
-
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
 };
 
 }  // namespace

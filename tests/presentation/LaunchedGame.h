@@ -1,0 +1,41 @@
+#pragma once
+// A headless screen with the game launched on it: the launch scene, every scene's builder, an empty data folder.
+
+#include "core/StorageFixture.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/LocalCacheManager.h"
+#include "platform/HeadlessScreen.h"
+#include "presentation/scenes/GameSceneRegistry.h"
+
+namespace qv::testing {
+
+class LaunchedGame : public platform::testing::HeadlessScreen {
+ protected:
+  void SetUp() override {
+    HeadlessScreen::SetUp();
+    storage.SetUp();
+    GameDataManager::Reset();
+    LocalCacheManager::Clear();
+    BeforeLaunch();
+    GameSceneRegistry::RegisterAll();
+    GameSceneRegistry::LoadLaunchScene();
+    Frames(40);  // the launch's change and fade-in are over
+  }
+  void TearDown() override {
+    HeadlessScreen::TearDown();
+    LocalCacheManager::Clear();
+    GameDataManager::Reset();
+    storage.TearDown();
+  }
+  // What a test puts in place before the launch (the persistent services, say).
+  virtual void BeforeLaunch() {}
+
+ private:
+  struct Storage : StorageFixture {
+    void TestBody() override {}
+    using StorageFixture::SetUp;
+    using StorageFixture::TearDown;
+  } storage;
+};
+
+}  // namespace qv::testing
