@@ -1,8 +1,11 @@
 // The operations of the save record that read or change several of its fields together.
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
@@ -22,6 +25,25 @@ constexpr int kSkillCount = 6;
 // A skill never used: its uptime mark is the lowest int, so the elapsed time is always huge.
 constexpr std::int64_t kNeverUsedUptime = INT_MIN;
 constexpr std::int64_t kTicksPerSecond = 10000000;
+
+// Double to a 64-bit int, held at the limits (0 for not-a-number).
+std::int64_t SaturateToInt64(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+  if (value <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+// UTC ticks moved by an offset, held within the dates the packed form can hold.
+std::int64_t AddTicks(std::int64_t ticks, std::int64_t offset) {
+  return std::clamp<std::int64_t>(SaturatingAdd(ticks, offset), 0, PackedDateTime::kTicksMask);
+}
 
 std::size_t SkillIndex(int id) {
   if (id < 1 || id > kSkillCount) throw std::out_of_range("no skill id " + std::to_string(id));
@@ -84,12 +106,12 @@ bool GameData::IsReceivableDailyBonus(std::int64_t packedNow) const {
 
 void GameData::SetSkillNow(int id, float effectiveTime) {
   const std::size_t index = SkillIndex(id);
-  const std::int64_t endTicks = PackedDateTime::UtcTicks(PackedDateTime::Now()) +
-                                std::llround(static_cast<double>(effectiveTime) * kTicksPerSecond);
-  skillLastPlayTimeList.at(index) = PackedDateTime::FromUtcTicks(endTicks);
+  const std::int64_t offsetTicks = SaturateToInt64(std::round(static_cast<double>(effectiveTime) * kTicksPerSecond));
+  skillLastPlayTimeList.at(index) =
+      PackedDateTime::FromUtcTicks(AddTicks(PackedDateTime::UtcTicks(PackedDateTime::Now()), offsetTicks));
   // Whole seconds, halves to even.
-  skillLastPlaySystemTimeList.at(index) =
-      NativeUtils::systemClockTime() + static_cast<std::int64_t>(std::nearbyint(static_cast<double>(effectiveTime)));
+  skillLastPlaySystemTimeList.at(index) = SaturatingAdd(
+      NativeUtils::systemClockTime(), SaturateToInt64(std::nearbyint(static_cast<double>(effectiveTime))));
 }
 
 void GameData::ResetSkill(int id) {
@@ -106,7 +128,8 @@ float GameData::GetSkillElapsedTime(int id) const {
   const std::size_t index = SkillIndex(id);
   const std::int64_t end = skillLastPlaySystemTimeList.at(index);
   const std::int64_t uptime = NativeUtils::systemClockTime();
-  if (end < uptime) return static_cast<float>(uptime - end);
+  // The stored mark may be anything a record can hold: the difference is taken without overflow.
+  if (end < uptime) return static_cast<float>(static_cast<std::uint64_t>(uptime) - static_cast<std::uint64_t>(end));
   // The device has restarted since, or the effect still lasts: go by the clock.
   const std::int64_t ticks =
       PackedDateTime::UtcTicks(PackedDateTime::Now()) - PackedDateTime::UtcTicks(skillLastPlayTimeList.at(index));

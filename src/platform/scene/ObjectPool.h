@@ -1,10 +1,17 @@
 #pragma once
 // A pool of scene components: Rent takes a kept instance (or creates one) and activates its object;
 // Return deactivates it and keeps it. Instances destroyed while kept are skipped.
+//
+// An instance goes back to the pool once per rent: a second Return of an instance the pool already holds,
+// or of one it never rented, is ignored (with a warning in debug builds), so the next rents never hand out
+// the same instance twice.
 
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
@@ -23,13 +30,23 @@ class ObjectPool {
     }
     if (!instance) instance = CreateInstance();
     if (!instance) return nullptr;
+    ForgetDestroyedRents();
+    rented_.insert_or_assign(instance, Ref<T>(instance));
     OnBeforeRent(instance);
     instance->gameObject().SetActive(true);
     return instance;
   }
-  // A null instance is refused with std::invalid_argument.
+  // A null instance is refused with std::invalid_argument; one that is not out on rent is ignored.
   void Return(T* instance) {
     if (!instance) throw std::invalid_argument("ObjectPool::Return: instance is null");
+    const auto it = rented_.find(instance);
+    if (it == rented_.end() || it->second.Get() != instance) {
+#ifndef NDEBUG
+      Log::Warning("ObjectPool::Return: ignored an instance that is not out on rent (returned twice?)");
+#endif
+      return;
+    }
+    rented_.erase(it);
     OnBeforeReturn(instance);
     instance->gameObject().SetActive(false);
     kept_.push_back(instance);
@@ -51,7 +68,18 @@ class ObjectPool {
   virtual void OnClear(T* /*instance*/) {}
 
  private:
+  // Instances destroyed while out on rent never come back; their entries are dropped now and then, so the
+  // table stays as large as what is out at once.
+  void ForgetDestroyedRents() {
+    if (rented_.size() < pruneAt_) return;
+    std::erase_if(rented_, [](const auto& entry) { return !entry.second.IsAlive(); });
+    pruneAt_ = std::max<std::size_t>(kMinPruneAt, 2 * rented_.size());
+  }
+
+  static constexpr std::size_t kMinPruneAt = 64;
   std::vector<Ref<T>> kept_;
+  std::unordered_map<const T*, Ref<T>> rented_;
+  std::size_t pruneAt_ = kMinPruneAt;
 };
 
 }  // namespace qv::platform

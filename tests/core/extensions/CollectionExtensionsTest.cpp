@@ -5,6 +5,7 @@
 
 #include "core/extensions/CollectionExtensions.h"
 #include "core/extensions/SimpleObjectPool.h"
+#include "platform/io/Log.h"
 #include "platform/scene/PlayerLoop.h"
 
 using namespace qv;
@@ -84,6 +85,33 @@ TEST(SimpleObjectPool, RentsClonesUnderTheParentAndReusesReturnedOnes) {
   Bullet* fresh = pool.Rent();  // the destroyed one is skipped
   ASSERT_NE(fresh, nullptr);
   EXPECT_NE(fresh, b);
+}
+
+TEST(SimpleObjectPool, IgnoresASecondReturnAndAnInstanceItNeverRented) {
+  ScopedEngine engine;
+  auto* templ = GameObject::Create("Bullet");
+  templ->AddComponent<Bullet>();
+  templ->SetActive(false);
+  SimpleObjectPool<Bullet> pool(templ->GetComponent<Bullet>(), nullptr);
+  LogCapture log;
+  Bullet* a = pool.Rent();
+  pool.Return(a);
+  pool.Return(a);  // from its lifetime wait and again from its hit
+  EXPECT_EQ(pool.Count(), 1);
+  pool.Return(templ->GetComponent<Bullet>());  // never rented from this pool
+  EXPECT_EQ(pool.Count(), 1);
+#ifndef NDEBUG
+  EXPECT_EQ(
+      log.Count(LogLevel::Warning, "ObjectPool::Return: ignored an instance that is not out on rent (returned twice?)"),
+      2u);
+#endif
+  Bullet* first = pool.Rent();
+  Bullet* second = pool.Rent();
+  EXPECT_EQ(first, a);
+  EXPECT_NE(second, a);
+  pool.Return(second);
+  pool.Return(first);
+  EXPECT_EQ(pool.Count(), 2);  // each rent comes back once
 }
 
 }  // namespace

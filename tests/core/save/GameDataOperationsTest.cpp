@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "core/SaveManagerFixture.h"
 #include "core/device/NativeUtils.h"
@@ -90,6 +92,40 @@ TEST_F(BootClock, SkillTimingFollowsUptimeAndFallsBackToTheClockAfterARestart) {
   data.SetSkillNow(1, 5);
   data.ResetAllSkill();
   for (int id = 1; id <= 6; ++id) EXPECT_EQ(data.skillLastPlaySystemTimeList[id - 1], INT_MIN);
+}
+
+TEST_F(BootClock, ExtremeEffectTimesGiveSaturatedStampsAndFiniteElapsedTimes) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  const std::int64_t now = PackedDateTime::UtcTicks(PackedDateTime::Now());
+  struct Case {
+    float effectiveTime;
+    std::int64_t uptimeStamp;
+    bool endsInThePast;
+  };
+  const Case cases[] = {
+      {1e30f, kMax, false},
+      {-1e30f, kMin + 1000, true},
+      {std::numeric_limits<float>::infinity(), kMax, false},
+      {-std::numeric_limits<float>::infinity(), kMin + 1000, true},
+      {std::numeric_limits<float>::quiet_NaN(), 1000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effectiveTime);
+    GameData data = NewRecord();
+    SetUptime(1000);
+    data.SetSkillNow(4, c.effectiveTime);
+    EXPECT_EQ(data.skillLastPlaySystemTimeList[3], c.uptimeStamp);
+    const std::int64_t ticks = PackedDateTime::UtcTicks(data.skillLastPlayTimeList[3]);
+    if (std::isnan(c.effectiveTime)) {
+      EXPECT_NEAR(static_cast<double>(ticks), static_cast<double>(now), 6e8);
+    } else {
+      EXPECT_EQ(ticks, c.endsInThePast ? 0 : PackedDateTime::kTicksMask);
+    }
+    const float elapsed = data.GetSkillElapsedTime(4);
+    EXPECT_TRUE(std::isfinite(elapsed));
+    EXPECT_EQ(elapsed > 1e9f, c.endsInThePast);
+  }
 }
 
 class Reincarnation : public SaveManagerFixture, public ::testing::WithParamInterface<ReincarnationState> {};
