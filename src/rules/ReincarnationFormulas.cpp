@@ -146,10 +146,17 @@ InfiniteFloat ReincarnationAccessoryCost(int id, float lvUpRate, float lvMagnifi
     // The odd levels' extra half step uses the plain factor, not the row's.
     const double halfStep = std::sqrt(static_cast<double>(m_REINCARNATION_ACCESSORY_GACHA_COST_MAGNIFICATION));
     InfiniteFloat sum = InfiniteFloat::Zero();
+    // base to the power k / 2, carried from one level to the next: the same products Pow makes, once each.
+    int exponent = level / 2;
+    InfiniteFloat power = base.Pow(exponent);
     int i = 0;
     do {
       const int k = level + i;
-      InfiniteFloat t = base.Pow(k / 2);
+      if (k / 2 != exponent) {
+        power = exponent >= 1 ? power * base : base.Pow(k / 2);
+        exponent = k / 2;
+      }
+      InfiniteFloat t = power;
       if (static_cast<float>(k) * 0.5f > static_cast<float>(k / 2)) t = t * halfStep;
       t = static_cast<float>(k) * t;
       t = t * lvUpRate;

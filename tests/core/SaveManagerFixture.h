@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -47,8 +48,11 @@ class SaveManagerFixture : public ::testing::Test {
 
     qv::ReincarnationFormulas formulas;
     formulas.ReincarnationAccessoryGachaCost = [](int count) { return qv::InfiniteFloat(float(count + 1), 0); };
-    formulas.ReincarnationAccessoryCost = [](int, float, float, int level, int) {
-      return qv::InfiniteFloat(10.0f * float(level), 0);
+    // 10 per level of each of the upCount levels from `level`.
+    formulas.ReincarnationAccessoryCost = [](int, float, float, int level, int upCount) {
+      float sum = 0;
+      for (int k = level; k < level + std::max(upCount, 1); ++k) sum += 10.0f * float(k);
+      return qv::InfiniteFloat(sum, 0);
     };
     formulas.StageSkipCount = [] { return 0; };
     formulas.StageSkipCountByUpgrade = [](int stage, int, int) { return stage / 10; };

@@ -141,6 +141,16 @@ TEST_F(ReincarnationFormulasTest, AccessoryLevelPrices) {
              ((3.0f * (H(3.14f) * std::sqrt(static_cast<double>(1.57f)))) * 3.0f).Floor(), "odd level");
 }
 
+TEST_F(ReincarnationFormulasTest, APriceOfManyLevelsIsTheSumOfTheirOwnPrices) {
+  // Odd and even starts, and runs long enough that the powers go far past a float.
+  for (const int from : {0, 1, 2, 7}) {
+    InfiniteFloat sum = InfiniteFloat::Zero();
+    for (int level = from; level < from + 400; ++level)
+      sum = sum + ReincarnationAccessoryCost(7004, 1.5f, 2.0f, level, 1);
+    ExpectSame(ReincarnationAccessoryCost(7004, 1.5f, 2.0f, from, 400), sum, std::to_string(from));
+  }
+}
+
 TEST_F(ReincarnationFormulasTest, SellingAnAccessory) {
   EXPECT_EQ(F(SellReincarnationAccessory(7003, 1.0f, 1.0f, 2, 1)), 1.0f);   // (1 + 1) × 0.7
   EXPECT_EQ(F(SellReincarnationAccessory(7003, 1.0f, 1.0f, 1, 1)), 1.0f);   // level 1 counts its upgrades as 1 too

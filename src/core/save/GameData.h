@@ -116,6 +116,16 @@ class GameData {
   // PreDeserialize, then fills in what an older or a new record lacks (see the definition).
   void OnDeserialized();
 
+  // Highest level of the hero, the skills, companions and costumes a record may hold (far above what play
+  // reaches), and of an accessory, whose price grows by half its level in powers of at least 1.57.
+  static constexpr int kMaxLevel = 1000000;
+  static constexpr int kMaxAccessoryLevel = 10000;
+  // Most accessories a record may own (each draw costs more than the one before).
+  static constexpr int kMaxAccessoryCount = 1000;
+  // Raises DataContractXml::Error when the stored record holds a level or stage outside what the game can
+  // reach, or a version text that does not parse (GameDataLimits.cpp).
+  void CheckLimits() const;
+
   // ---- Derived counts and flags (GameDataOperations.cpp) ----
   // Entries of the map less its placeholder.
   int ReincarnationAccessoryCount() const;

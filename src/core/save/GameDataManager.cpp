@@ -366,7 +366,9 @@ std::string GameDataManager::GameDataToString(qv::GameData& data) {
 }
 
 qv::GameData GameDataManager::StringToGameData(std::string_view str) {
-  return DataContractXml::XMLToData<qv::GameData>(ExpandEntryNames(TextCipher::Decipher(str)));
+  qv::GameData data = DataContractXml::XMLToData<qv::GameData>(ExpandEntryNames(TextCipher::Decipher(str)));
+  data.CheckLimits();
+  return data;
 }
 
 // ---- Loading ----
@@ -433,8 +435,11 @@ void GameDataManager::ConvertGameData010006(qv::GameData& data) {
                              Const::ReincarnationAccessoryDataSheet);
       continue;
     }
-    for (int lv = 1; lv <= level - 1; ++lv) {
-      total = total + formulas.ReincarnationAccessoryCost((*row)->id, (*row)->lvUpRate, (*row)->lvMagnification, lv, 1);
+    // The prices of the levels 1 to level - 1, summed by the formula in one pass (a price per level would cost
+    // the square of the level).
+    if (level >= 2) {
+      total = total +
+              formulas.ReincarnationAccessoryCost((*row)->id, (*row)->lvUpRate, (*row)->lvMagnification, 1, level - 1);
     }
   }
 
@@ -469,18 +474,19 @@ void GameDataManager::ConvertGameData010300(qv::GameData& data) {
 }
 
 void GameDataManager::ConvertGameData010600(qv::GameData& data) {
-  int sum = 0;
+  long long sum = 0;  // many levels of an int each
   for (const auto& [id, level] : data.costumeLevelDictionary) {
     if (id > 0 && id != Const::DefaultCostumeId && id != Const::DefaultCostumeHeadgearId) sum += level;
   }
-  data.costumeGachaBonusCounter = std::min(sum, Const::CostumeGachaBonusCount);
+  data.costumeGachaBonusCounter = static_cast<int>(std::min<long long>(sum, Const::CostumeGachaBonusCount));
 }
 
 void GameDataManager::ConvertGameData010603(qv::GameData& data) {
   constexpr int key = static_cast<int>(StatisticsCategory::ClearedStage);
   const InfiniteFloat* cleared = data.statisticsDictionary.Find(key);
-  const int a = cleared ? cleared->FloorToInt() : 0;
-  if (data.clearedStageCount < a - 1) data.clearedStageCount = a - 1;
+  const long long a = cleared ? cleared->FloorToInt() : 0;
+  // a - 1 is above the int count here, so it fits in one.
+  if (data.clearedStageCount < a - 1) data.clearedStageCount = static_cast<int>(a - 1);
 }
 
 // ---- Saving ----

@@ -71,7 +71,8 @@ struct GameDataManager {
   static bool OverWriteGameData(std::string_view dataString);
 
   // The two directions of the text form. GameDataToString copies the record's lists into its stored arrays.
-  // StringToGameData raises on any failure and does not normalise.
+  // StringToGameData raises on any failure and does not normalise; a record holding a level or stage the game
+  // cannot reach, or a version text that does not parse, raises DataContractXml::Error like an unreadable text.
   static std::string GameDataToString(qv::GameData& data);
   static qv::GameData StringToGameData(std::string_view str);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <fstream>
 
 #include "core/SaveManagerFixture.h"
@@ -29,6 +30,7 @@ constexpr int kDamaged = -1;         // a text that does not decipher
 constexpr int kNotARecord = -2;      // a text that deciphers to something other than a record
 constexpr int kUnreadableFile = -3;  // main copy only: the store file itself is not valid
 constexpr int kDuplicateKey = -4;    // a record whose stored map holds a key twice
+constexpr int kBadVersion = -5;      // a record whose version text does not parse
 
 GameData Record(int stage, int cleared = 0, int reincarnations = 0, std::string version = "") {
   GameData data = GameDataManager::CreateData();
@@ -51,6 +53,7 @@ std::string CopyText(int content) {
     xml.insert(xml.find(entry), entry);
     return TextCipher::Encipher(xml);
   }
+  if (content == kBadVersion) return Text(Record(50, 0, 0, "1.x.0"));
   return Text(Record(content));
 }
 
@@ -84,6 +87,8 @@ const std::vector<ChainCase> kChainCases = {
     {"MainNotARecordBackupFine", {kNotARecord, 5, 0, 0, 0, 0}, 5, {"DeserializeFailed"}, false},
     {"MainFileUnreadableBackupFine", {kUnreadableFile, 5, 0, 0, 0, 0}, 5, {"ExistsClashed"}, false},
     {"MainMapWithAKeyTwiceBackupFine", {kDuplicateKey, 5, 0, 0, 0, 0}, 5, {"DeserializeFailed"}, false},
+    {"MainVersionUnparseableBackupFine", {kBadVersion, 5, 0, 0, 0, 0}, 5, {"DeserializeFailed"}, false},
+    {"MainVersionUnparseableNothingElse", {kBadVersion, 0, 0, 0, 0, 0}, 1, {}, true},
     {"OnlyPreviousGenerationBackup", {0, 0, 0, 7, 0, 0}, 7, {"NoFile_NoFile_NoFile"}, false},
     {"OnlyOldestGeneration", {0, 0, 0, 0, 8, 0}, 8, {"NoFile_NoFile_NoFile_NoFile"}, false},
     {"BackupMoreAdvanced", {3, 4, 0, 0, 0, 0}, 4, {"Old"}, false},
@@ -392,6 +397,71 @@ TEST_F(SaveManagerFixture, OverWriteTakesAReadableRecordAndRefusesAnythingElse) 
   EXPECT_EQ(now.lastPlayedVersion, platform::Application::Version());
   now.PreDeserialize();
   EXPECT_EQ(now.statisticsDictionary.size(), 21u);
+}
+
+// Records no play can make, each refused like an unreadable text before a converter runs on it.
+struct OutOfReachCase {
+  const char* name;
+  void (*change)(GameData&);
+};
+
+const OutOfReachCase kOutOfReach[] = {
+    {"AccessoryLevelIntMin", [](GameData& d) { d.reincarnationAccessoryLevelDictionary.Add(1, INT_MIN); }},
+    {"AccessoryLevelIntMax", [](GameData& d) { d.reincarnationAccessoryLevelDictionary.Add(1, INT_MAX); }},
+    {"AccessoryLevelAboveTheLimit",
+     [](GameData& d) { d.reincarnationAccessoryLevelDictionary.Add(1, GameData::kMaxAccessoryLevel + 1); }},
+    {"TooManyAccessories",
+     [](GameData& d) {
+       for (int id = 1; id <= GameData::kMaxAccessoryCount + 1; ++id)
+         d.reincarnationAccessoryLevelDictionary.Add(id, 1);
+     }},
+    {"CostumeLevelsThatOverflowTheirSum",
+     [](GameData& d) {
+       d.costumeLevelDictionary.Add(2001, INT_MAX);
+       d.costumeLevelDictionary.Add(2002, INT_MAX);
+     }},
+    {"NegativeCompanionLevel", [](GameData& d) { d.companionLevelDictionary.Add(1, -3); }},
+    {"HeroLevelIntMax", [](GameData& d) { d.miboLevel = INT_MAX; }},
+    {"StagePastTheLimit", [](GameData& d) { d.stageCount = Const::StageLimitMax + 1; }},
+    {"NegativeClearedStage", [](GameData& d) { d.clearedStageCount = INT_MIN; }},
+    {"VersionWithALetter", [](GameData& d) { d.lastPlayedVersion = "1.x.0"; }},
+    {"VersionWithAnEmptyPart", [](GameData& d) { d.lastPlayedVersion = "2..1"; }},
+};
+
+class OutOfReach : public SaveManagerFixture, public ::testing::WithParamInterface<OutOfReachCase> {};
+
+TEST_P(OutOfReach, IsRefusedByTheTransferAndTheLoadChain) {
+  GameData record = Record(20, 20, 1, "1.0.6");
+  GetParam().change(record);
+  const std::string text = Text(record);
+  EXPECT_THROW(GameDataManager::StringToGameData(text), DataContractXml::Error);
+
+  GameDataManager::GameData().stageCount = 6;
+  EXPECT_FALSE(GameDataManager::OverWriteGameData(text));
+  EXPECT_EQ(GameDataManager::GameData().stageCount, 6);
+
+  VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, Const::GameDataTag, text);
+  VorelStorageManager::SaveBackup(VorelStorageFilename::Main_Data, Const::GameDataTag, Text(Record(5)));
+  ResetCaches();
+  EXPECT_EQ(GameDataManager::GameData().stageCount, 5);
+  EXPECT_EQ(LoadWarnings(), std::vector<std::string>{"DeserializeFailed"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, OutOfReach, ::testing::ValuesIn(kOutOfReach),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerFixture, ConvertersTakeTheEdgesOfWhatARecordMayHold) {
+  GameData record = Record(Const::StageLimitMax, Const::StageLimitMax, 1, "1.0.6");
+  record.reincarnationAccessoryLevelDictionary.Add(1, GameData::kMaxAccessoryLevel);
+  record.reincarnationAccessoryLevelDictionary.Add(2, 0);
+  record.costumeLevelDictionary.Add(2001, GameData::kMaxLevel);
+  record.costumeLevelDictionary.Add(2002, GameData::kMaxLevel);
+  // A cleared-stage statistic far below anything: the repair leaves the count alone.
+  record.statisticsDictionary.Set(static_cast<int>(StatisticsCategory::ClearedStage), InfiniteFloat(-1.0f, 30));
+  ASSERT_TRUE(GameDataManager::OverWriteGameData(Text(record)));
+  const GameData& now = GameDataManager::GameData();
+  EXPECT_EQ(now.clearedStageCount, Const::StageLimitMax);
+  EXPECT_EQ(now.costumeGachaBonusCounter, Const::CostumeGachaBonusCount);
 }
 
 TEST_F(SaveManagerFixture, OverWriteEndsAHeldSave) {
