@@ -12,10 +12,13 @@
 namespace qv {
 
 // A date text of the sheets: "year-month-day", or "month-day" of `currentLocalYear`; midnight, no time zone.
-// Throws std::invalid_argument for fewer than two parts or parts that are not numbers.
+// Throws std::invalid_argument for other than two or three parts, parts that are not numbers, a year outside
+// 1 to 9999 and a month or day that is not in the calendar.
 std::chrono::local_days ParseRowDate(std::string_view text, int currentLocalYear);
 // The same in the current local year of the device clock.
 std::chrono::local_days ParseRowDate(std::string_view text);
+// The field check of the sheets' date texts: empty, or a date ParseRowDate reads.
+void CheckRowDate(const std::string& text);
 
 enum class CostumeCategory : int { None = 0, Gacha = 1, Roulette = 2, Bonus = 3 };
 
@@ -53,7 +56,7 @@ struct CostumeData : ChooseData {
                                                 {"magnification", &CostumeData::magnification},
                                                 {"nameId", &CostumeData::nameId},
                                                 {"sort", &CostumeData::sort},
-                                                {"beginDate", &CostumeData::beginDate}});
+                                                {"beginDate", &CostumeData::beginDate, CheckRowDate}});
     return table;
   }
 };
@@ -72,8 +75,8 @@ struct RecommendCostumeData : MasterRow {
 
   static const FieldTable<RecommendCostumeData>& Fields() {
     static const FieldTable<RecommendCostumeData> table{{"id", &RecommendCostumeData::id},
-                                                        {"beginDate", &RecommendCostumeData::beginDate},
-                                                        {"endDate", &RecommendCostumeData::endDate},
+                                                        {"beginDate", &RecommendCostumeData::beginDate, CheckRowDate},
+                                                        {"endDate", &RecommendCostumeData::endDate, CheckRowDate},
                                                         {"nameId", &RecommendCostumeData::nameId},
                                                         {"headgearId", &RecommendCostumeData::headgearId},
                                                         {"costumeId", &RecommendCostumeData::costumeId}};

@@ -32,6 +32,26 @@ class JsonFieldError : public std::runtime_error {
 
 namespace json_fields {
 
+// A short, flat quotation of a value for an error message: scalars as JSON text, containers by their kind and
+// size, everything cut to a few dozen characters. Never walks into a nested value, however deep it goes.
+inline std::string Quote(const nlohmann::json& value) {
+  constexpr std::size_t kMaxChars = 48;
+  std::string text;
+  if (value.is_array()) {
+    text = "an array of " + std::to_string(value.size()) + " items";
+  } else if (value.is_object()) {
+    text = "an object of " + std::to_string(value.size()) + " members";
+  } else {
+    text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  if (text.size() > kMaxChars) {
+    std::size_t cut = kMaxChars;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+    text = text.substr(0, cut) + "...";
+  }
+  return text;
+}
+
 template <class M, bool = std::is_enum_v<M>>
 struct IntegerOf {
   using type = M;
@@ -44,7 +64,7 @@ struct IntegerOf<M, true> {
 template <class M>
 void ReadValue(M& target, const nlohmann::json& value, const std::string& name) {
   const auto fail = [&](const char* expected) {
-    throw JsonFieldError("field \"" + name + "\" expects " + expected + ", got " + value.dump());
+    throw JsonFieldError("field \"" + name + "\" expects " + expected + ", got " + Quote(value));
   };
   if constexpr (std::is_same_v<M, bool>) {
     if (!value.is_boolean()) fail("true or false");
@@ -107,6 +127,22 @@ class Field {
     write_ = [own](const Row& row) { return json_fields::WriteValue(row.*own); };
   }
 
+  // A field whose value must also pass `check`, which raises std::invalid_argument saying what is wrong.
+  template <class Owner, class M>
+  requires std::is_base_of_v<Owner, Row> Field(std::string name, M Owner::*member,
+                                               std::type_identity_t<std::function<void(const M&)>> check)
+      : Field(std::move(name), member) {
+    M Row::*own = member;
+    read_ = [own, n = name_, check = std::move(check)](Row& row, const nlohmann::json& value) {
+      json_fields::ReadValue(row.*own, value, n);
+      try {
+        check(row.*own);
+      } catch (const std::invalid_argument& error) {
+        throw JsonFieldError("field \"" + n + "\" " + error.what());
+      }
+    };
+  }
+
   // Lifts a base class's field to a derived row.
   template <class Base>
   requires(std::is_base_of_v<Base, Row> && !std::is_same_v<Base, Row>) explicit Field(const Field<Base>& base)
@@ -142,7 +178,7 @@ class FieldTable {
 
   // Assigns every key of `object` that names a field; other keys are ignored.
   void Read(Row& row, const nlohmann::json& object) const {
-    if (!object.is_object()) throw JsonFieldError("a row must be a JSON object, got " + object.dump());
+    if (!object.is_object()) throw JsonFieldError("a row must be a JSON object, got " + json_fields::Quote(object));
     for (const auto& field : fields_) {
       if (auto found = object.find(field.Name()); found != object.end()) field.Read(row, *found);
     }

@@ -117,6 +117,10 @@ std::vector<DataSet>& VorelStorageManager::GetDataSetList(VorelStorageFilename f
   if (auto it = cache.dataSetDictionary.find(name); it != cache.dataSetDictionary.end()) return it->second;
 
   auto path = ToPath(file);
+  // The first use of a file in this run: what an earlier run left of an unfinished save goes.
+  if (const int removed = platform::RemoveStaleTemporaryFiles(path); removed > 0) {
+    platform::Log::Info("store file {}: removed {} temporary files left by unfinished saves", path, removed);
+  }
   std::vector<DataSet> list;
   std::string failure;
   try {
@@ -167,6 +171,8 @@ bool VorelStorageManager::ExistsDataSet(VorelStorageFilename file, std::string_v
   auto& list = GetDataSetList(file);
   return std::any_of(list.begin(), list.end(), [&](const DataSet& set) { return set.tag == tag; });
 }
+
+void VorelStorageManager::CheckTag(std::string_view tag) { (void)nlohmann::json(std::string(tag)).dump(); }
 
 void VorelStorageManager::SaveDataSet(VorelStorageFilename file, DataSet set) {
   auto& list = GetDataSetList(file);

@@ -89,12 +89,24 @@ struct VorelStorageManager {
   static T LoadOrDefault(VorelStorageFilename file, std::string_view tag, const T& defaultValue) {
     return Exists(file, tag) ? Load<T>(file, tag) : defaultValue;
   }
+  // A value or tag the file text cannot hold (a string that is not UTF-8, a float that is not finite) raises
+  // StorageError and leaves the file as it was.
   template <class T>
   static void Save(VorelStorageFilename file, std::string_view tag, const T& value) {
-    if constexpr (std::is_convertible_v<const T&, std::string_view>)
-      SaveDataSet(file, DataSet::CreateInstance(tag, std::string(std::string_view(value))));
-    else
-      SaveDataSet(file, DataSet::CreateInstance(tag, value));
+    DataSet set;
+    try {
+      CheckTag(tag);
+      if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        set = DataSet::CreateInstance(tag, std::string(std::string_view(value)));
+      else
+        set = DataSet::CreateInstance(tag, value);
+    } catch (const StorageError&) {
+      throw;
+    } catch (const std::exception& e) {
+      throw StorageError("the value of \"" + std::string(tag.substr(0, 40)) + "\" for " + ToPath(file) +
+                         " cannot be stored: " + e.what());
+    }
+    SaveDataSet(file, std::move(set));
   }
   static void Remove(VorelStorageFilename file, std::string_view tag);
 
@@ -113,6 +125,8 @@ struct VorelStorageManager {
   }
 
   // Helpers behind the operations above.
+  // Raises when the tag cannot be written into a file text (it is not UTF-8).
+  static void CheckTag(std::string_view tag);
   static std::vector<DataSet>& GetDataSetList(VorelStorageFilename file);
   static void SaveList(VorelStorageFilename file, const std::vector<DataSet>& list);
   static const DataSet& LoadDataSet(VorelStorageFilename file, std::string_view tag);

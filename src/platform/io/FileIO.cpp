@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -30,6 +32,10 @@ void WriteAll(int fd, std::string_view content, const std::filesystem::path& pat
     data += written;
     left -= static_cast<std::size_t>(written);
   }
+}
+
+std::string TemporaryName(const std::filesystem::path& path, long pid) {
+  return fmt::format(".{}.tmp-{}", path.filename().string(), pid);
 }
 
 }  // namespace
@@ -71,7 +77,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     return;
   }
   auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-  auto temp = folder / fmt::format(".{}.tmp-{}", path.filename().string(), ::getpid());
+  auto temp = folder / TemporaryName(path, ::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw ErrnoError("could not create", temp, errno);
   try {
@@ -98,6 +104,26 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& path) {
+  const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  const std::string prefix = "." + path.filename().string() + ".tmp-";
+  int removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    long pid = 0;
+    const auto [last, parseError] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || parseError != std::errc() || last != digits.data() + digits.size() || pid <= 0) continue;
+    // A writer that still runs may be about to rename its file: only the files of ended processes are stale.
+    if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 std::filesystem::path SetFileAside(const std::filesystem::path& path) {

@@ -28,6 +28,10 @@ std::string ReadFile(const std::filesystem::path& path);
 // /dev/null) is written in place instead, as there is no file to replace.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Removes the temporary files WriteFileAtomically left beside `path` in processes that have ended (killed
+// between the write and the rename). Returns how many it removed; a file it cannot remove is left.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& path);
+
 // Renames a damaged file out of the way as "<name>.corrupt-<UTC time>" and returns the new path.
 // Throws FileError when it cannot be moved.
 std::filesystem::path SetFileAside(const std::filesystem::path& path);

@@ -97,6 +97,26 @@ TEST(MasterRows, ValuesOfTheWrongTypeAreErrorsNamingTheField) {
   EXPECT_THROW(JsonHelper::GetJsonArray("[]", "NoSuchData"), JsonFieldError);
 }
 
+TEST(MasterRows, AnErrorQuotesOnlyAShortFlatPrefixOfTheValue) {
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  const std::string longText(5000, 'x');
+  const std::string sheets[] = {
+      R"([{"id":)" + deep + "}]",
+      "[" + deep + "]",
+      R"([{"id":")" + longText + R"("}])",
+      R"([{"id":{"a":)" + deep + "}}]",
+  };
+  for (const std::string& sheet : sheets) {
+    try {
+      JsonHelper::JsonToArray<SubEnemyData>(sheet);
+      ADD_FAILURE() << sheet.substr(0, 40);
+    } catch (const JsonFieldError& error) {
+      EXPECT_LT(std::string(error.what()).size(), 160u) << error.what();
+      EXPECT_NE(std::string(error.what()).find("row 0"), std::string::npos) << error.what();
+    }
+  }
+}
+
 namespace {
 enum class Shade : int { Light = 1, Dark = 7 };
 struct ShadedRow : MasterRow {
@@ -163,8 +183,30 @@ TEST(RowDates, YearMonthDayOrMonthDayOfTheCurrentYear) {
   using namespace std::chrono;
   EXPECT_EQ(ParseRowDate("2020-12-24", 2031), local_days(year(2020) / December / 24));
   EXPECT_EQ(ParseRowDate("12-24", 2031), local_days(year(2031) / December / 24));
-  for (const char* bad : {"2020", "", "12-xx", "2021-02-30"})
+  EXPECT_EQ(ParseRowDate("9999-12-31", 2031), local_days(year(9999) / December / 31));
+  EXPECT_EQ(ParseRowDate("02-29", 2028), local_days(year(2028) / February / 29));
+  // Out-of-range parts would wrap in the calendar types (month 257 is January, year 70000 is 4464).
+  for (const char* bad : {"2020", "", "12-xx", "2021-02-30", "2024-257-01", "70000-01-01", "2024-1-1-junk",
+                          "2024-13-01", "0-01-01", "12-32", "2024-01-4294967297", "257-01", "-1-01", "2024--01"})
     EXPECT_THROW(ParseRowDate(bad, 2031), std::invalid_argument) << bad;
+
+  // In a sheet a bad date is an error naming the row and the field.
+  for (const char* sheet : {R"([{"id":1,"beginDate":"2024-01-01"},{"id":2,"beginDate":"2024-257-01"}])",
+                            R"([{"id":1,"beginDate":""},{"id":2,"beginDate":"2024-1-1-junk"}])"}) {
+    try {
+      JsonHelper::JsonToArray<CostumeData>(sheet);
+      ADD_FAILURE() << sheet;
+    } catch (const JsonFieldError& error) {
+      const std::string what = error.what();
+      EXPECT_NE(what.find("row 1"), std::string::npos) << what;
+      EXPECT_NE(what.find("\"beginDate\""), std::string::npos) << what;
+    }
+  }
+  EXPECT_THROW(JsonHelper::JsonToArray<RecommendCostumeData>(R"([{"id":1,"beginDate":"01-01","endDate":"13-01"}])"),
+               JsonFieldError);
+  EXPECT_EQ(
+      JsonHelper::JsonToArray<RecommendCostumeData>(R"([{"id":1,"beginDate":"02-29","endDate":"2025-03-01"}])").size(),
+      1u);
 
   CostumeData costume;
   EXPECT_TRUE(costume.IsEnable(local_seconds(local_days(year(2024) / May / 1))));

@@ -1,7 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "core/StorageFixture.h"
 #include "core/device/NativeUtils.h"
@@ -179,4 +183,40 @@ TEST_F(VorelStorage, DiskFullShowsTheAlertAndAnythingElseIsRaisedAgain) {
       EXPECT_THROW(VorelStorageManager::IsDiskFull(error, [] { return std::string(); }), StorageError) << code;
     }
   }
+}
+
+TEST_F(VorelStorage, AValueOrTagThatIsNotUtf8RaisesAStoreErrorAndChangesNothing) {
+  VorelStorageManager::Save(Main, "GameData", std::string("kept"));
+  const std::string before = platform::ReadFile(MainPath());
+  EXPECT_THROW(VorelStorageManager::Save(Main, "GameData", std::string("\xff\xfe broken")), StorageError);
+  EXPECT_THROW(VorelStorageManager::Save(Main, std::string("tag \xc3"), 1), StorageError);
+  EXPECT_THROW(VorelStorageManager::Save(Main, "Ratio", std::numeric_limits<float>::infinity()), StorageError);
+  EXPECT_EQ(platform::ReadFile(MainPath()), before);
+  EXPECT_EQ(VorelStorageManager::Load<std::string>(Main, "GameData"), "kept");
+  VorelStorageManager::Save(Main, "Other", 2);  // the store goes on working
+  VorelStorageManager::Reset();
+  EXPECT_EQ(VorelStorageManager::Load<int>(Main, "Other"), 2);
+}
+
+TEST_F(VorelStorage, TemporaryFilesOfEndedSavesAreRemovedOnFirstUse) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // its pid now names no process
+  const auto temp = [&](const std::string& file, long pid) { return folder / fmt::format(".{}.tmp-{}", file, pid); };
+  const fs::path stale = temp("Main_Data.vorel", child);
+  const fs::path staleSettings = temp("Settings_Data.vorel", child);
+  const std::vector<fs::path> kept = {temp("Main_Data.vorel", ::getpid()), temp("Main_Data.vorel", ::getppid()),
+                                      folder / ".Main_Data.vorel.tmp-12x", temp("Other.vorel", child)};
+  for (const auto& path : kept) std::ofstream(path) << "x";
+  std::ofstream(stale) << "half a save";
+  std::ofstream(staleSettings) << "half a save";
+  VorelStorageManager::Reset();
+
+  EXPECT_FALSE(VorelStorageManager::Exists(Main, "GameData"));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(staleSettings));  // that file has not been used yet
+  VorelStorageManager::Exists(Settings, "Rotation");
+  EXPECT_FALSE(fs::exists(staleSettings));
+  for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
 }
