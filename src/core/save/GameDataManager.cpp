@@ -484,8 +484,8 @@ void GameDataManager::ConvertGameData010600(qv::GameData& data) {
 void GameDataManager::ConvertGameData010603(qv::GameData& data) {
   constexpr int key = static_cast<int>(StatisticsCategory::ClearedStage);
   const InfiniteFloat* cleared = data.statisticsDictionary.Find(key);
-  const long long a = cleared ? cleared->FloorToInt() : 0;
-  // a - 1 is above the int count here, so it fits in one.
+  // Held at the last stage, so the repaired record stays one the load accepts.
+  const long long a = std::min<long long>(cleared ? cleared->FloorToInt() : 0, Const::StageLimitMax + 1LL);
   if (data.clearedStageCount < a - 1) data.clearedStageCount = static_cast<int>(a - 1);
 }
 

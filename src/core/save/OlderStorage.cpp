@@ -138,6 +138,8 @@ std::string DataManager::LoadText(std::string_view filename, std::string_view ta
   return it->second;
 }
 
+void DataManager::CheckText(std::string_view text) { (void)nlohmann::json(std::string(text)).dump(); }
+
 void DataManager::SaveText(std::string_view filename, std::string_view tag, const std::string& valueText) {
   Oldest().File(filename)[Identifier(filename, tag)] = valueText;
   Oldest().Write(filename);

@@ -55,7 +55,13 @@ struct DataManager {
   }
   template <class T>
   static T Load(std::string_view filename, std::string_view tag) {
-    return StoreValueText::Parse<T>(LoadText(filename, tag));
+    const std::string text = LoadText(filename, tag);
+    try {
+      return StoreValueText::Parse<T>(text);
+    } catch (const std::exception& e) {
+      throw StorageError("the old store's value \"" + std::string(tag.substr(0, 40)) +
+                         "\" does not read as the asked type: " + e.what());
+    }
   }
   template <class T>
   static T LoadOrDefault(std::string_view tag, const T& defaultValue) {
@@ -70,12 +76,23 @@ struct DataManager {
   static void Save(std::string_view tag, const T& value) {
     Save<T>(defaultFilename, tag, value);
   }
+  // A value, tag or file name the file text cannot hold (not UTF-8, a float that is not finite) raises
+  // StorageError and changes nothing.
   template <class T>
   static void Save(std::string_view filename, std::string_view tag, const T& value) {
-    if constexpr (std::is_convertible_v<const T&, std::string_view>)
-      SaveText(filename, tag, StoreValueText::Write(std::string(std::string_view(value))));
-    else
-      SaveText(filename, tag, StoreValueText::Write(value));
+    std::string text;
+    try {
+      CheckText(filename);
+      CheckText(tag);
+      if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        text = StoreValueText::Write(std::string(std::string_view(value)));
+      else
+        text = StoreValueText::Write(value);
+    } catch (const std::exception& e) {
+      throw StorageError("the old store's value \"" + std::string(tag.substr(0, 40)) +
+                         "\" cannot be stored: " + e.what());
+    }
+    SaveText(filename, tag, text);
   }
 
   static void Remove(std::string_view tag) { Remove(defaultFilename, tag); }
@@ -94,6 +111,9 @@ struct DataManager {
   static void IsDiskFull(const StorageError& error, const std::function<std::string()>& getDiskFullMessage) {
     HandleDiskFull(error, getDiskFullMessage);
   }
+
+  // Raises when the text cannot be written into a file text (it is not UTF-8).
+  static void CheckText(std::string_view text);
 
   // Forgets what was read from disk (tests, and a fresh start of the run).
   static void Reset();

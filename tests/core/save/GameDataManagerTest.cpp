@@ -464,6 +464,15 @@ TEST_F(SaveManagerFixture, ConvertersTakeTheEdgesOfWhatARecordMayHold) {
   EXPECT_EQ(now.costumeGachaBonusCounter, Const::CostumeGachaBonusCount);
 }
 
+TEST_F(SaveManagerFixture, TheClearedStageRepairStaysWithinTheStages) {
+  GameData record = Record(20, 20, 1, "1.6.0");
+  record.statisticsDictionary.Set(static_cast<int>(StatisticsCategory::ClearedStage), InfiniteFloat(1.0f, 12));
+  ASSERT_TRUE(GameDataManager::OverWriteGameData(Text(record)));
+  EXPECT_EQ(GameDataManager::GameData().clearedStageCount, Const::StageLimitMax);
+  // What the repair made reads back.
+  EXPECT_NO_THROW(GameDataManager::StringToGameData(GameDataManager::GetGameDataString()));
+}
+
 TEST_F(SaveManagerFixture, OverWriteEndsAHeldSave) {
   WriteCopies(folder, {kDamaged, 0, 0, 0, 0, 0});
   ResetCaches();

@@ -90,3 +90,15 @@ TEST_F(OlderStorage, BackupsUseTheirGenerationsKeysAndAbsentOnesAreEmpty) {
   StorageManager::SaveRawString(StorageFilename::WalletData, "raw");
   EXPECT_EQ(StorageManager::LoadRawString(StorageFilename::WalletData), "raw");
 }
+
+TEST_F(OlderStorage, AnOldestValueOrTagThatIsNotUtf8RaisesAStoreErrorAndChangesNothing) {
+  DataManager::Save<std::string>("GameData", "kept");
+  EXPECT_THROW(DataManager::Save<std::string>("GameData", "\xb7 broken"), StorageError);
+  EXPECT_THROW(DataManager::Save(std::string("tag \xc3"), 1), StorageError);
+  EXPECT_THROW(DataManager::Save(std::string("file \xc3"), "Tag", 1), StorageError);
+  EXPECT_THROW(DataManager::Load<int>("GameData"), StorageError);  // a string read as another type
+  DataManager::Save("Other", 2);                                   // the store goes on working
+  DataManager::Reset();
+  EXPECT_EQ(DataManager::Load<std::string>("GameData"), "kept");
+  EXPECT_EQ(DataManager::Load<int>("Other"), 2);
+}
