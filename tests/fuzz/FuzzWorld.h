@@ -43,6 +43,12 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
   std::abort();
 }
 
+// The save text of an XML input (one that starts with '<'), else the input as it is.
+inline std::string AsTransferText(std::string_view input) {
+  if (input.starts_with('<')) return TextCipher::Encipher(input);
+  return std::string(input);
+}
+
 class FuzzWorld {
  public:
   static FuzzWorld& Get() {

@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     const std::string text = GameDataManager::GameDataToString(copy);
     Write("save_text", name, text);
     Write("overwrite", name, text);
+    Write("overwrite", std::string(name) + ".xml", Xml(record));
     Write("save_xml", name, Xml(record));
   }
 
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
     Write("load_chain", "main-and-backup", mainText + "\n--\n" + backupText);
     Write("load_chain", "damaged-main", "not a record\n--\n" + backupText + "\n--\n\n--\n" + mainText);
     Write("load_chain", "oldest-only", "\n--\n\n--\n\n--\n" + backupText);
+    Write("load_chain", "xml-main-and-backup", Xml(main) + "\n--\n" + Xml(backup));
+    Write("load_chain", "xml-damaged-main", Xml(main).substr(0, 900) + "\n--\n" + Xml(backup));
   }
 
   CostumeData costume;

@@ -1,6 +1,7 @@
 // The load chain over damaged copies: the input is cut at "\n--\n" into the texts of the main copy, its
 // backup, the previous generation's backup, the oldest generation and its backup. Loading never raises,
-// always gives a record the load accepts again, and never loses a copy it could not read (held saves).
+// always gives a record the load accepts again, and saves it. A part that starts with '<' is taken as a
+// record's XML and enciphered first, so the fuzzer reaches past the cipher.
 
 #include "FuzzWorld.h"
 #include "core/types/Const.h"
@@ -33,13 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             "SaveData?tag=GameData"};
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (parts[i].empty()) continue;
+    const std::string text = fuzz::AsTransferText(parts[i]);
     try {
       if (i == 0) {
-        VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, tag, parts[i]);
+        VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, tag, text);
       } else if (i == 3) {
-        DataManager::Save<std::string>(tag, parts[i]);
+        DataManager::Save<std::string>(tag, text);
       } else {
-        platform::PlayerPrefs::SetString(prefKeys[i], parts[i]);
+        platform::PlayerPrefs::SetString(prefKeys[i], text);
       }
     } catch (const StorageError&) {
       // a text the store cannot hold (not UTF-8): that copy stays absent
