@@ -63,10 +63,12 @@ std::string Xml(GameData data) {
   return DataContractXml::DataToXML(data);
 }
 
-std::string StoreFileText(VorelStorageFilename file, const std::function<void()>& writes) {
-  fuzz::FuzzWorld::Get().ClearStore();
+// The text of a store file after `writes`: the store file of `file`, or the data folder's file `other`.
+std::string StoreFileText(VorelStorageFilename file, const std::function<void()>& writes, const char* other = nullptr) {
+  auto& world = fuzz::FuzzWorld::Get();
+  world.ClearStore();
   writes();
-  return platform::ReadFile(VorelStorageManager::ToPath(file));
+  return platform::ReadFile(other ? world.Folder() / other : fs::path(VorelStorageManager::ToPath(file)));
 }
 
 template <class T>
@@ -105,6 +107,26 @@ int main(int argc, char** argv) {
           VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, "GameData", "text \"quoted\" \u00e9");
           VorelStorageManager::Save(VorelStorageFilename::Main_Data, "Count", 42);
         }));
+  Write("store_file", "oldest",
+        StoreFileText(
+            VorelStorageFilename::Main_Data,
+            [] {
+              VorelStorageManager::Save(VorelStorageFilename::Main_Data, "Unused", 0);
+              DataManager::Save<std::string>("GameData", "old \"record\"");
+              DataManager::Save("LowPower", true);
+            },
+            "SaveData.json"));
+  Write("store_file", "playerprefs",
+        StoreFileText(
+            VorelStorageFilename::Main_Data,
+            [] {
+              VorelStorageManager::Save(VorelStorageFilename::Main_Data, "Unused", 0);
+              platform::PlayerPrefs::SetString("Main_Data?tag=GameData", "line\nbreak\tand tab");
+              platform::PlayerPrefs::SetInt("Count", -3);
+              platform::PlayerPrefs::SetFloat("Volume", 0.5f);
+              platform::PlayerPrefs::Save();
+            },
+            "playerprefs.txt"));
   Write("store_file", "settings", StoreFileText(VorelStorageFilename::Settings_Data, [] {
           VorelStorageManager::Save(VorelStorageFilename::Settings_Data, "Volume", 0.75f);
           VorelStorageManager::Save(VorelStorageFilename::Settings_Data, "IsMute", true);
