@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/MainScene.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiEventSystem.h"
 #include "presentation/scenes/FadeManager.h"
@@ -21,6 +22,7 @@ namespace {
 const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& OwnBuilders() {
   static const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>> builders = {
       {GameScenes::TransitionManager, BuildLaunchScene},
+      {GameScenes::Main, BuildMainScene},
       {GameScenes::ScreenRotationDialog, BuildScreenRotationDialog},
       {GameScenes::ShareDialog, BuildShareDialog},
       {GameScenes::WebViewDialog, BuildWebViewDialog},

@@ -28,7 +28,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         AssetBundleDownloadFailedDialog,
                                                                         AssetBundleLoadFailedDialog,
                                                                         CutIn,
-                                                                        Main,
                                                                         FailedDialog,
                                                                         NewArea,
                                                                         EvolutionScene,

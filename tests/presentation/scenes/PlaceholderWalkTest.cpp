@@ -39,7 +39,14 @@ TEST_F(PlaceholderWalk, TheFullScreensLeadAlongTheFlowWithAFadeBetweenEach) {
   ASSERT_EQ(Active(), "Story");
   for (GameScenes next :
        {GameScenes::Title, GameScenes::AssetBundleDownload, GameScenes::Main, GameScenes::Ending, GameScenes::Title}) {
-    Press(*GameScenesFromName(Active()));
+    if (Active() == ToString(GameScenes::Main)) {
+      // The main scene has its own screen: it leads to the ending when the last boss falls, so the walk goes on
+      // the way that victory will.
+      FadeManager::Instance()->FadeOut(FadeManager::DefaultInterval,
+                                       [] { TransitionManager::Instance()->LoadScene(GameScenes::Ending); });
+    } else {
+      Press(*GameScenesFromName(Active()));
+    }
     Frames(10);
     EXPECT_GT(FadeManager::Instance()->fadeAlpha(), 0.3f);  // fading out
     Frames(60);

@@ -1,0 +1,386 @@
+#include "battle/MainScene.h"
+
+#include <string>
+#include <utility>
+
+#include "core/time/SceneTimerExtensions.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "presentation/display/CanvasManager.h"
+#include "presentation/display/ResolutionAdjustment.h"
+#include "presentation/localization/LanguageManager.h"
+#include "presentation/menu/MainScreenClips.h"
+#include "presentation/menu/MenuManager.h"
+#include "presentation/menu/NextStory.h"
+#include "presentation/menu/TelopManager.h"
+#include "presentation/scenes/FadeManager.h"
+#include "services/device/DeviceOrientationChecker.h"
+
+namespace qv {
+
+using namespace qv::platform;
+
+namespace {
+
+constexpr int kLandscape = 0, kPortrait = 1;
+
+// ---- Sizes, in canvas units (the portrait canvas is 640 x 1136, the landscape one 1136 x 640) ----
+constexpr float kBorder = 4;
+constexpr std::array<float, 2> kTopBandHeight{96, 112};
+constexpr std::array<float, 2> kTelopHeight{48, 56};
+constexpr float kTelopGap = 8;
+constexpr float kGaugeHeight = 6;
+constexpr float kTabBarHeight = 104;  // portrait tab row
+constexpr float kPortraitPanelHeight = 560;
+constexpr float kSidePanelWidth = 560;  // landscape side panel
+constexpr float kSideTabHeight = 76;
+constexpr Vector2 kMenuButtonSize{168, 80};
+constexpr float kCloseButtonSize = 64;
+constexpr float kPanelHeaderHeight = 64;
+constexpr int kTitleSize = 30, kTabTextSize = 19, kBandTextSize = 24, kSmallTextSize = 20, kButtonTextSize = 28;
+
+// ---- Colours (the art style's palette) ----
+constexpr Color Rgb(unsigned rgb, float a = 1) {
+  return Color(static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+               static_cast<float>(rgb & 0xff) / 255.0f, a);
+}
+constexpr Color kInk = Rgb(0x3B2F4A);
+constexpr Color kSky = Rgb(0xB0E0FF);
+constexpr Color kBand = Rgb(0x2E2D52, 0.9f);
+constexpr Color kBandLine = Rgb(0x7574A8);
+constexpr Color kPanel = Rgb(0xF4F8FF);
+constexpr Color kPanelHeader = Rgb(0x6EC6FF);
+constexpr Color kContent = Rgb(0xD3D8E3);
+constexpr Color kTab = Rgb(0xFFA94D);
+constexpr Color kTabSelected = Rgb(0xFFD93D);
+constexpr Color kClose = Rgb(0xFF6B6B);
+constexpr Color kGauge = Rgb(0xFFD93D);
+constexpr Color kGaugeBack = Rgb(0x2E2D52);
+
+std::shared_ptr<Font> GameFont() {
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->Font() : nullptr;
+}
+std::string Word(int id) {
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
+}
+
+RectTransform* Node(const std::string& name, Transform& parent) {
+  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+}
+
+Image* Box(const std::string& name, Transform& parent, Color color) {
+  auto* rect = Node(name, parent);
+  rect->Stretch();
+  auto* image = rect->gameObject().AddComponent<Image>();
+  image->SetColor(color);
+  return image;
+}
+
+// An ink-framed box: the frame fills the rectangle, the returned fill sits inside it.
+Image* FramedBox(const std::string& name, RectTransform& place, Color fill) {
+  place.gameObject().AddComponent<Image>()->SetColor(kInk);
+  Image* inner = Box(name, place.transform(), fill);
+  inner->rectTransform()->SetOffsetMin({kBorder, kBorder});
+  inner->rectTransform()->SetOffsetMax({-kBorder, -kBorder});
+  inner->SetRaycastTarget(false);
+  return inner;
+}
+
+Text* Label(const std::string& name, Transform& parent, std::string text, int size, Color color,
+            TextAnchor alignment = TextAnchor::MiddleCenter) {
+  auto* rect = Node(name, parent);
+  rect->Stretch();
+  auto* t = rect->gameObject().AddComponent<Text>();
+  t->SetFont(GameFont());
+  t->SetText(std::move(text));
+  t->SetFontSize(size);
+  t->SetColor(color);
+  t->SetAlignment(alignment);
+  t->SetRaycastTarget(false);
+  return t;
+}
+
+// A tab button: its base, the marker that shows it selected (the first child with an animator) and its title.
+Button* TabButton(Transform& parent, int tab, Vector2 anchorMin, Vector2 anchorMax) {
+  auto* rect = Node("Tab" + std::to_string(tab), parent);
+  rect->Place(anchorMin, anchorMax, {0, 0}, {0, 0});
+  Image* base = FramedBox("Base", *rect, kTab);
+  auto* button = rect->gameObject().AddComponent<Button>();
+  button->SetTargetGraphic(base);
+  Image* marker = Box("Marker", rect->transform(), kTabSelected);
+  marker->rectTransform()->SetOffsetMin({kBorder, kBorder});
+  marker->rectTransform()->SetOffsetMax({-kBorder, -kBorder});
+  marker->SetRaycastTarget(false);
+  marker->gameObject().AddComponent<Animator>(MainScreenClips::TabMarkerController());
+  Label("Title", rect->transform(), Word(MainSceneTexts::TabTitleFirstId + tab), kTabTextSize, kInk)
+      ->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  return button;
+}
+
+// One tab's page: a header with its title over the content area where the tab's rows go.
+RectTransform* TabPage(RectTransform& page, int tab) {
+  Image* fill = FramedBox("Frame", page, kPanel);
+  Transform& inside = fill->transform();
+  auto* header = Node("Header", inside);
+  header->Place({0, 1}, {1, 1}, {0, 0}, {0, kPanelHeaderHeight}, {0.5f, 1});
+  header->gameObject().AddComponent<Image>()->SetColor(kPanelHeader);
+  Label("Title", header->transform(), Word(MainSceneTexts::TabTitleFirstId + tab), kTitleSize, kInk);
+  auto* content = Node("Content", inside);
+  content->Stretch();
+  content->SetOffsetMin({12, 12});
+  content->SetOffsetMax({-12, -kPanelHeaderHeight - 12});
+  content->gameObject().AddComponent<Image>()->SetColor(kContent);
+  return content;
+}
+
+// Two frames after the scene stands, the screen fades in (the main scene's driver takes this over with its
+// opening sequence).
+class MainSceneFadeIn final : public Component {
+ public:
+  void Start() override {
+    SceneTimerExtensions::CallWaitForFrame(this, 2, [] {
+      if (!FadeManager::ExistsInstance()) return;
+      FadeManager* fade = FadeManager::Instance();
+      if (!fade->IsFading() && fade->fadeAlpha() > 0) fade->FadeIn(FadeManager::DefaultInterval);
+    });
+  }
+};
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
+MainScreen BuildFrame() {
+  MainScreen screen;
+  BuildCamera(screen);
+  BuildCanvases(screen);
+  BuildTopBand(screen, kLandscape);
+  BuildTopBand(screen, kPortrait);
+  BuildTelop(screen);
+  BuildNextStory(screen);
+  BuildPortraitMenu(screen);
+  BuildLandscapeMenu(screen);
+  BuildDisplayAdjustment(screen);
+  BuildOrientation(screen);
+  BuildOpening(screen);
+  return screen;
+}
+
+void BuildCamera(MainScreen& screen) {
+  auto* object = GameObject::Create("Main Camera");
+  object->SetTag("MainCamera");
+  object->transform().SetLocalPosition({0, 0, -10});
+  screen.camera = object->AddComponent<Camera>();
+  screen.camera->SetBackgroundColor(kSky);
+  screen.camera->FitWorldWidth();
+}
+
+void BuildCanvases(MainScreen& screen) {
+  bool portrait = Screen::Height() >= Screen::Width();
+  const std::array<const char*, 2> names{"LandscapeCanvas", "PortraitCanvas"};
+  const std::array<Vector2, 2> resolutions{Vector2(1136, 640), Vector2(640, 1136)};
+  auto* manager = GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
+  for (int i : {kLandscape, kPortrait}) {
+    auto* object = GameObject::Create(names[static_cast<std::size_t>(i)]);
+    auto* rect = object->AddComponent<RectTransform>();
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(screen.camera);
+    canvas->SetReferenceResolution(resolutions[static_cast<std::size_t>(i)]);
+    auto* backUI = Node("BackUI", object->transform());
+    backUI->Stretch();
+    screen.canvases[static_cast<std::size_t>(i)] = canvas;
+    screen.backUI[static_cast<std::size_t>(i)] = backUI;
+    manager->canvasArray.push_back(canvas);
+    manager->canvasTransformArray.push_back(rect);
+    manager->backUITransformArray.push_back(backUI);
+    object->SetActive((i == kPortrait) == portrait);
+  }
+  screen.canvasManager = manager;
+}
+
+void BuildTopBand(MainScreen& screen, int layout) {
+  auto l = static_cast<std::size_t>(layout);
+  float height = kTopBandHeight[l];
+  auto* band = Node("TopBand", screen.canvases[l]->transform());
+  band->Place({0, 1}, {1, 1}, {0, 0}, {0, height}, {0.5f, 1});
+  band->gameObject().AddComponent<Image>()->SetColor(kBand);
+  auto* line = Node("Line", band->transform());
+  line->Place({0, 0}, {1, 0}, {0, 0}, {0, kBorder}, {0.5f, 0});
+  line->gameObject().AddComponent<Image>()->SetColor(kBandLine);
+  // Three slots on the upper row (stage, points, currencies); the lower row holds the next-story label.
+  const std::array<const char*, 3> names{"StageArea", "PointArea", "CurrencyArea"};
+  float rowHeight = height - 44;
+  for (std::size_t s = 0; s < 3; ++s) {
+    auto* slot = Node(names[s], band->transform());
+    float left = static_cast<float>(s) / 3, right = static_cast<float>(s + 1) / 3;
+    slot->Place({left, 1}, {right, 1}, {0, -8}, {-16, rowHeight - 8}, {0.5f, 1});
+    screen.topBandSlots[l][s] = slot;
+  }
+  screen.topBand[l] = band;
+}
+
+void BuildTelop(MainScreen& screen) {
+  auto* object = GameObject::Create("TelopManager");
+  auto* telop = object->AddComponent<TelopManager>();
+  for (int layout : {kLandscape, kPortrait}) {
+    auto l = static_cast<std::size_t>(layout);
+    auto* band = Node("Telop", screen.canvases[l]->transform());
+    // In landscape the band runs over the playfield, clear of the side panel.
+    float rightMargin = layout == kLandscape ? kSidePanelWidth + 16 : 0;
+    band->Place({0, 1}, {1, 1}, {-rightMargin / 2, -kTopBandHeight[l] - kTelopGap}, {-rightMargin, kTelopHeight[l]},
+                {0.5f, 1});
+    band->gameObject().AddComponent<Image>()->SetColor(kBand);
+    auto* animator = band->gameObject().AddComponent<Animator>(MainScreenClips::TelopBandController());
+    MainScreenClips::DeactivateWhenHidden(*animator);
+    Text* text = Label("InfoText", band->transform(), "", kBandTextSize, Color::White());
+    auto* gauge = Node("Gauge", band->transform());
+    gauge->Place({0, 0}, {1, 0}, {0, 0}, {0, kGaugeHeight}, {0.5f, 0});
+    gauge->gameObject().AddComponent<Image>()->SetColor(kGaugeBack);
+    Image* fill = Box("Fill", gauge->transform(), kGauge);
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetFillOrigin(0);
+    gauge->gameObject().SetActive(false);
+    band->gameObject().SetActive(false);
+    telop->telopAnimatorArray.push_back(animator);
+    telop->infoTextArray.push_back(text);
+    telop->gaugeObjectArray.push_back(&gauge->gameObject());
+    telop->gaugeArray.push_back(fill);
+  }
+  screen.telop = telop;
+}
+
+void BuildNextStory(MainScreen& screen) {
+  auto* object = GameObject::Create("NextStory");
+  auto* next = object->AddComponent<NextStory>();
+  for (int layout : {kLandscape, kPortrait}) {
+    auto l = static_cast<std::size_t>(layout);
+    auto* panel = Node("NextStoryPanel", screen.topBand[l]->transform());
+    panel->Place({0, 0}, {1, 0}, {-16, 6}, {-32, 32}, {0.5f, 0});
+    Text* text = Label("NextStoryText", panel->transform(), "", kSmallTextSize, kTabSelected, TextAnchor::MiddleRight);
+    next->textArray.push_back(text);
+    next->panelArray.push_back(&panel->gameObject());
+  }
+  screen.nextStory = next;
+}
+
+void BuildPortraitMenu(MainScreen& screen) {
+  MenuManager* menu = screen.menu;
+  if (!menu) screen.menu = menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+  Transform& canvas = screen.canvases[kPortrait]->transform();
+  // The panels first, so the tab row is drawn over a panel that slides down behind it.
+  for (int tab = 0; tab < MainMenuTabCount; ++tab) {
+    auto* panel = Node("UpgradePanel" + std::to_string(tab), canvas);
+    panel->Place({0, 0}, {1, 0}, {0, kTabBarHeight + 4}, {-16, kPortraitPanelHeight}, {0.5f, 0});
+    screen.tabContent[kPortrait][static_cast<std::size_t>(tab)] = TabPage(*panel, tab);
+    auto* animator = panel->gameObject().AddComponent<Animator>(MainScreenClips::PanelController(
+        {0, -(kPortraitPanelHeight + kTabBarHeight)}, std::string(MainScreenClips::ClosedPanelEvent)));
+    MainScreenClips::DeactivateWhenClosed(*animator);
+    panel->gameObject().SetActive(false);
+    menu->portraitUpgradePanelAnimatorArray.push_back(animator);
+  }
+  auto* bar = Node("TabBar", canvas);
+  bar->Place({0, 0}, {1, 0}, {0, 0}, {0, kTabBarHeight}, {0.5f, 0});
+  bar->gameObject().AddComponent<Image>()->SetColor(kBand);
+  for (int tab = 0; tab < MainMenuTabCount; ++tab) {
+    float left = static_cast<float>(tab) / MainMenuTabCount, right = static_cast<float>(tab + 1) / MainMenuTabCount;
+    Button* button = TabButton(bar->transform(), tab, {left, 0}, {right, 1});
+    button->GetComponent<RectTransform>()->SetOffsetMin({3, 8});
+    button->GetComponent<RectTransform>()->SetOffsetMax({-3, -8});
+    menu->portraitTabButtonArray.push_back(button);
+  }
+}
+
+void BuildLandscapeMenu(MainScreen& screen) {
+  MenuManager* menu = screen.menu;
+  if (!menu) screen.menu = menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+  Transform& canvas = screen.canvases[kLandscape]->transform();
+  float top = kTopBandHeight[kLandscape] + kTelopGap;
+
+  auto* buttonRect = Node("MenuButton", canvas);
+  buttonRect->Place({1, 0}, {1, 0}, {-16, 16}, kMenuButtonSize, {1, 0});
+  Image* base = FramedBox("Base", *buttonRect, kTab);
+  auto* menuButton = buttonRect->gameObject().AddComponent<Button>();
+  menuButton->SetTargetGraphic(base);
+  Label("Text", buttonRect->transform(), Word(MainSceneTexts::MenuButtonId), kButtonTextSize, kInk);
+  menu->landscapeMenuButton = menuButton;
+
+  auto* side = Node("UpgradePanel", canvas);
+  side->Place({1, 0}, {1, 1}, {-8, -top / 2}, {kSidePanelWidth, -top - 8}, {1, 0.5f});
+  side->gameObject().AddComponent<Image>()->SetColor(kBand);
+  auto* animator = side->gameObject().AddComponent<Animator>(
+      MainScreenClips::PanelController({kSidePanelWidth + 40, 0}, std::string(MainScreenClips::ClosedMenuEvent)));
+  menu->landscapeUpgradePanelAnimator = animator;
+
+  auto* tabs = Node("Tabs", side->transform());
+  tabs->Place({0, 1}, {1, 1}, {0, -6}, {-12, kSideTabHeight}, {0.5f, 1});
+  for (int tab = 0; tab < MainMenuTabCount; ++tab) {
+    float left = static_cast<float>(tab) / MainMenuTabCount, right = static_cast<float>(tab + 1) / MainMenuTabCount;
+    Button* button = TabButton(tabs->transform(), tab, {left, 0}, {right, 1});
+    button->GetComponent<RectTransform>()->SetOffsetMin({2, 0});
+    button->GetComponent<RectTransform>()->SetOffsetMax({-2, 0});
+    menu->landscapeTabButtonArray.push_back(button);
+  }
+  for (int tab = 0; tab < MainMenuTabCount; ++tab) {
+    auto* page = Node("Page" + std::to_string(tab), side->transform());
+    page->Stretch();
+    page->SetOffsetMin({6, 6});
+    page->SetOffsetMax({-6, -kSideTabHeight - 12});
+    screen.tabContent[kLandscape][static_cast<std::size_t>(tab)] = TabPage(*page, tab);
+    page->gameObject().SetActive(tab == 0);
+    menu->landscapeUpgradePanelArray.push_back(&page->gameObject());
+  }
+
+  // The close control sticks out of the panel's upper left corner.
+  auto* closeRect = Node("CloseButton", side->transform());
+  closeRect->Place({0, 1}, {0, 1}, {-kCloseButtonSize / 2 + 8, -kSideTabHeight - 4},
+                   {kCloseButtonSize, kCloseButtonSize});
+  Image* closeBase = FramedBox("Base", *closeRect, kClose);
+  auto* close = closeRect->gameObject().AddComponent<Button>();
+  close->SetTargetGraphic(closeBase);
+  Label("Cross", closeRect->transform(), "×", kTitleSize + 6, Color::White());
+  close->onClick().AddListener([menu = Ref<MenuManager>(menu)] {
+    if (menu) menu->OnCloseMenu();
+  });
+  side->gameObject().SetActive(false);
+}
+
+void BuildOpening(MainScreen&) { GameObject::Create("MainSceneOpening")->AddComponent<MainSceneFadeIn>(); }
+
+void BuildDisplayAdjustment(MainScreen& screen) {
+  screen.resolutionAdjustment = GameObject::Create("ResolutionAdjustment")->AddComponent<ResolutionAdjustment>();
+}
+
+void BuildOrientation(MainScreen& screen) {
+  auto* checker = GameObject::Create("DeviceOrientationChecker")->AddComponent<DeviceOrientationChecker>();
+  checker->canvasScalerArray = {screen.canvases[kLandscape], screen.canvases[kPortrait]};
+  checker->cameraArray = {screen.camera};
+  Ref<Canvas> landscape = screen.canvases[kLandscape], portrait = screen.canvases[kPortrait];
+  auto& changed = checker->OnChangeDeviceOrientation();
+  // The layout of the new shape first, then every part rebuilds itself in it.
+  changed.AddListener([landscape, portrait](DeviceOrientation o) {
+    bool isPortrait = o == DeviceOrientation::Portrait || o == DeviceOrientation::PortraitUpsideDown;
+    bool isLandscape = o == DeviceOrientation::LandscapeLeft || o == DeviceOrientation::LandscapeRight;
+    if (!isPortrait && !isLandscape) return;
+    if (landscape) landscape->gameObject().SetActive(isLandscape);
+    if (portrait) portrait->gameObject().SetActive(isPortrait);
+  });
+  changed.AddListener([menu = Ref<MenuManager>(screen.menu)](DeviceOrientation o) {
+    if (menu) menu->OnChangeDeviceOrientation(o);
+  });
+  changed.AddListener([telop = Ref<TelopManager>(screen.telop)](DeviceOrientation o) {
+    if (telop) telop->OnChangeDeviceOrientation(o);
+  });
+  screen.orientationChecker = checker;
+}
+
+}  // namespace MainSceneBuilder
+
+void BuildMainScene(Scene) { MainSceneBuilder::BuildFrame(); }
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#pragma once
+// The main scene's content: the camera, the two UI canvases (landscape at index 0, portrait at index 1) with the
+// area behind the UI, the top band, the telop band, the next-story label and the upgrade menu (the landscape
+// menu button and side panel, the portrait tab row and its sliding panels), switched over on every rotation.
+//
+// The builder is made of one function per area. Each returns or fills the parts that later work fills in (the
+// battle puts its counters in the top band, each upgrade tab puts its rows in its panel's content), so adding to
+// the scene means adding a function and one call in BuildMainScene.
+
+#include <array>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Ui.h"
+
+namespace qv {
+
+class CanvasManager;
+class DeviceOrientationChecker;
+class MenuManager;
+class NextStory;
+class ResolutionAdjustment;
+class TelopManager;
+
+// The tabs of the upgrade menu, in tab order (MenuManager's tutorial rules name tabs 0, 2 and 4).
+enum class MainMenuTab : int {
+  Hero = 0,
+  Skills = 1,
+  Accessories = 2,
+  Companions = 3,
+  Costumes = 4,
+  Boosts = 5,
+};
+inline constexpr int MainMenuTabCount = 6;
+
+namespace MainSceneTexts {
+// UI text of tab t's title: TabTitleFirstId + t.
+inline constexpr int TabTitleFirstId = 127001;
+inline constexpr int MenuButtonId = 127007;
+}  // namespace MainSceneTexts
+
+// What the builder made, by layout (0 landscape, 1 portrait).
+struct MainScreen {
+  platform::Camera* camera = nullptr;
+  std::array<platform::Canvas*, 2> canvases{};
+  std::array<platform::RectTransform*, 2> backUI{};
+  // The top band of each layout, and its three slots from left to right (stage, points, currencies).
+  std::array<platform::RectTransform*, 2> topBand{};
+  std::array<std::array<platform::RectTransform*, 3>, 2> topBandSlots{};
+  // Where each tab's rows go, by layout and tab.
+  std::array<std::array<platform::RectTransform*, MainMenuTabCount>, 2> tabContent{};
+  MenuManager* menu = nullptr;
+  TelopManager* telop = nullptr;
+  NextStory* nextStory = nullptr;
+  CanvasManager* canvasManager = nullptr;
+  DeviceOrientationChecker* orientationChecker = nullptr;
+  ResolutionAdjustment* resolutionAdjustment = nullptr;
+};
+
+// The registered builder of the scene "Main".
+void BuildMainScene(platform::Scene scene);
+
+// The areas, in the order BuildMainScene calls them.
+namespace MainSceneBuilder {
+MainScreen BuildFrame();
+void BuildCamera(MainScreen& screen);
+void BuildCanvases(MainScreen& screen);
+void BuildTopBand(MainScreen& screen, int layout);
+void BuildTelop(MainScreen& screen);
+void BuildNextStory(MainScreen& screen);
+void BuildLandscapeMenu(MainScreen& screen);
+void BuildPortraitMenu(MainScreen& screen);
+void BuildDisplayAdjustment(MainScreen& screen);
+// Last: the orientation checker, which switches the layouts and tells every part of a rotation.
+void BuildOrientation(MainScreen& screen);
+// The fade-in once the scene stands.
+void BuildOpening(MainScreen& screen);
+}  // namespace MainSceneBuilder
+
+}  // namespace qv
