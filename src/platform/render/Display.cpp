@@ -115,13 +115,19 @@ struct Display::Impl {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
   SDL_Renderer* renderer = nullptr;
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // the frame drawn (the screen facts)
+  // The window: its output size, the share of it the frame is drawn at (SetResolution below the window's size),
+  // and the smaller frame that is then stretched over the window as it is presented.
+  int outputWidth = 0, outputHeight = 0;
+  float rateX = 1, rateY = 1;
+  SDL_Texture* frame = nullptr;
   bool mouseDown = false;
   using SignalHandler = void (*)(int);
   SignalHandler previousInt = SIG_DFL, previousTerm = SIG_DFL;
 
   ~Impl() {
     if (render::CurrentRenderer() == renderer) render::SetCurrentRenderer(nullptr);
+    if (frame) SDL_DestroyTexture(frame);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (surface) SDL_FreeSurface(surface);
@@ -150,9 +156,71 @@ struct Display::Impl {
   void ReadSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (!window) {
+      width = w;
+      height = h;
+      Screen::OnSizeChanged(w, h);
+      return;
+    }
+    // A window turned to the other shape keeps its rate along each side.
+    if (outputWidth > 0 && (outputWidth > outputHeight) != (w > h)) std::swap(rateX, rateY);
+    outputWidth = w;
+    outputHeight = h;
+    ApplyFrameSize();
+  }
+
+  // The window draws its frame at the rate's share of its output size: into a smaller texture, stretched over the
+  // window when presented, or straight into the window at full size.
+  void ApplyFrameSize() {
+    int w = std::clamp(static_cast<int>(std::lround(outputWidth * rateX)), 1, outputWidth);
+    int h = std::clamp(static_cast<int>(std::lround(outputHeight * rateY)), 1, outputHeight);
+    if (w == outputWidth && h == outputHeight) {
+      SDL_SetRenderTarget(renderer, nullptr);
+      if (frame) SDL_DestroyTexture(frame), frame = nullptr;
+    } else {
+      int fw = 0, fh = 0;
+      if (frame && (SDL_QueryTexture(frame, nullptr, nullptr, &fw, &fh) != 0 || fw != w || fh != h)) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_DestroyTexture(frame);
+        frame = nullptr;
+      }
+      if (!frame) {
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (frame) SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+      }
+      if (!frame || SDL_SetRenderTarget(renderer, frame) != 0) {
+        Log::Warning("The frame cannot be drawn at {}x{} ({}); the window's full size is used", w, h, SDL_GetError());
+        if (frame) SDL_DestroyTexture(frame), frame = nullptr;
+        SDL_SetRenderTarget(renderer, nullptr);
+        w = outputWidth;
+        h = outputHeight;
+      }
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     width = w;
     height = h;
     Screen::OnSizeChanged(w, h);
+  }
+
+  // SetResolution in the window: a size of the window's other shape turns the window; the size then sets the
+  // share of the window the frame is drawn at (never more than the window), so a lower resolution is drawn
+  // with fewer pixels and shows as such.
+  void SetResolution(int w, int h) {
+    if (outputWidth != outputHeight && w != h && (w > h) != (outputWidth > outputHeight)) {
+      int pw = 0, ph = 0;
+      SDL_GetWindowSize(window, &pw, &ph);
+      SDL_SetWindowSize(window, ph, pw);
+      int ow = 0, oh = 0;
+      if (SDL_GetRendererOutputSize(renderer, &ow, &oh) == 0 && ow > 0 && oh > 0 && (ow > oh) == (w > h)) {
+        outputWidth = ow;
+        outputHeight = oh;
+      } else {
+        std::swap(outputWidth, outputHeight);  // the window system applies the size later
+      }
+    }
+    rateX = std::min(1.0f, static_cast<float>(w) / static_cast<float>(outputWidth));
+    rateY = std::min(1.0f, static_cast<float>(h) / static_cast<float>(outputHeight));
+    ApplyFrameSize();
   }
 
   // Window points to output pixels, origin bottom-left.
@@ -226,8 +294,13 @@ std::unique_ptr<Display> Display::Open(const Config& config) {
   g_current = display.get();
   Display* raw = display.get();
   Screen::SetResolutionHandler([raw](int w, int h, bool fullScreen) {
-    if (raw->impl_->window) SDL_SetWindowFullscreen(raw->impl_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    raw->Resize(w, h);
+    Impl& impl = *raw->impl_;
+    if (!impl.window) {
+      raw->Resize(w, h);
+      return;
+    }
+    SDL_SetWindowFullscreen(impl.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    impl.SetResolution(w, h);
   });
   return display;
 }
@@ -340,11 +413,21 @@ bool Display::DrawText(std::string_view text, int centerX, int centerY, int poin
   return true;
 }
 
-void Display::Present() { SDL_RenderPresent(impl_->renderer); }
+void Display::Present() {
+  if (!impl_->frame) {
+    SDL_RenderPresent(impl_->renderer);
+    return;
+  }
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
+  SDL_RenderPresent(impl_->renderer);
+  SDL_SetRenderTarget(impl_->renderer, impl_->frame);
+}
 
 std::shared_ptr<Texture> Display::ReadPixels() {
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0) throw SdlError("could not read the frame size");
+  int w = impl_->width, h = impl_->height;
+  if (!impl_->frame && SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0)
+    throw SdlError("could not read the frame size");
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) throw SdlError("could not allocate the screenshot");
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {

@@ -64,7 +64,8 @@ class Display {
   int Width() const;  // output pixels
   int Height() const;
   bool Headless() const;
-  // Window or off-screen surface to a new size; the screen facts follow.
+  // Window or off-screen surface to a new size; the screen facts follow. (Screen::SetResolution in a window keeps
+  // the window and draws the frame at that size, stretched over it; a size of the other shape turns the window.)
   void Resize(int width, int height);
 
   void Clear(Rgba color);
