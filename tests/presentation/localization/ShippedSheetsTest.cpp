@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/MainScene.h"
 #include "core/masterdata/LanguageRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "platform/io/AssetBundles.h"
@@ -64,7 +65,7 @@ class ShippedSheets : public ::testing::Test {
   }
 
   // UI ids the screens ask for: the language manager's own, the battle's labels and formats, the shop and web
-  // page dialogs, the next-story label and the names of every power-up category.
+  // page dialogs, the next-story label, the menu's tabs and the names of every power-up category.
   static std::set<int> ScreenTextIds() {
     std::set<int> ids = {LanguageManager::SecondsSuffixStringId, LanguageManager::MinutesSuffixStringId,
                          LanguageManager::HoursSuffixStringId, LanguageManager::DaysSuffixStringId};
@@ -73,6 +74,8 @@ class ShippedSheets : public ::testing::Test {
                    18001, 20001, 20002, 41001, 41002, 45001, 45002, 39001, 39002, 39003, 39004, 126004})
       ids.insert(id);
     for (const auto& [category, name] : PowerUpCategoryNames) ids.insert(35000 + static_cast<int>(category));
+    for (int tab = 0; tab < MainMenuTabCount; ++tab) ids.insert(MainSceneTexts::TabTitleFirstId + tab);
+    ids.insert(MainSceneTexts::MenuButtonId);
     return ids;
   }
 
