@@ -50,8 +50,9 @@ auto Gs2RequestManager::Guarded(F f) {
   };
 }
 
-void Gs2RequestManager::Awake() {
-  if (CheckInstance()) return;
+void Gs2RequestManager::Awake() { CheckInstance(); }
+
+void Gs2RequestManager::Start() {
   session_.reset();
   LoadAccount();
   if (gs2UserId_.empty() || gs2UserPassword_.empty()) CreateAccount();

@@ -27,10 +27,12 @@ class Gs2RequestManager : public SceneSingleton<Gs2RequestManager> {
   static constexpr std::string_view AccountIdTag = "GS2AccountID";
   static constexpr std::string_view AccountPassTag = "GS2AccountPASS";
 
-  // The backend the calls go to (the shared stand-in unless set before Awake).
+  // The backend the calls go to (the shared stand-in unless set before the first frame).
   void SetBackend(platform::GameBackend& backend) { backend_ = &backend; }
 
   void Awake() override;
+  // The first frame: loads the account, or creates one when there is none.
+  void Start() override;
   void OnDestroy() override;
 
   // Spends `count` paid gems on the server wallet for the use `use`; logs in first when there is no session.
