@@ -43,6 +43,7 @@ class LocalRemoteSettings final : public RemoteSettings, public ServiceStandIn {
 
   void Fetch() override;
   std::optional<std::string> GetString(std::string_view key) const override;
+  using RemoteSettings::GetString;
 
   static std::filesystem::path FilePath();
   static LocalRemoteSettings& SharedLocal();
