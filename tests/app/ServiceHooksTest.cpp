@@ -27,7 +27,8 @@ TEST_F(ServiceHooks, TheCoreSaveWarningsReachTheAnalyticsServiceOnceInstalled) {
   DataWarnings::SetSender({});
   AnalyticsManager::SetService(previous);
   ASSERT_EQ(analytics.Events().size(), 2u);
-  EXPECT_EQ(analytics.Events()[0], (AnalyticsEvent{"DataSaveWarning", {{"state", std::string("GameData MainFailed")}}}));
+  EXPECT_EQ(analytics.Events()[0],
+            (AnalyticsEvent{"DataSaveWarning", {{"state", std::string("GameData MainFailed")}}}));
   EXPECT_EQ(analytics.Events()[1], (AnalyticsEvent{"DataLoadWarning", {{"state", std::string("NoFile_Old")}}}));
 }
 

@@ -61,9 +61,9 @@ class FallbackAdNetwork {
 class LocalAdNetwork final : public AdNetwork, public ServiceStandIn {
  public:
   struct Behaviour {
-    int watchFrames = 3;               // frames from opened to closed
-    int rewardFramesAfterClose = -1;   // < 0: the reward is reported before the close; else that many frames after
-    bool reportsStarted = true;        // whether the video reports its start
+    int watchFrames = 3;              // frames from opened to closed
+    int rewardFramesAfterClose = -1;  // < 0: the reward is reported before the close; else that many frames after
+    bool reportsStarted = true;       // whether the video reports its start
   };
 
   void SetBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }

@@ -12,13 +12,11 @@ LocalAttribution& LocalAttribution::SharedLocal() {
 }
 
 bool LocalAttribution::IsWellFormedKey(std::string_view apiKey) {
-  return apiKey.size() == 32 && std::all_of(apiKey.begin(), apiKey.end(), [](char c) {
-           return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-         });
+  return apiKey.size() == 32 && std::all_of(apiKey.begin(), apiKey.end(),
+                                            [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
-void LocalAttribution::Connect(std::string_view apiKey,
-                               std::function<void(bool ok, const std::string& message)> done) {
+void LocalAttribution::Connect(std::string_view apiKey, std::function<void(bool ok, const std::string& message)> done) {
   ++connectCount_;
   const bool keyAccepted = IsWellFormedKey(apiKey);
   Answer(

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
+#include "platform/io/AssetBundles.h"
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
-#include "platform/io/AssetBundles.h"
 #include "platform/scene/Application.h"
 #include "platform/services/SqliteDatabase.h"
 
@@ -221,14 +221,14 @@ void LocalCloudStore::DownloadTransfer(std::string_view className, std::string_v
                                                   {"downloadFlag", CloudCompare::LessOrEqual, std::int64_t{0}}})) {
           anyFound = true;
           const auto flag = record.fields.find("downloadFlag");
-          const std::int64_t flagValue = flag != record.fields.end() && IsInt(flag->second)
-                                             ? std::get<std::int64_t>(flag->second)
-                                             : 0;
+          const std::int64_t flagValue =
+              flag != record.fields.end() && IsInt(flag->second) ? std::get<std::int64_t>(flag->second) : 0;
           const bool passMatches = passOfObjectId_ && passOfObjectId_(record.objectId) == pass;
           if (flagValue == -2 || (flagValue == -1 && passMatches) || (passMatches && record.updateDate >= limit))
             kept.push_back(std::move(record));
         }
-        if (anyFound && kept.empty()) Server().Execute("INSERT INTO wrong_passes (code, at) VALUES (?1, ?2)", {code, now});
+        if (anyFound && kept.empty())
+          Server().Execute("INSERT INTO wrong_passes (code, at) VALUES (?1, ?2)", {code, now});
         return Answer{std::move(kept), {}};
       });
 }

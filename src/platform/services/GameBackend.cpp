@@ -96,7 +96,8 @@ LocalGameBackend::LocalGameBackend() = default;
 LocalGameBackend::~LocalGameBackend() = default;
 
 SqliteDatabase& LocalGameBackend::Server() {
-  return OpenServerDatabase(server_, ServerFileName, {kAccounts, kAuthTokens, kSessions, kWallets, kReceipts, kConsumes});
+  return OpenServerDatabase(server_, ServerFileName,
+                            {kAccounts, kAuthTokens, kSessions, kWallets, kReceipts, kConsumes});
 }
 
 void LocalGameBackend::SetProductCredit(std::string storeProductId, int gems) {
@@ -119,8 +120,9 @@ void LocalGameBackend::Run(std::string_view operation, Callback<T> done, Work wo
       },
       [done](ScriptedAnswer::Kind kind, const std::string& reason) {
         if (done)
-          done(Error<T>(kind == ScriptedAnswer::Kind::Refuse ? BackendErrorKind::Refused : BackendErrorKind::Unreachable,
-                        reason));
+          done(
+              Error<T>(kind == ScriptedAnswer::Kind::Refuse ? BackendErrorKind::Refused : BackendErrorKind::Unreachable,
+                       reason));
       });
 }
 
@@ -143,41 +145,40 @@ void LocalGameBackend::CreateAccount(std::string_view namespaceName, Callback<Ba
 
 void LocalGameBackend::Authenticate(std::string_view namespaceName, std::string_view keyName, std::string_view userId,
                                     std::string_view password, Callback<std::string> done) {
-  Run<std::string>("Authenticate", std::move(done),
-                   [this, ns = std::string(namespaceName), key = std::string(keyName), user = std::string(userId),
-                    pass = std::string(password)] {
-                     auto rows = Server().Query(
-                         "SELECT salt, password_hash FROM accounts WHERE user_id = ?1 AND namespace = ?2", {user, ns});
-                     if (rows.empty() || !SameText(HashPassword(pass, AsText(rows[0][0])), AsText(rows[0][1])))
-                       return Error<std::string>(BackendErrorKind::Unauthorized, "the user id or password is wrong");
-                     std::string token = RandomToken(24);
-                     Server().Execute("INSERT INTO auth_tokens (token, user_id, key_name) VALUES (?1, ?2, ?3)",
-                                      {token, user, key});
-                     return Value(std::move(token));
-                   });
+  Run<std::string>(
+      "Authenticate", std::move(done),
+      [this, ns = std::string(namespaceName), key = std::string(keyName), user = std::string(userId),
+       pass = std::string(password)] {
+        auto rows = Server().Query("SELECT salt, password_hash FROM accounts WHERE user_id = ?1 AND namespace = ?2",
+                                   {user, ns});
+        if (rows.empty() || !SameText(HashPassword(pass, AsText(rows[0][0])), AsText(rows[0][1])))
+          return Error<std::string>(BackendErrorKind::Unauthorized, "the user id or password is wrong");
+        std::string token = RandomToken(24);
+        Server().Execute("INSERT INTO auth_tokens (token, user_id, key_name) VALUES (?1, ?2, ?3)", {token, user, key});
+        return Value(std::move(token));
+      });
 }
 
 void LocalGameBackend::Login(std::string_view userId, std::string_view keyName, std::string_view token,
                              Callback<BackendSession> done) {
-  Run<BackendSession>("Login", std::move(done),
-                      [this, user = std::string(userId), key = std::string(keyName), token = std::string(token)] {
-                        BackendAnswer<BackendSession> answer;
-                        Server().Transaction([&] {
-                          auto rows = Server().Query(
-                              "SELECT 1 FROM auth_tokens WHERE token = ?1 AND user_id = ?2 AND key_name = ?3",
-                              {token, user, key});
-                          if (rows.empty()) {
-                            answer = Error<BackendSession>(BackendErrorKind::Unauthorized, "the token is not valid");
-                            return;
-                          }
-                          Server().Execute("DELETE FROM auth_tokens WHERE token = ?1", {token});  // one use only
-                          BackendSession session{user, RandomToken(24)};
-                          Server().Execute("INSERT INTO sessions (access_token, user_id) VALUES (?1, ?2)",
-                                           {session.accessToken, user});
-                          answer = Value(std::move(session));
-                        });
-                        return answer;
-                      });
+  Run<BackendSession>(
+      "Login", std::move(done),
+      [this, user = std::string(userId), key = std::string(keyName), token = std::string(token)] {
+        BackendAnswer<BackendSession> answer;
+        Server().Transaction([&] {
+          auto rows = Server().Query("SELECT 1 FROM auth_tokens WHERE token = ?1 AND user_id = ?2 AND key_name = ?3",
+                                     {token, user, key});
+          if (rows.empty()) {
+            answer = Error<BackendSession>(BackendErrorKind::Unauthorized, "the token is not valid");
+            return;
+          }
+          Server().Execute("DELETE FROM auth_tokens WHERE token = ?1", {token});  // one use only
+          BackendSession session{user, RandomToken(24)};
+          Server().Execute("INSERT INTO sessions (access_token, user_id) VALUES (?1, ?2)", {session.accessToken, user});
+          answer = Value(std::move(session));
+        });
+        return answer;
+      });
 }
 
 void LocalGameBackend::GetWallet(const BackendSession& session, std::string_view moneyName, int slot,
@@ -190,15 +191,15 @@ void LocalGameBackend::GetWallet(const BackendSession& session, std::string_view
 }
 
 void LocalGameBackend::ConsumeWallet(const BackendSession& session, std::string_view moneyName, int slot, int count,
-                                     bool paidOnly, int use, std::string_view requestId,
-                                     Callback<BackendWallet> done) {
+                                     bool paidOnly, int use, std::string_view requestId, Callback<BackendWallet> done) {
   Run<BackendWallet>(
       "ConsumeWallet", std::move(done),
       [this, session, money = std::string(moneyName), slot, count, paidOnly, use, request = std::string(requestId)] {
         auto user = SessionUser(session);
         if (!user) return Error<BackendWallet>(BackendErrorKind::Unauthorized, "no session");
         if (count <= 0 || request.empty())
-          return Error<BackendWallet>(BackendErrorKind::BadRequest, "a consume needs a positive count and a request id");
+          return Error<BackendWallet>(BackendErrorKind::BadRequest,
+                                      "a consume needs a positive count and a request id");
         BackendAnswer<BackendWallet> answer;
         Server().Transaction([&] {
           BackendWallet wallet = ReadWallet(Server(), *user, money, slot);
@@ -226,7 +227,8 @@ void LocalGameBackend::ConsumeWallet(const BackendSession& session, std::string_
 void LocalGameBackend::VerifyReceipt(const BackendSession& session, std::string_view moneyName, int slot,
                                      std::string_view receipt, Callback<BackendWallet> done) {
   Run<BackendWallet>(
-      "VerifyReceipt", std::move(done), [this, session, money = std::string(moneyName), slot, receipt = std::string(receipt)] {
+      "VerifyReceipt", std::move(done),
+      [this, session, money = std::string(moneyName), slot, receipt = std::string(receipt)] {
         auto user = SessionUser(session);
         if (!user) return Error<BackendWallet>(BackendErrorKind::Unauthorized, "no session");
         const auto verified = LocalStore::VerifyReceipt(receipt);

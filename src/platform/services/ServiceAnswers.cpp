@@ -59,8 +59,7 @@ void ServiceStandIn::Answer(std::string_view operation, std::function<void()> an
       break;
     case ScriptedAnswer::Kind::Fail:
     case ScriptedAnswer::Kind::Refuse:
-      answers_.Post(scripted.delayFrames, [failed = std::move(failed), kind = scripted.kind,
-                                           reason = scripted.reason] {
+      answers_.Post(scripted.delayFrames, [failed = std::move(failed), kind = scripted.kind, reason = scripted.reason] {
         if (failed) failed(kind, reason);
       });
       break;

@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <iomanip>
+#include <random>
+#include <sstream>
 #include <system_error>
+
+#include "platform/scene/Application.h"
 
 namespace qv::platform {
 
@@ -47,8 +52,7 @@ void Prepare(sqlite3* db, std::string_view sql, const std::vector<SqliteDatabase
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& path) : path_(path) {
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-  if (sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     std::string message = "the database " + path.string() + " could not be opened: " + sqlite3_errmsg(db_);
     sqlite3_close(db_);
     db_ = nullptr;
@@ -84,7 +88,8 @@ std::vector<SqliteDatabase::Row> SqliteDatabase::Query(std::string_view sql, con
           break;
         default: {
           const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.stmt, c));
-          row.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement.stmt, c))));
+          row.emplace_back(
+              std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement.stmt, c))));
         }
       }
     }
@@ -121,16 +126,6 @@ std::string AsText(const SqliteDatabase::Value& value) {
   if (const auto* i = std::get_if<std::int64_t>(&value)) return std::to_string(*i);
   throw SqliteError("a column holds a number where text was expected");
 }
-
-}  // namespace qv::platform
-
-#include <iomanip>
-#include <random>
-#include <sstream>
-
-#include "platform/scene/Application.h"
-
-namespace qv::platform {
 
 SqliteDatabase& OpenServerDatabase(std::unique_ptr<SqliteDatabase>& slot, std::string_view fileName,
                                    std::initializer_list<std::string_view> schema) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,13 +53,6 @@ class SqliteDatabase {
 // The value of a column as text or integer (0 / "" for a null); throws SqliteError for another type.
 std::int64_t AsInt(const SqliteDatabase::Value& value);
 std::string AsText(const SqliteDatabase::Value& value);
-
-}  // namespace qv::platform
-
-#include <initializer_list>
-#include <memory>
-
-namespace qv::platform {
 
 // The server file `fileName` in the current data folder, opened into `slot` (again when the data folder changed
 // since) with its schema statements run once per opening.

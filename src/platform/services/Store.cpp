@@ -112,8 +112,9 @@ void LocalStore::Initialize(StoreListener& listener, std::vector<ProductDefiniti
       },
       [this](ScriptedAnswer::Kind kind, const std::string&) {
         if (listener_)
-          listener_->OnInitializeFailed(kind == ScriptedAnswer::Kind::Refuse ? InitializationFailureReason::AppNotKnown
-                                                                             : InitializationFailureReason::PurchasingUnavailable);
+          listener_->OnInitializeFailed(kind == ScriptedAnswer::Kind::Refuse
+                                            ? InitializationFailureReason::AppNotKnown
+                                            : InitializationFailureReason::PurchasingUnavailable);
       });
 }
 
@@ -142,8 +143,9 @@ void LocalStore::InitiatePurchase(std::string_view productId) {
   if (!initialized_) return fail(PurchaseFailureReason::PurchasingUnavailable);
   if (!product || !product->availableToPurchase) return fail(PurchaseFailureReason::ProductUnavailable);
   try {
-    if (!Server().Query("SELECT 1 FROM purchases WHERE store = ?1 AND store_product_id = ?2 AND confirmed = 0",
-                        {storeName_, product->storeSpecificId})
+    if (!Server()
+             .Query("SELECT 1 FROM purchases WHERE store = ?1 AND store_product_id = ?2 AND confirmed = 0",
+                    {storeName_, product->storeSpecificId})
              .empty())
       return fail(PurchaseFailureReason::ExistingPurchasePending);
   } catch (const SqliteError& e) {
@@ -237,9 +239,10 @@ std::optional<LocalStore::VerifiedReceipt> LocalStore::VerifyReceipt(std::string
     if (!id.is_string() || !token.is_string() || !store.is_string()) return std::nullopt;
     std::unique_ptr<SqliteDatabase> server;
     auto rows = OpenServerDatabase(server, ServerFileName, {kSchema})
-                    .Query("SELECT store_product_id FROM purchases WHERE transaction_id = ?1 AND store = ?2 AND "
-                           "token = ?3",
-                           {id.get<std::string>(), store.get<std::string>(), token.get<std::string>()});
+                    .Query(
+                        "SELECT store_product_id FROM purchases WHERE transaction_id = ?1 AND store = ?2 AND "
+                        "token = ?3",
+                        {id.get<std::string>(), store.get<std::string>(), token.get<std::string>()});
     if (rows.empty()) return std::nullopt;
     return VerifiedReceipt{id.get<std::string>(), AsText(rows[0][0])};
   } catch (const std::exception&) {

@@ -26,9 +26,9 @@ namespace qv {
 struct AnalyticsManager {
   static constexpr std::array<int, 4> specificNewStageArray{50, 100, 200, 300};
   static constexpr int bonusCountUpper = 100;
-  static constexpr std::array<int, 20> GameMoneyCountMapping{0,   1,   2,   3,   5,   8,    12,   20,   30,   50,
-                                                             80,  120, 200, 300, 500, 800, 1200, 2000, 3000, 5000};
-  static constexpr std::array<int, 19> PlayTimeMapping{0,  1,  2,  3,  5,   7,   10,  14,  17, 21,
+  static constexpr std::array<int, 20> GameMoneyCountMapping{0,  1,   2,   3,   5,   8,   12,   20,   30,   50,
+                                                             80, 120, 200, 300, 500, 800, 1200, 2000, 3000, 5000};
+  static constexpr std::array<int, 19> PlayTimeMapping{0,  1,  2,  3,  5,  7,   10,  14,  17, 21,
                                                        30, 40, 60, 75, 90, 120, 200, 300, 400};
 
   static int Bucket(std::int64_t number, std::span<const int> bounds);

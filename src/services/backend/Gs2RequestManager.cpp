@@ -87,40 +87,39 @@ void Gs2RequestManager::Login(std::function<void(bool)> then) {
     then(false);
     return;
   }
-  backend_->Authenticate(
-      GAME_NAME, KEY_NAME, gs2UserId_, gs2UserPassword_,
-      Guarded([this, then](const platform::BackendAnswer<std::string>& token) {
-        if (!token.ok()) {
-          Log::Warning("the backend refused the login: {}", token.error.message);
-          then(false);
-          return;
-        }
-        backend_->Login(gs2UserId_, KEY_NAME, *token.value,
-                        Guarded([this, then](const platform::BackendAnswer<platform::BackendSession>& session) {
-                          if (!session.ok()) {
-                            Log::Warning("the backend refused the login: {}", session.error.message);
-                            then(false);
-                            return;
-                          }
-                          session_ = std::make_unique<platform::BackendSession>(*session.value);
-                          then(true);
-                        }));
-      }));
+  backend_->Authenticate(GAME_NAME, KEY_NAME, gs2UserId_, gs2UserPassword_,
+                         Guarded([this, then](const platform::BackendAnswer<std::string>& token) {
+                           if (!token.ok()) {
+                             Log::Warning("the backend refused the login: {}", token.error.message);
+                             then(false);
+                             return;
+                           }
+                           backend_->Login(
+                               gs2UserId_, KEY_NAME, *token.value,
+                               Guarded([this, then](const platform::BackendAnswer<platform::BackendSession>& session) {
+                                 if (!session.ok()) {
+                                   Log::Warning("the backend refused the login: {}", session.error.message);
+                                   then(false);
+                                   return;
+                                 }
+                                 session_ = std::make_unique<platform::BackendSession>(*session.value);
+                                 then(true);
+                               }));
+                         }));
 }
 
 void Gs2RequestManager::ConsumeGameMoney(int count, ConsumeType use) {
   auto consume = [this, count, use] {
     const std::string requestId = platform::RandomToken(16);
-    backend_->ConsumeWallet(*session_, MONEY_NAME, MONEY_SLOT, count, true, static_cast<int>(use), requestId,
-                            Guarded([count](const platform::BackendAnswer<platform::BackendWallet>& answer) {
-                              if (!answer.ok()) {
-                                Log::Warning("the backend could not spend {} paid gems: {}", count,
-                                             answer.error.message);
-                                return;
-                              }
-                              Log::Info("backend wallet slot {}: paid {}, free {}", MONEY_SLOT, answer.value->paid,
-                                        answer.value->free);
-                            }));
+    backend_->ConsumeWallet(
+        *session_, MONEY_NAME, MONEY_SLOT, count, true, static_cast<int>(use), requestId,
+        Guarded([count](const platform::BackendAnswer<platform::BackendWallet>& answer) {
+          if (!answer.ok()) {
+            Log::Warning("the backend could not spend {} paid gems: {}", count, answer.error.message);
+            return;
+          }
+          Log::Info("backend wallet slot {}: paid {}, free {}", MONEY_SLOT, answer.value->paid, answer.value->free);
+        }));
   };
   if (session_) {
     consume();

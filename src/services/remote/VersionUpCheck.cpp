@@ -6,7 +6,8 @@
 
 namespace qv::VersionUpCheck {
 
-std::optional<std::string> VersionToStore(std::string_view remoteVersionCode, const std::optional<std::string>& stored) {
+std::optional<std::string> VersionToStore(std::string_view remoteVersionCode,
+                                          const std::optional<std::string>& stored) {
   if (remoteVersionCode == Const::DefaultAppVersion) return std::nullopt;
   if (!StringExtensions::IsVersion(remoteVersionCode)) return std::nullopt;
   if (stored && *stored == remoteVersionCode) return std::nullopt;

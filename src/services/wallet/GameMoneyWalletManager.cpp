@@ -102,7 +102,8 @@ std::optional<T> LoadBackupSide(std::string_view tag, T (*parse)(std::string_vie
 }
 
 Wallet LoadWallet() {
-  std::optional<Wallet> main = LoadMain<Wallet>(GameMoneyWalletManager::WalletTag, &GameMoneyWalletManager::StringToWallet);
+  std::optional<Wallet> main =
+      LoadMain<Wallet>(GameMoneyWalletManager::WalletTag, &GameMoneyWalletManager::StringToWallet);
   std::optional<Wallet> backup =
       LoadBackupSide<Wallet>(GameMoneyWalletManager::WalletTag, &GameMoneyWalletManager::StringToWallet);
   if (main) {

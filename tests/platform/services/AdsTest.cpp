@@ -1,7 +1,6 @@
-#include "platform/services/Ads.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/services/Ads.h"
 #include "platform/services/ServiceFixture.h"
 
 using namespace qv::platform;

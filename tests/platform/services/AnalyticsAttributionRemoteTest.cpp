@@ -13,8 +13,9 @@ using LocalServicesTest = ServiceFixture;
 
 TEST_F(LocalServicesTest, AnalyticsAppendsEachEventAsAJsonLineAndARefusalRecordsNothing) {
   LocalAnalytics analytics;
-  EXPECT_EQ(analytics.CustomEvent({"Purchase", {{"product_name", std::string("gem \"1\"")}, {"count", std::int64_t{3}}}}),
-            AnalyticsResult::Ok);
+  EXPECT_EQ(
+      analytics.CustomEvent({"Purchase", {{"product_name", std::string("gem \"1\"")}, {"count", std::int64_t{3}}}}),
+      AnalyticsResult::Ok);
   EXPECT_EQ(analytics.CustomEvent({"ReviewTransition", {{"transition", true}}}), AnalyticsResult::Ok);
   analytics.Script().Push("CustomEvent", ScriptedAnswer::Refusal("bad"));
   EXPECT_EQ(analytics.CustomEvent({"ShowAd", {}}), AnalyticsResult::InvalidData);

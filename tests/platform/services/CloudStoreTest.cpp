@@ -1,8 +1,7 @@
-#include "platform/services/CloudStore.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/io/FileIO.h"
+#include "platform/services/CloudStore.h"
 #include "platform/services/ServiceFixture.h"
 
 using namespace qv::platform;
@@ -28,12 +27,13 @@ class LocalCloudStoreTest : public ServiceFixture {
   }
   CloudRecord Upload(const std::string& code, std::int64_t flag) {
     return *Wait<CloudRecord>([&](auto cb) {
-              cloud.Create("SaveData", {{"playData", std::string("data " + code)}, {"pass", code}, {"downloadFlag", flag}},
-                           cb);
+              cloud.Create("SaveData",
+                           {{"playData", std::string("data " + code)}, {"pass", code}, {"downloadFlag", flag}}, cb);
             }).value;
   }
   std::vector<CloudRecord> Download(const std::string& code, const std::string& pass) {
-    auto answer = Wait<std::vector<CloudRecord>>([&](auto cb) { cloud.DownloadTransfer("SaveData", code, pass, 60, cb); });
+    auto answer =
+        Wait<std::vector<CloudRecord>>([&](auto cb) { cloud.DownloadTransfer("SaveData", code, pass, 60, cb); });
     return answer.value.value_or(std::vector<CloudRecord>{});
   }
   std::int64_t now = 1'700'000'000'000;
@@ -43,15 +43,20 @@ class LocalCloudStoreTest : public ServiceFixture {
 }  // namespace
 
 TEST_F(LocalCloudStoreTest, RecordsAreCreatedQueriedSavedAndIncremented) {
-  CloudRecord gift = *Wait<CloudRecord>([&](auto cb) {
-                        cloud.Create("Gift", {{"pass", std::string("PR123")}, {"downloadFlag", std::int64_t{0}},
-                                              {"giftData", std::string("3_100")}},
-                                     cb);
-                      }).value;
+  CloudRecord gift =
+      *Wait<CloudRecord>([&](auto cb) {
+         cloud.Create(
+             "Gift",
+             {{"pass", std::string("PR123")}, {"downloadFlag", std::int64_t{0}}, {"giftData", std::string("3_100")}},
+             cb);
+       }).value;
   EXPECT_FALSE(gift.objectId.empty());
   EXPECT_EQ(gift.updateDate, now);
   auto found = Wait<std::vector<CloudRecord>>([&](auto cb) {
-    cloud.Query("Gift", {{"pass", CloudCompare::Equal, std::string("PR123")}, {"downloadFlag", CloudCompare::Equal, std::int64_t{0}}}, cb);
+    cloud.Query(
+        "Gift",
+        {{"pass", CloudCompare::Equal, std::string("PR123")}, {"downloadFlag", CloudCompare::Equal, std::int64_t{0}}},
+        cb);
   });
   ASSERT_EQ(found.value->size(), 1u);
   EXPECT_EQ(std::get<std::string>(found.value->at(0).fields.at("giftData")), "3_100");
@@ -65,10 +70,13 @@ TEST_F(LocalCloudStoreTest, RecordsAreCreatedQueriedSavedAndIncremented) {
   });
   EXPECT_TRUE(none.value->empty());
 
-  auto saved = Wait<CloudRecord>([&](auto cb) { cloud.Save("Gift", gift.objectId, {{"giftData", std::string("1_5")}}, cb); });
+  auto saved = Wait<CloudRecord>([&](auto cb) {
+    cloud.Save("Gift", gift.objectId, {{"giftData", std::string("1_5")}}, cb);
+  });
   EXPECT_EQ(std::get<std::string>(saved.value->fields.at("giftData")), "1_5");
   EXPECT_EQ(std::get<std::string>(saved.value->fields.at("pass")), "PR123");  // other fields stay
-  EXPECT_EQ(Wait<CloudRecord>([&](auto cb) { cloud.Save("Gift", "missing", {}, cb); }).error.kind, CloudErrorKind::NotFound);
+  EXPECT_EQ(Wait<CloudRecord>([&](auto cb) { cloud.Save("Gift", "missing", {}, cb); }).error.kind,
+            CloudErrorKind::NotFound);
 
   // A field name or value is data, never SQL.
   auto odd = Wait<std::vector<CloudRecord>>([&](auto cb) {

@@ -1,8 +1,7 @@
-#include "platform/services/GameBackend.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/io/FileIO.h"
+#include "platform/services/GameBackend.h"
 #include "platform/services/ServiceFixture.h"
 #include "platform/services/Store.h"
 
@@ -22,7 +21,8 @@ class LocalGameBackendTest : public ServiceFixture {
   }
   BackendSession LogIn(BackendAccount& account) {
     account = *Wait<BackendAccount>([&](auto cb) { backend.CreateAccount("mibo", cb); }).value;
-    auto token = Wait<std::string>([&](auto cb) { backend.Authenticate("mibo", "key", account.userId, account.password, cb); });
+    auto token =
+        Wait<std::string>([&](auto cb) { backend.Authenticate("mibo", "key", account.userId, account.password, cb); });
     return *Wait<BackendSession>([&](auto cb) { backend.Login(account.userId, "key", *token.value, cb); }).value;
   }
   LocalGameBackend backend;
@@ -38,7 +38,8 @@ TEST_F(LocalGameBackendTest, AccountsLogInOnlyWithTheirPasswordAndTokensServeOnc
 
   auto wrong = Wait<std::string>([&](auto cb) { backend.Authenticate("mibo", "key", account.userId, "guess", cb); });
   EXPECT_EQ(wrong.error.kind, BackendErrorKind::Unauthorized);
-  auto token = Wait<std::string>([&](auto cb) { backend.Authenticate("mibo", "key", account.userId, account.password, cb); });
+  auto token =
+      Wait<std::string>([&](auto cb) { backend.Authenticate("mibo", "key", account.userId, account.password, cb); });
   ASSERT_TRUE(token.ok());
   EXPECT_TRUE(Wait<BackendSession>([&](auto cb) { backend.Login(account.userId, "key", *token.value, cb); }).ok());
   EXPECT_EQ(Wait<BackendSession>([&](auto cb) { backend.Login(account.userId, "key", *token.value, cb); }).error.kind,
@@ -46,7 +47,9 @@ TEST_F(LocalGameBackendTest, AccountsLogInOnlyWithTheirPasswordAndTokensServeOnc
   // The server keeps no password in the clear.
   EXPECT_EQ(ReadFile(folder / LocalGameBackend::ServerFileName).find(account.password), std::string::npos);
 
-  EXPECT_EQ(Wait<BackendWallet>([&](auto cb) { backend.GetWallet(BackendSession{"x", "forged"}, "m", 2, cb); }).error.kind,
+  EXPECT_EQ(Wait<BackendWallet>([&](auto cb) {
+              backend.GetWallet(BackendSession{"x", "forged"}, "m", 2, cb);
+            }).error.kind,
             BackendErrorKind::Unauthorized);
 }
 
@@ -75,8 +78,9 @@ TEST_F(LocalGameBackendTest, AReceiptCreditsItsGemsOnceAndAForgedOneNothing) {
   auto first = Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, listener.receipt, cb); });
   ASSERT_TRUE(first.ok());
   EXPECT_EQ(*first.value, (BackendWallet{1200, 0}));
-  EXPECT_EQ(Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, listener.receipt, cb); }).error.kind,
-            BackendErrorKind::Conflict);
+  EXPECT_EQ(
+      Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, listener.receipt, cb); }).error.kind,
+      BackendErrorKind::Conflict);
   std::string forged = listener.receipt;
   forged.replace(forged.find("Payload") + 10, 4, "beef");
   EXPECT_EQ(Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, forged, cb); }).error.kind,
@@ -92,7 +96,7 @@ TEST_F(LocalGameBackendTest, AConsumeSpendsPaidGemsOncePerRequestAndNeverBelowZe
     return Wait<BackendWallet>([&](auto cb) { backend.ConsumeWallet(session, "m", 2, count, true, 3, request, cb); });
   };
   EXPECT_EQ(*spend(20, "r1").value, (BackendWallet{10, 50}));
-  EXPECT_EQ(*spend(20, "r1").value, (BackendWallet{10, 50}));  // the same request again: spent once
+  EXPECT_EQ(*spend(20, "r1").value, (BackendWallet{10, 50}));                  // the same request again: spent once
   EXPECT_EQ(spend(20, "r2").error.kind, BackendErrorKind::InsufficientFunds);  // paid only: free gems do not count
   EXPECT_EQ(spend(0, "r3").error.kind, BackendErrorKind::BadRequest);
   EXPECT_EQ(backend.ServerConsumes(), (std::vector<LocalGameBackend::ConsumeRecord>{{account.userId, 20, 3}}));

@@ -1,10 +1,9 @@
-#include "platform/services/Store.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/services/ServiceFixture.h"
+#include "platform/services/Store.h"
 
 using namespace qv::platform;
 

@@ -50,7 +50,8 @@ TEST_F(AnalyticsManagerTest, EveryEventSendsItsNameAndParametersInOrder) {
   };
   const std::vector<Case> cases{
       {[] { A::Initialize(); }, {"Initialize", Params{{"version", "Ver " + platform::Application::Version()}}}},
-      {[] { A::DeviceOrientation(SimpleDeviceOrientation::Unkown); }, {"DeviceOrientation", Params{{"state", "Unkown"}}}},
+      {[] { A::DeviceOrientation(SimpleDeviceOrientation::Unkown); },
+       {"DeviceOrientation", Params{{"state", "Unkown"}}}},
       {[&] { A::Retreat(gameData, 7); }, {"Retreat", Params{{"stage", "Stage 7"}}}},
       {[&] { A::Defeat(gameData, 8); }, {"Defeat", Params{{"stage", "Stage 8"}}}},
       {[&] { A::Reincarnation(gameData); }, {"Reincarnation", Params{{"reincarnation_count", "Reincarnation 4"}}}},
@@ -94,15 +95,17 @@ TEST_F(AnalyticsManagerTest, OnlyTheMarkedStagesSendTheSpecificStageEventWithThe
 }
 
 TEST_F(AnalyticsManagerTest, BucketsCountTheBoundsAtOrBelowTheNumber) {
-  const std::vector<std::pair<std::int64_t, int>> gems{{-1, 1}, {0, 2},     {4, 5},     {5, 6},
+  const std::vector<std::pair<std::int64_t, int>> gems{{-1, 1},    {0, 2},     {4, 5},     {5, 6},
                                                        {2999, 19}, {3000, 20}, {5000, 20}, {1000000, 20}};
   for (auto [count, bucket] : gems) EXPECT_EQ(A::GameMoneyCountBucket(count), bucket) << count << " gems";
-  const std::vector<std::pair<std::int64_t, int>> days{{-3, 1}, {0, 2}, {1, 3}, {29, 11}, {399, 19}, {400, 19}, {5000, 19}};
+  const std::vector<std::pair<std::int64_t, int>> days{{-3, 1},   {0, 2},    {1, 3},    {29, 11},
+                                                       {399, 19}, {400, 19}, {5000, 19}};
   for (auto [count, bucket] : days) EXPECT_EQ(A::PlayDayBucket(count), bucket) << count << " days";
 }
 
 TEST_F(AnalyticsManagerTest, TheDailyBonusCountIsCappedJustAboveTheUpperBound) {
-  for (auto [count, text] : std::vector<std::pair<int, std::string>>{{150, "Count 101"}, {101, "Count 101"}, {100, "Count 100"}}) {
+  for (auto [count, text] :
+       std::vector<std::pair<int, std::string>>{{150, "Count 101"}, {101, "Count 101"}, {100, "Count 100"}}) {
     gameData.dailyBonusCount = count;
     A::DailyBonus(gameData, 0);
     EXPECT_EQ(Last().parameters, (Params{{"count", text}}));
@@ -112,7 +115,7 @@ TEST_F(AnalyticsManagerTest, TheDailyBonusCountIsCappedJustAboveTheUpperBound) {
 TEST_F(AnalyticsManagerTest, ALoadWarningJoinsTheStatesAndLogsThem) {
   platform::LogCapture log;
   A::DataLoadWarning(std::vector<GameDataManager::LoadState>{GameDataManager::LoadState::NoFile,
-                                                            GameDataManager::LoadState::DeserializeFailed});
+                                                             GameDataManager::LoadState::DeserializeFailed});
   EXPECT_EQ(Last(), (AnalyticsEvent{"DataLoadWarning", Params{{"state", "NoFile_DeserializeFailed"}}}));
   EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Load Worning :NoFile_DeserializeFailed"));
 }

@@ -46,7 +46,8 @@ TEST_F(BackendReport, TheFirstStartCreatesAnAccountAndPaidSpendingsReachTheServe
   ASSERT_TRUE(manager->HasSession());
   const std::string user = manager->Gs2UserId();
   EXPECT_EQ(VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, "GS2AccountID"), user);
-  const std::string storedPass = VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, "GS2AccountPASS");
+  const std::string storedPass =
+      VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, "GS2AccountPASS");
   EXPECT_NO_THROW(TextCipher::Decipher(storedPass));  // kept enciphered, never plain
 
   backend.SetServerWallet(user, Gs2RequestManager::MONEY_NAME, Gs2RequestManager::MONEY_SLOT, {100, 0});

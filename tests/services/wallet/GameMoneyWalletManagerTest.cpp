@@ -2,8 +2,8 @@
 
 #include "core/masterdata/TextCipher.h"
 #include "core/save/OlderStorage.h"
-#include "core/types/Const.h"
 #include "core/save/VorelStorageManager.h"
+#include "core/types/Const.h"
 #include "platform/io/PlayerPrefs.h"
 #include "services/WalletFixture.h"
 
@@ -18,7 +18,9 @@ constexpr auto kFile = VorelStorageFilename::Wallet_Data;
 
 void SetWallet(int payd, int free) { W::UserWallet() = Wallet{free, payd, 0}; }
 
-std::string WalletText(int payd, int free, std::int64_t counter) { return W::WalletToString(Wallet{free, payd, counter}); }
+std::string WalletText(int payd, int free, std::int64_t counter) {
+  return W::WalletToString(Wallet{free, payd, counter});
+}
 
 // Makes a path unwritable for the atomic writer: a folder that is not empty sits where the file goes.
 void BlockPath(const fs::path& path) {
@@ -129,7 +131,8 @@ TEST_F(WalletFixture, LoadTakesTheBackupSideOnlyWhenItWasSavedMoreOften) {
     std::optional<std::int64_t> mainCounter, backupCounter;
     int expectedPayd;  // main copies hold 1 paid gem, backups 2
   };
-  for (const Case c : {Case{7, 9, 2}, Case{9, 9, 1}, Case{9, 7, 1}, Case{std::nullopt, 9, 2}, Case{3, std::nullopt, 1}}) {
+  for (const Case c :
+       {Case{7, 9, 2}, Case{9, 9, 1}, Case{9, 7, 1}, Case{std::nullopt, 9, 2}, Case{3, std::nullopt, 1}}) {
     Restart();
     PlayerPrefs::DeleteAll();
     PlayerPrefs::Save();
@@ -174,8 +177,8 @@ TEST_F(WalletFixture, TheStoredFormsAreTheContractXmlAndTheListWrapper) {
   EXPECT_EQ(DataContractXml::DataToXML(Wallet{5, 7, 3}),
             "<Wallet xmlns=\"urn:quorvane:data-contract\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">"
             "<free>5</free><payd>7</payd><savedCounter>3</savedCounter></Wallet>");
-  EXPECT_EQ(WalletLogJson::ListToJson({{kNow, WalletLogType::Charge, 0, 100, 120, "LS.1"},
-                                       {kNow, WalletLogType::Consume, 3, 2, 0, ""}}),
+  EXPECT_EQ(WalletLogJson::ListToJson(
+                {{kNow, WalletLogType::Charge, 0, 100, 120, "LS.1"}, {kNow, WalletLogType::Consume, 3, 2, 0, ""}}),
             "{\"target\":[{\"date\":" + std::to_string(kNow) +
                 ",\"logType\":1,\"free\":0,\"payd\":100,\"price\":120.0,\"transactionId\":\"LS.1\"},"
                 "{\"date\":" +
@@ -189,9 +192,10 @@ TEST_F(WalletFixture, TextFormsRoundTripAndUnreadableTextsLeaveTheCachesAlone) {
   const std::string log = W::GetWalletLogDataString();
   const Wallet before = W::UserWallet();
 
-  for (const std::string& garbage : {std::string(), std::string("not base64 !"), TextCipher::Encipher("<Wallet"),
-                                     TextCipher::Encipher("<Other xmlns=\"urn:quorvane:data-contract\"/>"),
-                                     TextCipher::Encipher("<Wallet xmlns=\"urn:quorvane:data-contract\"><free>x</free></Wallet>")}) {
+  for (const std::string& garbage :
+       {std::string(), std::string("not base64 !"), TextCipher::Encipher("<Wallet"),
+        TextCipher::Encipher("<Other xmlns=\"urn:quorvane:data-contract\"/>"),
+        TextCipher::Encipher("<Wallet xmlns=\"urn:quorvane:data-contract\"><free>x</free></Wallet>")}) {
     EXPECT_FALSE(W::OverWriteWalletData(garbage));
     EXPECT_FALSE(W::OverWriteWalletLogData(garbage));
   }

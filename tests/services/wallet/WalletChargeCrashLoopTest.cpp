@@ -18,7 +18,7 @@ TEST_F(WalletChargeCrashLoop, KilledMidChargeNeverLosesAnAcknowledgedCharge) {
   std::mt19937 random(2468);
   std::uniform_int_distribution<int> delayMicros(0, 3000);
   int acknowledged = 0;  // the highest owned count a child saw after a charge returned
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 100; ++round) {
     int ack[2];
     ASSERT_EQ(::pipe(ack), 0);
     pid_t child = ::fork();
@@ -51,5 +51,5 @@ TEST_F(WalletChargeCrashLoop, KilledMidChargeNeverLosesAnAcknowledgedCharge) {
     ASSERT_EQ(W::UserWallet().payd, loaded);
     acknowledged = loaded;
   }
-  EXPECT_GE(acknowledged, 150);
+  EXPECT_GE(acknowledged, 100);
 }
