@@ -34,10 +34,16 @@ AnalyticsResult LocalAnalytics::CustomEvent(const AnalyticsEvent& event) {
   if (answer.kind == ScriptedAnswer::Kind::Fail) return AnalyticsResult::Unreachable;
   if (answer.kind == ScriptedAnswer::Kind::Refuse) return AnalyticsResult::InvalidData;
   if (event.name.empty()) return AnalyticsResult::InvalidData;
+  if (events_.size() >= MaxEventsInMemory) events_.erase(events_.begin(), events_.begin() + MaxEventsInMemory / 2);
   events_.push_back(event);
-  std::ofstream file(FilePath(), std::ios::app | std::ios::binary);
+  const std::filesystem::path path = FilePath();
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) > MaxFileBytes && !error) {
+    std::filesystem::rename(path, path.string() + ".1", error);
+  }
+  std::ofstream file(path, std::ios::app | std::ios::binary);
   if (file) file << ToJsonLine(event) << '\n';
-  if (!file) Log::Warning("an analytics event could not be written to {}", FilePath().string());
+  if (!file) Log::Warning("an analytics event could not be written to {}", path.string());
   return AnalyticsResult::Ok;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The analytics event service: named events with a few text, number or bool parameters.
 //
-// The local stand-in appends each event as one JSON line to "analytics.jsonl" in the data folder and keeps the
-// events of the run in memory for tests. A scripted failure or refusal makes the next sends of "CustomEvent"
+// The local stand-in appends each event as one JSON line to "analytics.jsonl" in the data folder (moved aside to
+// "analytics.jsonl.1" once it passes MaxFileBytes) and keeps the latest events of the run in memory for tests. A scripted failure or refusal makes the next sends of "CustomEvent"
 // answer with an error result and record nothing.
 
 #include <cstdint>
@@ -39,6 +39,8 @@ class Analytics {
 class LocalAnalytics final : public Analytics, public ServiceStandIn {
  public:
   static constexpr std::string_view FileName = "analytics.jsonl";
+  static constexpr std::uintmax_t MaxFileBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t MaxEventsInMemory = 10000;
 
   AnalyticsResult CustomEvent(const AnalyticsEvent& event) override;
 
