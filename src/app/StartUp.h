@@ -15,8 +15,8 @@ inline constexpr const char* kPersistentObjectPath = "DontDestroyObject";
 
 // The persistent object's template: the asset-bundle pump, which delivers the bundle loads every frame, the
 // sound manager, the language manager, the local notifications, the pump of the outside services' answers,
-// attribution, the remote version, the clock check and the cloud-store calls. A template registered before (a test's own)
-// is kept unless `replace`.
+// attribution, the remote version, the clock check and the cloud-store calls. A template registered before (a test's
+// own) is kept unless `replace`.
 void RegisterPersistentTemplate(bool replace = false);
 // Registers the template and creates the persistent object from it in the scene kept across loads, so it lives
 // for the whole run (voices silent on a fresh install). The launch hook makes it as one of its steps.

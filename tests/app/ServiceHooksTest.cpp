@@ -12,6 +12,7 @@
 #include "services/backend/Gs2RequestManager.h"
 #include "services/remote/URemoteManager.h"
 #include "services/time/TimeValidator.h"
+#include "services/transfer/NCMBRequestManager.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -32,17 +33,20 @@ TEST_F(ServiceHooks, TheCoreSaveWarningsReachTheAnalyticsServiceOnceInstalled) {
   EXPECT_EQ(analytics.Events()[1], (AnalyticsEvent{"DataLoadWarning", {{"state", std::string("NoFile_Old")}}}));
 }
 
-TEST_F(ServiceHooks, TheServiceSingletonsLiveOnThePersistentObject) {
+TEST_F(ServiceHooks, TheServiceSingletonsLiveOnThePersistentObjectAndTheLaunchAddsTheBackendAccount) {
   ScopedEngine engine;
+  app::RegisterPersistentTemplate(true);
   GameObject* persistent = app::CreatePersistentObjects();
   ASSERT_NE(persistent, nullptr);
-  app::AddServiceSingletons(*persistent);
-  app::AddServiceSingletons(*persistent);  // once each
   EXPECT_NE(persistent->GetComponent<ServicesUpdater>(), nullptr);
-  EXPECT_NE(persistent->GetComponent<Gs2RequestManager>(), nullptr);
   EXPECT_NE(persistent->GetComponent<AttributionManager>(), nullptr);
   EXPECT_NE(persistent->GetComponent<URemoteManager>(), nullptr);
   EXPECT_NE(persistent->GetComponent<TimeValidator>(), nullptr);
+  EXPECT_NE(persistent->GetComponent<NCMBRequestManager>(), nullptr);
+  EXPECT_EQ(persistent->GetComponent<Gs2RequestManager>(), nullptr);  // only the launch makes an account
+  app::AddBackendAccount();
+  app::AddBackendAccount();  // once
+  ASSERT_NE(persistent->GetComponent<Gs2RequestManager>(), nullptr);
   PlayerLoop::StepFrames(8, 1.0 / 60);  // the shared stand-ins answer through the pump
   EXPECT_TRUE(Gs2RequestManager::Instance()->HasSession());
   EXPECT_EQ(TimeValidator::Instance()->state(), TimeValidateState::Succeeded);
