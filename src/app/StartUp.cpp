@@ -79,6 +79,7 @@ void InstallLaunchHooks() {
   // A dialog scene that has only its placeholder still closes through the dialog queue.
   PlaceholderScreen::SetDialogCloseHandler([](GameScenes scene) { DialogScene::Closed(scene); });
   InstallServiceHooks();
+  InitializeAppSettings::hooks().initializeAnalytics = [] { AnalyticsManager::Initialize(); };
   InitializeAppSettings::hooks().changeVolumeVoice = [](float volume) {
     if (SoundManager::ExistsInstance()) SoundManager::Instance()->ChangeVolumeVoice(volume);
   };

@@ -23,7 +23,8 @@ void RegisterPersistentTemplate(bool replace = false);
 platform::GameObject* CreatePersistentObjects();
 
 // The launch hook's slots that the services built so far fill: the voice default (sound) and the notification
-// texts (localisation); and the core's save warnings, which go to the analytics service.
+// texts (localisation), the analytics start (the "Initialize" event); and the core's save warnings, which go
+// to the analytics service.
 void InstallLaunchHooks();
 void InstallServiceHooks();
 

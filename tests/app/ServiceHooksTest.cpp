@@ -10,6 +10,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionManager.h"
 #include "services/backend/Gs2RequestManager.h"
+#include "services/device/InitializeAppSettings.h"
 #include "services/remote/URemoteManager.h"
 #include "services/time/TimeValidator.h"
 #include "services/transfer/NCMBRequestManager.h"
@@ -19,7 +20,7 @@ using namespace qv::platform;
 
 using ServiceHooks = StorageFixture;
 
-TEST_F(ServiceHooks, TheCoreSaveWarningsReachTheAnalyticsServiceOnceInstalled) {
+TEST_F(ServiceHooks, TheCoreSaveWarningsAndTheLaunchReachTheAnalyticsServiceOnceInstalled) {
   LocalAnalytics analytics;
   Analytics* previous = AnalyticsManager::SetService(&analytics);
   app::InstallServiceHooks();
