@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/save/DataWarnings.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/text/SupportTexts.h"
@@ -14,15 +15,23 @@
 #include "platform/render/Particles.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/ServicesUpdater.h"
 #include "presentation/dialogs/DialogScene.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/sound/SoundManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AttributionManager.h"
+#include "services/backend/Gs2RequestManager.h"
 #include "services/device/BackButtonManager.h"
 #include "services/device/InitializeAppSettings.h"
 #include "services/device/LocalNotificationManager.h"
 #include "services/device/ScreenShotManager.h"
+#include "services/remote/URemoteManager.h"
+#include "services/time/TimeValidator.h"
+#include "services/transfer/NCMBRequestManager.h"
 
 namespace qv::app {
 
@@ -36,6 +45,11 @@ void RegisterPersistentTemplate(bool replace) {
     root.AddComponent<LocalNotificationManager>();
     root.AddComponent<BackButtonManager>();
     root.AddComponent<ScreenShotManager>();
+    root.AddComponent<ServicesUpdater>();
+    root.AddComponent<AttributionManager>();
+    root.AddComponent<URemoteManager>();
+    root.AddComponent<TimeValidator>();
+    root.AddComponent<NCMBRequestManager>();
   });
 }
 
@@ -47,12 +61,25 @@ platform::GameObject* CreatePersistentObjects() {
   return object;
 }
 
+void InstallServiceHooks() { DataWarnings::SetSender(&AnalyticsManager::SendDataWarning); }
+
+void AddBackendAccount() {
+  auto* updater = platform::FindObjectOfType<platform::ServicesUpdater>();
+  if (!updater) {
+    platform::Log::Warning("no persistent object: the backend account is not set up");
+    return;
+  }
+  if (!updater->gameObject().GetComponent<Gs2RequestManager>()) updater->gameObject().AddComponent<Gs2RequestManager>();
+}
+
 void InstallLaunchHooks() {
   InitializeAppSettings::hooks().setGenericBackAction = [](std::function<void()> action) {
     if (BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->SetGenericAction(std::move(action));
   };
   // A dialog scene that has only its placeholder still closes through the dialog queue.
   PlaceholderScreen::SetDialogCloseHandler([](GameScenes scene) { DialogScene::Closed(scene); });
+  InstallServiceHooks();
+  InitializeAppSettings::hooks().initializeAnalytics = [] { AnalyticsManager::Initialize(); };
   InitializeAppSettings::hooks().changeVolumeVoice = [](float volume) {
     if (SoundManager::ExistsInstance()) SoundManager::Instance()->ChangeVolumeVoice(volume);
   };
@@ -65,6 +92,7 @@ void Launch() {
   RegisterPersistentTemplate();
   InstallLaunchHooks();
   InitializeAppSettings::Initialize();
+  AddBackendAccount();
   GameSceneRegistry::RegisterAll();
   GameSceneRegistry::LoadLaunchScene();
 }

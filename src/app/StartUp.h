@@ -14,16 +14,23 @@ namespace qv::app {
 inline constexpr const char* kPersistentObjectPath = "DontDestroyObject";
 
 // The persistent object's template: the asset-bundle pump, which delivers the bundle loads every frame, the
-// sound manager, the language manager and the local notifications. A template registered before (a test's own)
-// is kept unless `replace`.
+// sound manager, the language manager, the local notifications, the pump of the outside services' answers,
+// attribution, the remote version, the clock check and the cloud-store calls. A template registered before (a test's
+// own) is kept unless `replace`.
 void RegisterPersistentTemplate(bool replace = false);
 // Registers the template and creates the persistent object from it in the scene kept across loads, so it lives
 // for the whole run (voices silent on a fresh install). The launch hook makes it as one of its steps.
 platform::GameObject* CreatePersistentObjects();
 
 // The launch hook's slots that the services built so far fill: the voice default (sound) and the notification
-// texts (localisation).
+// texts (localisation), the analytics start (the "Initialize" event); and the core's save warnings, which go
+// to the analytics service.
 void InstallLaunchHooks();
+void InstallServiceHooks();
+
+// The backend account manager on the persistent object: made by the launch only, as it creates an account in
+// the data folder on its first frame.
+void AddBackendAccount();
 
 // What runs before the first scene: the launch hook, the scene builders, then the launch scene is asked for.
 void Launch();

@@ -30,6 +30,9 @@ inline constexpr int AndroidApiLevel = 33;
 inline constexpr std::string_view AndroidApiLevelConfigName = "android_api_level";
 int AndroidApiLevelSetting();
 
+// The install-attribution service's API key for this app: 32 upper-case letters and digits.
+inline constexpr std::string_view AttributionApiKey = "QV7A2R9K4M1X8C3N6B5Z0L2P7W4T9H1J";
+
 // The key of the enciphered text form. Files written with one key cannot be read with another.
 inline constexpr std::string_view DefaultCipherKey = "plumTreeHorizonX";
 // The key's overrides, in the order they are looked at: this environment variable, then the line

@@ -12,6 +12,8 @@
 #include "services/device/ScreenRotationDialogManager.h"
 #include "services/device/ShareDialogManager.h"
 #include "services/device/WebViewDialogManager.h"
+#include "services/remote/VersionUpDialogManager.h"
+#include "services/review/ReviewRequestDialogManager.h"
 
 namespace qv {
 
@@ -26,6 +28,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ScreenRotationDialog, BuildScreenRotationDialog},
       {GameScenes::ShareDialog, BuildShareDialog},
       {GameScenes::WebViewDialog, BuildWebViewDialog},
+      {GameScenes::ReviewRequestDialog, BuildReviewRequestDialog},
+      {GameScenes::VersionUpDialog, BuildVersionUpDialog},
   };
   return builders;
 }

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "core/masterdata/TextCipher.h"
+#include "core/save/VorelStorageManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PlayerLoop.h"
+#include "platform/services/GameBackend.h"
+#include "platform/services/Reachability.h"
+#include "services/WalletFixture.h"
+#include "services/backend/Gs2RequestManager.h"
+
+using namespace qv;
+using namespace qv::platform;
+using W = GameMoneyWalletManager;
+
+namespace {
+
+class BackendReport : public WalletFixture {
+ protected:
+  void SetUp() override {
+    WalletFixture::SetUp();
+    W::SetConsumeReporter({});  // the real road: the backend manager
+    manager = GameObject::Create("Services")->AddComponent<Gs2RequestManager>();
+    manager->SetBackend(backend);
+  }
+  void TearDown() override {
+    Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+    WalletFixture::TearDown();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      PlayerLoop::StepFrame(1.0 / 60);
+      backend.Pump();
+    }
+  }
+
+  ScopedEngine engine;
+  LocalGameBackend backend;
+  Gs2RequestManager* manager = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BackendReport, TheFirstStartCreatesAnAccountAndPaidSpendingsReachTheServerWallet) {
+  Frames(6);
+  ASSERT_TRUE(manager->HasSession());
+  const std::string user = manager->Gs2UserId();
+  EXPECT_EQ(VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, "GS2AccountID"), user);
+  const std::string storedPass =
+      VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, "GS2AccountPASS");
+  EXPECT_NO_THROW(TextCipher::Decipher(storedPass));  // kept enciphered, never plain
+
+  backend.SetServerWallet(user, Gs2RequestManager::MONEY_NAME, Gs2RequestManager::MONEY_SLOT, {100, 0});
+  W::UserWallet() = Wallet{50, 30, 0};
+  ASSERT_TRUE(W::Consume(40, ConsumeType::CostumeGacha));
+  ASSERT_TRUE(W::Consume(20, ConsumeType::SpecialItem));  // free only: nothing reported
+  Frames(3);
+  EXPECT_EQ(backend.ServerConsumes(), (std::vector<LocalGameBackend::ConsumeRecord>{{user, 30, 3}}));
+  EXPECT_EQ(backend.ServerWallet(user, Gs2RequestManager::MONEY_NAME, Gs2RequestManager::MONEY_SLOT),
+            (BackendWallet{70, 0}));
+}
+
+TEST_F(BackendReport, AnUnreachableBackendLeavesTheLocalWalletAsSpent) {
+  Frames(6);
+  ASSERT_TRUE(manager->HasSession());
+  Reachability::Set(NetworkReachability::NotReachable);
+  W::UserWallet() = Wallet{0, 30, 0};
+  LogCapture log;
+  ASSERT_TRUE(W::Consume(10, ConsumeType::StageSkipUpgrade));
+  Frames(3);
+  EXPECT_EQ(W::UserWallet().payd, 20);
+  EXPECT_TRUE(backend.ServerConsumes().empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning, "the backend could not spend 10 paid gems: the network is not reachable"), 1u);
+}
+
+TEST_F(BackendReport, AStoredAccountIsUsedAndAnOldPlainPasswordStillLogsIn) {
+  // An account made on the server, its password stored plain as an older version did.
+  std::optional<BackendAccount> account;
+  backend.CreateAccount("mibo", [&](const BackendAnswer<BackendAccount>& a) { account = a.value; });
+  backend.Pump();
+  ASSERT_TRUE(account);
+  VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, "GS2AccountID", account->userId);
+  VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, "GS2AccountPASS", account->password);
+  Frames(6);
+  EXPECT_EQ(manager->Gs2UserId(), account->userId);
+  W::UserWallet() = Wallet{0, 5, 0};
+  backend.SetServerWallet(account->userId, Gs2RequestManager::MONEY_NAME, Gs2RequestManager::MONEY_SLOT, {5, 0});
+  ASSERT_TRUE(W::Consume(2, ConsumeType::SpecialItem));
+  Frames(6);
+  ASSERT_EQ(backend.ServerConsumes().size(), 1u);
+  EXPECT_EQ(backend.ServerConsumes()[0].count, 2);
+}
