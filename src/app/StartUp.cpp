@@ -23,6 +23,7 @@
 #include "services/device/InitializeAppSettings.h"
 #include "services/device/LocalNotificationManager.h"
 #include "services/device/ScreenShotManager.h"
+#include "services/device/ShareManager.h"
 
 namespace qv::app {
 
@@ -36,6 +37,7 @@ void RegisterPersistentTemplate(bool replace) {
     root.AddComponent<LocalNotificationManager>();
     root.AddComponent<BackButtonManager>();
     root.AddComponent<ScreenShotManager>();
+    root.AddComponent<ShareManager>();
   });
 }
 

@@ -54,8 +54,8 @@ inline constexpr platform::Color kButtonTextColor{1, 1, 1};
 enum class ButtonRole { Yes, No, Close, Other };
 
 struct ButtonSpec {
-  std::string name;   // the object's name ("YesButton", "NoButton", "CloseButton", ...)
-  std::string label;  // the caption
+  std::string name = {};   // the object's name ("YesButton", "NoButton", "CloseButton", ...)
+  std::string label = {};  // the caption
   ButtonRole role = ButtonRole::Other;
 };
 
