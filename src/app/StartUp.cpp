@@ -29,6 +29,7 @@
 #include "services/device/InitializeAppSettings.h"
 #include "services/device/LocalNotificationManager.h"
 #include "services/device/ScreenShotManager.h"
+#include "services/device/ShareManager.h"
 #include "services/remote/URemoteManager.h"
 #include "services/time/TimeValidator.h"
 #include "services/transfer/NCMBRequestManager.h"
@@ -50,6 +51,7 @@ void RegisterPersistentTemplate(bool replace) {
     root.AddComponent<URemoteManager>();
     root.AddComponent<TimeValidator>();
     root.AddComponent<NCMBRequestManager>();
+    root.AddComponent<ShareManager>();
   });
 }
 

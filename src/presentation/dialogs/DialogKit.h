@@ -54,18 +54,18 @@ inline constexpr platform::Color kButtonTextColor{1, 1, 1};
 enum class ButtonRole { Yes, No, Close, Other };
 
 struct ButtonSpec {
-  std::string name;   // the object's name ("YesButton", "NoButton", "CloseButton", ...)
-  std::string label;  // the caption
+  std::string name = {};   // the object's name ("YesButton", "NoButton", "CloseButton", ...)
+  std::string label = {};  // the caption
   ButtonRole role = ButtonRole::Other;
 };
 
 struct DialogSpec {
-  std::string name;  // the dialog's name, used for its objects
-  std::string title;
-  std::string body;
-  bool withList = false;            // a scrollable list area under the body
-  std::vector<ButtonSpec> buttons;  // laid out left to right along the bottom
-  bool withCloseCross = false;      // a small close button in the top-right corner ("CloseButton")
+  std::string name = {};  // the dialog's name, used for its objects
+  std::string title = {};
+  std::string body = {};
+  bool withList = false;                 // a scrollable list area under the body
+  std::vector<ButtonSpec> buttons = {};  // laid out left to right along the bottom
+  bool withCloseCross = false;           // a small close button in the top-right corner ("CloseButton")
   platform::Vector2 landscapeSize{760, 480};
   platform::Vector2 portraitSize{580, 640};
 };

@@ -97,6 +97,8 @@ void WebViewDialogManager::OnClosed() {
 void BuildWebViewDialog(Scene) {
   using namespace DialogKit;
   DialogView view = Build({.name = "WebViewDialog",
+                           .title = "",
+                           .body = "",
                            .buttons = {{"OpenButton", UiWord(kOpenId), ButtonRole::Yes},
                                        {"CloseButton", UiWord(kCloseId), ButtonRole::Close}},
                            .landscapeSize = {900, 560},
