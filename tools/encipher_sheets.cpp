@@ -3,8 +3,9 @@
 //   encipher_sheets <gamedata folder> <source>...
 //
 // A source "<Name>.json" (a JSON array of rows) is checked against its row class and written enciphered as
-// "<gamedata>/Data/<Name>.txt"; a base sheet is also written to the bundle folder as
-// "<gamedata>/AssetServer/Assets/Resource/AssetBundles/Data/<Name>.txt". A source "<Name>.txt" is a plain text
+// "<gamedata>/Data/<Name>.txt"; a base sheet also goes into a bundle of the asset server "<gamedata>/AssetServer"
+// under its asset name "Assets/Resource/AssetBundles/Data/<Name>.txt": the story sheets into the bundle "story",
+// the others into "data", with the server's bundle list naming both. A source "<Name>.txt" is a plain text
 // resource (such as DownloadDate), written enciphered to "<gamedata>/Data/<Name>.txt" with its outer spaces trimmed.
 // A source folder "<Name>/" is one sheet written in parts: the arrays of its "*.json" files, in file-name order,
 // are joined into the sheet <Name> (the word sheets are kept this way, one file per topic). In a word sheet an id
@@ -13,15 +14,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <set>
-#include <vector>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/masterdata/JsonHelper.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/TextCipher.h"
 #include "core/types/Const.h"
+#include "platform/io/AssetBundleFile.h"
 #include "platform/io/FileIO.h"
 
 namespace fs = std::filesystem;
@@ -73,7 +76,15 @@ nlohmann::json JoinParts(const fs::path& folder, const std::string& name) {
   return sheet;
 }
 
-void Encipher(const fs::path& source, const fs::path& gamedata) {
+// The bundle of a base sheet: the story texts (long, and read only when a scene plays) apart from the rules' data.
+std::string BundleOf(const std::string& sheet) {
+  return sheet.find("CutIn") != std::string::npos || sheet.starts_with("PlanterDiary") ? "story" : "data";
+}
+
+// The base sheets' enciphered texts by bundle, in the order of the sources.
+using BundleContents = std::map<std::string, platform::AssetBundleAssets>;
+
+void Encipher(const fs::path& source, const fs::path& gamedata, BundleContents& bundles) {
   const std::string name = source.filename().replace_extension().string();
   nlohmann::json sheet;
   if (fs::is_directory(source)) {
@@ -92,9 +103,8 @@ void Encipher(const fs::path& source, const fs::path& gamedata) {
 
   const std::string enciphered = TextCipher::Encipher(sheet.dump());
   platform::WriteFileAtomically(gamedata / "Data" / (name + ".txt"), enciphered);
-  if (IsBaseSheet(name)) {
-    platform::WriteFileAtomically(gamedata / "AssetServer" / SpreadsheetDataManager::BundleAssetName(name), enciphered);
-  }
+  if (IsBaseSheet(name))
+    bundles[BundleOf(name)].emplace_back(SpreadsheetDataManager::BundleAssetName(name), enciphered);
 }
 
 }  // namespace
@@ -107,8 +117,11 @@ int main(int argc, char** argv) {
   const fs::path gamedata = argv[1];
   try {
     fs::create_directories(gamedata / "Data");
-    fs::create_directories(gamedata / "AssetServer" / "Assets/Resource/AssetBundles/Data");
-    for (int i = 2; i < argc; ++i) Encipher(argv[i], gamedata);
+    BundleContents bundles;
+    for (int i = 2; i < argc; ++i) Encipher(argv[i], gamedata, bundles);
+    platform::AssetBundleFile::ServerList list{"Mibo", 1, {}};
+    for (auto& [name, assets] : bundles) list.bundles.push_back({name, std::move(assets)});
+    platform::AssetBundleFile::WriteServer(gamedata / "AssetServer", {list});
   } catch (const std::exception& error) {
     std::cerr << "encipher_sheets: " << error.what() << "\n";
     return 1;

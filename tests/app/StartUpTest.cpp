@@ -14,6 +14,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/text/SupportTexts.h"
 #include "core/types/Const.h"
+#include "platform/AssetServerFixture.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/FileIO.h"
@@ -55,11 +56,12 @@ fs::path TempFolder(const std::string& name) {
 TEST(StartUp, ThePersistentObjectDeliversBundleLoadsIssuedFromScenesForTheWholeRun) {
   ScopedEngine engine;
   auto folder = TempFolder("bundles");
-  fs::create_directories(folder / "Assets/Data");
-  WriteFileAtomically(folder / "Assets/Data/A.txt", "alpha");
+  AssetBundleFile::WriteServer(folder / "server", {{"Mibo", 1, {{"data", {{"Assets/Data/A.txt", "alpha"}}}}}});
   AssetBundles& bundles = AssetBundles::Shared();
   auto previousFolder = bundles.ServerFolder();
-  bundles.SetServerFolder(folder);
+  bundles.SetServerFolder(folder / "server");
+  bundles.SetCacheFolder(folder / "cache");
+  ASSERT_TRUE(platform::testing::DownloadEverything(bundles));
 
   GameObject* kept = app::CreatePersistentObjects();
   ASSERT_NE(kept, nullptr);
@@ -103,6 +105,7 @@ TEST(StartUp, ThePersistentObjectDeliversBundleLoadsIssuedFromScenesForTheWholeR
   EXPECT_EQ(bundles.PendingCount(), 0u);
 
   bundles.SetServerFolder(previousFolder);
+  bundles.SetCacheFolder({});
   fs::remove_all(folder);
 }
 

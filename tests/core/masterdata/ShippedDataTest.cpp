@@ -15,6 +15,7 @@
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/types/Const.h"
+#include "platform/AssetServerFixture.h"
 
 using namespace qv;
 
@@ -23,11 +24,14 @@ namespace {
 class ShippedData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    cache_ = platform::testing::FreshTempFolder("shipped-cache");
+    bundles_.SetCacheFolder(cache_);
     manager_ = new SpreadsheetDataManager(SpreadsheetDataManager::DefaultBuiltInFolder(), bundles_);
   }
   static void TearDownTestSuite() {
     delete manager_;
     manager_ = nullptr;
+    std::filesystem::remove_all(cache_);
   }
 
   template <class T>
@@ -57,11 +61,16 @@ class ShippedData : public ::testing::Test {
 
   static inline platform::AssetBundles bundles_{platform::AssetBundles::DefaultServerFolder()};
   static inline SpreadsheetDataManager* manager_ = nullptr;
+  static inline std::filesystem::path cache_;
 };
 
 }  // namespace
 
-TEST_F(ShippedData, EveryBaseSheetLoadsFromTheBundleFolder) {
+TEST_F(ShippedData, EveryBaseSheetDownloadsFromTheAssetServerAndLoadsFromTheCache) {
+  ASSERT_TRUE(platform::testing::DownloadEverything(bundles_));
+  for (const SheetData& sheet : Const::BaseSheetNameList)
+    EXPECT_TRUE(bundles_.ExistsAsset(SpreadsheetDataManager::BundleAssetName(sheet.name))) << sheet.name;
+  EXPECT_TRUE(bundles_.ExistsAsset("Assets/Resource/AssetBundles/Data/CharacterData.txt"));
   int success = 0, fail = 0;
   manager_->LoadAssetBundle([&] { ++success; }, [&] { ++fail; });
   bundles_.Update();

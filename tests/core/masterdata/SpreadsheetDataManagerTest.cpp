@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "core/masterdata/EnemyRows.h"
@@ -8,6 +10,7 @@
 #include "core/masterdata/StageRows.h"
 #include "core/masterdata/TextCipher.h"
 #include "core/types/Const.h"
+#include "platform/AssetServerFixture.h"
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
 
@@ -31,6 +34,7 @@ class SheetFolders : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_ / "Data");
     bundles_.SetServerFolder(root_ / "Server");
+    bundles_.SetCacheFolder(root_ / "Cache");
     WriteBuiltIn("DownloadDate", "2024-06-01");
     for (const auto& sheet : Const::BaseSheetNameList) WriteBundle(sheet.name, TextCipher::Encipher("[]"));
   }
@@ -39,11 +43,20 @@ class SheetFolders : public ::testing::Test {
   void WriteBuiltIn(const std::string& name, const std::string& plain) {
     WriteFile(root_ / "Data" / (name + ".txt"), TextCipher::Encipher(plain));
   }
-  void WriteBundle(const std::string& name, const std::string& enciphered) {
-    WriteFile(root_ / "Server" / SpreadsheetDataManager::BundleAssetName(name), enciphered);
+  // Puts the sheet into the server's bundle and fetches the bundle into the cache.
+  void WriteBundle(const std::string& name, const std::optional<std::string>& enciphered) {
+    if (enciphered)
+      bundled_[SpreadsheetDataManager::BundleAssetName(name)] = *enciphered;
+    else
+      bundled_.erase(SpreadsheetDataManager::BundleAssetName(name));
+    platform::AssetBundleAssets assets(bundled_.begin(), bundled_.end());
+    platform::AssetBundleFile::WriteServer(root_ / "Server", {{"Mibo", 1, {{"data", assets}}}});
+    bundles_.SetServerFolder(root_ / "Server");  // a new list to fetch
+    ASSERT_TRUE(platform::testing::DownloadEverything(bundles_));
   }
 
   fs::path root_;
+  std::map<std::string, std::string> bundled_;
   platform::AssetBundles bundles_{""};
 };
 
@@ -108,7 +121,7 @@ TEST_F(SheetFolders, BundleFailuresCallFailOnceAndKeepBadSheetsOut) {
   WriteBundle("EnemyData", TextCipher::Encipher(R"([{"id":"boss"}])"));         // wrong field type
   WriteBundle("BossData", TextCipher::Encipher("[]").substr(0, 30));            // truncated base64
   bundles_.InjectFailure(SpreadsheetDataManager::BundleAssetName("AreaData"));  // the service reports a failure
-  fs::remove(root_ / "Server" / SpreadsheetDataManager::BundleAssetName("QuestData"));
+  WriteBundle("QuestData", std::nullopt);                                       // not in the bundle
   SpreadsheetDataManager manager(root_ / "Data", bundles_);
 
   LogCapture log;
