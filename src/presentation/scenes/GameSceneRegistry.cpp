@@ -14,6 +14,7 @@
 #include "services/device/WebViewDialogManager.h"
 #include "services/remote/VersionUpDialogManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
+#include "services/download/AssetBundleDownloadScene.h"
 
 namespace qv {
 
@@ -30,6 +31,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::WebViewDialog, BuildWebViewDialog},
       {GameScenes::ReviewRequestDialog, BuildReviewRequestDialog},
       {GameScenes::VersionUpDialog, BuildVersionUpDialog},
+      {GameScenes::AssetBundleDownload, BuildAssetBundleDownloadScene},
   };
   return builders;
 }
