@@ -140,8 +140,14 @@ void AssetBundles::DownloadListsIfNeeded(float timeOutSeconds, Action succeeded,
 }
 
 const std::vector<AssetBundleList>& AssetBundles::Lists() const {
+  // The data folder can change under a default cache (a run's --data-dir, a test's folder): its lists then.
+  if (cacheFolder_.empty() && lists_ && listsFolder_ != CacheFolder()) {
+    lists_.reset();
+    listsFetched_ = false;
+  }
   if (!lists_) {
     lists_.emplace();
+    listsFolder_ = CacheFolder();
     const auto path = CacheFolder() / AssetBundleFile::kListFileName;
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
@@ -170,6 +176,7 @@ bool AssetBundles::StepLists(ListRequest& request, double seconds) {
       request.failed(Error(AssetBundleFile::kListFileName, std::move(kind), std::move(reason), status));
     return true;
   };
+  (void)Lists();  // forgets lists of another data folder
   if (listsFetched_) {
     if (request.succeeded) request.succeeded();
     return true;
@@ -197,6 +204,7 @@ bool AssetBundles::StepLists(ListRequest& request, double seconds) {
     Log::Warning("The bundle list could not be kept in the cache: {}", e.what());
   }
   lists_ = std::move(lists);
+  listsFolder_ = CacheFolder();
   listsFetched_ = true;
   if (request.succeeded) request.succeeded();
   return true;

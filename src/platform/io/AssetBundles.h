@@ -167,7 +167,8 @@ class AssetBundles {
   double bytesPerSecond_ = kDefaultBytesPerSecond;
 
   mutable std::optional<std::vector<AssetBundleList>> lists_;  // read from the cache on first use
-  bool listsFetched_ = false;                                  // fetched from the server in this run
+  mutable std::filesystem::path listsFolder_;                  // the cache folder they belong to
+  mutable bool listsFetched_ = false;                          // fetched from the server in this run
   std::map<std::string, std::unique_ptr<LoadedBundle>, std::less<>> loaded_;
 
   std::deque<Request> pending_;

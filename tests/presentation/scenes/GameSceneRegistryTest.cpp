@@ -24,7 +24,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{Story,
                                                                         Title,
                                                                         DownloadConfirmDialog,
-                                                                        AssetBundleDownload,
                                                                         AssetBundleDownloadFailedDialog,
                                                                         AssetBundleLoadFailedDialog,
                                                                         CutIn,

@@ -5,6 +5,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
+#include "platform/io/AssetBundles.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -22,6 +23,12 @@ namespace {
 
 class PlaceholderWalk : public qv::testing::LaunchedGame {
  protected:
+  // The download screen fetches the game's bundles into the test's data folder.
+  void BeforeLaunch() override {
+    auto* kept = GameObject::Create("Bundles");
+    kept->AddComponent<AssetBundleUpdater>();
+    DontDestroyOnLoad(kept);
+  }
   // Presses the button of the newest placeholder of that scene.
   void Press(GameScenes scene) {
     Button* found = nullptr;
@@ -47,6 +54,14 @@ TEST_F(PlaceholderWalk, TheFullScreensLeadAlongTheFlowWithAFadeBetweenEach) {
     } else {
       Press(*GameScenesFromName(Active()));
     }
+    if (Active() == "AssetBundleDownload") {
+      // The download screen moves on by itself once the bundles and sheets are in.
+      for (int i = 0; i < 600 && Active() != "Main"; ++i) Frames(1);
+      EXPECT_EQ(Active(), "Main");
+      Frames(60);
+      continue;
+    }
+    Press(*GameScenesFromName(Active()));
     Frames(10);
     EXPECT_GT(FadeManager::Instance()->fadeAlpha(), 0.3f);  // fading out
     Frames(60);
