@@ -15,6 +15,10 @@
 #include "services/remote/VersionUpDialogManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
 #include "services/download/AssetBundleDownloadScene.h"
+#include "services/download/AssetBundleFailureDialogs.h"
+#include "services/download/DeleteCacheConfirmDialogManager.h"
+#include "services/download/DeleteCacheResultDialogManager.h"
+#include "services/download/DownloadConfirmDialogManager.h"
 
 namespace qv {
 
@@ -32,6 +36,11 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ReviewRequestDialog, BuildReviewRequestDialog},
       {GameScenes::VersionUpDialog, BuildVersionUpDialog},
       {GameScenes::AssetBundleDownload, BuildAssetBundleDownloadScene},
+      {GameScenes::DownloadConfirmDialog, BuildDownloadConfirmDialog},
+      {GameScenes::DeleteCacheConfirmDialog, BuildDeleteCacheConfirmDialog},
+      {GameScenes::DeleteCacheResultDialog, BuildDeleteCacheResultDialog},
+      {GameScenes::AssetBundleDownloadFailedDialog, BuildAssetBundleDownloadFailedDialog},
+      {GameScenes::AssetBundleLoadFailedDialog, BuildAssetBundleLoadFailedDialog},
   };
   return builders;
 }

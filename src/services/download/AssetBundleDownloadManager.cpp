@@ -13,31 +13,14 @@
 #include "platform/services/Reachability.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "services/download/DownloadServices.h"
 
 namespace qv {
 
 namespace {
-struct Services {
-  platform::AssetBundles* bundles = nullptr;
-  SpreadsheetDataManager* sheets = nullptr;
-};
-Services& ServiceSetting() {
-  static Services services;
-  return services;
-}
-platform::AssetBundles& Bundles() {
-  auto* bundles = ServiceSetting().bundles;
-  return bundles ? *bundles : platform::AssetBundles::Shared();
-}
-SpreadsheetDataManager& Sheets() {
-  auto* sheets = ServiceSetting().sheets;
-  return sheets ? *sheets : SpreadsheetDataManager::Instance();
-}
+platform::AssetBundles& Bundles() { return DownloadServices::Bundles(); }
+SpreadsheetDataManager& Sheets() { return DownloadServices::Sheets(); }
 }  // namespace
-
-void AssetBundleDownloadManager::SetServices(platform::AssetBundles* bundles, SpreadsheetDataManager* sheets) {
-  ServiceSetting() = Services{bundles, sheets};
-}
 
 float AssetBundleDownloadManager::TimeOutSeconds(int retryCount) {
   return timeOutSecArray[static_cast<std::size_t>(std::clamp(retryCount, 0, MaxRetryCount))];

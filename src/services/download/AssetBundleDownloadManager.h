@@ -55,9 +55,6 @@ class AssetBundleDownloadManager : public platform::Component {
   // more and runs `retry`.
   static void RetryRule(const std::function<void()>& retry, const std::function<void()>& end);
 
-  // The services the screen works with (the game's own unless set; tests set theirs, null restores the game's).
-  static void SetServices(platform::AssetBundles* bundles, SpreadsheetDataManager* sheets);
-
   void Start() override;
 
   enum class Connection { Offline, Online };

@@ -23,9 +23,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
   EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{Story,
                                                                         Title,
-                                                                        DownloadConfirmDialog,
-                                                                        AssetBundleDownloadFailedDialog,
-                                                                        AssetBundleLoadFailedDialog,
                                                                         CutIn,
                                                                         FailedDialog,
                                                                         NewArea,
@@ -71,8 +68,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         PresentCostumeDialog,
                                                                         QuestRetreatDialog,
                                                                         TimeValidateDialog,
-                                                                        DeleteCacheConfirmDialog,
-                                                                        DeleteCacheResultDialog,
                                                                         DebugOption}));
 }
 

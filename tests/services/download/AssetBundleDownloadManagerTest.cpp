@@ -24,6 +24,7 @@
 #include "presentation/scenes/TransitionManager.h"
 #include "services/download/AssetBundleDownloadManager.h"
 #include "services/download/AssetBundleWeight.h"
+#include "services/download/DownloadServices.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -82,7 +83,7 @@ class DownloadFlow : public platform::testing::HeadlessScreen {
     cache = Application::PersistentDataPath() / "cache";
     bundles = std::make_unique<AssetBundles>(AssetBundles::DefaultServerFolder(), cache);
     sheets = std::make_unique<SpreadsheetDataManager>(SpreadsheetDataManager::DefaultBuiltInFolder(), *bundles);
-    AssetBundleDownloadManager::SetServices(bundles.get(), sheets.get());
+    DownloadServices::Set(bundles.get(), sheets.get());
     GameSceneRegistry::RegisterAll();
     GameSceneRegistry::LoadLaunchScene();
     auto* kept = GameObject::Create("Bundles");
@@ -93,7 +94,7 @@ class DownloadFlow : public platform::testing::HeadlessScreen {
   }
   void TearDown() override {
     HeadlessScreen::TearDown();
-    AssetBundleDownloadManager::SetServices(nullptr, nullptr);
+    DownloadServices::Set(nullptr, nullptr);
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     sheets.reset();
     bundles.reset();
@@ -209,7 +210,7 @@ TEST_F(DownloadFlow, TheOfflineCacheDecides) {
   Reachability::Set(NetworkReachability::NotReachable);
   AssetBundles nextRun(fs::path("/nonexistent"), cache);
   SpreadsheetDataManager nextSheets(SpreadsheetDataManager::DefaultBuiltInFolder(), nextRun);
-  AssetBundleDownloadManager::SetServices(&nextRun, &nextSheets);
+  DownloadServices::Set(&nextRun, &nextSheets);
   auto* updater = GameObject::Create("NextRunBundles");
   updater->AddComponent<AssetBundleUpdater>(nextRun);
   DontDestroyOnLoad(updater);
@@ -217,7 +218,7 @@ TEST_F(DownloadFlow, TheOfflineCacheDecides) {
   ASSERT_TRUE(RunUntil([] { return Active() == "Main"; }, 60));
   EXPECT_FALSE(LocalCacheManager::Exists(Const::AssetBundleDownloadFailedTag));
   EXPECT_TRUE(nextSheets.ExistsDataList(Const::StageDataSheet));
-  AssetBundleDownloadManager::SetServices(bundles.get(), sheets.get());
+  DownloadServices::Set(bundles.get(), sheets.get());
   Destroy(updater);
 }
 
