@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/masterdata/JsonHelper.h"
@@ -19,6 +20,7 @@
 #include "core/masterdata/SheetData.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Resources.h"
+#include "platform/render/Sprite.h"
 
 namespace qv {
 
@@ -106,6 +108,18 @@ class AssetLoader {
   platform::GameObject* LoadTemplate(std::string_view assetName) const;
   std::optional<std::filesystem::path> LoadSprite(std::string_view assetName) const;
   std::optional<platform::TextAsset> LoadText(std::string_view assetName) const;
+  // The asset by the kind asked for: GameObject (the template, or null), Sprite (or null), TextAsset (optional).
+  template <class T>
+  auto LoadAsset(std::string_view assetName) const {
+    if constexpr (std::is_same_v<T, platform::GameObject>)
+      return LoadTemplate(assetName);
+    else if constexpr (std::is_same_v<T, platform::Sprite>)
+      return platform::Sprite::Find(AssetPath(assetName));
+    else if constexpr (std::is_same_v<T, platform::TextAsset>)
+      return LoadText(assetName);
+    else
+      static_assert(sizeof(T) == 0, "an asset pack holds templates, sprites and texts");
+  }
 
  private:
   std::string assetBundleName_;
