@@ -94,6 +94,42 @@ TEST_F(HeadlessLaunch, AReturningPlayerGoesStraightToTheDownload) {
   EXPECT_FALSE(log.Contains(LogLevel::Info, "Story に遷移しました。"));
 }
 
+TEST_F(HeadlessLaunch, AReturningPlayersFirstStartDownloadsWithTheGaugeRunningAndTheSecondStartsFromTheCache) {
+  qv::platform::Application::SetPersistentDataPath(options.dataDir);
+  qv::VorelStorageManager::Save(qv::VorelStorageFilename::Main_Data, qv::Const::GameDataTag, std::string("saved"));
+  qv::VorelStorageManager::Reset();
+  const fs::path cache = fs::path(options.dataDir) / qv::platform::AssetBundles::kCacheFolderName;
+
+  // Stopped half-way: the gauge and its text are on screen, part of the bundles is in the cache.
+  {
+    LogCapture log;
+    auto frame = Run(1.4, "download-mid.png");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "AssetBundleDownload に遷移しました。"));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
+    EXPECT_TRUE(fs::exists(cache / "AssetBundleList.json"));
+    EXPECT_FALSE(fs::exists(cache / "data.bundle"));
+    EXPECT_GT(frame->GetPixel(320, 200).b, 0.5f);  // the sky, faded in
+  }
+  // The next start fetches what is missing and enters the main stage.
+  {
+    LogCapture log;
+    ASSERT_TRUE(Run(5, "main.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
+    EXPECT_TRUE(fs::exists(cache / "data.bundle"));
+    EXPECT_TRUE(fs::exists(cache / "story.bundle"));
+  }
+  // With everything cached, the start goes through the download screen to the main stage in a moment.
+  const auto written = fs::last_write_time(cache / "data.bundle");
+  {
+    LogCapture log;
+    ASSERT_TRUE(Run(0.6, "cached.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "AssetBundleDownload に遷移しました。"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
+    EXPECT_EQ(fs::last_write_time(cache / "data.bundle"), written);
+  }
+}
+
 namespace {
 
 fs::path FreshFolder(const std::string& name) {

@@ -525,6 +525,23 @@ void AssetBundles::Update(double seconds) { Run(0, false, seconds); }
 
 void AssetBundles::UpdateFrame(int frame, double seconds) { Run(frame, true, seconds); }
 
+void AssetBundleUpdater::OnDestroy() { bundles_->Abandon(); }
+
+void AssetBundles::Abandon() {
+  pending_.clear();
+  listRequests_.clear();
+  resets_.clear();
+  for (auto& preload : preloads_) {
+    for (auto& transfer : preload->transfers) {
+      if (!transfer.started || transfer.finished) continue;
+      transfer.out.reset();
+      std::error_code error;
+      std::filesystem::remove(transfer.partPath, error);
+    }
+  }
+  preloads_.clear();
+}
+
 void AssetBundleUpdater::Update() { bundles_->UpdateFrame(Time::frameCount(), Time::unscaledDeltaTime()); }
 
 void AssetBundles::Run(int frame, bool byFrame, double seconds) {

@@ -128,6 +128,8 @@ class AssetBundles {
   void Update(double seconds = 0);
   // The frame loop's use: the requests issued in frames before `frame`, with the frame's time.
   void UpdateFrame(int frame, double seconds);
+  // Drops every request without answering it, and the parts of unfinished transfers: the run that asked is over.
+  void Abandon();
 
   // ---- Faults for tests (until cleared) ----
   // Every later load of `assetName` fails.
@@ -184,10 +186,12 @@ class AssetBundles {
 };
 
 // Runs an AssetBundles service in each frame's Update (the requests issued in an earlier frame).
+// When it goes (the end of a run), the requests it would have run are dropped.
 class AssetBundleUpdater : public Component {
  public:
   explicit AssetBundleUpdater(AssetBundles& bundles = AssetBundles::Shared()) : bundles_(&bundles) {}
   void Update() override;
+  void OnDestroy() override;
 
  private:
   AssetBundles* bundles_;
