@@ -46,6 +46,13 @@ TEST_F(PlaceholderWalk, TheFullScreensLeadAlongTheFlowWithAFadeBetweenEach) {
   ASSERT_EQ(Active(), "Story");
   for (GameScenes next :
        {GameScenes::Title, GameScenes::AssetBundleDownload, GameScenes::Main, GameScenes::Ending, GameScenes::Title}) {
+    if (Active() == ToString(GameScenes::AssetBundleDownload)) {
+      // The download screen moves on by itself once the bundles and sheets are in.
+      for (int i = 0; i < 600 && Active() != ToString(next); ++i) Frames(1);
+      EXPECT_EQ(Active(), ToString(next));
+      Frames(60);
+      continue;
+    }
     if (Active() == ToString(GameScenes::Main)) {
       // The main scene has its own screen: it leads to the ending when the last boss falls, so the walk goes on
       // the way that victory will.
@@ -54,14 +61,6 @@ TEST_F(PlaceholderWalk, TheFullScreensLeadAlongTheFlowWithAFadeBetweenEach) {
     } else {
       Press(*GameScenesFromName(Active()));
     }
-    if (Active() == "AssetBundleDownload") {
-      // The download screen moves on by itself once the bundles and sheets are in.
-      for (int i = 0; i < 600 && Active() != "Main"; ++i) Frames(1);
-      EXPECT_EQ(Active(), "Main");
-      Frames(60);
-      continue;
-    }
-    Press(*GameScenesFromName(Active()));
     Frames(10);
     EXPECT_GT(FadeManager::Instance()->fadeAlpha(), 0.3f);  // fading out
     Frames(60);

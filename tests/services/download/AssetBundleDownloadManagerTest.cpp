@@ -219,7 +219,7 @@ TEST_F(DownloadFlow, TheOfflineCacheDecides) {
   EXPECT_FALSE(LocalCacheManager::Exists(Const::AssetBundleDownloadFailedTag));
   EXPECT_TRUE(nextSheets.ExistsDataList(Const::StageDataSheet));
   DownloadServices::Set(bundles.get(), sheets.get());
-  Destroy(updater);
+  DestroyImmediate(updater);  // before the service it runs goes
 }
 
 TEST_F(DownloadFlow, ThreeListFailuresWaitThreeTenAndTwentySecondsThenTheTitleShowsTheFailure) {
