@@ -14,7 +14,7 @@ CREAM, CREAM_DARK, CREAM_LINE = "#FFF9EC", "#F1E2C2", "#E8CFA0"
 # Nine-slice pieces: drawn in pixels; every edge is the same all along, so the middle stretches cleanly ---------
 
 def panel(w, h, radius, fill, dark, edge=6, drop_px=8, inner=None, gloss=True):
-    """A rounded panel: ink edge, a shade band along the bottom, an optional inner line and a gloss strip on top."""
+    """A rounded panel for nine-slice use (keep the corners inside the border the code cuts at): ink edge, a shade band along the bottom, an optional inner line and a gloss strip on top."""
     a = Art(w, h, view=w, outline_px=1)
     e = edge / 2
     a.raw(f'<rect x="{f(e)}" y="{f(e)}" width="{f(w - edge)}" height="{f(h - edge)}" rx="{f(radius)}" fill="{dark}" '
@@ -30,20 +30,20 @@ def panel(w, h, radius, fill, dark, edge=6, drop_px=8, inner=None, gloss=True):
     if inner:
         i = edge + 8
         a.raw(f'<rect x="{f(i)}" y="{f(i)}" width="{f(w - 2 * i)}" height="{f(h - 2 * i - drop_px)}" rx="{f(radius - i + e)}" '
-              f'fill="none" stroke="{inner}" stroke-width="3" stroke-dasharray="10 8" stroke-linecap="round"/>')
+              f'fill="none" stroke="{inner}" stroke-width="3"/>')
     return a
 
 
 def dialog_frame_svg():
-    return panel(192, 192, 40, CREAM, CREAM_DARK, inner=CREAM_LINE, gloss=False).text()
+    return panel(192, 192, 32, CREAM, CREAM_DARK, inner=CREAM_LINE, gloss=False).text()
 
 
 def dialog_header_svg():
-    return panel(192, 96, 30, base("orange"), shade("orange"), drop_px=7).text()
+    return panel(192, 96, 22, base("orange"), shade("orange"), drop_px=7).text()
 
 
 def button_svg(hue, w=192, h=80):
-    return panel(w, h, 30, base(hue), shade(hue)).text()
+    return panel(w, h, 22, base(hue), shade(hue)).text()
 
 
 def close_button_svg(px=64):

@@ -190,6 +190,43 @@ TEST(BuiltArt, BackgroundTilesMeetSeamlessly) {
   EXPECT_GE(checked, 60);
 }
 
+// The screen pieces cut in nine: inside its border every row (and every column) repeats its neighbour, so the
+// middle and the edges stretch without smearing a detail.
+TEST(BuiltArt, SlicedPiecesRepeatInsideTheirBorders) {
+  const fs::path root = Resources::BuiltRoot();
+  const std::pair<const char*, int> pieces[] = {
+      {"UI/Dialog/Frame", 48},          {"UI/Dialog/Header", 36},        {"UI/Dialog/ListWell", 32},
+      {"UI/Buttons/ButtonYes", 32},     {"UI/Buttons/ButtonNo", 32},     {"UI/Buttons/ButtonBlue", 32},
+      {"UI/Buttons/ButtonOrange", 32},  {"UI/Gauges/GaugeFrame", 26},    {"UI/Gauges/GaugeFillHp", 18},
+      {"UI/Gauges/GaugeFillSkill", 18}, {"UI/Gauges/GaugeFillTime", 18}, {"UI/Gauges/GaugeFillStage", 18}};
+  auto same = [](Color p, Color q) {
+    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) < 0.02f;
+  };
+  for (const auto& [path, border] : pieces) {
+    SCOPED_TRACE(path);
+    auto texture = Texture::Load(root / (std::string(path) + ".png"));
+    ASSERT_TRUE(texture);
+    const int w = texture->Width(), h = texture->Height();
+    ASSERT_GT(w, 2 * border);
+    int columns = 0, rows = 0;
+    for (int x = border + 1; x < w - border; ++x)
+      for (int y = 0; y < h; ++y)
+        if (!same(texture->GetPixel(x, y), texture->GetPixel(border, y))) {
+          ++columns;
+          break;
+        }
+    if (h > 2 * border)
+      for (int y = border + 1; y < h - border; ++y)
+        for (int x = 0; x < w; ++x)
+          if (!same(texture->GetPixel(x, y), texture->GetPixel(x, border))) {
+            ++rows;
+            break;
+          }
+    EXPECT_EQ(columns, 0) << "columns inside the border differ";
+    EXPECT_EQ(rows, 0) << "rows inside the border differ";
+  }
+}
+
 TEST(BuiltArt, ResourcesFindTheBuiltImages) {
   auto file = Resources::SpritePath("enemies/puffball");  // any case, like every resource path
   ASSERT_TRUE(file);
