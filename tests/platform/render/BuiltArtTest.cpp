@@ -113,7 +113,8 @@ TEST(BuiltArt, EveryImageDecodesShowsSomethingAndLandsOnTheContactSheet) {
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
-// Three areas as a landscape stage would stack them (sky, far ground, ground, the hero, a companion, an enemy),
+// Three areas as a landscape stage would stack them (sky, far ground, ground, the hero, a companion, an enemy,
+// shots, a hit and points),
 // written to build/<preset>/art-stage-preview.png: the layers must meet and the figures must read in front.
 TEST(BuiltArt, StagePreviewStacksTheLayers) {
   const fs::path root = Resources::BuiltRoot();
@@ -144,7 +145,13 @@ TEST(BuiltArt, StagePreviewStacksTheLayers) {
         {std::string("Backgrounds/Grounds/ground_") + area.theme, {0, groundTop}},
         {"Companions/FoxKit", {150, groundTop + 52 - 128}},
         {"MiboSprites/MiboDefault", {260, groundTop + 56 - 160}},
-        {std::string("Enemies/") + area.enemy, {800, groundTop + 56 - 160}}};
+        {std::string("Enemies/") + area.enemy, {800, groundTop + 56 - 160}},
+        // A moment of the fight: the hero's and the fox's shots on the way, one landing, points flying home.
+        {"Bullets/MiboBullet", {470, groundTop - 90}},
+        {"Bullets/CompanionFox", {400, groundTop - 170}},
+        {"Effects/HitEffect", {760, groundTop - 110}},
+        {"Points/PointEffect", {640, groundTop - 200}},
+        {"Points/PointEffectSmall", {560, groundTop - 240}}};
     if (i == 0) {
       layers.insert(layers.begin() + 1, {"Backgrounds/Skys/sky_a_b", {0, groundTop + 140 - 1400}});
       layers.insert(layers.begin() + 2, {"Backgrounds/Skys/sky_a_c", {0, groundTop + 140 - 1400}});
