@@ -16,8 +16,10 @@ sys.path.insert(0, os.path.join(HERE, "art"))
 import backgrounds  # noqa: E402
 import companions  # noqa: E402
 import creatures  # noqa: E402
+import effects  # noqa: E402
 import hero  # noqa: E402
 import items  # noqa: E402
+import ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -70,6 +72,8 @@ def build():
         if row.get("bulletName"):
             out[f"CostumeBullets/{row['bulletName']}"] = items.COSTUME_BULLETS[row["bulletName"]](row["bulletName"])
     out.update(backgrounds.all_backgrounds())
+    out.update(effects.all_effects())
+    out.update(ui.all_ui())
     return out
 
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,4 +120,28 @@ TEST_F(ShippedArt, EveryCriticalCostumeAndAccessoryHasItsSprites) {
   ExpectArt("costume icon", icons);
   ExpectArt("costume bullet", bullets);
   ExpectArt("accessory icon", accessories);
+}
+
+// The fixed names the scenes load (listed in assets/art/STYLE.md under "Names the code uses").
+TEST_F(ShippedArt, EveryShotEffectAndScreenPieceTheCodeNamesHasItsSprite) {
+  auto under = [](const std::string& folder, std::initializer_list<const char*> names) {
+    std::vector<std::string> paths;
+    for (const char* name : names) paths.push_back(folder + name);
+    return paths;
+  };
+  ExpectArt("bullet", under("Bullets/", {"MiboBullet", "LaserBeam", "MachineGunBullet", "CutterBullet", "CompanionFox",
+                                         "CompanionOwl", "CompanionTurtle", "CompanionBunny", "CompanionDragon"}));
+  ExpectArt("effect",
+            under("Effects/", {"HitEffect", "BossAttackHitEffect", "DeadEffect", "DeadFastEffect", "TouchEffect"}));
+  ExpectArt("point", under("Points/", {"PointEffect", "PointEffectSmall", "AddPointEffect"}));
+  ExpectArt("dialog", under("UI/Dialog/", {"Frame", "Header", "ListWell"}));
+  ExpectArt("button", under("UI/Buttons/", {"ButtonYes", "ButtonNo", "ButtonBlue", "ButtonOrange", "ButtonClose"}));
+  ExpectArt("gauge", under("UI/Gauges/", {"GaugeFrame", "GaugeFillHp", "GaugeFillSkill", "GaugeFillTime",
+                                          "GaugeFillStage", "SkillCooldown"}));
+  ExpectArt("skill icon", under("UI/SkillIcons/", {"Laser", "MachineGun", "PowerUp", "Critical", "PointUp", "Cutter"}));
+  ExpectArt("item icon", under("UI/ItemIcons/", {"EarnPointNow", "SkillRecovery", "AutoTap", "DoublePoint", "Bomb"}));
+  ExpectArt("currency icon", under("UI/CurrencyIcons/", {"Point", "Gem", "ReincarnationPoint"}));
+  ExpectArt("tab icon", under("UI/TabIcons/", {"Hero", "Skills", "Relics", "Allies", "Outfits", "Boosts"}));
+  ExpectArt("bonus", under("Bonus/", {"ComebackButton", "ComebackButtonPortrait", "miboBou"}));
+  ExpectArt("title logo", under("Title/", {"TitleLogo_Japan", "TitleLogo_English", "TitleLogo_ChinaTw"}));
 }

@@ -113,7 +113,8 @@ TEST(BuiltArt, EveryImageDecodesShowsSomethingAndLandsOnTheContactSheet) {
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
-// Three areas as a landscape stage would stack them (sky, far ground, ground, the hero, a companion, an enemy),
+// Three areas as a landscape stage would stack them (sky, far ground, ground, the hero, a companion, an enemy,
+// shots, a hit and points),
 // written to build/<preset>/art-stage-preview.png: the layers must meet and the figures must read in front.
 TEST(BuiltArt, StagePreviewStacksTheLayers) {
   const fs::path root = Resources::BuiltRoot();
@@ -144,7 +145,13 @@ TEST(BuiltArt, StagePreviewStacksTheLayers) {
         {std::string("Backgrounds/Grounds/ground_") + area.theme, {0, groundTop}},
         {"Companions/FoxKit", {150, groundTop + 52 - 128}},
         {"MiboSprites/MiboDefault", {260, groundTop + 56 - 160}},
-        {std::string("Enemies/") + area.enemy, {800, groundTop + 56 - 160}}};
+        {std::string("Enemies/") + area.enemy, {800, groundTop + 56 - 160}},
+        // A moment of the fight: the hero's and the fox's shots on the way, one landing, points flying home.
+        {"Bullets/MiboBullet", {470, groundTop - 90}},
+        {"Bullets/CompanionFox", {400, groundTop - 170}},
+        {"Effects/HitEffect", {760, groundTop - 110}},
+        {"Points/PointEffect", {640, groundTop - 200}},
+        {"Points/PointEffectSmall", {560, groundTop - 240}}};
     if (i == 0) {
       layers.insert(layers.begin() + 1, {"Backgrounds/Skys/sky_a_b", {0, groundTop + 140 - 1400}});
       layers.insert(layers.begin() + 2, {"Backgrounds/Skys/sky_a_c", {0, groundTop + 140 - 1400}});
@@ -188,6 +195,43 @@ TEST(BuiltArt, BackgroundTilesMeetSeamlessly) {
     ++checked;
   }
   EXPECT_GE(checked, 60);
+}
+
+// The screen pieces cut in nine: inside its border every row (and every column) repeats its neighbour, so the
+// middle and the edges stretch without smearing a detail.
+TEST(BuiltArt, SlicedPiecesRepeatInsideTheirBorders) {
+  const fs::path root = Resources::BuiltRoot();
+  const std::pair<const char*, int> pieces[] = {
+      {"UI/Dialog/Frame", 48},          {"UI/Dialog/Header", 36},        {"UI/Dialog/ListWell", 32},
+      {"UI/Buttons/ButtonYes", 32},     {"UI/Buttons/ButtonNo", 32},     {"UI/Buttons/ButtonBlue", 32},
+      {"UI/Buttons/ButtonOrange", 32},  {"UI/Gauges/GaugeFrame", 26},    {"UI/Gauges/GaugeFillHp", 18},
+      {"UI/Gauges/GaugeFillSkill", 18}, {"UI/Gauges/GaugeFillTime", 18}, {"UI/Gauges/GaugeFillStage", 18}};
+  auto same = [](Color p, Color q) {
+    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) < 0.02f;
+  };
+  for (const auto& [path, border] : pieces) {
+    SCOPED_TRACE(path);
+    auto texture = Texture::Load(root / (std::string(path) + ".png"));
+    ASSERT_TRUE(texture);
+    const int w = texture->Width(), h = texture->Height();
+    ASSERT_GT(w, 2 * border);
+    int columns = 0, rows = 0;
+    for (int x = border + 1; x < w - border; ++x)
+      for (int y = 0; y < h; ++y)
+        if (!same(texture->GetPixel(x, y), texture->GetPixel(border, y))) {
+          ++columns;
+          break;
+        }
+    if (h > 2 * border)
+      for (int y = border + 1; y < h - border; ++y)
+        for (int x = 0; x < w; ++x)
+          if (!same(texture->GetPixel(x, y), texture->GetPixel(x, border))) {
+            ++rows;
+            break;
+          }
+    EXPECT_EQ(columns, 0) << "columns inside the border differ";
+    EXPECT_EQ(rows, 0) << "rows inside the border differ";
+  }
 }
 
 TEST(BuiltArt, ResourcesFindTheBuiltImages) {
