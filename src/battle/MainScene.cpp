@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/camera/CameraSizeFitter.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
@@ -49,7 +50,6 @@ constexpr Color Rgb(unsigned rgb, float a = 1) {
                static_cast<float>(rgb & 0xff) / 255.0f, a);
 }
 constexpr Color kInk = Rgb(0x3B2F4A);
-constexpr Color kSky = Rgb(0xB0E0FF);
 constexpr Color kBand = Rgb(0x2E2D52, 0.9f);
 constexpr Color kBandLine = Rgb(0x7574A8);
 constexpr Color kPanel = Rgb(0xF4F8FF);
@@ -157,6 +157,7 @@ namespace MainSceneBuilder {
 MainScreen BuildFrame() {
   MainScreen screen;
   BuildCamera(screen);
+  BuildBackground(screen);
   BuildCanvases(screen);
   BuildTopBand(screen, kLandscape);
   BuildTopBand(screen, kPortrait);
@@ -168,15 +169,6 @@ MainScreen BuildFrame() {
   BuildOrientation(screen);
   BuildOpening(screen);
   return screen;
-}
-
-void BuildCamera(MainScreen& screen) {
-  auto* object = GameObject::Create("Main Camera");
-  object->SetTag("MainCamera");
-  object->transform().SetLocalPosition({0, 0, -10});
-  screen.camera = object->AddComponent<Camera>();
-  screen.camera->SetBackgroundColor(kSky);
-  screen.camera->FitWorldWidth();
 }
 
 void BuildCanvases(MainScreen& screen) {
@@ -369,6 +361,9 @@ void BuildOrientation(MainScreen& screen) {
     if (!isPortrait && !isLandscape) return;
     if (landscape) landscape->gameObject().SetActive(isLandscape);
     if (portrait) portrait->gameObject().SetActive(isPortrait);
+  });
+  changed.AddListener([fitter = Ref<CameraSizeFitter>(screen.cameraFitter)](DeviceOrientation o) {
+    if (fitter) fitter->OnChangeDeviceOrientation(o);
   });
   changed.AddListener([menu = Ref<MenuManager>(screen.menu)](DeviceOrientation o) {
     if (menu) menu->OnChangeDeviceOrientation(o);

@@ -17,6 +17,8 @@
 
 namespace qv {
 
+class BackgroundManager;
+class CameraSizeFitter;
 class CanvasManager;
 class DeviceOrientationChecker;
 class MenuManager;
@@ -44,6 +46,8 @@ inline constexpr int MenuButtonId = 127007;
 // What the builder made, by layout (0 landscape, 1 portrait).
 struct MainScreen {
   platform::Camera* camera = nullptr;
+  CameraSizeFitter* cameraFitter = nullptr;
+  BackgroundManager* background = nullptr;
   std::array<platform::Canvas*, 2> canvases{};
   std::array<platform::RectTransform*, 2> backUI{};
   // The top band of each layout, and its three slots from left to right (stage, points, currencies).
@@ -65,7 +69,9 @@ void BuildMainScene(platform::Scene scene);
 // The areas, in the order BuildMainScene calls them.
 namespace MainSceneBuilder {
 MainScreen BuildFrame();
+// The camera rig (sideways mover, shape fitter, the camera managers) and the scrolling landscape.
 void BuildCamera(MainScreen& screen);
+void BuildBackground(MainScreen& screen);
 void BuildCanvases(MainScreen& screen);
 void BuildTopBand(MainScreen& screen, int layout);
 void BuildTelop(MainScreen& screen);

@@ -119,8 +119,9 @@ TEST_F(MainSceneTest, TheMenuOpenInEachOrientation) {
   EXPECT_TRUE(menu.IsOpen());
   EXPECT_TRUE(menu.landscapeUpgradePanelAnimator->gameObject().activeInHierarchy());
   EXPECT_TRUE(Near(PixelAt(850, 400), Color(0xD3 / 255.0f, 0xD8 / 255.0f, 0xE3 / 255.0f)));
-  // The playfield to its left is left free.
-  EXPECT_TRUE(Near(PixelAt(200, 400), Color(0xB0 / 255.0f, 0xE0 / 255.0f, 1)));
+  // The playfield to its left is left free: the landscape shows there.
+  EXPECT_FALSE(Near(PixelAt(200, 400), Color(0xD3 / 255.0f, 0xD8 / 255.0f, 0xE3 / 255.0f)));
+  EXPECT_FALSE(Near(PixelAt(200, 400), Color(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f)));
 
   // Closed with its cross, the side panel leaves and the menu button brings it back on the last tab.
   menu.landscapeTabButtonArray[3]->Press();

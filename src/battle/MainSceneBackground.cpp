@@ -1,0 +1,209 @@
+// The main scene's world: the camera rig and the scrolling landscape behind the battle.
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "battle/MainScene.h"
+#include "battle/background/BackgroundClips.h"
+#include "battle/background/BackgroundManager.h"
+#include "battle/background/BackgroundScrollSpeed.h"
+#include "battle/background/BackgroundScroller.h"
+#include "battle/camera/CameraMover.h"
+#include "battle/camera/CameraSizeFitter.h"
+#include "battle/camera/MainCameraManager.h"
+#include "battle/camera/UICameraManager.h"
+#include "battle/stage/StageManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Particles.h"
+#include "platform/render/RenderMaterial.h"
+#include "platform/scene/GameObject.h"
+#include "presentation/widgets/CustomFadeMaterial.h"
+#include "services/device/DeviceOrientationChecker.h"
+
+namespace qv {
+
+using namespace qv::platform;
+
+namespace {
+
+// ---- The landscape, in world units (one tile is as wide as the world the camera shows) ----
+constexpr float kTileWidth = 11.36f;
+constexpr int kSkyTiles = 4, kGroundTiles = 3;
+constexpr float kSkyY = 3.8f, kGroundFarY = 0.2f, kGroundY = -1.8f;
+// Each layer's own scroll speed at a run; the background animator's clips scale them together.
+constexpr float kSkySpeed = 0.15f, kGroundFarSpeed = 0.5f, kGroundSpeed = 1.5f;
+constexpr int kSkyOrder = -30, kGroundFarOrder = -20, kGroundOrder = -10;
+constexpr float kRainY = 4.5f;
+constexpr float kGroundHeight = 3.2f, kSoilDepth = 14, kSoilOverlap = 0.05f;
+
+Transform& Child(const std::string& name, Transform& parent, Vector3 local = {}) {
+  auto* object = GameObject::Create(name, &parent);
+  object->transform().SetLocalPosition(local);
+  return object->transform();
+}
+
+SpriteRenderer* Tile(const std::string& name, Transform& strip, int index, int order) {
+  Transform& t = Child(name + std::to_string(index), strip, {kTileWidth * static_cast<float>(index), 0, 0});
+  auto* renderer = t.gameObject().AddComponent<SpriteRenderer>();
+  renderer->SetSortingOrder(order);
+  return renderer;
+}
+
+BackgroundScroller* Strip(const std::string& name, Transform& parent, float y, Transform& camera) {
+  Transform& strip = Child(name, parent, {0, y, 0});
+  auto* scroller = strip.gameObject().AddComponent<BackgroundScroller>();
+  scroller->cameraTransform = &camera;
+  scroller->sizeX = kTileWidth;
+  return scroller;
+}
+
+// The effect groups switched by the sky: simple tinted overlays and particles over the playfield.
+GameObject* Effect(const std::string& name, Transform& parent) {
+  auto* object = GameObject::Create(name, &parent);
+  object->SetActive(false);
+  return object;
+}
+
+// Under each ground tile, the earth goes on down to the menu in the colour of the ground's lowest row, so a tall
+// portrait screen shows soil rather than an empty band.
+class GroundSoil final : public Component {
+ public:
+  Ref<SpriteRenderer> ground, soil;
+  void LateUpdate() override {
+    if (!ground || !soil) return;
+    const SpritePtr& sprite = ground->sprite();
+    if (sprite != shown) {
+      shown = sprite;
+      if (sprite && sprite->texture) {
+        Color c = sprite->texture->GetPixel(sprite->texture->Width() / 2, sprite->texture->Height() - 1);
+        c.a = 1;
+        bottom = c;
+      }
+    }
+    soil->SetColor(bottom);
+  }
+
+ private:
+  SpritePtr shown;
+  Color bottom = Color(0.62f, 0.4f, 0.25f);
+};
+
+SpritePtr WhitePixel() {
+  static const std::vector<std::uint8_t> white{255, 255, 255, 255};
+  return Sprite::Create(Texture::FromRgba(1, 1, white, "white"), {0.5f, 1}, 1);
+}
+
+// Until the main scene's driver runs its start routine, the landscape starts itself: every background's sprites,
+// then the background of the stored stage once they are ready.
+class BackgroundOpening final : public Component {
+ public:
+  Ref<BackgroundManager> manager;
+  void Start() override {
+    if (manager) manager->LoadSprites();
+  }
+  void Update() override {
+    if (!manager || !manager->IsInitialized()) return;
+    if (StageManager::ExistsInstance()) manager->OnUpdateBackground(StageManager::Instance()->StageCount());
+    manager->SpeedUp();
+    SetEnabled(false);
+  }
+};
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
+void BuildCamera(MainScreen& screen) {
+  auto* rig = GameObject::Create("CameraRig");
+  rig->transform().SetLocalPosition({0, 0, -10});
+  rig->AddComponent<CameraMover>();
+  auto* object = GameObject::Create("Main Camera", &rig->transform());
+  object->SetTag("MainCamera");
+  screen.camera = object->AddComponent<Camera>();
+  screen.camera->SetBackgroundColor(Color(0.18f, 0.176f, 0.322f));
+  screen.camera->FitWorldWidth();
+  auto controller = std::make_shared<AnimatorController>("MainCamera");
+  controller->AddTrigger("Critical");
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Idle", AnimationClip("Idle", 1, true));
+  layer.AddState("Critical", AnimationClip("Critical", 0.25f));
+  layer.AddAnyStateTransition("Critical").If("Critical");
+  layer.AddTransition("Critical", "Idle").ExitTime(1);
+  auto* animator = object->AddComponent<Animator>(controller);
+  screen.cameraFitter = object->AddComponent<CameraSizeFitter>();
+  auto* main = object->AddComponent<MainCameraManager>();
+  main->mainCamera = screen.camera;
+  main->cameraAnimator = animator;
+  // The canvases are drawn through the same camera.
+  object->AddComponent<UICameraManager>()->uiCamera = screen.camera;
+}
+
+void BuildBackground(MainScreen& screen) {
+  auto* root = GameObject::Create("Backgrounds");
+  auto* animator = root->AddComponent<Animator>(BackgroundClips::Controller());
+  auto* speed = root->AddComponent<BackgroundScrollSpeed>();
+  auto* manager = root->AddComponent<BackgroundManager>();
+  manager->backgroundsAnimator = animator;
+  Transform& camera = screen.camera->transform();
+
+  auto fade = std::make_shared<Material>(Shader::Find("Custom/TexLerp"));
+  BackgroundScroller* sky = Strip("Sky", root->transform(), kSkyY, camera);
+  for (int i = 0; i < kSkyTiles; ++i) {
+    SpriteRenderer* tile = Tile("Sky", sky->transform(), i, kSkyOrder);
+    tile->SetSharedMaterial(std::make_shared<Material>(*fade));
+    manager->skyFadeArray.push_back(tile->gameObject().AddComponent<CustomFadeMaterial>());
+  }
+  BackgroundScroller* far = Strip("GroundFar", root->transform(), kGroundFarY, camera);
+  BackgroundScroller* ground = Strip("Ground", root->transform(), kGroundY, camera);
+  for (int i = 0; i < kGroundTiles; ++i) {
+    for (auto [strip, order, mains, overlays] :
+         {std::tuple{far, kGroundFarOrder, &manager->groundFarFadeArray1, &manager->groundFarFadeArray2},
+          std::tuple{ground, kGroundOrder, &manager->groundFadeArray1, &manager->groundFadeArray2}}) {
+      SpriteRenderer* tile = Tile(strip->gameObject().name(), strip->transform(), i, order);
+      auto* overlay = GameObject::Create("Overlay", &tile->transform())->AddComponent<SpriteRenderer>();
+      overlay->SetSortingOrder(order + 1);
+      overlay->gameObject().SetActive(false);
+      if (strip == ground) {
+        auto* soil = GameObject::Create("Soil", &tile->transform())->AddComponent<SpriteRenderer>();
+        soil->transform().SetLocalPosition({0, -kGroundHeight / 2 + kSoilOverlap, 0});
+        soil->SetSprite(WhitePixel());
+        soil->SetSize({kTileWidth, kSoilDepth});
+        soil->SetSortingOrder(order - 1);
+        auto* fill = tile->gameObject().AddComponent<GroundSoil>();
+        fill->ground = tile;
+        fill->soil = soil;
+      }
+      mains->push_back(tile);
+      overlays->push_back(overlay);
+    }
+  }
+  speed->strips = {{sky, kSkySpeed}, {far, kGroundFarSpeed}, {ground, kGroundSpeed}};
+
+  Transform& effects = Child("Effects", root->transform());
+  manager->nightUIArray = {Effect("NightUI", effects)};
+  manager->nightEffectArray = {Effect("Night", effects)};
+  manager->thunderstormsEffectArray = {Effect("Thunderstorms", effects)};
+  manager->spaceEffectArray = {Effect("Space", effects)};
+  manager->yomiEffectArray = {Effect("Yomi", effects)};
+  auto* clouds = Effect("Clouds", effects);
+  clouds->SetActive(true);
+  manager->noCloudsEffectInverseArray = {clouds};
+  auto* rain = GameObject::Create("Rain", &effects);
+  rain->transform().SetLocalPosition({0, kRainY, 0});
+  auto* particles = rain->AddComponent<ParticleSystem>();
+  particles->main.loop = true;
+  rain->SetActive(false);
+  manager->rain = particles;
+
+  if (!StageManager::ExistsInstance()) GameObject::Create("StageManager")->AddComponent<StageManager>();
+  manager->stageDataLookup = [](int stage) -> std::shared_ptr<const StageData> {
+    return StageManager::ExistsInstance() ? StageManager::Instance()->GetStageData(stage) : nullptr;
+  };
+  root->AddComponent<BackgroundOpening>()->manager = manager;
+  screen.background = manager;
+}
+
+}  // namespace MainSceneBuilder
+
+}  // namespace qv
