@@ -161,6 +161,7 @@ MainScreen BuildFrame() {
   BuildCanvases(screen);
   BuildTopBand(screen, kLandscape);
   BuildTopBand(screen, kPortrait);
+  BuildStageBand(screen);
   BuildTelop(screen);
   BuildNextStory(screen);
   BuildPortraitMenu(screen);

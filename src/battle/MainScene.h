@@ -24,6 +24,7 @@ class DeviceOrientationChecker;
 class MenuManager;
 class NextStory;
 class ResolutionAdjustment;
+class StageManager;
 class TelopManager;
 
 // The tabs of the upgrade menu, in tab order (MenuManager's tutorial rules name tabs 0, 2 and 4).
@@ -48,6 +49,7 @@ struct MainScreen {
   platform::Camera* camera = nullptr;
   CameraSizeFitter* cameraFitter = nullptr;
   BackgroundManager* background = nullptr;
+  StageManager* stage = nullptr;
   std::array<platform::Canvas*, 2> canvases{};
   std::array<platform::RectTransform*, 2> backUI{};
   // The top band of each layout, and its three slots from left to right (stage, points, currencies).
@@ -74,6 +76,8 @@ void BuildCamera(MainScreen& screen);
 void BuildBackground(MainScreen& screen);
 void BuildCanvases(MainScreen& screen);
 void BuildTopBand(MainScreen& screen, int layout);
+// The stage label and the phase gauge in each layout's stage slot.
+void BuildStageBand(MainScreen& screen);
 void BuildTelop(MainScreen& screen);
 void BuildNextStory(MainScreen& screen);
 void BuildLandscapeMenu(MainScreen& screen);

@@ -95,7 +95,7 @@ SpritePtr WhitePixel() {
 }
 
 // Until the main scene's driver runs its start routine, the landscape starts itself: every background's sprites,
-// then the background of the stored stage once they are ready.
+// then the run once they are ready (the stage manager shows the stored stage's background then).
 class BackgroundOpening final : public Component {
  public:
   Ref<BackgroundManager> manager;
@@ -104,7 +104,6 @@ class BackgroundOpening final : public Component {
   }
   void Update() override {
     if (!manager || !manager->IsInitialized()) return;
-    if (StageManager::ExistsInstance()) manager->OnUpdateBackground(StageManager::Instance()->StageCount());
     manager->SpeedUp();
     SetEnabled(false);
   }
@@ -196,9 +195,12 @@ void BuildBackground(MainScreen& screen) {
   rain->SetActive(false);
   manager->rain = particles;
 
-  if (!StageManager::ExistsInstance()) GameObject::Create("StageManager")->AddComponent<StageManager>();
-  manager->stageDataLookup = [](int stage) -> std::shared_ptr<const StageData> {
-    return StageManager::ExistsInstance() ? StageManager::Instance()->GetStageData(stage) : nullptr;
+  if (!screen.stage) screen.stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
+  screen.stage->onUpdateStage.AddListener([manager = Ref<BackgroundManager>(manager)](int stage) {
+    if (manager) manager->OnUpdateBackground(stage);
+  });
+  manager->stageDataLookup = [stages = Ref<StageManager>(screen.stage)](int stage) -> std::shared_ptr<const StageData> {
+    return stages ? stages->GetStageData(stage) : nullptr;
   };
   root->AddComponent<BackgroundOpening>()->manager = manager;
   screen.background = manager;

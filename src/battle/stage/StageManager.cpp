@@ -1,13 +1,24 @@
 #include "battle/stage/StageManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "battle/background/BackgroundManager.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
+#include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
+#include "platform/io/Format.h"
 #include "platform/io/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/TextWithCountUpFloat.h"
+#include "rules/BonusFormulas.h"
+#include "rules/EnemyFormulas.h"
 
 namespace qv {
 
@@ -47,6 +58,18 @@ void StageManager::Awake() {
   stageCounter = std::max(1, data.stageCount);
   // A stage lost to its boss comes back with the gauge full, so the revenge can be offered at once.
   phaseCounter = isDefeated ? PhaseCount : data.phaseCount;
+  if (LanguageManager::ExistsInstance()) {
+    stageTextFormat = LanguageManager::Instance()->GetWordUI(StageTextFormatId);
+    enemyCountTextFormat = LanguageManager::Instance()->GetWordUI(EnemyCountTextFormatId);
+  }
+  onBeginNewStage.AddListener([this](int) { UpdateStageUI(); });
+  // A run that ends during a boss battle resumes defeated.
+  onBeginBoss.AddListener([this](int) {
+    SceneTimerExtensions::SafeStopRoutine(dashRoutine);
+    if (links.speedUpPlayer) links.speedUpPlayer(false);
+    if (BackgroundManager::ExistsInstance()) BackgroundManager::Instance()->SpeedUp();
+    GameDataManager::GameData().isDefeated = true;
+  });
 }
 
 bool StageManager::IsBoss() const { return phaseCounter >= PhaseCount && !isDefeated && stageCounter <= StageLimit; }
@@ -75,6 +98,230 @@ std::shared_ptr<const StageEnemyData> StageManager::GetStageEnemyData(int stage)
   auto row = FindStageEnemyData(rows, stage);
   if (!row) platform::Log::Warning("No StageEnemyData covers stage {}", stage);
   return row;
+}
+
+}  // namespace qv
+
+namespace qv {
+
+namespace {
+template <class F, class... Args>
+void Call(const F& f, Args&&... args) {
+  if (f) f(std::forward<Args>(args)...);
+}
+constexpr float kFastDashSeconds = 1.75f;
+}  // namespace
+
+bool StageManager::IsCleared() const { return GameDataManager::GameData().clearedStageCount >= stageCounter; }
+
+bool StageManager::IsNewBoss() const { return IsBoss() && !IsCleared(); }
+
+void StageManager::Update() { enemyTimer += platform::Time::deltaTime(); }
+
+void StageManager::Start() {
+  for (auto& text : enemyCountTextArray)
+    if (text) text->ChangeValue(enemyCountTextFormat, static_cast<float>(std::max(phaseCounter, 0)) / PhaseCount);
+  ShowGauges(false);
+  // The first frame: the stored stage once the landscape is ready.
+  auto wait = std::make_shared<std::function<void()>>();
+  *wait = [this, wait] {
+    if (BackgroundManager::ExistsInstance() && !BackgroundManager::Instance()->IsInitialized()) {
+      SceneTimerExtensions::CallWaitForOneFrame(this, *wait);
+      return;
+    }
+    onUpdateStage.Invoke(stageCounter);
+    UpdateStageUI();
+    *wait = nullptr;
+  };
+  (*wait)();
+}
+
+void StageManager::ShowGauges(bool show) {
+  for (auto& text : enemyCountTextArray)
+    if (text) {
+      platform::Transform* parent = text->transform().parent();
+      (parent ? parent->gameObject() : text->gameObject()).SetActive(show);
+    }
+}
+
+void StageManager::UpdatePhaseText(int phase) {
+  float value = static_cast<float>(phase) / PhaseCount;
+  for (auto& text : enemyCountTextArray) {
+    if (!text) continue;
+    if (phase <= 0)
+      text->ChangeValue(enemyCountTextFormat, value);
+    else
+      text->CountUpAnimation(enemyCountTextFormat, value, 0.5f);
+  }
+}
+
+void StageManager::UpdateStageUI() {
+  std::string label = platform::Format(stageTextFormat, stageCounter);
+  for (auto& text : stageTextArray)
+    if (text) text->SetText(label);
+}
+
+void StageManager::BeginStage() {
+  ShowGauges(!isDefeated);
+  NextEnemy(true, false);
+}
+
+void StageManager::NextEnemy(bool isFirst, bool isRevenge) {
+  if (IsBoss() && IsCleared()) {
+    Call(links.speedUpPlayer, false);
+    if (BackgroundManager::ExistsInstance()) BackgroundManager::Instance()->SpeedUp();
+  }
+  if (!IsBoss() || isRevenge) {
+    NextEnemyStep(isFirst);
+    return;
+  }
+  SceneTimerExtensions::SafeStopRoutine(bossRoutine);
+  bossRoutine = SceneTimerExtensions::CallWaitForSeconds(this, IsCleared() ? clearedBossInterval : NewBossInterval,
+                                                         [this, isFirst] { NextEnemyStep(isFirst); });
+}
+
+void StageManager::NextEnemyStep(bool isFirst) {
+  if (IsNewBoss()) {
+    UpdateStage();
+    return;
+  }
+  BackgroundManager* background = BackgroundManager::ExistsInstance() ? BackgroundManager::Instance() : nullptr;
+  if (isFastEnemyDestroyed) {
+    if (background) background->Dash();
+    Call(links.speedUpPlayer, true);
+    SceneTimerExtensions::SafeStopRoutine(dashRoutine);
+    dashRoutine =
+        SceneTimerExtensions::CallWaitForSeconds(this, kFastDashSeconds, [this] { Call(links.speedDownPlayer); });
+  } else if (background) {
+    background->NextEnemy();
+  }
+  isFastEnemyDestroyed = IsCleared();
+  InstantiateEnemy(isFirst);
+  UpdateStage();
+}
+
+void StageManager::InstantiateEnemy(bool isFirst) {
+  if (IsBoss()) {
+    Call(links.instantiateBoss);
+    return;
+  }
+  if (isFirst) isBossMode = false;
+  SceneTimerExtensions::SafeStopRoutine(spawnRoutine);
+  float wait = isFirst ? 0 : GameLogic::EnemyInterval(enemyTimer);
+  spawnRoutine = SceneTimerExtensions::CallWaitForSeconds(this, wait, [this, isFirst] {
+    enemyTimer = 0;
+    Call(links.instantiateEnemy, stageCounter, GameDataManager::GameData().reincarnationCount, GetStageEnemyData(),
+         IsCleared(), [this] { OnEnemyDestroyed(); });
+    if (isFirst) Call(links.instantiateSubEnemy, stageCounter, [this](bool bonus) { OnSubEnemyDestroyed(bonus); });
+  });
+}
+
+void StageManager::AddPhase(int points) {
+  if (phaseCounter >= PhaseCount) return;
+  phaseCounter = std::min(phaseCounter + points + GameLogic::PhasePointBonus(), PhaseCount);
+  UpdatePhaseText(phaseCounter);
+  // The boss comes only when the full gauge makes one; at the last stage it fills and the enemies keep coming.
+  if (!IsBoss()) return;
+  Call(links.allDestroyEnemies);
+  SceneTimerExtensions::SafeStopRoutine(spawnRoutine);
+  if (!isBossMode) {
+    isBossMode = true;
+    NextEnemy(false, false);
+  }
+}
+
+void StageManager::OnEnemyDestroyed() {
+  Call(links.flyPoints, GameLogic::EnemyPoint(stageCounter), MaxNormalPointEffectCount);
+  Call(links.addStatistic, "DestroyEnemy", 1);
+  Call(links.addMission, "DestroyEnemy", 1);
+  bool wasBoss = IsBoss();
+  AddPhase(PhasePointEnemy);
+  if (!wasBoss && IsBoss()) return;
+  if (!isBossMode) NextEnemy(false, false);
+}
+
+void StageManager::OnSubEnemyDestroyed(bool isBonus) {
+  if (isBonus) {
+    Call(links.flyPoints, GameLogic::SubBonusEnemyPoint(stageCounter), MaxPointEffectCount);
+    Call(links.addStatistic, "DestroyPointEnemy", 1);
+  } else {
+    Call(links.flyPoints, GameLogic::SubEnemyPoint(stageCounter), MaxNormalPointEffectCount);
+    Call(links.addStatistic, "DestroyEnemy", 1);
+  }
+  AddPhase(PhasePointSubEnemy);
+}
+
+void StageManager::UpdateStage() {
+  if (!IsBoss()) {
+    ShowGauges(!isDefeated);
+    UpdatePhaseText(std::min(phaseCounter, PhaseCount));
+    return;
+  }
+  ShowGauges(false);
+  onBeginBoss.Invoke(stageCounter);
+  if (IsNewBoss()) onBeginNewBoss.Invoke(stageCounter);
+}
+
+void StageManager::ClearStage() {
+  GameData& data = GameDataManager::GameData();
+  data.isDefeated = false;
+  isDefeated = false;
+  bool wasNewBoss = IsNewBoss();
+  if (stageCounter <= StageLimit) ++stageCounter;
+  phaseCounter = 0;
+  if (stageCounter == PresentStage && data.reincarnationCount == 0) Call(links.silentAddCostumeTicket);
+  if (wasNewBoss)
+    onClearStage.Invoke();
+  else
+    NextStage();
+}
+
+void StageManager::NextStage() {
+  auto previous = GetStageData(stageCounter - 1);
+  auto next = GetStageData(stageCounter);
+  onUpdateStage.Invoke(stageCounter);
+  GameData& data = GameDataManager::GameData();
+  bool notCleared = data.clearedStageCount < stageCounter;
+  int stage = stageCounter;
+  bool cutIn = links.hasUnwatchedCutIn && links.hasUnwatchedCutIn(stage);
+  auto begin = [this] { BeginNextStage(); };
+  if (previous && next && previous->areaId != next->areaId && notCleared && links.openNewAreaDialog) {
+    std::shared_ptr<const AreaData> area;
+    for (auto& row : SpreadsheetDataManager::Instance().GetBaseDataList<AreaData>(Const::AreaDataSheet))
+      if (row->id == next->areaId) area = row;
+    auto open = [this, area, next, begin] { links.openNewAreaDialog(area, next, begin); };
+    if (cutIn)
+      SceneTimerExtensions::CallWaitForSeconds(this, CutInWait,
+                                               [this, stage, open] { Call(links.playCutIn, stage, open); });
+    else
+      open();
+  } else if (cutIn) {
+    SceneTimerExtensions::CallWaitForSeconds(this, CutInWait,
+                                             [this, stage, begin] { Call(links.playCutIn, stage, begin); });
+  } else {
+    BeginNextStage();
+  }
+  if (notCleared) {
+    data.clearedStageCount = stageCounter - 1;
+    Call(links.raiseStatistic, "ClearedStage", stageCounter);
+    Call(links.reportNewStage, stageCounter, data.clearedStageCount);
+    if (data.clearedStageCount == ClosetShowStageCount - 1)
+      Call(links.showCloset);
+    else if (data.clearedStageCount == ClosetReleaseStageCount - 1)
+      Call(links.releaseCloset);
+    if (data.clearedStageCount == QuestReleaseStageCount - 1) Call(links.releaseQuest);
+  }
+}
+
+void StageManager::BeginNextStage() {
+  onBeginNewStage.Invoke(stageCounter);
+  UpdateStage();
+  if (GameDataManager::GameData().reincarnationCount == 0) {
+    if (stageCounter == ReviewStage) Call(links.openReviewDialog);
+    if (stageCounter == PresentStage) Call(links.openPresentDialog);
+  }
+  if (stageCounter == StageLimitMax) Call(links.openStageLimitDialog);
+  NextEnemy(true, false);
 }
 
 }  // namespace qv
