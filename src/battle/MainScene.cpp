@@ -62,6 +62,7 @@ constexpr Color kGem = Rgb(0x7CF0C8);
 constexpr Color kRebirth = Rgb(0xFFB3E6);
 constexpr std::array<int, 2> kPointTextSize{34, 30};
 constexpr std::array<int, 2> kCounterTextSize{19, 22};
+constexpr float kGemMarkSize = 22;
 constexpr Color kPanelHeader = Rgb(0x6EC6FF);
 constexpr Color kContent = Rgb(0xD3D8E3);
 constexpr Color kTab = Rgb(0xFFA94D);
@@ -383,10 +384,16 @@ void BuildCounters(MainScreen& screen) {
     point->isFloat = false;
     point->isChineseNumerals = true;
     points->pointTextArray.push_back(point);
+    // A gem mark before the gem count; both counts start at the same left edge.
+    auto* mark = Node("GameMoneyMark", screen.topBandSlots[l][2]->transform());
+    mark->Place({0, 0.75f}, {0, 0.75f}, {kGemMarkSize / 2 + 4, 0}, {kGemMarkSize, kGemMarkSize});
+    FramedBox("Gem", *mark, kGem);
     auto* gem = CounterText<TextWithCountUpInt>("GameMoneyText", *screen.topBandSlots[l][2], {0, 0.5f}, {1, 1},
-                                                kCounterTextSize[l], kGem, TextAnchor::MiddleRight);
+                                                kCounterTextSize[l], kGem, TextAnchor::MiddleLeft);
+    gem->rectTransform()->SetOffsetMin({kGemMarkSize + 12, 0});
     auto* rp = CounterText<Text>("ReincarnationPointText", *screen.topBandSlots[l][2], {0, 0}, {1, 0.5f},
-                                 kCounterTextSize[l], kRebirth, TextAnchor::MiddleRight);
+                                 kCounterTextSize[l], kRebirth, TextAnchor::MiddleLeft);
+    rp->rectTransform()->SetOffsetMin({kGemMarkSize + 12, 0});
     if (layout == kLandscape) {
       gems->ownCountTextLandscape = gem;
       reincarnationPoints->pointTextLandscape = rp;
