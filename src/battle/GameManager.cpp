@@ -25,8 +25,8 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Application.h"
-#include "platform/scene/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Reachability.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/scenes/FadeManager.h"
@@ -72,7 +72,8 @@ struct NoMissions final : MissionCounter {
 // The dialog's scene in the dialog queue.
 void OpenSceneDialog(GameScenes scene) {
   DialogManager::ShowDialog([scene] {
-    if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadSceneAdditive(scene, SceneType::Default);
+    if (TransitionManager::ExistsInstance())
+      TransitionManager::Instance()->LoadSceneAdditive(scene, SceneType::Default);
   });
 }
 
@@ -203,7 +204,8 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
         for (auto& button : questButtonArray) {
           if (!button) continue;
           button->gameObject().SetActive(true);
-          button->onClick().AddListener([this] { OpenDialog(links.openQuestDescription, static_cast<int>(GameScenes::QuestDescriptionDialog)); });
+          button->onClick().AddListener(
+              [this] { OpenDialog(links.openQuestDescription, static_cast<int>(GameScenes::QuestDescriptionDialog)); });
         }
         for (auto& lock : questLockArray)
           if (lock) lock->SetActive(true);
@@ -335,9 +337,12 @@ void GameManager::SaveData(bool isPeriodicSave) {
   gameData.comebackBonusTime = PackedDateTime::Now();
   if (links.heroRowLevels) {
     std::vector<int> levels = links.heroRowLevels();
-    std::array<int*, 7> fields{&gameData.miboLevel,          &gameData.buffSkillPowerUpLevel,
-                               &gameData.buffSkillPointUpLevel, &gameData.skillMachineGunLevel,
-                               &gameData.skillLaserLevel,    &gameData.skillCutterLevel,
+    std::array<int*, 7> fields{&gameData.miboLevel,
+                               &gameData.buffSkillPowerUpLevel,
+                               &gameData.buffSkillPointUpLevel,
+                               &gameData.skillMachineGunLevel,
+                               &gameData.skillLaserLevel,
+                               &gameData.skillCutterLevel,
                                &gameData.buffSkillCriticalLevel};
     for (std::size_t i = 0; i < fields.size() && i < levels.size(); ++i) *fields[i] = levels[i];
   }
@@ -350,8 +355,7 @@ void GameManager::SaveData(bool isPeriodicSave) {
   if (links.companionLevels)
     for (const auto& row : links.companionLevels()) gameData.companionLevelDictionary[row.id] = row.level;
   if (links.accessoryLevels)
-    for (const auto& row : links.accessoryLevels())
-      gameData.reincarnationAccessoryLevelDictionary[row.id] = row.level;
+    for (const auto& row : links.accessoryLevels()) gameData.reincarnationAccessoryLevelDictionary[row.id] = row.level;
 
   if (reincarnationState != ReincarnationState::None) {
     isReincarnationed = true;
@@ -389,7 +393,7 @@ void GameManager::OnApplicationPause(bool paused) {
     isPause = true;
     SaveData(false);
     std::string remote = URemoteManager::ExistsInstance() ? URemoteManager::Instance()->getRemoteVersionCode()
-                                                         : std::string(URemoteManager::DEFUALT_VERSION_CODE);
+                                                          : std::string(URemoteManager::DEFUALT_VERSION_CODE);
     if (auto store = VersionUpCheck::VersionToStore(remote, StoredReleasedVersion())) {
       try {
         VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::ReleasedVersionTag, *store);
@@ -594,9 +598,8 @@ void GameManager::ReleaseQuestFirst() {
     if (!button) continue;
     button->onClick().RemoveAllListeners();
     // The description first; its close opens the quest dialog.
-    button->onClick().AddListener([this] {
-      OpenDialog(links.openQuestDescription, static_cast<int>(GameScenes::QuestDescriptionDialog));
-    });
+    button->onClick().AddListener(
+        [this] { OpenDialog(links.openQuestDescription, static_cast<int>(GameScenes::QuestDescriptionDialog)); });
   }
   for (auto& lock : questLockArray)
     if (lock) lock->SetActive(false);

@@ -116,8 +116,8 @@ Text* Label(const std::string& name, Transform& parent, std::string text, int si
 
 // A counter's text of type T in part of a top-band slot.
 template <class T>
-T* CounterText(const std::string& name, RectTransform& slot, Vector2 anchorMin, Vector2 anchorMax, int size, Color color,
-               TextAnchor alignment = TextAnchor::MiddleCenter) {
+T* CounterText(const std::string& name, RectTransform& slot, Vector2 anchorMin, Vector2 anchorMax, int size,
+               Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
   auto* rect = Node(name, slot.transform());
   rect->Place(anchorMin, anchorMax, {0, 0}, {0, 0});
   auto* t = rect->gameObject().AddComponent<T>();
@@ -374,13 +374,14 @@ void BuildOpening(MainScreen& screen) {
 
 void BuildCounters(MainScreen& screen) {
   auto* points = GameObject::Create("PointManager")->AddComponent<PointManager>();
-  auto* reincarnationPoints = GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
+  auto* reincarnationPoints =
+      GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
   auto* gems = GameObject::Create("GameMoneyManager")->AddComponent<GameMoneyManager>();
   for (int layout : {kLandscape, kPortrait}) {
     auto l = static_cast<std::size_t>(layout);
     // The points fill the middle slot; the gems above the reincarnation points on the right.
-    auto* point = CounterText<TextWithCountUpInfiniteFloatLocalize>("PointText", *screen.topBandSlots[l][1],
-                                                                    {0, 0}, {1, 1}, kPointTextSize[l], kGold);
+    auto* point = CounterText<TextWithCountUpInfiniteFloatLocalize>("PointText", *screen.topBandSlots[l][1], {0, 0},
+                                                                    {1, 1}, kPointTextSize[l], kGold);
     point->isFloat = false;
     point->isChineseNumerals = true;
     points->pointTextArray.push_back(point);

@@ -32,8 +32,8 @@ void ReincarnationPointManager::SubPoint(InfiniteFloat point) {
 }
 
 void ReincarnationPointManager::UpdateUI(InfiniteFloat value) {
-  std::string number = LanguageManager::ExistsInstance() ? LanguageManager::Instance()->ToLocalizeInt(value)
-                                                         : value.ToStringInt(0, 3);
+  std::string number =
+      LanguageManager::ExistsInstance() ? LanguageManager::Instance()->ToLocalizeInt(value) : value.ToStringInt(0, 3);
   if (pointTextLandscape) pointTextLandscape->SetText(platform::Format(pointTextLandscapeFormat, number));
   if (pointTextPortrait) pointTextPortrait->SetText(platform::Format(pointTextPortraitFormat, number));
 }

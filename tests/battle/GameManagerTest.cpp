@@ -250,8 +250,8 @@ TEST(GameManagerDailyBonus, TheRowIndexStaysInTheThirdBlockAndWithinTheSheet) {
     std::optional<std::size_t> index;
   };
   const Case cases[] = {
-      {0, 42, 0},   {13, 42, 13}, {14, 42, 14},           {27, 42, 27},           {28, 42, 28},
-      {41, 42, 41}, {42, 42, 28}, {55, 42, 41},           {56, 42, 28},           {1000, 42, 28 + 1000 % 14},
+      {0, 42, 0},   {13, 42, 13},           {14, 42, 14},           {27, 42, 27},         {28, 42, 28},
+      {41, 42, 41}, {42, 42, 28},           {55, 42, 41},           {56, 42, 28},         {1000, 42, 28 + 1000 % 14},
       {13, 14, 13}, {14, 14, std::nullopt}, {41, 30, std::nullopt}, {0, 0, std::nullopt}, {-3, 42, 0},
   };
   for (const Case& c : cases)
