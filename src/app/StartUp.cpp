@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "battle/GameManager.h"
 #include "core/save/DataWarnings.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
@@ -87,6 +89,11 @@ void InstallLaunchHooks() {
   };
   LocalNotificationManager::SetTextLookup([](int id) {
     return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
+  });
+  // The skill cooldown of the notifications comes from the main scene's driver while the main scene runs.
+  LocalNotificationManager::SetSkillCooldownSource([]() -> std::optional<float> {
+    if (!GameManager::ExistsInstance()) return std::nullopt;
+    return GameManager::Instance()->GetMaxSkillCooldownTime();
   });
 }
 

@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "battle/camera/CameraSizeFitter.h"
+#include "battle/GameManager.h"
+#include "battle/GameMoneyManager.h"
+#include "battle/PointManager.h"
+#include "battle/ReincarnationPointManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
@@ -53,6 +57,12 @@ constexpr Color kInk = Rgb(0x3B2F4A);
 constexpr Color kBand = Rgb(0x2E2D52, 0.9f);
 constexpr Color kBandLine = Rgb(0x7574A8);
 constexpr Color kPanel = Rgb(0xF4F8FF);
+constexpr Color kGold = Rgb(0xFFD93D);
+constexpr Color kGem = Rgb(0x7CF0C8);
+constexpr Color kRebirth = Rgb(0xFFB3E6);
+constexpr std::array<int, 2> kPointTextSize{34, 30};
+constexpr std::array<int, 2> kCounterTextSize{19, 22};
+constexpr float kGemMarkSize = 22;
 constexpr Color kPanelHeader = Rgb(0x6EC6FF);
 constexpr Color kContent = Rgb(0xD3D8E3);
 constexpr Color kTab = Rgb(0xFFA94D);
@@ -104,6 +114,22 @@ Text* Label(const std::string& name, Transform& parent, std::string text, int si
   return t;
 }
 
+// A counter's text of type T in part of a top-band slot.
+template <class T>
+T* CounterText(const std::string& name, RectTransform& slot, Vector2 anchorMin, Vector2 anchorMax, int size,
+               Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
+  auto* rect = Node(name, slot.transform());
+  rect->Place(anchorMin, anchorMax, {0, 0}, {0, 0});
+  auto* t = rect->gameObject().AddComponent<T>();
+  t->SetFont(GameFont());
+  t->SetFontSize(size);
+  t->SetColor(color);
+  t->SetAlignment(alignment);
+  t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  t->SetRaycastTarget(false);
+  return t;
+}
+
 // A tab button: its base, the marker that shows it selected (the first child with an animator) and its title.
 Button* TabButton(Transform& parent, int tab, Vector2 anchorMin, Vector2 anchorMax) {
   auto* rect = Node("Tab" + std::to_string(tab), parent);
@@ -137,19 +163,6 @@ RectTransform* TabPage(RectTransform& page, int tab) {
   return content;
 }
 
-// Two frames after the scene stands, the screen fades in (the main scene's driver takes this over with its
-// opening sequence).
-class MainSceneFadeIn final : public Component {
- public:
-  void Start() override {
-    SceneTimerExtensions::CallWaitForFrame(this, 2, [] {
-      if (!FadeManager::ExistsInstance()) return;
-      FadeManager* fade = FadeManager::Instance();
-      if (!fade->IsFading() && fade->fadeAlpha() > 0) fade->FadeIn(FadeManager::DefaultInterval);
-    });
-  }
-};
-
 }  // namespace
 
 namespace MainSceneBuilder {
@@ -162,6 +175,7 @@ MainScreen BuildFrame() {
   BuildTopBand(screen, kLandscape);
   BuildTopBand(screen, kPortrait);
   BuildStageBand(screen);
+  BuildCounters(screen);
   BuildTelop(screen);
   BuildNextStory(screen);
   BuildPortraitMenu(screen);
@@ -343,7 +357,49 @@ void BuildLandscapeMenu(MainScreen& screen) {
   side->gameObject().SetActive(false);
 }
 
-void BuildOpening(MainScreen&) { GameObject::Create("MainSceneOpening")->AddComponent<MainSceneFadeIn>(); }
+void BuildOpening(MainScreen& screen) {
+  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  manager->closeMenu = [menu = Ref<MenuManager>(screen.menu)] {
+    if (menu) menu->OnCloseMenu();
+  };
+  screen.gameManager = manager;
+}
+
+void BuildCounters(MainScreen& screen) {
+  auto* points = GameObject::Create("PointManager")->AddComponent<PointManager>();
+  auto* reincarnationPoints =
+      GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
+  auto* gems = GameObject::Create("GameMoneyManager")->AddComponent<GameMoneyManager>();
+  for (int layout : {kLandscape, kPortrait}) {
+    auto l = static_cast<std::size_t>(layout);
+    // The points fill the middle slot; the gems above the reincarnation points on the right.
+    auto* point = CounterText<TextWithCountUpInfiniteFloatLocalize>("PointText", *screen.topBandSlots[l][1], {0, 0},
+                                                                    {1, 1}, kPointTextSize[l], kGold);
+    point->isFloat = false;
+    point->isChineseNumerals = true;
+    points->pointTextArray.push_back(point);
+    // A gem mark before the gem count; both counts start at the same left edge.
+    auto* mark = Node("GameMoneyMark", screen.topBandSlots[l][2]->transform());
+    mark->Place({0, 0.75f}, {0, 0.75f}, {kGemMarkSize / 2 + 4, 0}, {kGemMarkSize, kGemMarkSize});
+    FramedBox("Gem", *mark, kGem);
+    auto* gem = CounterText<TextWithCountUpInt>("GameMoneyText", *screen.topBandSlots[l][2], {0, 0.5f}, {1, 1},
+                                                kCounterTextSize[l], kGem, TextAnchor::MiddleLeft);
+    gem->rectTransform()->SetOffsetMin({kGemMarkSize + 12, 0});
+    auto* rp = CounterText<Text>("ReincarnationPointText", *screen.topBandSlots[l][2], {0, 0}, {1, 0.5f},
+                                 kCounterTextSize[l], kRebirth, TextAnchor::MiddleLeft);
+    rp->rectTransform()->SetOffsetMin({kGemMarkSize + 12, 0});
+    if (layout == kLandscape) {
+      gems->ownCountTextLandscape = gem;
+      reincarnationPoints->pointTextLandscape = rp;
+    } else {
+      gems->ownCountTextPortrait = gem;
+      reincarnationPoints->pointTextPortrait = rp;
+    }
+  }
+  // Until the stored values arrive the counters read zero.
+  reincarnationPoints->UpdateUI(InfiniteFloat::Zero());
+  for (auto& text : points->pointTextArray) text->ChangeValue(points->PointTextFormat(), InfiniteFloat::Zero());
+}
 
 void BuildDisplayAdjustment(MainScreen& screen) {
   screen.resolutionAdjustment = GameObject::Create("ResolutionAdjustment")->AddComponent<ResolutionAdjustment>();

@@ -21,6 +21,7 @@ class BackgroundManager;
 class CameraSizeFitter;
 class CanvasManager;
 class DeviceOrientationChecker;
+class GameManager;
 class MenuManager;
 class NextStory;
 class ResolutionAdjustment;
@@ -63,6 +64,7 @@ struct MainScreen {
   CanvasManager* canvasManager = nullptr;
   DeviceOrientationChecker* orientationChecker = nullptr;
   ResolutionAdjustment* resolutionAdjustment = nullptr;
+  GameManager* gameManager = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -78,6 +80,8 @@ void BuildCanvases(MainScreen& screen);
 void BuildTopBand(MainScreen& screen, int layout);
 // The stage label and the phase gauge in each layout's stage slot.
 void BuildStageBand(MainScreen& screen);
+// The point, gem and reincarnation-point counters in both top bands, with their managers.
+void BuildCounters(MainScreen& screen);
 void BuildTelop(MainScreen& screen);
 void BuildNextStory(MainScreen& screen);
 void BuildLandscapeMenu(MainScreen& screen);
@@ -85,7 +89,7 @@ void BuildPortraitMenu(MainScreen& screen);
 void BuildDisplayAdjustment(MainScreen& screen);
 // Last: the orientation checker, which switches the layouts and tells every part of a rotation.
 void BuildOrientation(MainScreen& screen);
-// The fade-in once the scene stands.
+// The scene's driver, which runs the opening sequence and fades the scene in.
 void BuildOpening(MainScreen& screen);
 }  // namespace MainSceneBuilder
 

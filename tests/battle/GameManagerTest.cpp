@@ -1,0 +1,362 @@
+// The main scene's driver on a headless screen with an empty data folder: saving and its guards, the
+// reincarnation write, pause and resume around the opening, the stored points, the daily bonus and the version
+// check. The battle's other managers are stood in for through the driver's links.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/GameManager.h"
+#include "battle/PointManager.h"
+#include "battle/ReincarnationPointManager.h"
+#include "core/StorageFixture.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/LocalCacheManager.h"
+#include "core/save/VorelStorageManager.h"
+#include "core/types/Const.h"
+#include "platform/HeadlessScreen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Reachability.h"
+#include "presentation/dialogs/DialogManager.h"
+#include "rules/GameLogic.h"
+#include "services/time/TimeValidator.h"
+#include "services/wallet/GameMoneyWalletManager.h"
+
+namespace qv {
+// Huge numbers compare field by field here.
+static bool operator==(InfiniteFloat a, InfiniteFloat b) { return a.Equals(b); }
+}  // namespace qv
+
+using namespace qv;
+using namespace qv::platform;
+
+namespace {
+
+class GameManagerTest : public platform::testing::HeadlessScreen {
+ protected:
+  void SetUp() override {
+    HeadlessScreen::SetUp();
+    storage.SetUp();
+    GameDataManager::Reset();
+    GameMoneyWalletManager::Reset();
+    LocalCacheManager::Clear();
+    DialogManager::ResetAll();
+    Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+    // An existing player who has had today's bonus.
+    GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
+  }
+  void TearDown() override {
+    HeadlessScreen::TearDown();
+    DialogManager::ResetAll();
+    LocalCacheManager::Clear();
+    GameDataManager::Reset();
+    GameMoneyWalletManager::Reset();
+    storage.TearDown();
+  }
+
+  // The driver with recording links; `configure` fills further links before the first frame.
+  GameManager* Make(const std::function<void(MainSceneLinks&)>& configure = {}) {
+    points = GameObject::Create("PointManager")->AddComponent<PointManager>();
+    reincarnationPoints = GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
+    auto* object = GameObject::Create("GameManager");
+    manager = object->AddComponent<GameManager>();
+    MainSceneLinks& links = manager->links;
+    links.comeback = [this] { ++comebacks; };
+    links.beginStage = [this] { ++stageBegins; };
+    links.applyReincarnation = [this](int, int) { ++reincarnationsWritten; };
+    links.openTimeValidationError = [this] { ++timeErrors; };
+    links.openVersionUp = [this] { ++versionUps; };
+    links.openDailyBonus = [this](std::function<void()> grant) { pendingGrant = std::move(grant); };
+    // The network-time check answers when the test says so.
+    links.timeValidation = [this](std::function<void(TimeValidationResult)> callback) {
+      timeChecks.push_back(std::move(callback));
+      return std::make_shared<TimeValidateCoroutine>([] {});
+    };
+    if (configure) configure(links);
+    return manager;
+  }
+  void Answer(TimeValidationResult result) {
+    ASSERT_FALSE(timeChecks.empty());
+    auto callback = std::move(timeChecks.back());
+    timeChecks.pop_back();
+    callback(result);
+  }
+  // Past the opening sequence (its last step runs the frame after it).
+  void OpenScene() {
+    Frames(3);
+    ASSERT_FALSE(manager->IsOpening());
+  }
+  static bool SaveFileExists() { return VorelStorageManager::Exists(VorelStorageFilename::Main_Data); }
+
+  struct Storage : StorageFixture {
+    void TestBody() override {}
+    using StorageFixture::SetUp;
+    using StorageFixture::TearDown;
+  } storage;
+  GameManager* manager = nullptr;
+  PointManager* points = nullptr;
+  ReincarnationPointManager* reincarnationPoints = nullptr;
+  int comebacks = 0, stageBegins = 0, reincarnationsWritten = 0, timeErrors = 0, versionUps = 0;
+  std::function<void()> pendingGrant;
+  std::vector<std::function<void(TimeValidationResult)>> timeChecks;
+};
+
+TEST_F(GameManagerTest, SavingIsANoOpInTheTutorialAfterSetNoSaveAndAfterTheReincarnationWasWritten) {
+  LocalCacheManager::Save("FirstPlay", true);
+  Make();
+  OpenScene();
+  manager->SaveData(false);
+  EXPECT_EQ(manager->SavesWritten(), 0);
+  EXPECT_TRUE(manager->IsTutorial());
+  EXPECT_FALSE(LocalCacheManager::Exists("FirstPlay"));
+  Destroy(&manager->gameObject());
+  Frames(1);
+
+  Make();
+  OpenScene();
+  manager->SetNoSave();
+  manager->SaveData(false);
+  EXPECT_EQ(manager->SavesWritten(), 0);
+  Destroy(&manager->gameObject());
+  Frames(1);
+
+  Make();
+  OpenScene();
+  manager->SaveData(false);
+  EXPECT_EQ(manager->SavesWritten(), 1);
+  EXPECT_TRUE(SaveFileExists());
+}
+
+TEST_F(GameManagerTest, AConfirmedReincarnationIsWrittenExactlyOnceThroughPauseThenDestroy) {
+  std::function<void()> confirmed;
+  std::function<void(bool)> closed;
+  int heroReincarnations = 0;
+  Make([&](MainSceneLinks& links) {
+    links.openReincarnationConfirm = [&](std::function<void()> c, std::function<void(bool)> d) {
+      confirmed = std::move(c);
+      closed = std::move(d);
+    };
+    links.playerReincarnation = [&] { ++heroReincarnations; };
+  });
+  OpenScene();
+  manager->OnReincarnation();
+  ASSERT_TRUE(confirmed && closed);
+  confirmed();
+  closed(true);
+  EXPECT_EQ(manager->reincarnation(), ReincarnationState::ShowedAd);
+  EXPECT_EQ(heroReincarnations, 1);
+  manager->OnReincarnation();  // ignored while one is confirmed
+  closed(false);
+  EXPECT_EQ(manager->reincarnation(), ReincarnationState::ShowedAd);
+
+  // From here the frame loop neither saves nor unloads.
+  Frames(int(61 * 60));
+  EXPECT_EQ(reincarnationsWritten, 0);
+
+  manager->OnApplicationPause(true);
+  EXPECT_EQ(reincarnationsWritten, 1);
+  EXPECT_TRUE(manager->IsReincarnationed());
+  EXPECT_EQ(manager->SavesWritten(), 1);
+  manager->OnApplicationPause(false);
+  Destroy(&manager->gameObject());
+  Frames(1);
+  EXPECT_EQ(reincarnationsWritten, 1);
+}
+
+TEST_F(GameManagerTest, ThePeriodicSaveComesAfterSixtySecondsOfGameTimeAndNotWhileTheHeroIsDead) {
+  bool dead = false;
+  Make([&](MainSceneLinks& links) { links.isPlayerDead = [&] { return dead; }; });
+  OpenScene();
+  Frames(59 * 60);
+  EXPECT_EQ(manager->SavesWritten(), 0);
+  Frames(2 * 60);
+  EXPECT_EQ(manager->SavesWritten(), 1);
+  EXPECT_TRUE(SaveFileExists());
+  EXPECT_LT(manager->PeriodicSaveTimer(), 2.0f);
+  // About 61 s have passed; the save put the next unloading of assets one second later.
+  EXPECT_NEAR(manager->PeriodicUnloadAssetsTimer(), 60.0f, 0.2f);
+
+  dead = true;
+  Frames(70 * 60);
+  EXPECT_EQ(manager->SavesWritten(), 1);
+  dead = false;
+  Frames(61 * 60);
+  EXPECT_EQ(manager->SavesWritten(), 2);
+}
+
+TEST_F(GameManagerTest, APauseAndResumeDuringTheOpeningDoNothing) {
+  bool heroReady = false;
+  Make([&](MainSceneLinks& links) { links.isPlayerReady = [&] { return heroReady; }; });
+  Frames(5);
+  ASSERT_TRUE(manager->IsOpening());
+  manager->OnApplicationPause(true);
+  manager->OnApplicationPause(false);
+  EXPECT_EQ(manager->SavesWritten(), 0);
+  EXPECT_FALSE(manager->IsPause());
+  EXPECT_EQ(comebacks, 0);
+  EXPECT_FALSE(SaveFileExists());
+
+  heroReady = true;
+  Frames(3);
+  EXPECT_FALSE(manager->IsOpening());
+  EXPECT_EQ(comebacks, 1);  // the opening's own credit
+  manager->OnApplicationPause(true);
+  EXPECT_TRUE(manager->IsPause());
+  EXPECT_EQ(manager->SavesWritten(), 1);
+  manager->OnApplicationPause(false);
+  EXPECT_EQ(comebacks, 2);
+}
+
+TEST_F(GameManagerTest, StoredPointsAreRestoredAndABrokenValueIsReplacedByTheStartValue) {
+  struct Case {
+    InfiniteFloat stored;
+    bool broken;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  for (const Case& c : {Case{InfiniteFloat(1.5f, 6), false}, Case{InfiniteFloat::FromFields(nan, 3), true},
+                        Case{InfiniteFloat::FromFields(inf, 0), true}}) {
+    GameDataManager::GameData().point = c.stored;
+    GameDataManager::GameData().reincarnationPoint = InfiniteFloat(42, 0);
+    Make();
+    Frames(1);
+    EXPECT_EQ(reincarnationPoints->OwnPoint(), InfiniteFloat(42, 0));
+    Frames(2);
+    InfiniteFloat expected = c.broken ? GameLogic::PointAfterReincarnationCount() : c.stored;
+    EXPECT_EQ(points->OwnPoint(), expected);
+    EXPECT_TRUE(std::isfinite(points->OwnPoint().Value()));
+    Destroy(&manager->gameObject());
+    Destroy(&points->gameObject());
+    Destroy(&reincarnationPoints->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(GameManagerTest, TheOpeningBeginsTheStageAfterItsDelayAndFadesIn) {
+  Make();
+  OpenScene();
+  EXPECT_EQ(stageBegins, 0);
+  Frames(int(2.1f * 60));
+  EXPECT_EQ(stageBegins, 1);
+}
+
+TEST(GameManagerDailyBonus, TheRowIndexStaysInTheThirdBlockAndWithinTheSheet) {
+  struct Case {
+    int count;
+    std::size_t sheetSize;
+    std::optional<std::size_t> index;
+  };
+  const Case cases[] = {
+      {0, 42, 0},   {13, 42, 13},           {14, 42, 14},           {27, 42, 27},         {28, 42, 28},
+      {41, 42, 41}, {42, 42, 28},           {55, 42, 41},           {56, 42, 28},         {1000, 42, 28 + 1000 % 14},
+      {13, 14, 13}, {14, 14, std::nullopt}, {41, 30, std::nullopt}, {0, 0, std::nullopt}, {-3, 42, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GameManager::DailyBonusRowIndex(c.count, c.sheetSize), c.index)
+        << "count " << c.count << ", sheet " << c.sheetSize;
+}
+
+TEST_F(GameManagerTest, ASecondDailyBonusWhileOneRunsReturnsWithoutItsCallback) {
+  Make();
+  OpenScene();
+  std::vector<bool> first, second;
+  manager->DailyBonus([&](bool ok) { first.push_back(ok); });
+  manager->DailyBonus([&](bool ok) { second.push_back(ok); });
+  ASSERT_EQ(timeChecks.size(), 1u);
+  Answer(TimeValidationResult::TimeOut);  // a time-out counts as valid
+  EXPECT_EQ(first, std::vector<bool>{true});
+  EXPECT_TRUE(second.empty());
+  ASSERT_TRUE(pendingGrant);
+  EXPECT_TRUE(manager->IsShowingDailyBonus());
+
+  int before = GameDataManager::GameData().dailyBonusCount;
+  pendingGrant();
+  EXPECT_EQ(GameDataManager::GameData().dailyBonusCount, before + 1);
+  EXPECT_FALSE(manager->IsShowingDailyBonus());
+  EXPECT_FALSE(GameDataManager::GameData().IsReceivableDailyBonus());
+}
+
+TEST_F(GameManagerTest, AnOfflineCheckLeavesTheBonusReceivable) {
+  GameDataManager::GameData().lastDailyBonusTime = 0;
+  Make();
+  OpenScene();
+  Frames(int(2.1f * 60));  // the network check of the opening
+  ASSERT_EQ(timeChecks.size(), 1u);
+  std::vector<bool> results;
+  Answer(TimeValidationResult::OffLine);
+  EXPECT_EQ(timeErrors, 1);
+  EXPECT_FALSE(pendingGrant);
+  EXPECT_FALSE(manager->IsShowingDailyBonus());
+  EXPECT_EQ(GameDataManager::GameData().dailyBonusCount, 0);
+  EXPECT_TRUE(GameDataManager::GameData().IsReceivableDailyBonus());
+
+  // The next check can grant it.
+  manager->DailyBonus([&](bool ok) { results.push_back(ok); });
+  Answer(TimeValidationResult::Success);
+  EXPECT_EQ(results, std::vector<bool>{true});
+  ASSERT_TRUE(pendingGrant);
+}
+
+TEST_F(GameManagerTest, ADailyBonusCheckStoppedByAPauseDoesNotBlockTheNextOne) {
+  Make();
+  OpenScene();
+  manager->DailyBonus();
+  ASSERT_TRUE(manager->IsShowingDailyBonus());
+  manager->OnApplicationPause(true);
+  EXPECT_FALSE(manager->IsShowingDailyBonus());
+  timeChecks.clear();
+  manager->DailyBonus();
+  EXPECT_EQ(timeChecks.size(), 1u);
+}
+
+TEST_F(GameManagerTest, AReleasedVersionNewerThanTheAppOpensVersionUpAndStopsTheCheck) {
+  GameDataManager::GameData().lastDailyBonusTime = 0;
+  VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::ReleasedVersionTag, std::string("99.0.0"));
+  Make();
+  manager->appVersion = "1.7.0";
+  OpenScene();
+  manager->CheckNetwork();
+  EXPECT_EQ(versionUps, 1);
+  EXPECT_TRUE(timeChecks.empty());
+
+  // The same version as the app: on to the daily bonus.
+  VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::ReleasedVersionTag, std::string("1.7.0"));
+  manager->CheckNetwork();
+  EXPECT_EQ(versionUps, 1);
+  EXPECT_EQ(timeChecks.size(), 1u);
+}
+
+TEST_F(GameManagerTest, WithoutNetworkTheCheckOpensTheTimeErrorAndAsksNothing) {
+  GameDataManager::GameData().lastDailyBonusTime = 0;
+  Make();
+  OpenScene();
+  Reachability::Set(NetworkReachability::NotReachable);
+  manager->CheckNetwork();
+  EXPECT_EQ(timeErrors, 1);
+  EXPECT_TRUE(timeChecks.empty());
+}
+
+TEST_F(GameManagerTest, TheShopButtonsWaitForTheTimeCheckAndAFailedCheckShowsTheShopTexts) {
+  Make();
+  auto* button = GameObject::Create("ShopButton")->AddComponent<Button>();
+  manager->shopButtonArray.push_back(button);
+  std::optional<std::pair<int, int>> information;
+  int shops = 0;
+  manager->links.openShop = [&] { ++shops; };
+  manager->links.openPurchaseInformation = [&](int title, int body) { information = {title, body}; };
+  OpenScene();
+  manager->OnOpenShop();
+  EXPECT_FALSE(button->interactable());
+  Answer(TimeValidationResult::HardwareTimeShiftFaster);
+  EXPECT_TRUE(button->interactable());
+  EXPECT_EQ(shops, 0);
+  EXPECT_EQ(information, std::make_pair(45001, 45002));
+  manager->OnOpenShop();
+  Answer(TimeValidationResult::Success);
+  EXPECT_EQ(shops, 1);
+}
+
+}  // namespace
