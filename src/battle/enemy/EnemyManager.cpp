@@ -22,6 +22,20 @@ using platform::GameObject;
 using platform::Ref;
 using platform::Vector3;
 
+namespace {
+// A copy of a gauge points at the original's bar; this points it at its own (same place under the copy).
+void RebindBar(const GaugeX& original, GaugeX& copy) {
+  const platform::RectTransform* bar = original.gauge.Get();
+  if (!bar) return;
+  std::vector<int> path;
+  for (const platform::Transform* t = &bar->gameObject().transform(); t && t != &original.transform(); t = t->parent())
+    path.push_back(t->GetSiblingIndex());
+  platform::Transform* mine = &copy.transform();
+  for (auto it = path.rbegin(); it != path.rend() && mine; ++it) mine = mine->GetChild(*it);
+  if (mine) copy.gauge = mine->gameObject().GetComponent<platform::RectTransform>();
+}
+}  // namespace
+
 void EnemyManager::Awake() {
   if (CheckInstance()) return;
   for (auto& gauge : bossTimerGaugeArray)
@@ -81,7 +95,11 @@ int EnemyManager::SubEnemyCount() const {
 }
 
 void EnemyManager::ShowName(int nameId) {
-  const std::string word = LanguageManager::ExistsInstance() ? LanguageManager::Instance()->getWord(nameId) : "";
+  std::string word;
+  if (nameOf)
+    word = nameOf(nameId);
+  else if (LanguageManager::ExistsInstance())
+    word = LanguageManager::Instance()->getWord(nameId);
   for (auto& text : enemyNameTextArray)
     if (auto* t = text.Get()) t->SetText(word);
 }
@@ -211,8 +229,12 @@ void EnemyManager::SpawnSubEnemy(int stageCount) {
 
   SubEnemy::GaugeArray gauges;
   for (std::size_t i = 0; i < gauges.size(); ++i) {
-    if (hpGaugeTemplateArray[i].Get())
-      gauges[i] = platform::Instantiate(hpGaugeTemplateArray[i].Get(), hpGaugeParentArray[i].Get());
+    if (auto* gaugeTemplate = hpGaugeTemplateArray[i].Get()) {
+      GaugeX* copy = platform::Instantiate(gaugeTemplate, hpGaugeParentArray[i].Get());
+      RebindBar(*gaugeTemplate, *copy);
+      copy->gameObject().SetActive(true);
+      gauges[i] = copy;
+    }
   }
   spawned->SetHPGauge(mainCamera.Get(), uiCamera.Get(), gauges);
   enemies_[at] = Ref<EnemyParent>(spawned);

@@ -51,6 +51,9 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
       {{1.6f, 0.2f, 0}, {0.6f, 2.2f, 0}, {2.6f, 2.0f, 0}, {3.2f, 0.9f, 0}, {0.4f, -0.9f, 0}, {2.8f, -1.0f, 0}}};
   platform::Vector3 bossPosition{1.8f, 0.5f, 0};
 
+  // The name of an enemy by its text id (empty: the language in force).
+  std::function<std::string(int nameId)> nameOf;
+
   // The rest of the battle (each slot empty until its owner fills it).
   EnemyLinks links;
 
