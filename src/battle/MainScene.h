@@ -69,6 +69,8 @@ void BuildCamera(MainScreen& screen);
 void BuildCanvases(MainScreen& screen);
 void BuildTopBand(MainScreen& screen, int layout);
 void BuildTelop(MainScreen& screen);
+// The enemy manager with the enemy's name, HP and boss-timer displays and the sub-enemies' gauges.
+void BuildEnemies(MainScreen& screen);
 void BuildNextStory(MainScreen& screen);
 void BuildLandscapeMenu(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);
