@@ -8,6 +8,8 @@
 #include "battle/GameMoneyManager.h"
 #include "battle/PointManager.h"
 #include "battle/ReincarnationPointManager.h"
+#include "battle/enemy/EnemyHud.h"
+#include "battle/enemy/EnemyManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
@@ -177,6 +179,7 @@ MainScreen BuildFrame() {
   BuildStageBand(screen);
   BuildCounters(screen);
   BuildTelop(screen);
+  BuildEnemies(screen);
   BuildNextStory(screen);
   BuildPortraitMenu(screen);
   BuildLandscapeMenu(screen);
@@ -260,6 +263,16 @@ void BuildTelop(MainScreen& screen) {
     telop->gaugeArray.push_back(fill);
   }
   screen.telop = telop;
+}
+
+void BuildEnemies(MainScreen& screen) {
+  auto* manager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+  manager->mainCamera = screen.camera;
+  manager->uiCamera = screen.camera;
+  for (int layout : {kLandscape, kPortrait}) {
+    auto l = static_cast<std::size_t>(layout);
+    EnemyHud::Build(*screen.backUI[l], kTopBandHeight[l] + kTelopHeight[l] + kTelopGap).AttachTo(*manager, layout);
+  }
 }
 
 void BuildNextStory(MainScreen& screen) {

@@ -83,6 +83,8 @@ void BuildStageBand(MainScreen& screen);
 // The point, gem and reincarnation-point counters in both top bands, with their managers.
 void BuildCounters(MainScreen& screen);
 void BuildTelop(MainScreen& screen);
+// The enemy manager with the enemy's name, HP and boss-timer displays and the sub-enemies' gauges.
+void BuildEnemies(MainScreen& screen);
 void BuildNextStory(MainScreen& screen);
 void BuildLandscapeMenu(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);

@@ -25,4 +25,9 @@ inline constexpr EnumNameTable<EnemyType, 5> EnemyTypeNames{{
 
 inline std::string ToString(EnemyType value) { return EnumName(value, EnemyTypeNames); }
 
+struct EnemyTypeExtension {
+  // Bosses and companion enemies (the companion enemy is fought like a boss).
+  static constexpr bool IsBoss(EnemyType type) { return type == EnemyType::Boss || type == EnemyType::Companion; }
+};
+
 }  // namespace qv

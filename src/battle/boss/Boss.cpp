@@ -1,0 +1,151 @@
+#include "battle/boss/Boss.h"
+
+#include "core/types/Const.h"
+#include "platform/io/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "presentation/widgets/GaugeX.h"
+#include "rules/GameLogic.h"
+
+namespace qv {
+
+namespace {
+const char* const kAttackZoneName = "AttackZone";
+}
+
+void Boss::ShowTimer(float t) {
+  for (auto& gauge : bossTimerGaugeArray)
+    if (auto* g = gauge.Get()) g->UpdateGauge(1 - t);
+  const std::string text = platform::Format("{0:F1}", battleTime - battleTime * t);
+  for (auto& each : bossTimerTextArray)
+    if (auto* t2 = each.Get()) t2->SetText(text);
+}
+
+void Boss::SetBossTimer(float time, TimerGaugeArray gauges, TimerTextArray texts) {
+  battleTime = time;
+  bossTimerGaugeArray = std::move(gauges);
+  bossTimerTextArray = std::move(texts);
+  for (auto& gauge : bossTimerGaugeArray)
+    if (auto* g = gauge.Get()) g->Initialize(1);
+  ShowTimer(0);
+  isInvincible = true;
+  HookAttackZone();
+}
+
+void Boss::HookAttackZone() {
+  if (attackHooked_) return;
+  attackHooked_ = true;
+  if (auto* own = animator.Get()) {
+    own->AddEventHandler(this, "OnAttackHit", [this](const platform::AnimationEvent&) {
+      for (platform::Transform* child : transform().children())
+        if (child->gameObject().name() == kAttackZoneName) child->gameObject().SetActive(true);
+    });
+  }
+}
+
+void Boss::BeginTimer(float bossSpeed) {
+  isInvincible = false;
+  if (auto* own = animator.Get()) own->speed = bossSpeed;
+  elapsed_ = 0;
+  timerRunning_ = true;
+  ShowTimer(0);
+}
+
+void Boss::Update() {
+  if (!timerRunning_) return;
+  elapsed_ += platform::Time::deltaTime();
+  if (elapsed_ >= battleTime) {
+    elapsed_ = battleTime;
+    timerRunning_ = false;
+    ShowTimer(1);
+    Attack();
+    return;
+  }
+  ShowTimer(battleTime > 0 ? elapsed_ / battleTime : 1);
+}
+
+void Boss::StopTimer() { timerRunning_ = false; }
+
+bool Boss::OffersBomb() const {
+  return !isQuest && !Const::CheckRestrictedBoss(Id()) && Links().HasBomb() && hpCounter < GameLogic::BombAttack(maxHp);
+}
+
+void Boss::Attack() {
+  isInvincible = true;
+  const EnemyLinks& links = Links();
+  if (!OffersBomb()) {
+    BeginAttack();
+    return;
+  }
+  platform::Ref<Boss> self(this);
+  auto offer = [self] {
+    Boss* boss = self.Get();
+    if (!boss) return;
+    const EnemyLinks& l = Links();
+    if (l.disableUiEventSystem) l.disableUiEventSystem();
+    boss->BeginAttack();
+    if (l.heroDeadPrev) l.heroDeadPrev();
+    auto waited = std::make_shared<bool>(false);
+    boss->bombRoutine_ = boss->StartRoutine(platform::Routine::FromFunction([self, waited] {
+      if (!*waited) {
+        *waited = true;
+        return platform::Yield::Seconds(1);
+      }
+      const EnemyLinks& l2 = Links();
+      if (!l2.confirmUseBomb || !self.Get()) return platform::Yield::Done();
+      l2.confirmUseBomb(
+          [self] {
+            if (auto* b = self.Get())
+              if (auto* a = b->animator.Get()) a->speed = 0;  // the attack freezes
+          },
+          [self] {
+            if (auto* b = self.Get()) b->Dead();
+            if (Links().heroRestartSkill) Links().heroRestartSkill();
+          },
+          [] {});
+      return platform::Yield::Done();
+    }));
+  };
+  if (links.showDialogFastest)
+    links.showDialogFastest(offer);
+  else
+    offer();
+}
+
+void Boss::BeginAttack() {
+  if (auto* own = animator.Get()) own->SetTrigger("Attack");
+  if (Links().disableCostumes) Links().disableCostumes();
+}
+
+void Boss::Retreat() {
+  if (auto* own = animator.Get()) {
+    own->speed = 1;
+    own->SetTrigger("Retreat");
+  }
+  isInvincible = true;
+  StopTimer();
+}
+
+void Boss::Dead() {
+  if (isDead) return;
+  if (auto* own = animator.Get()) own->speed = 1;
+  StopTimer();
+  Enemy::Dead();
+  if (auto* own = animator.Get()) own->SetTrigger("Dead");
+}
+
+void Boss::InstantiateDeadEffect() {
+  CreateEffectHere(isCleared ? deadFastEffectTemplate.Get() : deadEffectTemplate.Get());
+  isDied = true;
+}
+
+void Boss::OnEndAppear() {
+  if (!isDead) Enemy::OnEndAppear();
+}
+
+void Boss::Reincarnation() {
+  Enemy::Reincarnation();
+  StopTimer();
+}
+
+}  // namespace qv

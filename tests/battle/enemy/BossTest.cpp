@@ -1,0 +1,165 @@
+// The boss's time limit, its attack with the bomb offer, retreat and death.
+#include <gtest/gtest.h>
+
+#include "EnemyFixture.h"
+#include "battle/boss/Boss.h"
+#include "battle/boss/EnemyCompanion.h"
+#include "platform/ui/UiText.h"
+#include "presentation/widgets/AnimationEventReceiver.h"
+#include "rules/GameLogic.h"
+
+namespace qv {
+namespace {
+
+using testing::F;
+
+class BossTest : public testing::EnemyTest {
+ protected:
+  Boss* SpawnBoss(int id = 1001, const char* name = "MeadowGuardian", bool isQuest = false, float battleTime = 30) {
+    auto row = std::make_shared<BossData>();
+    row->id = id;
+    row->templateName = name;
+    auto* textObject = platform::GameObject::Create("Timer");
+    timerText = textObject->AddComponent<platform::Text>();
+    manager->bossTimerTextArray = {platform::Ref<platform::Text>(timerText), {}};
+    return manager->InstantiateBossObject(
+        row, F(100), battleTime, false, isQuest, [this] { ++appeared; }, {}, [this](Boss&) { ++destroyed; });
+  }
+  std::string AnimatorState(Boss* boss) {
+    return std::string(boss->GetAnimator()->GetCurrentAnimatorStateInfo(0).name);
+  }
+  platform::Text* timerText = nullptr;
+  int appeared = 0, destroyed = 0;
+};
+
+TEST_F(BossTest, TheTimerRunsOnlyAfterBeginTimerAndEndsInTheAttack) {
+  Boss* boss = SpawnBoss();
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(timerText->text(), "30.0");
+  EXPECT_TRUE(boss->IsInvincible());
+  EXPECT_FALSE(boss->AddDamage(BulletOwner::Player, F(1), {}, false));
+  Frames(120);
+  EXPECT_EQ(appeared, 1);
+  EXPECT_FALSE(boss->IsTimerRunning());
+  EXPECT_EQ(timerText->text(), "30.0");
+
+  boss->BeginTimer(2);  // twice as fast an animation, the same limit
+  EXPECT_FALSE(boss->IsInvincible());
+  EXPECT_FLOAT_EQ(boss->GetAnimator()->speed, 2);
+  platform::PlayerLoop::StepFrames(125, 0.1);  // 12.5 s
+  EXPECT_EQ(timerText->text(), "17.5");
+  EXPECT_TRUE(boss->AddDamage(BulletOwner::Player, F(1), {}, false));
+  platform::PlayerLoop::StepFrames(176, 0.1);
+  EXPECT_FALSE(boss->IsTimerRunning());
+  EXPECT_EQ(timerText->text(), "0.0");
+  EXPECT_TRUE(boss->IsInvincible());
+  EXPECT_EQ(AnimatorState(boss), "Attack");
+}
+
+TEST_F(BossTest, TheBombIsOfferedOnlyUnderItsConditions) {
+  struct Case {
+    const char* name;
+    int id;
+    bool isQuest, hasBomb;
+    float hpShare;  // of the bomb's attack
+    bool offered;
+  };
+  const Case cases[] = {
+      {"offered", 1001, false, true, 0.5f, true},          {"quest boss", 1001, true, true, 0.5f, false},
+      {"restricted 1014", 1014, false, true, 0.5f, false}, {"restricted 1017", 1017, false, true, 0.5f, false},
+      {"no bomb", 1001, false, false, 0.5f, false},        {"bomb would not defeat it", 1001, false, true, 1.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->links.hasBomb = [&] { return c.hasBomb; };
+    int dialogs = 0, deadPrev = 0;
+    std::function<void()> use, afterUse, refuse;
+    manager->links.showDialogFastest = [&](std::function<void()> action) {
+      ++dialogs;
+      action();
+    };
+    manager->links.heroDeadPrev = [&] { ++deadPrev; };
+    manager->links.confirmUseBomb = [&](auto u, auto a, auto r) {
+      use = u;
+      afterUse = a;
+      refuse = r;
+    };
+    Boss* boss = SpawnBoss(c.id, "MeadowGuardian", c.isQuest, 1);
+    const InfiniteFloat bombAttack = GameLogic::BombAttack(boss->MaxHp());
+    boss->ChangeHP(((bombAttack * c.hpShare) / boss->MaxHp()).ToFloat());
+    boss->BeginTimer(1);
+    platform::PlayerLoop::StepFrames(12, 0.1);
+    EXPECT_EQ(AnimatorState(boss), "Attack");
+    EXPECT_EQ(dialogs, c.offered ? 1 : 0);
+    EXPECT_EQ(deadPrev, c.offered ? 1 : 0);
+    EXPECT_FALSE(use);  // a second later
+    platform::PlayerLoop::StepFrames(11, 0.1);
+    EXPECT_EQ(static_cast<bool>(use), c.offered);
+    if (c.offered) {
+      use();
+      EXPECT_FLOAT_EQ(boss->GetAnimator()->speed, 0);  // the attack freezes
+      afterUse();
+      EXPECT_TRUE(boss->IsDead());
+    }
+    manager->DestroyEnemy();
+    Frames(1);
+  }
+}
+
+TEST_F(BossTest, RetreatAndDeathStopTheTimer) {
+  Boss* boss = SpawnBoss();
+  boss->BeginTimer(1);
+  platform::PlayerLoop::StepFrames(10, 0.1);
+  boss->Retreat();
+  EXPECT_FALSE(boss->IsTimerRunning());
+  EXPECT_TRUE(boss->IsInvincible());
+  const std::string shown = timerText->text();
+  platform::PlayerLoop::StepFrames(400, 0.1);
+  EXPECT_EQ(timerText->text(), shown);
+  EXPECT_NE(AnimatorState(boss), "Attack");
+
+  manager->DestroyEnemy();
+  Frames(1);
+  Boss* second = SpawnBoss();
+  second->BeginTimer(1);
+  second->AddDamage(BulletOwner::Player, F(1000), {}, false);
+  EXPECT_TRUE(second->IsDead());
+  EXPECT_FALSE(second->IsTimerRunning());
+  second->Dead();  // a second death is ignored
+  platform::Ref<Boss> ref(second);
+  Frames(150);  // the death animation begins the effect and removes the boss
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(ref.IsAlive());
+}
+
+TEST_F(BossTest, ABossKilledWhileAppearingDoesNotEndItsAppearance) {
+  Boss* boss = SpawnBoss();
+  boss->Dead();
+  Frames(60);
+  EXPECT_EQ(appeared, 0);
+}
+
+TEST_F(BossTest, ACompanionEnemyIsHandedOverByItsDeathEvents) {
+  int begun = 0, ended = 0, glad = 0, removed = 0;
+  manager->links.destroyCompanion = [&](EnemyCompanion&) { ++removed; };
+  manager->links.beginGetCompanion = [&](EnemyCompanion&) { ++begun; };
+  manager->links.endGetCompanion = [&] { ++ended; };
+  manager->links.heroGlad = [&] { ++glad; };
+  Boss* boss = SpawnBoss(1201, "FoxKitWild");
+  ASSERT_NE(dynamic_cast<EnemyCompanion*>(boss), nullptr);
+  EXPECT_EQ(boss->GetEnemyType(), EnemyType::Companion);
+  boss->BeginTimer(1);
+  platform::Ref<Boss> ref(boss);
+  boss->AddDamage(BulletOwner::Player, F(1000), {}, false);
+  boss->Dead();
+  EXPECT_EQ(removed, 1);
+  Frames(150);
+  EXPECT_EQ(begun, 1);
+  EXPECT_EQ(glad, 1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(ref.IsAlive());
+}
+
+}  // namespace
+}  // namespace qv
