@@ -9,16 +9,18 @@
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "presentation/story/StoryScene.h"
+#include "presentation/title/TitleScene.h"
 #include "services/device/ScreenRotationDialogManager.h"
 #include "services/device/ShareDialogManager.h"
 #include "services/device/WebViewDialogManager.h"
-#include "services/remote/VersionUpDialogManager.h"
-#include "services/review/ReviewRequestDialogManager.h"
 #include "services/download/AssetBundleDownloadScene.h"
 #include "services/download/AssetBundleFailureDialogs.h"
 #include "services/download/DeleteCacheConfirmDialogManager.h"
 #include "services/download/DeleteCacheResultDialogManager.h"
 #include "services/download/DownloadConfirmDialogManager.h"
+#include "services/remote/VersionUpDialogManager.h"
+#include "services/review/ReviewRequestDialogManager.h"
 
 namespace qv {
 
@@ -41,6 +43,9 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::DeleteCacheResultDialog, BuildDeleteCacheResultDialog},
       {GameScenes::AssetBundleDownloadFailedDialog, BuildAssetBundleDownloadFailedDialog},
       {GameScenes::AssetBundleLoadFailedDialog, BuildAssetBundleLoadFailedDialog},
+      {GameScenes::Story, StoryScene::Build},
+      {GameScenes::Title, TitleScene::Build},
+      {GameScenes::Ending, EndingScene::Build},
   };
   return builders;
 }

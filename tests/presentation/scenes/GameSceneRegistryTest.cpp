@@ -21,9 +21,7 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 // The scenes still shown as the placeholder screen. A scene that gets its own builder leaves this list.
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
-  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{Story,
-                                                                        Title,
-                                                                        CutIn,
+  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{CutIn,
                                                                         FailedDialog,
                                                                         NewArea,
                                                                         EvolutionScene,
@@ -60,7 +58,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         PlanterDescriptionDialog,
                                                                         SaveFailedDialog,
                                                                         ClosetDialog,
-                                                                        Ending,
                                                                         EndCardDialog,
                                                                         Quest,
                                                                         QuestDialog,

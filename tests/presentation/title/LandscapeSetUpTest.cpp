@@ -1,5 +1,3 @@
-#include "presentation/title/LandscapeSetUp.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
+#include "presentation/title/LandscapeSetUp.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -69,14 +68,10 @@ TEST_F(LandscapeSetUpTest, LowPowerRotationAndApiLevelDecideTheResolutionSteps) 
   const std::vector<ResolutionCall> turn = {{1136, 640, false}};
   const std::vector<ResolutionCall> fullRotateHalf = {{640, 1136, true}, {1136, 640, false}, {568, 320, false}};
   const std::vector<Case> cases = {
-      {true, ScreenRotateState::Free, 27, fullRotateHalf},
-      {true, ScreenRotateState::PortraitOnly, 27, fullRotateHalf},
-      {true, ScreenRotateState::LandscapeOnly, 27, turn},
-      {true, ScreenRotateState::Free, 28, turn},
-      {true, ScreenRotateState::PortraitOnly, 28, turn},
-      {false, ScreenRotateState::Free, 27, turn},
-      {false, ScreenRotateState::PortraitOnly, 27, turn},
-      {false, ScreenRotateState::LandscapeOnly, 28, turn},
+      {true, ScreenRotateState::Free, 27, fullRotateHalf}, {true, ScreenRotateState::PortraitOnly, 27, fullRotateHalf},
+      {true, ScreenRotateState::LandscapeOnly, 27, turn},  {true, ScreenRotateState::Free, 28, turn},
+      {true, ScreenRotateState::PortraitOnly, 28, turn},   {false, ScreenRotateState::Free, 27, turn},
+      {false, ScreenRotateState::PortraitOnly, 27, turn},  {false, ScreenRotateState::LandscapeOnly, 28, turn},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "low power " << c.lowPower << ", rotation " << static_cast<int>(c.rotation)
