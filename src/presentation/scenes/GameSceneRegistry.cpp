@@ -6,6 +6,7 @@
 #include "battle/MainScene.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiEventSystem.h"
+#include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -46,6 +47,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::Story, StoryScene::Build},
       {GameScenes::Title, TitleScene::Build},
       {GameScenes::Ending, EndingScene::Build},
+      {GameScenes::NewArea, BuildNewArea},
   };
   return builders;
 }

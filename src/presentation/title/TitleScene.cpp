@@ -25,6 +25,8 @@ const Color kPromptText(1, 1, 1);
 const Color kPromptBox(0.30f, 0.23f, 0.36f, 0.55f);
 const Color kVersionText(0.30f, 0.23f, 0.36f);
 constexpr float kWorldUnitsPerReferencePixel = 0.01f;
+constexpr const char* kMiboSpritePath = "MiboSprites/MiboDefault";
+constexpr float kMiboSpriteScale = 1.9f;
 
 std::shared_ptr<AnimatorController> TitleController() {
   auto controller = std::make_shared<AnimatorController>("Title");
@@ -57,7 +59,11 @@ void TitleScene::Build(Scene) {
   auto landscapeBackground = StoryArt::TitleBackground(1136, 640);
   auto portraitBackground = StoryArt::TitleBackground(640, 1136);
   SpriteRenderer* background = WorldSprite("Background", landscapeBackground, 0);
-  SpriteRenderer* mibo = WorldSprite("Mibo", StoryArt::Mibo(StoryArt::MiboPose::Happy, 220), 5);
+  // The hero's own sprite when the art is built, else the painted one of the story.
+  SpritePtr miboSprite = Sprite::Find(kMiboSpritePath);
+  SpriteRenderer* mibo =
+      WorldSprite("Mibo", miboSprite ? miboSprite : StoryArt::Mibo(StoryArt::MiboPose::Happy, 220), 5);
+  if (miboSprite) mibo->transform().SetLocalScale({kMiboSpriteScale, kMiboSpriteScale, 1});
   AnimationClip bob("Bob", 2.4f, true);
   bob.Track(AnimatedProperty::OffsetY, AnimationCurve({{0, 0}, {1.2f, 0.12f}, {2.4f, 0}}));
   PlayClip(mibo->gameObject(), bob);
