@@ -5,6 +5,7 @@
 
 #include "core/types/Const.h"
 #include "presentation/story/ScreenFlowFixture.h"
+#include "presentation/story/StoryScene.h"
 #include "presentation/title/TitleManager.h"
 #include "presentation/title/TitleScene.h"
 
@@ -151,6 +152,31 @@ TEST_F(TitleFlow, TheLogoFollowsTheLanguage) {
     Screen::SetResolution(640, 1136, false);
     Frames(3);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FreshInstall : public qv::testing::ScreenFlowFixture {};
+
+// From an empty data folder: the story runs to its end, a tap on the title starts the download, and the download
+// leads into the main scene.
+TEST_F(FreshInstall, TheStoryTheTitleTheDownloadAndTheMainSceneFollowEachOther) {
+  Launch();
+  ASSERT_EQ(Active(), "Story");
+  Seconds(StoryScene::StorySeconds + 1.5f);
+  ASSERT_EQ(Active(), "Title");
+  Tap({float(Screen::Width()) * 0.5f, float(Screen::Height()) * 0.55f});
+  Seconds(TitleScene::StartSeconds + 1.2f);
+  ASSERT_EQ(Active(), "AssetBundleDownload");
+  Button* next = nullptr;
+  for (Button* b : FindObjectsOfType<Button>())
+    if (b->gameObject().scene().name() == "AssetBundleDownload") next = b;
+  ASSERT_NE(next, nullptr);
+  next->Press();
+  Seconds(1.2f);
+  EXPECT_EQ(Active(), "Main");
 }
 
 }  // namespace
