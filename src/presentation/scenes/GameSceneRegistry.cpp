@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiEventSystem.h"
 #include "presentation/dialogs/NewAreaManager.h"
+#include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -48,6 +49,12 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::Title, TitleScene::Build},
       {GameScenes::Ending, EndingScene::Build},
       {GameScenes::NewArea, BuildNewArea},
+      {GameScenes::EndCardDialog, BuildEndCardDialog},
+      {GameScenes::FailedDialog, BuildFailedDialog},
+      {GameScenes::CreditDialog, BuildCreditDialog},
+      {GameScenes::ApplicationExitConfirmDialog, BuildApplicationExitConfirmDialog},
+      {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
+      {GameScenes::DebugOption, BuildDebugOption},
   };
   return builders;
 }

@@ -12,6 +12,8 @@
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Application.h"
+#include "services/transfer/NCMBRequestManager.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv {
 
@@ -19,10 +21,8 @@ namespace {
 
 enum class Upload { None, Plain, WithErrors };
 
-std::string CallOrEmpty(const std::function<std::string()>& source, const char* what) {
-  if (source) return source();
-  platform::Log::Info("The support mail has no {} yet; its part of the upload is empty", what);
-  return {};
+std::string CallOr(const std::function<std::string()>& source, std::string (*fallback)()) {
+  return source ? source() : fallback();
 }
 
 void Send(std::string_view suffix, Upload upload, std::exception_ptr exceptionMain = nullptr,
@@ -34,15 +34,16 @@ void Send(std::string_view suffix, Upload upload, std::exception_ptr exceptionMa
   auto& hooks = SupportMail::hooks();
   GameDataManager::GameData().lastPlayTime = hooks.now ? hooks.now() : PackedDateTime::Now();
   std::string text = SupportMail::UploadText();
-  if (upload == Upload::WithErrors) {
-    if (hooks.uploadWithErrors)
-      hooks.uploadWithErrors(inquiryId, text, exceptionMain, exceptionBackup);
-    else
-      platform::Log::Info("The cloud store is not wired yet: the support upload {} is not sent", inquiryId);
-  } else if (hooks.upload) {
+  if (upload == Upload::WithErrors && hooks.uploadWithErrors) {
+    hooks.uploadWithErrors(inquiryId, text, exceptionMain, exceptionBackup);
+  } else if (upload == Upload::Plain && hooks.upload) {
     hooks.upload(inquiryId, text);
+  } else if (!NCMBRequestManager::ExistsInstance()) {
+    platform::Log::Warning("No cloud store service: the support upload {} is not sent", inquiryId);
+  } else if (upload == Upload::WithErrors) {
+    NCMBRequestManager::Instance()->NCMBInquiryDataUpload(inquiryId, text, exceptionMain, exceptionBackup);
   } else {
-    platform::Log::Info("The cloud store is not wired yet: the support upload {} is not sent", inquiryId);
+    NCMBRequestManager::Instance()->NCMBInquiryDataUpload(inquiryId, text);
   }
 }
 
@@ -114,8 +115,8 @@ std::string SupportMail::MailUrl(std::string_view inquiryId) {
 
 std::string SupportMail::UploadText() {
   std::string gameData = GameDataManager::GetGameDataString();
-  std::string wallet = CallOrEmpty(hooks().walletDataString, "wallet");
-  std::string walletLog = CallOrEmpty(hooks().walletLogDataString, "wallet log");
+  std::string wallet = CallOr(hooks().walletDataString, &GameMoneyWalletManager::GetWalletDataString);
+  std::string walletLog = CallOr(hooks().walletLogDataString, &GameMoneyWalletManager::GetWalletLogDataString);
   if (VorelStorageManager::Exists(VorelStorageFilename::Settings_Data)) {
     std::string settings =
         TextCipher::Encipher(VorelStorageManager::LoadRawString(VorelStorageFilename::Settings_Data));

@@ -21,7 +21,8 @@ struct SupportMail {
   static constexpr std::string_view NoSaveDataSuffix = "N";
   static constexpr std::string_view MailUrlFormat = "mailto:{0}?subject={1}&body={2}";
 
-  // What the mail needs of the wallet and the cloud store. A slot left empty is skipped with a log line.
+  // Replacements for the wallet's texts and the cloud store's upload (tests); an empty slot uses the game's
+  // wallet and its cloud-store service.
   struct Hooks {
     std::function<std::string()> walletDataString;
     std::function<std::string()> walletLogDataString;

@@ -22,14 +22,12 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
   EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{CutIn,
-                                                                        FailedDialog,
                                                                         EvolutionScene,
                                                                         DetonatingTagConfirmDialog,
                                                                         ReincarnationConfirmDialog,
                                                                         RegularlyBonusConfirmDialog,
                                                                         ReincarnationAccessoryTradeDialog,
                                                                         CompanionDetailsDialog,
-                                                                        ApplicationExitConfirmDialog,
                                                                         ReincarnationAccessoryDetailsDialog,
                                                                         ComebackBonusConfirmDialog,
                                                                         DailyBonusDialog,
@@ -43,7 +41,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         CostumeGachaResult,
                                                                         SettingsDialog,
                                                                         StatisticsDialog,
-                                                                        CreditDialog,
                                                                         InheritanceDialog,
                                                                         ReincarnationAccessoryDescriptionDialog,
                                                                         PresentDialog,
@@ -55,16 +52,13 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         AlbumDialog,
                                                                         PlanterDialog,
                                                                         PlanterDescriptionDialog,
-                                                                        SaveFailedDialog,
                                                                         ClosetDialog,
-                                                                        EndCardDialog,
                                                                         Quest,
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,
                                                                         PresentCostumeDialog,
                                                                         QuestRetreatDialog,
-                                                                        TimeValidateDialog,
-                                                                        DebugOption}));
+                                                                        TimeValidateDialog}));
 }
 
 TEST(GameSceneRegistry, EveryScenesNameHasABuilder) {

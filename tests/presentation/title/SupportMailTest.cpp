@@ -170,8 +170,8 @@ TEST_F(SupportMailTest, TheUploadTextIsNeverLogged) {
   MakeSaveRecord();
   qv::platform::LogCapture capture;
   SupportMail::SendFromTitle();
-  SupportMail::hooks().upload = nullptr;  // the not-yet-wired path logs a line of its own
-  SupportMail::hooks().walletDataString = nullptr;
+  SupportMail::hooks().upload = nullptr;  // no cloud service here: the path that logs a line of its own
+  SupportMail::hooks().walletLogDataString = [] { return std::string("WALLETLOG"); };
   SupportMail::SendFromTitle();
   ASSERT_EQ(uploads.size(), 1u);
   auto parts = Split(uploads[0].data);
