@@ -36,6 +36,7 @@
 #include "services/remote/URemoteManager.h"
 #include "services/time/TimeValidator.h"
 #include "services/transfer/NCMBRequestManager.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::app {
 
@@ -81,6 +82,9 @@ void AddBackendAccount() {
 void InstallDialogHooks() {
   InitializeAppSettings::hooks().showApplicationExitConfirm = [] { ApplicationExitConfirmDialogManager::ShowDialog(); };
   GameDataManager::SetSaveFailedHandler([](std::exception_ptr main, std::exception_ptr backup) {
+    SaveFailedDialogManager::ShowDialog(std::move(main), std::move(backup));
+  });
+  GameMoneyWalletManager::SetSaveFailedHandler([](std::exception_ptr main, std::exception_ptr backup) {
     SaveFailedDialogManager::ShowDialog(std::move(main), std::move(backup));
   });
   GameDataManager::SetLoadFailedHandler([](const GameDataManager::LoadFailure&, std::function<void()> startOver) {

@@ -159,7 +159,7 @@ void BuildCreditDialog(Scene) {
                            .portraitSize = {580, 900}});
   std::string list;
   for (const auto& credit : CreditDialogManager::Credits())
-    list += std::string("<b>") + credit.name + "</b>\n<color=#7a6a88>" + credit.licence + "</color>\n\n";
+    list += std::string(credit.name) + "\n<color=#7a6a88>" + credit.licence + "</color>\n\n";
   for (const auto& window : view.windows) {
     if (!window.listContent) continue;
     Text* text = AddText(window.listContent->transform(), "CreditList", list, 24, kBodyColor);

@@ -14,6 +14,7 @@
 #include "platform/ui/UiButton.h"
 #include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
+#include "presentation/localization/LanguageManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/SupportMail.h"
@@ -37,6 +38,7 @@ class SmallDialogs : public qv::testing::LaunchedGame {
     DialogManager::ResetAll();
     auto* persistent = GameObject::Create("DontDestroyObject");
     back = persistent->AddComponent<BackButtonManager>();
+    persistent->AddComponent<LanguageManager>();
     back->SetGenericAction([] { ApplicationExitConfirmDialogManager::ShowDialog(); });
     DontDestroyOnLoad(persistent);
     FailedDialogManager::ShowInterstitialHook() = [this] { ++interstitials; };
@@ -136,6 +138,8 @@ TEST_F(SmallDialogs, TheEndCardAndTheCreditsOpenAndClose) {
       CreditDialogManager::ShowDialog();
     Settle();
     ASSERT_TRUE(Loaded(scene));
+    frame.reset();
+    display->SaveScreenshot(ToString(scene) + "-portrait.png");
     Press(scene, "CloseButton");
     Settle();
     EXPECT_FALSE(Loaded(scene));
