@@ -306,8 +306,11 @@ platform::SpritePtr EndingPanel(int index) {
 }
 
 platform::SpritePtr Mibo(MiboPose pose, int size) {
-  Painter p(int(float(size) * 1.9f), int(float(size) * 1.9f));
-  DrawMibo(p, float(p.width()) * 0.45f, float(p.height()) * 0.97f, float(size), pose);
+  // Room for the arm and stone, and for the whole glow of the god form.
+  float room = pose == MiboPose::Divine ? 2.6f : 1.9f;
+  Painter p(int(float(size) * room), int(float(size) * room));
+  float bottom = pose == MiboPose::Divine ? float(p.height()) * 0.5f + float(size) * 0.5f : float(p.height()) * 0.97f;
+  DrawMibo(p, float(p.width()) * (pose == MiboPose::Divine ? 0.5f : 0.45f), bottom, float(size), pose);
   return Finish(p, "Mibo");
 }
 

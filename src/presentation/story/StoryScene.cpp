@@ -195,9 +195,8 @@ void EndingScene::Build(Scene) {
   PlayClip(*thanks, thanksClip);
   auto* thanksMibo = Picture("Mibo", thanks->transform(), StoryArt::Mibo(StoryArt::MiboPose::Divine, 150));
   thanksMibo->SetPreserveAspect(true);
-  thanksMibo->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {285, 285});
-  auto* thanksText = Label("ThanksText", thanks->transform(), Word(ThanksId), 44, Color(1.0f, 0.86f, 0.5f));
-  thanksText->SetFontStyle(FontStyle::Bold);
+  thanksMibo->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {390, 390});
+  auto* thanksText = Label("ThanksText", thanks->transform(), Word(ThanksId), 48, Color(1.0f, 0.86f, 0.5f));
   thanksText->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {900, 80});
 
   // "Tap to return to the title", blinking, once the roll has ended.
