@@ -16,6 +16,11 @@
 #include "presentation/sound/SoundPaths.h"
 #include "presentation/title/LandscapeSetUp.h"
 #include "presentation/title/SupportMail.h"
+#include "services/download/AssetBundleFailureDialogs.h"
+#include "services/download/DeleteCacheConfirmDialogManager.h"
+#include "services/download/DeleteCacheResultDialogManager.h"
+#include "services/download/DownloadConfirmDialogManager.h"
+#include "services/download/DownloadServices.h"
 
 namespace qv {
 
@@ -53,14 +58,14 @@ void TitleManager::Awake() {
     if (hooks().showDownloadFailed)
       hooks().showDownloadFailed();
     else
-      Log::Info("The download-failed dialog is not wired yet");
+      AssetBundleDownloadFailedDialogManager::ShowDialog();
   }
   if (LocalCacheManager::Exists(Const::AssetBundleLoadFailedTag)) {
     LocalCacheManager::Remove(Const::AssetBundleLoadFailedTag);
     if (hooks().showLoadFailed)
       hooks().showLoadFailed();
     else
-      Log::Info("The load-failed dialog is not wired yet");
+      AssetBundleLoadFailedDialogManager::ShowDialog();
   }
   if (resetAssetBundleButton) resetAssetBundleButton->onClick().AddListener([this] { ResetAssetBundle(); });
 }
@@ -78,7 +83,7 @@ void TitleManager::Update() {
   if (!raycastResults.empty()) return;  // the tap belongs to a control
 
   bool present = hooks().existsAsset ? hooks().existsAsset(CharacterDataAssetName)
-                                     : AssetBundles::Shared().ExistsAsset(CharacterDataAssetName);
+                                     : DownloadServices::Bundles().ExistsAsset(CharacterDataAssetName);
   if (present)
     BeginTransition();
   else
@@ -101,12 +106,10 @@ void TitleManager::DownloadConfirm() {
     self->SetInput(false);
     self->BeginTransition();
   };
-  if (hooks().downloadConfirm) {
+  if (hooks().downloadConfirm)
     hooks().downloadConfirm(yes);
-  } else {
-    Log::Info("The download confirmation is not wired yet: the download begins");
-    yes();
-  }
+  else
+    DownloadConfirmDialogManager::ShowDialog(yes);
 }
 
 void TitleManager::BeginTransition() {
@@ -145,30 +148,25 @@ void TitleManager::ResetAssetBundle() {
       auto closed = [self] {
         if (self) self->isCacheResetting = false;
       };
-      if (hooks().deleteCacheResult) {
+      if (hooks().deleteCacheResult)
         hooks().deleteCacheResult(succeeded, closed);
-      } else {
-        Log::Info("The cache-reset result dialog is not wired yet");
-        closed();
-      }
+      else
+        DeleteCacheResultDialogManager::ShowDialog(closed, succeeded);
     };
-    if (hooks().resetCache) {
-      hooks().resetCache([finished] { finished(true); },
-                         [finished](const std::string& reason) {
-                           Log::Warning("The downloaded data could not be reset: {}", reason);
-                           finished(false);
-                         });
-    } else {
-      Log::Warning("The downloaded data cannot be reset yet: the asset service has no reset");
+    auto failed = [finished](const std::string& reason) {
+      Log::Warning("The downloaded data could not be reset: {}", reason);
       finished(false);
-    }
+    };
+    if (hooks().resetCache)
+      hooks().resetCache([finished] { finished(true); }, failed);
+    else
+      DownloadServices::Bundles().FactoryReset([finished] { finished(true); },
+                                               [failed](const AssetBundleError& error) { failed(error.reason); });
   };
-  if (hooks().deleteCacheConfirm) {
+  if (hooks().deleteCacheConfirm)
     hooks().deleteCacheConfirm(yes);
-  } else {
-    Log::Info("The cache-reset confirmation is not wired yet: the reset begins");
-    yes();
-  }
+  else
+    DeleteCacheConfirmDialogManager::ShowDialog(yes);
 }
 
 void TitleManager::OnShowInheritance() {

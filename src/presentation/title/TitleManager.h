@@ -7,8 +7,8 @@
 // asks first. The cache reset asks for confirmation, switches input off while the downloaded data is reset and
 // reports how it went; taps are ignored until that report is closed.
 //
-// The dialogs and services of the download and data-transfer parts are reached through the slots of Hooks; a slot
-// left empty logs and takes the plain way on (a confirmation counts as given, a reset as failed).
+// The slots of Hooks replace the download part's dialogs and asset service (tests); an empty slot uses the game's
+// own. The data-transfer dialog is still to come: until its slot is filled the control only logs.
 
 #include <functional>
 #include <string>

@@ -12,13 +12,16 @@
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/input/Input.h"
+#include "platform/io/AssetBundles.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/TitleManager.h"
+#include "services/device/BackButtonManager.h"
 
 namespace qv::testing {
 
@@ -29,15 +32,19 @@ class ScreenFlowFixture : public platform::testing::HeadlessScreen {
     storage.SetUp();
     GameDataManager::Reset();
     LocalCacheManager::Clear();
+    DialogManager::ResetAll();
     LanguageManager::SetRunLanguage(LanguageDataType::English);
     auto* persistent = platform::GameObject::Create("DontDestroyObject");
     persistent->AddComponent<LanguageManager>();
+    persistent->AddComponent<BackButtonManager>();
+    persistent->AddComponent<platform::AssetBundleUpdater>();
     platform::DontDestroyOnLoad(persistent);
     GameSceneRegistry::RegisterAll();
   }
   void TearDown() override {
     HeadlessScreen::TearDown();
     TitleManager::hooks() = {};
+    DialogManager::ResetAll();
     LanguageManager::SetRunLanguage(std::nullopt);
     LocalCacheManager::Clear();
     GameDataManager::Reset();

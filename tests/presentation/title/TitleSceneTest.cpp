@@ -160,22 +160,25 @@ namespace {
 
 class FreshInstall : public qv::testing::ScreenFlowFixture {};
 
-// From an empty data folder: the story runs to its end, a tap on the title starts the download, and the download
-// leads into the main scene.
+// From an empty data folder: the story runs to its end, a tap on the title asks to download, "yes" starts the
+// download, and the download leads into the main scene.
 TEST_F(FreshInstall, TheStoryTheTitleTheDownloadAndTheMainSceneFollowEachOther) {
   Launch();
   ASSERT_EQ(Active(), "Story");
   Seconds(StoryScene::StorySeconds + 1.5f);
   ASSERT_EQ(Active(), "Title");
   Tap({float(Screen::Width()) * 0.5f, float(Screen::Height()) * 0.55f});
-  Seconds(TitleScene::StartSeconds + 1.2f);
-  ASSERT_EQ(Active(), "AssetBundleDownload");
-  Button* next = nullptr;
-  for (Button* b : FindObjectsOfType<Button>())
-    if (b->gameObject().scene().name() == "AssetBundleDownload") next = b;
-  ASSERT_NE(next, nullptr);
-  next->Press();
-  Seconds(1.2f);
+  Button* yes = nullptr;
+  for (int i = 0; i < 300 && !(yes && yes->interactable()); ++i) {
+    Frames(1);
+    yes = nullptr;
+    for (Button* b : FindObjectsOfType<Button>())
+      if (b->gameObject().scene().name() == "DownloadConfirmDialog" && b->gameObject().name() == "YesButton") yes = b;
+  }
+  ASSERT_NE(yes, nullptr) << "nothing is downloaded yet: the title asks first";
+  Screenshot("title-download-confirm.png");
+  yes->Press();
+  for (int i = 0; i < 1200 && Active() != "Main"; ++i) Frames(1);
   EXPECT_EQ(Active(), "Main");
 }
 
