@@ -7,6 +7,7 @@
 
 #include "battle/GameManager.h"
 #include "core/save/DataWarnings.h"
+#include "core/save/GameDataManager.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/text/SupportTexts.h"
@@ -18,8 +19,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Ads.h"
 #include "platform/services/ServicesUpdater.h"
 #include "presentation/dialogs/DialogScene.h"
+#include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
@@ -35,6 +38,7 @@
 #include "services/remote/URemoteManager.h"
 #include "services/time/TimeValidator.h"
 #include "services/transfer/NCMBRequestManager.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::app {
 
@@ -76,7 +80,28 @@ void AddBackendAccount() {
   if (!updater->gameObject().GetComponent<Gs2RequestManager>()) updater->gameObject().AddComponent<Gs2RequestManager>();
 }
 
+// The dialogs that stand in for the calls core and the launch make upward.
+void InstallDialogHooks() {
+  InitializeAppSettings::hooks().showApplicationExitConfirm = [] { ApplicationExitConfirmDialogManager::ShowDialog(); };
+  GameDataManager::SetSaveFailedHandler([](std::exception_ptr main, std::exception_ptr backup) {
+    SaveFailedDialogManager::ShowDialog(std::move(main), std::move(backup));
+  });
+  GameMoneyWalletManager::SetSaveFailedHandler([](std::exception_ptr main, std::exception_ptr backup) {
+    SaveFailedDialogManager::ShowDialog(std::move(main), std::move(backup));
+  });
+  GameDataManager::SetLoadFailedHandler([](const GameDataManager::LoadFailure&, std::function<void()> startOver) {
+    LoadFailedDialogManager::ShowDialog(std::move(startOver));
+  });
+  // Until the ad manager (with its pacing) exists: no advertisement once the player has removed them.
+  FailedDialogManager::ShowInterstitialHook() = [] {
+    if (GameDataManager::GameData().isDeleteAd) return;
+    auto& ads = platform::AdNetwork::Shared();
+    if (ads.IsInterstitialReady()) ads.ShowInterstitial();
+  };
+}
+
 void InstallLaunchHooks() {
+  InstallDialogHooks();
   InitializeAppSettings::hooks().setGenericBackAction = [](std::function<void()> action) {
     if (BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->SetGenericAction(std::move(action));
   };

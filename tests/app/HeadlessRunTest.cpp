@@ -70,11 +70,11 @@ TEST_F(HeadlessLaunch, AFirstLaunchFadesInOnTheStoryAndPrintsItsSummary) {
   EXPECT_EQ(frame->Width(), 640);
   EXPECT_EQ(frame->Height(), 1136);
   auto clear = frame->GetPixel(10, 10);
-  EXPECT_GT(clear.b, 0.25f);
+  EXPECT_GT(clear.b, 0.12f);  // the story's night blue, not the black of the fade
   int bright = 0;
   for (int x = 0; x < 640; x += 2)
-    if (frame->GetPixel(x, 480).r > 0.8f) ++bright;  // the scene's name
-  EXPECT_GT(bright, 10);
+    if (frame->GetPixel(x, 300).b > 0.8f) ++bright;  // the first picture's sky
+  EXPECT_GT(bright, 100);
 
   // A frame taken while the launch's fade-in runs shows the overlay's level over the same screen.
   auto mid = Run(0.3, "midfade.png");
@@ -174,8 +174,8 @@ TEST(HeadlessRun, TheFrameHasTheWindowsSizeAndIsDrawnToItsLastRow) {
     ASSERT_EQ(frame->Width(), c.frameWidth);
     ASSERT_EQ(frame->Height(), c.frameHeight);
     for (int x : {0, c.frameWidth / 2, c.frameWidth - 1}) {
-      EXPECT_GT(frame->GetPixel(x, 0).b, 0.25f) << "the background at the top, x " << x;
-      EXPECT_GT(frame->GetPixel(x, c.frameHeight - 1).b, 0.25f) << "and on the last row, x " << x;
+      EXPECT_GT(frame->GetPixel(x, 0).b, 0.12f) << "the background at the top, x " << x;
+      EXPECT_GT(frame->GetPixel(x, c.frameHeight - 1).b, 0.12f) << "and on the last row, x " << x;
     }
   }
   fs::remove_all(folder);

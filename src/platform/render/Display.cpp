@@ -18,6 +18,7 @@
 #include "platform/render/RenderSdl.h"
 #include "platform/render/RenderText.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Application.h"
 
 namespace qv::platform {
 
@@ -267,6 +268,10 @@ std::unique_ptr<Display> Display::Open(const Config& config) {
   if (config.headless) {
     impl->MakeHeadlessTarget(std::max(1, config.width), std::max(1, config.height));
   } else {
+    // Links (the support mail) go to the desktop's own handler.
+    Application::SetOpenURLHandler([](const std::string& url) {
+      if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("The system could not open a link: {}", SDL_GetError());
+    });
     // Fit the layout into the usable screen, keeping its aspect.
     int w = config.width, h = config.height;
     SDL_Rect usable;

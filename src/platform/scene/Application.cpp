@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace qv::platform::Application {
 
@@ -13,6 +14,14 @@ std::optional<std::filesystem::path>& DataPathSlot() {
 bool& QuitFlag() {
   static bool flag = false;
   return flag;
+}
+struct UrlState {
+  std::vector<std::string> opened;
+  std::function<void(const std::string&)> handler;
+};
+UrlState& Urls() {
+  static UrlState state;
+  return state;
 }
 }  // namespace
 
@@ -42,6 +51,14 @@ std::filesystem::path ResourceRoot() {
   if (const char* root = std::getenv("QUORVANE_RESOURCES"); root && *root) return root;
   return QV_SOURCE_ROOT;
 }
+
+void OpenURL(const std::string& url) {
+  Urls().opened.push_back(url);
+  if (Urls().handler) Urls().handler(url);
+}
+const std::vector<std::string>& OpenedURLs() { return Urls().opened; }
+void ClearOpenedURLs() { Urls().opened.clear(); }
+void SetOpenURLHandler(std::function<void(const std::string& url)> handler) { Urls().handler = std::move(handler); }
 
 void Quit() { QuitFlag() = true; }
 bool QuitRequested() { return QuitFlag(); }

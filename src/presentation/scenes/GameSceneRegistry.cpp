@@ -6,19 +6,23 @@
 #include "battle/MainScene.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiEventSystem.h"
+#include "presentation/dialogs/NewAreaManager.h"
+#include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "presentation/story/StoryScene.h"
+#include "presentation/title/TitleScene.h"
 #include "services/device/ScreenRotationDialogManager.h"
 #include "services/device/ShareDialogManager.h"
 #include "services/device/WebViewDialogManager.h"
-#include "services/remote/VersionUpDialogManager.h"
-#include "services/review/ReviewRequestDialogManager.h"
 #include "services/download/AssetBundleDownloadScene.h"
 #include "services/download/AssetBundleFailureDialogs.h"
 #include "services/download/DeleteCacheConfirmDialogManager.h"
 #include "services/download/DeleteCacheResultDialogManager.h"
 #include "services/download/DownloadConfirmDialogManager.h"
+#include "services/remote/VersionUpDialogManager.h"
+#include "services/review/ReviewRequestDialogManager.h"
 
 namespace qv {
 
@@ -41,6 +45,16 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::DeleteCacheResultDialog, BuildDeleteCacheResultDialog},
       {GameScenes::AssetBundleDownloadFailedDialog, BuildAssetBundleDownloadFailedDialog},
       {GameScenes::AssetBundleLoadFailedDialog, BuildAssetBundleLoadFailedDialog},
+      {GameScenes::Story, StoryScene::Build},
+      {GameScenes::Title, TitleScene::Build},
+      {GameScenes::Ending, EndingScene::Build},
+      {GameScenes::NewArea, BuildNewArea},
+      {GameScenes::EndCardDialog, BuildEndCardDialog},
+      {GameScenes::FailedDialog, BuildFailedDialog},
+      {GameScenes::CreditDialog, BuildCreditDialog},
+      {GameScenes::ApplicationExitConfirmDialog, BuildApplicationExitConfirmDialog},
+      {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
+      {GameScenes::DebugOption, BuildDebugOption},
   };
   return builders;
 }

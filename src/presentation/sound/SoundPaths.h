@@ -40,11 +40,15 @@ inline constexpr std::string_view GameStart = "Sounds/SE/se_45_game_start";
 inline constexpr std::string_view Voice112 = "Sounds/Voice/1_112_voice";
 inline constexpr std::string_view Voice113 = "Sounds/Voice/1_113_voice";
 inline constexpr std::string_view Voice130 = "Sounds/Voice/1_130_voice";
+// The failure dialog picks one of these.
+inline constexpr std::string_view Voice140 = "Sounds/Voice/1_140_voice";
+inline constexpr std::string_view Voice141 = "Sounds/Voice/1_141_voice";
+inline constexpr std::string_view Voice142 = "Sounds/Voice/1_142_voice";
 
-inline constexpr std::array All = {MainBGM,        BossBGM,      StoryBGM,       ButtonTouch,    ButtonTouchCancel,
-                                   SkillUp,        GetSoul,      OffertoryBox,   ThrowAction,    Dash,
-                                   PlayerDown,     SkillRecover, SkillPowerUp,   MachinegunLoop, BeamAttack,
-                                   FellowEnhanced, HitEffect,    DamageReaction, RouletteFlash,  RouletteLoop,
-                                   GameStart,      Voice112,     Voice113,       Voice130};
+inline constexpr std::array All = {
+    MainBGM,      BossBGM,        StoryBGM,  ButtonTouch,    ButtonTouchCancel, SkillUp,      GetSoul,
+    OffertoryBox, ThrowAction,    Dash,      PlayerDown,     SkillRecover,      SkillPowerUp, MachinegunLoop,
+    BeamAttack,   FellowEnhanced, HitEffect, DamageReaction, RouletteFlash,     RouletteLoop, GameStart,
+    Voice112,     Voice113,       Voice130,  Voice140,       Voice141,          Voice142};
 
 }  // namespace qv::SoundPaths

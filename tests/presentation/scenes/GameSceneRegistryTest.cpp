@@ -21,18 +21,13 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 // The scenes still shown as the placeholder screen. A scene that gets its own builder leaves this list.
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
-  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{Story,
-                                                                        Title,
-                                                                        CutIn,
-                                                                        FailedDialog,
-                                                                        NewArea,
+  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{CutIn,
                                                                         EvolutionScene,
                                                                         DetonatingTagConfirmDialog,
                                                                         ReincarnationConfirmDialog,
                                                                         RegularlyBonusConfirmDialog,
                                                                         ReincarnationAccessoryTradeDialog,
                                                                         CompanionDetailsDialog,
-                                                                        ApplicationExitConfirmDialog,
                                                                         ReincarnationAccessoryDetailsDialog,
                                                                         ComebackBonusConfirmDialog,
                                                                         DailyBonusDialog,
@@ -46,7 +41,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         CostumeGachaResult,
                                                                         SettingsDialog,
                                                                         StatisticsDialog,
-                                                                        CreditDialog,
                                                                         InheritanceDialog,
                                                                         ReincarnationAccessoryDescriptionDialog,
                                                                         PresentDialog,
@@ -58,17 +52,13 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         AlbumDialog,
                                                                         PlanterDialog,
                                                                         PlanterDescriptionDialog,
-                                                                        SaveFailedDialog,
                                                                         ClosetDialog,
-                                                                        Ending,
-                                                                        EndCardDialog,
                                                                         Quest,
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,
                                                                         PresentCostumeDialog,
                                                                         QuestRetreatDialog,
-                                                                        TimeValidateDialog,
-                                                                        DebugOption}));
+                                                                        TimeValidateDialog}));
 }
 
 TEST(GameSceneRegistry, EveryScenesNameHasABuilder) {

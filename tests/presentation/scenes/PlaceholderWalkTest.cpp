@@ -44,8 +44,11 @@ class PlaceholderWalk : public qv::testing::LaunchedGame {
 
 TEST_F(PlaceholderWalk, TheFullScreensLeadAlongTheFlowWithAFadeBetweenEach) {
   ASSERT_EQ(Active(), "Story");
-  for (GameScenes next :
-       {GameScenes::Title, GameScenes::AssetBundleDownload, GameScenes::Main, GameScenes::Ending, GameScenes::Title}) {
+  // The story and the title have their own screens; the walk goes on from the download.
+  TransitionManager::Instance()->LoadScene(GameScenes::AssetBundleDownload);
+  for (int i = 0; i < 100 && Active() != ToString(GameScenes::AssetBundleDownload); ++i) Frames(1);
+  ASSERT_EQ(Active(), "AssetBundleDownload");
+  for (GameScenes next : {GameScenes::Main, GameScenes::Ending}) {
     if (Active() == ToString(GameScenes::AssetBundleDownload)) {
       // The download screen moves on by itself once the bundles and sheets are in.
       for (int i = 0; i < 600 && Active() != ToString(next); ++i) Frames(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "presentation/title/TitleManager.h"
 #include "services/download/AssetBundleDownloadManager.h"
 #include "services/download/AssetBundleWeight.h"
 #include "services/download/DownloadServices.h"
@@ -90,10 +92,21 @@ class DownloadFlow : public platform::testing::HeadlessScreen {
     kept->AddComponent<AssetBundleUpdater>(*bundles);
     kept->AddComponent<LanguageManager>();
     DontDestroyOnLoad(kept);
+    // The title reports what the download left for it (and takes the flag out of the hand-over cache).
+    TitleManager::hooks().showDownloadFailed = [this] { told.push_back("download failed"); };
+    TitleManager::hooks().showLoadFailed = [this] { told.push_back("load failed"); };
     Frames(40);  // the launch's change (to the story) and its fade-in are over
   }
+  // Whether the title has told the player this, since the last question.
+  bool Told(const std::string& what) {
+    bool found = std::find(told.begin(), told.end(), what) != told.end();
+    told.clear();
+    return found;
+  }
+  std::vector<std::string> told;
   void TearDown() override {
     HeadlessScreen::TearDown();
+    TitleManager::hooks() = {};
     DownloadServices::Set(nullptr, nullptr);
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     sheets.reset();
@@ -189,7 +202,7 @@ TEST_F(DownloadFlow, TheOfflineCacheDecides) {
   // Nothing cached: back to the title with the flag, and no retry.
   Enter();
   ASSERT_TRUE(RunUntil([] { return Active() == "Title"; }, 60));
-  EXPECT_TRUE(LocalCacheManager::Exists(Const::AssetBundleDownloadFailedTag));
+  EXPECT_TRUE(Told("download failed"));
   EXPECT_FALSE(LocalCacheManager::Exists(AssetBundleDownloadManager::RetryCountTag));
 
   // A gap: one bundle missing.
@@ -200,7 +213,7 @@ TEST_F(DownloadFlow, TheOfflineCacheDecides) {
   Reachability::Set(NetworkReachability::NotReachable);
   Enter();
   ASSERT_TRUE(RunUntil([] { return Active() == "Title"; }, 60));
-  EXPECT_TRUE(LocalCacheManager::Exists(Const::AssetBundleDownloadFailedTag));
+  EXPECT_TRUE(Told("download failed"));
   EXPECT_FALSE(LocalCacheManager::Exists(AssetBundleDownloadManager::RetryCountTag));
 
   // Everything cached: play goes on off-line, from the lists kept in the cache.
@@ -246,7 +259,7 @@ TEST_F(DownloadFlow, ThreeListFailuresWaitThreeTenAndTwentySecondsThenTheTitleSh
   EXPECT_NEAR(waits[0], 3, 0.05);
   EXPECT_NEAR(waits[1], 10, 0.05);
   EXPECT_NEAR(waits[2], 20, 0.05);
-  EXPECT_TRUE(LocalCacheManager::Exists(Const::AssetBundleDownloadFailedTag));
+  EXPECT_TRUE(Told("download failed"));
   EXPECT_FALSE(LocalCacheManager::Exists(Const::AssetBundleLoadFailedTag));
   EXPECT_FALSE(LocalCacheManager::Exists(AssetBundleDownloadManager::RetryCountTag));
 
@@ -273,7 +286,7 @@ TEST_F(DownloadFlow, SheetLoadsThatFailTwiceThenSucceedEnterTheMainStageWithTheC
   bundles->InjectFailure(sheet);
   Enter();
   ASSERT_TRUE(RunUntil([] { return Active() == "Title"; }, 300));
-  EXPECT_TRUE(LocalCacheManager::Exists(Const::AssetBundleLoadFailedTag));
+  EXPECT_TRUE(Told("load failed"));
   EXPECT_FALSE(LocalCacheManager::Exists(Const::AssetBundleDownloadFailedTag));
   EXPECT_FALSE(LocalCacheManager::Exists(AssetBundleDownloadManager::RetryCountTag));
 }
