@@ -6,6 +6,7 @@
 #include "battle/MainScene.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiEventSystem.h"
+#include "presentation/cutin/CutInManager.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -30,6 +31,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
   static const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>> builders = {
       {GameScenes::TransitionManager, BuildLaunchScene},
       {GameScenes::Main, BuildMainScene},
+      {GameScenes::CutIn, BuildCutInScene},
       {GameScenes::ScreenRotationDialog, BuildScreenRotationDialog},
       {GameScenes::ShareDialog, BuildShareDialog},
       {GameScenes::WebViewDialog, BuildWebViewDialog},
