@@ -10,16 +10,17 @@
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "presentation/settings/SettingsManager.h"
 #include "services/device/ScreenRotationDialogManager.h"
 #include "services/device/ShareDialogManager.h"
 #include "services/device/WebViewDialogManager.h"
-#include "services/remote/VersionUpDialogManager.h"
-#include "services/review/ReviewRequestDialogManager.h"
 #include "services/download/AssetBundleDownloadScene.h"
 #include "services/download/AssetBundleFailureDialogs.h"
 #include "services/download/DeleteCacheConfirmDialogManager.h"
 #include "services/download/DeleteCacheResultDialogManager.h"
 #include "services/download/DownloadConfirmDialogManager.h"
+#include "services/remote/VersionUpDialogManager.h"
+#include "services/review/ReviewRequestDialogManager.h"
 
 namespace qv {
 
@@ -32,6 +33,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::TransitionManager, BuildLaunchScene},
       {GameScenes::Main, BuildMainScene},
       {GameScenes::CutIn, BuildCutInScene},
+      {GameScenes::SettingsDialog, BuildSettingsDialog},
       {GameScenes::ScreenRotationDialog, BuildScreenRotationDialog},
       {GameScenes::ShareDialog, BuildShareDialog},
       {GameScenes::WebViewDialog, BuildWebViewDialog},

@@ -43,7 +43,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         Shop,
                                                                         CostumeGachaDialog,
                                                                         CostumeGachaResult,
-                                                                        SettingsDialog,
                                                                         StatisticsDialog,
                                                                         CreditDialog,
                                                                         InheritanceDialog,
