@@ -6,11 +6,13 @@
 #include "battle/MainScene.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiEventSystem.h"
+#include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "presentation/settings/SettingsManager.h"
 #include "presentation/story/StoryScene.h"
 #include "presentation/title/TitleScene.h"
 #include "services/device/ScreenRotationDialogManager.h"
@@ -34,6 +36,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
   static const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>> builders = {
       {GameScenes::TransitionManager, BuildLaunchScene},
       {GameScenes::Main, BuildMainScene},
+      {GameScenes::CutIn, BuildCutInScene},
+      {GameScenes::SettingsDialog, BuildSettingsDialog},
       {GameScenes::ScreenRotationDialog, BuildScreenRotationDialog},
       {GameScenes::ShareDialog, BuildShareDialog},
       {GameScenes::WebViewDialog, BuildWebViewDialog},

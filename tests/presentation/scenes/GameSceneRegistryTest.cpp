@@ -21,7 +21,7 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 // The scenes still shown as the placeholder screen. A scene that gets its own builder leaves this list.
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
-  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{CutIn,
+  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{
                                                                         EvolutionScene,
                                                                         DetonatingTagConfirmDialog,
                                                                         ReincarnationConfirmDialog,
@@ -39,7 +39,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         Shop,
                                                                         CostumeGachaDialog,
                                                                         CostumeGachaResult,
-                                                                        SettingsDialog,
                                                                         StatisticsDialog,
                                                                         InheritanceDialog,
                                                                         ReincarnationAccessoryDescriptionDialog,
