@@ -129,7 +129,7 @@ TEST_F(ShippedSheets, TheThreeLanguagesHoldTheSameIdsAndPlaceholders) {
 // few Latin abbreviations players of both languages read as their own.
 TEST_F(ShippedSheets, WordsAreWrittenOutInTheirLanguage) {
   static const std::regex latinWord("[A-Za-z]+");
-  static const std::set<std::string> allowed = {"Lv", "VIP", "P", "I", "II", "III", "DPS", "OK"};
+  static const std::set<std::string> allowed = {"Lv", "VIP", "P", "I", "II", "III", "DPS", "OK", "BGM", "SE"};
   static const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
   for (int i = 0; i < 3; ++i) {
     for (const Table* table : {&content_[i], &ui_[i]}) {

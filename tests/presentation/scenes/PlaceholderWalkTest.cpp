@@ -89,7 +89,7 @@ TEST_F(PlaceholderWalk, EveryOtherSceneOpensOnTopAndClosesAgain) {
 }
 
 TEST_F(PlaceholderWalk, ADialogPlaceholderDimsTheScreenBelowInBothShapes) {
-  TransitionManager::Instance()->LoadSceneAdditive(GameScenes::SettingsDialog, SceneType::Default);
+  TransitionManager::Instance()->LoadSceneAdditive(GameScenes::StatisticsDialog, SceneType::Default);
   Frames(3);
   display->SaveScreenshot("placeholder-dialog-portrait.png");  // in the test's build folder, to look at
   Color backdrop = PixelAt(10, 10);

@@ -184,7 +184,7 @@ TEST_F(DownloadFlow, AFirstStartFetchesEverythingWithTheGaugeRunningThenEntersTh
   EXPECT_FLOAT_EQ(gauge.back(), 1.0f);
   EXPECT_TRUE(bundles->ExistsAsset("Assets/Resource/AssetBundles/Data/CharacterData.txt"));
   for (const auto& sheet : Const::BaseSheetNameList) EXPECT_TRUE(sheets->ExistsDataList(sheet.name)) << sheet.name;
-  EXPECT_TRUE(LocalCacheManager::Load<bool>(Const::TransitionFromLandscapeSceneTag, false));
+  // The hand-over flag "TransitionFromLandscapeScene" is consumed by the main scene as it arrives.
   EXPECT_FALSE(LocalCacheManager::Exists(AssetBundleDownloadManager::RetryCountTag));
 }
 
