@@ -103,11 +103,11 @@ Button* AddButton(Transform& parent, const std::string& name, const std::string&
   return button;
 }
 
-DialogWindow BuildWindow(const DialogSpec& spec, int layout) {
+DialogWindow BuildWindow(const DialogDesign& design, int layout) {
   const bool portrait = layout == kPortrait;
-  const Vector2 size = portrait ? spec.portraitSize : spec.landscapeSize;
+  const Vector2 size = portrait ? design.portraitSize : design.landscapeSize;
   DialogWindow w;
-  w.root = GameObject::Create(spec.name + (portrait ? "Portrait" : "Landscape"));
+  w.root = GameObject::Create(design.name + (portrait ? "Portrait" : "Landscape"));
   w.canvas = w.root->AddComponent<Canvas>();
   w.canvas->SetReferenceResolution(portrait ? Vector2(640, 1136) : Vector2(1136, 640));
   w.canvas->SetSortingOrder(kDialogSortingOrder);
@@ -133,17 +133,17 @@ DialogWindow BuildWindow(const DialogSpec& spec, int layout) {
 
   Image* header = AddImage(inside, "Header", kHeaderColor, false);
   header->rectTransform()->Place({0, 1}, {1, 1}, {0, 0}, {0, kHeaderHeight}, {0.5f, 1});
-  w.title = AddText(header->transform(), "Title", spec.title, kTitleSize, kTitleColor);
+  w.title = AddText(header->transform(), "Title", design.title, kTitleSize, kTitleColor);
   w.title->rectTransform()->Stretch();
 
-  const float bottom = spec.buttons.empty() ? kMargin : kMargin * 2 + kButtonHeight;
+  const float bottom = design.buttons.empty() ? kMargin : kMargin * 2 + kButtonHeight;
   const float bodyHeight = size.y - kHeaderHeight - bottom - kMargin;
-  const float textHeight = spec.withList ? std::min(bodyHeight * 0.3f, 96.0f) : bodyHeight;
-  w.body = AddText(inside, "Body", spec.body, kBodySize, kBodyColor);
-  w.body->SetAlignment(spec.withList ? TextAnchor::MiddleCenter : TextAnchor::MiddleCenter);
+  const float textHeight = design.withList ? std::min(bodyHeight * 0.3f, 96.0f) : bodyHeight;
+  w.body = AddText(inside, "Body", design.body, kBodySize, kBodyColor);
+  w.body->SetAlignment(TextAnchor::MiddleCenter);
   w.body->rectTransform()->Place({0, 1}, {1, 1}, {0, -kHeaderHeight - kMargin}, {-2 * kMargin, textHeight}, {0.5f, 1});
 
-  if (spec.withList) {
+  if (design.withList) {
     const float listHeight = bodyHeight - textHeight - kMargin / 2;
     Image* viewport = AddImage(inside, "List", Color(0.93f, 0.90f, 0.84f), true);
     viewport->rectTransform()->Place({0, 0}, {1, 0}, {0, bottom}, {-2 * kMargin, listHeight}, {0.5f, 0});
@@ -158,10 +158,10 @@ DialogWindow BuildWindow(const DialogSpec& spec, int layout) {
     scroll->SetVertical(true);
   }
 
-  const float count = static_cast<float>(spec.buttons.size());
+  const float count = static_cast<float>(design.buttons.size());
   const float rowWidth = count * kButtonWidth + std::max(0.0f, count - 1) * kButtonGap;
   float x = -rowWidth / 2 + kButtonWidth / 2;
-  for (const ButtonSpec& b : spec.buttons) {
+  for (const ButtonDesign& b : design.buttons) {
     Button* button =
         AddButton(inside, b.name, b.label, ButtonColor(b.role), {kButtonWidth, kButtonHeight}, kButtonTextSize);
     button->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {0.5f, 0}, {x, kMargin},
@@ -169,7 +169,7 @@ DialogWindow BuildWindow(const DialogSpec& spec, int layout) {
     w.buttons.push_back(button);
     x += kButtonWidth + kButtonGap;
   }
-  if (spec.withCloseCross) {
+  if (design.withCloseCross) {
     Button* cross = AddButton(inside, "CloseButton", "×", kCloseColor, {kCrossSize, kCrossSize}, 40);
     cross->gameObject().GetComponent<RectTransform>()->Place({1, 1}, {1, 1}, {kCrossSize / 3, kCrossSize / 3},
                                                              {kCrossSize, kCrossSize}, {1, 1});
@@ -209,10 +209,10 @@ std::shared_ptr<const AnimatorController> Controller() {
   return controller;
 }
 
-DialogView Build(const DialogSpec& spec) {
+DialogView Build(const DialogDesign& design) {
   DialogView view;
-  view.windows[kLandscape] = BuildWindow(spec, kLandscape);
-  view.windows[kPortrait] = BuildWindow(spec, kPortrait);
+  view.windows[kLandscape] = BuildWindow(design, kLandscape);
+  view.windows[kPortrait] = BuildWindow(design, kPortrait);
   ShowLayoutForScreen(view);
   return view;
 }

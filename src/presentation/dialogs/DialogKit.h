@@ -53,19 +53,19 @@ inline constexpr platform::Color kButtonTextColor{1, 1, 1};
 
 enum class ButtonRole { Yes, No, Close, Other };
 
-struct ButtonSpec {
+struct ButtonDesign {
   std::string name = {};   // the object's name ("YesButton", "NoButton", "CloseButton", ...)
   std::string label = {};  // the caption
   ButtonRole role = ButtonRole::Other;
 };
 
-struct DialogSpec {
+struct DialogDesign {
   std::string name = {};  // the dialog's name, used for its objects
   std::string title = {};
   std::string body = {};
-  bool withList = false;                 // a scrollable list area under the body
-  std::vector<ButtonSpec> buttons = {};  // laid out left to right along the bottom
-  bool withCloseCross = false;           // a small close button in the top-right corner ("CloseButton")
+  bool withList = false;                   // a scrollable list area under the body
+  std::vector<ButtonDesign> buttons = {};  // laid out left to right along the bottom
+  bool withCloseCross = false;             // a small close button in the top-right corner ("CloseButton")
   platform::Vector2 landscapeSize{760, 480};
   platform::Vector2 portraitSize{580, 640};
 };
@@ -79,7 +79,7 @@ struct DialogWindow {
   platform::Text* title = nullptr;
   platform::Text* body = nullptr;
   platform::RectTransform* listContent = nullptr;  // null without a list area
-  std::vector<platform::Button*> buttons;          // in the order of the spec, then the close cross
+  std::vector<platform::Button*> buttons;          // in the order of the design, then the close cross
   platform::Button* Find(const std::string& name) const;
 };
 
@@ -93,7 +93,7 @@ struct DialogView {
 std::shared_ptr<const platform::AnimatorController> Controller();
 
 // Builds both layouts under the scene being built; only the layout of the current screen is active.
-DialogView Build(const DialogSpec& spec);
+DialogView Build(const DialogDesign& design);
 
 // Shows the layout that fits the screen now (landscape index 0, portrait index 1) and hides the other.
 void ShowLayoutForScreen(const DialogView& view);
