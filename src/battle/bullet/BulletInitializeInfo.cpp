@@ -1,0 +1,7 @@
+#include "battle/bullet/BulletInitializeInfo.h"
+
+namespace qv {
+
+platform::Vector2 BulletInitializeInfo::RandomVelocity() const { return velocity; }
+
+}  // namespace qv

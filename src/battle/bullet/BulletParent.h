@@ -1,0 +1,62 @@
+#pragma once
+// The base of every projectile: a pooled object with a 2D body that carries its power and owner, is handed
+// back to its pool when it hits or its lifetime runs out, and (penetrating) freezes the game briefly per hit.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/numbers/InfiniteFloat.h"
+#include "core/time/TimeManager.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "rules/BulletOwner.h"
+
+namespace qv {
+
+class EnemyParent;
+
+class BulletParent : public platform::Component {
+ public:
+  // Set on the template.
+  platform::Ref<platform::GameObject> hitEffectTemplate;
+  std::string hitSEName;  // empty: none
+  bool isThrowedBullet = false;
+  TimeGroup timeGroup = TimeGroup::UnManaged;
+  BulletOwner bulletOwner = BulletOwner::Player;
+  bool isPenetrate = false;
+  float hitInterval = 0.1f;  // real seconds of a penetrating hit's stop
+
+  // Ends the flight and hands the bullet back (once).
+  virtual void OnReturn();
+  // Whether the bullet may hit that enemy.
+  virtual bool CheckTarget(EnemyParent* enemy);
+
+  void SetReturnCallback(std::function<void()> action);
+  void Hit();
+  void Hit(platform::Vector3 hitPosition);
+  void PenetrateHit();
+
+  BulletOwner GetBulletOwner() const { return bulletOwner; }
+  bool IsPenetrate() const { return isPenetrate; }
+  const InfiniteFloat& Power() const { return power; }
+  bool IsCritical() const { return isCritical; }
+  bool IsHaveHit() const { return isHaveHit; }
+  bool IsHittable() const { return isHittable || frameCounter == frameCount; }
+
+  void OnEnable() override;
+  void FixedUpdate() override;
+
+ protected:
+  InfiniteFloat power;
+  bool isHittable = true;
+  bool isCritical = false;
+  bool isHaveHit = false;
+  std::function<void()> returnCallbackAction;
+  std::uint32_t frameCounter = 0;
+  std::uint32_t frameCount = 0xFFFFFFFFu;
+};
+
+}  // namespace qv
