@@ -1,5 +1,7 @@
 #include "presentation/settings/SettingsManager.h"
 
+#include "presentation/title/SupportMail.h"
+
 #include <cmath>
 #include <utility>
 
@@ -23,6 +25,7 @@
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/title/SupportMail.h"
 #include "services/device/BackButtonManager.h"
 #include "services/device/WebViewDialogManager.h"
 
@@ -95,7 +98,7 @@ void SettingsManager::Start() {
     selectedLanguage = LanguageManager::GetDeviceLanguageDataType();
     for (const auto& button : languageButtonArray)
       if (button.Get())
-        if (auto* text = button->gameObject().GetComponentInChildren<platform::Text>())
+        if (auto* text = button->gameObject().GetComponentInChildren<platform::Text>(true))
           text->SetText(LanguageManager::Instance()->ToLanguageName(selectedLanguage));
   }
   RegisterBackAction();
@@ -334,12 +337,7 @@ void SettingsManager::OnTransitionToTitle() {
   });
 }
 
-void SettingsManager::OnOpenMailer() {
-  if (SettingsHooks::Get().openSupportMail)
-    SettingsHooks::Get().openSupportMail(" SD");
-  else
-    platform::Log::Warning("The support mail is not wired yet");
-}
+void SettingsManager::OnOpenMailer() { SupportMail::SendFromSettings(); }
 
 void SettingsManager::OnOpenTwitter() { platform::WebView::OpenInBrowser(Const::TwitterURL); }
 

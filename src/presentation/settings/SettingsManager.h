@@ -32,8 +32,6 @@ struct SettingsHooks {
   std::function<bool()> isReceivableDailyBonus;
   std::function<void(std::function<void(bool failed)> done)> checkDailyBonus;
   std::function<void()> showDailyBonusViewing;
-  // The support mail with its inquiry-id suffix (" SD" from here).
-  std::function<void(const std::string& suffix)> openSupportMail;
   static SettingsHooks& Get() {
     static SettingsHooks hooks;
     return hooks;

@@ -22,6 +22,7 @@ constexpr int kTitleId = 38001;
 constexpr float kRow = 64;
 constexpr float kTop = 96;
 constexpr int kLabelSize = 24;
+constexpr int kOptionTextSize = 20;
 constexpr Color kMarkColor{1, 0.95f, 0.6f};
 constexpr Color kTrackColor{0.80f, 0.76f, 0.70f};
 constexpr Color kOptionColor{0.55f, 0.50f, 0.62f};
@@ -38,20 +39,21 @@ Image* Box(Transform& parent, const std::string& name, Color color, bool raycast
 }
 
 Button* AddButton(Transform& parent, const std::string& name, const std::string& label, Vector2 at, Vector2 size,
-                  Color color = DialogKit::kHeaderColor) {
+                  Color color = DialogKit::kHeaderColor, int textSize = kLabelSize) {
   Image* image = Box(parent, name, color, true);
   image->rectTransform()->Place({0, 1}, {0, 1}, at, size, {0, 1});
   auto* button = image->gameObject().AddComponent<Button>();
   button->SetTargetGraphic(image);
-  Text* text = DialogKit::AddText(image->transform(), "Text", label, kLabelSize, DialogKit::kButtonTextColor);
+  Text* text = DialogKit::AddText(image->transform(), "Text", label, textSize, DialogKit::kButtonTextColor);
   text->rectTransform()->Stretch();
   return button;
 }
 
 // An option button with its mark (a bar along its bottom edge that shows the current choice).
-GameObject* AddOption(Transform& parent, const std::string& name, const std::string& label, Vector2 at,
+GameObject* AddOption(Transform& parent, const std::string& name, const std::string& label, Vector2 at, float width,
                       std::function<void()> press) {
-  Button* button = AddButton(parent, name, label, at, {120, 48}, kOptionColor);
+  const int textSize = width < 120 ? kOptionTextSize - 2 : kOptionTextSize;
+  Button* button = AddButton(parent, name, label, at, {width, 48}, kOptionColor, textSize);
   Image* mark = Box(button->transform(), "Mark", kMarkColor);
   mark->rectTransform()->Place({0, 0}, {1, 0}, {0, 0}, {0, 8}, {0.5f, 0});
   button->onClick().AddListener(std::move(press));
@@ -85,6 +87,10 @@ void BuildContent(SettingsManager& s, const DialogKit::DialogWindow& w, int inde
   const std::size_t i = static_cast<std::size_t>(index);
   const float x = 36;
   const float control = x + 220;
+  // The portrait window is narrower: shorter sliders and option buttons keep every control inside it.
+  const float sliderWidth = portrait ? 220 : 300;
+  const float option = portrait ? 104 : 120;
+  const float optionStep = option + 10;
   float y = -kTop + 16;
   auto row = [&] {
     const float at = y;
@@ -93,25 +99,25 @@ void BuildContent(SettingsManager& s, const DialogKit::DialogWindow& w, int inde
   };
   float at = row();
   AddLabel(in, W(1), {x, at});
-  s.sliderArrayBGM[i] = AddSlider(in, "SliderBGM", {control, at}, 300);
+  s.sliderArrayBGM[i] = AddSlider(in, "SliderBGM", {control, at}, sliderWidth);
   at = row();
   AddLabel(in, W(2), {x, at});
-  s.sliderArraySE[i] = AddSlider(in, "SliderSE", {control, at}, 300);
+  s.sliderArraySE[i] = AddSlider(in, "SliderSE", {control, at}, sliderWidth);
   at = row();
   AddLabel(in, W(3), {x, at});
-  s.sliderArrayVoice[i] = AddSlider(in, "SliderVoice", {control, at}, 300);
-  AddButton(in, "TestVoiceButton", W(4), {control + 320, at}, {100, 48})->onClick().AddListener([&s] {
+  s.sliderArrayVoice[i] = AddSlider(in, "SliderVoice", {control, at}, sliderWidth);
+  AddButton(in, "TestVoiceButton", W(4), {control + sliderWidth + 20, at}, {96, 48})->onClick().AddListener([&s] {
     s.OnPlayVoice();
   });
 
   at = row();
   AddLabel(in, W(5), {x, at});
   s.screenRotateAutoEffectArray[i] =
-      AddOption(in, "RotateAuto", W(6), {control, at}, [&s] { s.ChangeScreenRotateStateAuto(); });
-  s.screenRotateLandscapeEffectArray[i] =
-      AddOption(in, "RotateLandscape", W(7), {control + 130, at}, [&s] { s.ChangeScreenRotateStateLandscape(); });
-  s.screenRotatePortraitEffectArray[i] =
-      AddOption(in, "RotatePortrait", W(8), {control + 260, at}, [&s] { s.ChangeScreenRotateStatePortrait(); });
+      AddOption(in, "RotateAuto", W(6), {control, at}, option, [&s] { s.ChangeScreenRotateStateAuto(); });
+  s.screenRotateLandscapeEffectArray[i] = AddOption(in, "RotateLandscape", W(7), {control + optionStep, at}, option,
+                                                    [&s] { s.ChangeScreenRotateStateLandscape(); });
+  s.screenRotatePortraitEffectArray[i] = AddOption(in, "RotatePortrait", W(8), {control + 2 * optionStep, at}, option,
+                                                   [&s] { s.ChangeScreenRotateStatePortrait(); });
   for (auto* mark : {s.screenRotateAutoEffectArray[i].Get(), s.screenRotateLandscapeEffectArray[i].Get(),
                      s.screenRotatePortraitEffectArray[i].Get()})
     s.lowPowerScreenRotateButtonArray.push_back(&mark->transform().parent()->gameObject());
@@ -119,13 +125,14 @@ void BuildContent(SettingsManager& s, const DialogKit::DialogWindow& w, int inde
   at = row();
   AddLabel(in, W(9), {x, at});
   s.localNotificationOnEffectArray[i] =
-      AddOption(in, "NotificationOn", W(10), {control, at}, [&s] { s.OnChangeLocalNotification(true); });
-  s.localNotificationOffEffectArray[i] =
-      AddOption(in, "NotificationOff", W(11), {control + 130, at}, [&s] { s.OnChangeLocalNotification(false); });
+      AddOption(in, "NotificationOn", W(10), {control, at}, option, [&s] { s.OnChangeLocalNotification(true); });
+  s.localNotificationOffEffectArray[i] = AddOption(in, "NotificationOff", W(11), {control + optionStep, at}, option,
+                                                   [&s] { s.OnChangeLocalNotification(false); });
   at = row();
   AddLabel(in, W(12), {x, at});
-  s.lowPowerOnEffectArray[i] = AddOption(in, "LowPowerOn", W(10), {control, at}, [&s] { s.OnLowPower(true); });
-  s.lowPowerOffEffectArray[i] = AddOption(in, "LowPowerOff", W(11), {control + 130, at}, [&s] { s.OnLowPower(false); });
+  s.lowPowerOnEffectArray[i] = AddOption(in, "LowPowerOn", W(10), {control, at}, option, [&s] { s.OnLowPower(true); });
+  s.lowPowerOffEffectArray[i] =
+      AddOption(in, "LowPowerOff", W(11), {control + optionStep, at}, option, [&s] { s.OnLowPower(false); });
   at = row();
   AddLabel(in, W(13), {x, at});
   Button* language = AddButton(in, "LanguageButton", "", {control, at}, {250, 48});
@@ -159,7 +166,8 @@ void BuildContent(SettingsManager& s, const DialogKit::DialogWindow& w, int inde
     const float bx = left + static_cast<float>(k % columns) * (width + 12);
     const float by = top - static_cast<float>(k / columns) * 58;
     Button* b = AddButton(in, links[k].name, links[k].label, {bx, by}, {width, 48},
-                          links[k].name == "TitleButton" ? DialogKit::kCloseColor : DialogKit::kHeaderColor);
+                          links[k].name == "TitleButton" ? DialogKit::kCloseColor : DialogKit::kHeaderColor,
+                          portrait ? kOptionTextSize : kLabelSize);
     b->onClick().AddListener(links[k].press);
   }
 

@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/save/VorelStorageManager.h"
 #include "core/types/Const.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/render/Screen.h"
 #include "platform/services/WebView.h"
 #include "platform/ui/UiButton.h"
 #include "presentation/LaunchedGame.h"
@@ -18,6 +21,7 @@
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/settings/SettingsManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/title/SupportMail.h"
 #include "services/device/BackButtonManager.h"
 
 using namespace qv;
@@ -167,3 +171,52 @@ TEST_F(SettingsDialogLowPower, TheRotationButtonsAreHidden) {
 }
 
 }  // namespace
+
+// The close button (or Esc) is the ordinary way out: the volumes changed in that visit reach the store, also
+// after the screen turned while the dialog was open.
+TEST_F(SettingsDialog, AnOrdinaryCloseStoresTheVolumesAlsoAfterATurn) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "not turned");
+    Open();
+    if (turned) {
+      Screen::SetResolution(1136, 640, false);
+      Frames(30);
+    }
+    const float volume = turned ? 0.6f : 0.4f;
+    dialog->sliderArraySE[1]->SetValue(volume);
+    dialog->OnClose();
+    Frames(90);
+    EXPECT_FALSE(Loaded(GameScenes::SettingsDialog));
+    EXPECT_EQ(Stored<float>(SoundManager::VolumeSETag), volume);
+  }
+}
+
+// Both layouts of the dialog, written to settings_screenshots/ under the test's folder to look at.
+TEST_F(SettingsDialog, BothLayoutsAreDrawn) {
+  Open();
+  const auto folder = std::filesystem::current_path() / "settings_screenshots";
+  std::filesystem::create_directories(folder);
+  Redraw();
+  display->SaveScreenshot((folder / "settings_portrait.png").string());
+  Screen::SetResolution(1136, 640, false);
+  Frames(30);
+  Redraw();
+  display->SaveScreenshot((folder / "settings_landscape.png").string());
+  EXPECT_TRUE(std::filesystem::exists(folder / "settings_landscape.png"));
+  EXPECT_TRUE(Loaded(GameScenes::SettingsDialog));
+}
+
+TEST_F(SettingsDialog, TheMailButtonSendsTheSupportMailOfTheSettings) {
+  std::vector<std::string> opened;
+  std::vector<std::string> passes;
+  Application::SetOpenURLHandler([&opened](const std::string& url) { opened.push_back(url); });
+  SupportMail::hooks().upload = [&passes](const std::string& pass, const std::string&) { passes.push_back(pass); };
+  Open();
+  dialog->OnOpenMailer();
+  SupportMail::hooks() = {};
+  Application::SetOpenURLHandler({});
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("mailto:", 0), 0u);
+  ASSERT_EQ(passes.size(), 1u);
+  EXPECT_EQ(passes[0].substr(36), " SD");
+}
