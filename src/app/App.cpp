@@ -16,6 +16,7 @@
 
 #include "app/StartUp.h"
 #include "core/device/NativeUtils.h"
+#include "core/save/GameDataManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/Log.h"
 #include "platform/math/Random.h"
@@ -84,6 +85,7 @@ void PrintSummary(std::ostream& out, const Summary& s, int signal) {
 
 int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
+  const int savesBefore = GameDataManager::SavesWritten();
   Launch();
   DisplayLoop::Options loop;
   loop.headless = true;
@@ -94,6 +96,8 @@ int RunHeadless(const Options& options, std::ostream& out) {
   Summary summary;
   summary.frames = result.frames;
   summary.gameSeconds = result.gameSeconds;
+  summary.saves = GameDataManager::SavesWritten() - savesBefore;
+  if (GameDataManager::IsLoaded()) summary.stage = GameDataManager::GameData().stageCount;
   PrintSummary(out, summary, result.signal);
   return ExitCode(result);
 }

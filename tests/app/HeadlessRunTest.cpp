@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "app/StartUp.h"
+#include "core/save/GameDataManager.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/types/Const.h"
 #include "platform/io/AssetBundles.h"
@@ -128,6 +129,29 @@ TEST_F(HeadlessLaunch, AReturningPlayersFirstStartDownloadsWithTheGaugeRunningAn
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
     EXPECT_EQ(fs::last_write_time(cache / "data.bundle"), written);
   }
+}
+
+// A returning player's run enters the main stage from the save record and saves it every minute of game time,
+// besides the save at the end of the run.
+TEST_F(HeadlessLaunch, FromAnExistingSaveTheMainStageRunsAndSavesEveryMinute) {
+  qv::platform::Application::SetPersistentDataPath(options.dataDir);
+  qv::GameDataManager::Reset();
+  qv::GameDataManager::GameData().stageCount = 12;
+  qv::GameDataManager::SaveGameData();
+  qv::GameDataManager::Reset();
+  qv::VorelStorageManager::Reset();
+  auto savesOf = [this] {
+    const auto at = output.find("saves written: ");
+    return at == std::string::npos ? -1 : std::stoi(output.substr(at + 15));
+  };
+  LogCapture log;
+  ASSERT_TRUE(Run(30, "short.png"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
+  EXPECT_NE(output.find("stage: 12"), std::string::npos) << output;
+  const int shortRun = savesOf();
+  qv::GameDataManager::Reset();
+  ASSERT_TRUE(Run(75, "long.png"));
+  EXPECT_GE(savesOf(), shortRun + 1) << output;
 }
 
 namespace {

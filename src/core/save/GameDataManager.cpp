@@ -261,6 +261,7 @@ struct ManagerState {
   std::optional<std::string> mainExistsError;
   bool saveHeld = false;
   bool heldSaveLogged = false;
+  int savesWritten = 0;
   GameDataManager::LoadFailedHandler loadFailed;
   GameDataManager::SaveFailedHandler saveFailed;
   SpreadsheetDataManager* sheets = nullptr;
@@ -525,12 +526,17 @@ void GameDataManager::SaveGameData() {
     } else {
       LogSaveFailure(exceptionMain, exceptionBackup);
     }
-  } else if (exceptionMain) {
+    return;
+  }
+  ++state.savesWritten;
+  if (exceptionMain) {
     DataWarnings::DataSaveWarning(Tag(), SaveState::MainFailed);
   } else if (exceptionBackup) {
     DataWarnings::DataSaveWarning(Tag(), SaveState::BackupFailed);
   }
 }
+
+int GameDataManager::SavesWritten() { return State().savesWritten; }
 
 std::string GameDataManager::GetGameDataString() { return GameDataToString(GameData()); }
 
@@ -605,6 +611,7 @@ void GameDataManager::Reset() {
   state.mainExistsError.reset();
   state.saveHeld = false;
   state.heldSaveLogged = false;
+  state.savesWritten = 0;
 }
 
 // ---- Formulas slot ----

@@ -61,6 +61,8 @@ struct GameDataManager {
   // Saves the cached record (loading it first if needed) to the main copy and its backup. An error while
   // making the text reaches the caller; errors of the two writes are reported, never raised.
   static void SaveGameData();
+  // How many saves stored at least one copy since the start (or the last Reset).
+  static int SavesWritten();
 
   // The text form of the cached record (loading it first if needed).
   static std::string GetGameDataString();
