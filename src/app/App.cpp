@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/StartUp.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "core/device/NativeUtils.h"
 #include "core/save/GameDataManager.h"
 #include "platform/audio/Audio.h"
@@ -36,6 +37,8 @@ namespace {
 using namespace qv::platform;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The autoplay's choices without --seed.
+constexpr std::uint64_t kDefaultAutoplaySeed = 20261230;
 
 // The size of the window or headless frame: --window's, its sides swapped when --orientation asks for the
 // other shape (so --orientation landscape alone gives 1136x640).
@@ -87,6 +90,7 @@ int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
   const int savesBefore = GameDataManager::SavesWritten();
   Launch();
+  if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;
   loop.headless = true;
   loop.seconds = options.seconds;
@@ -112,6 +116,7 @@ int RunWindow(const Options& options) {
     ~MixerClose() { Audio::CloseMixer(); }
   } mixerClose;
   Launch();
+  if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;
   loop.screenshot = options.screenshot;
   // Esc is the device's back key: it closes the newest dialog, or asks whether to quit.

@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "app/StartUp.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/types/Const.h"
@@ -152,6 +153,29 @@ TEST_F(HeadlessLaunch, FromAnExistingSaveTheMainStageRunsAndSavesEveryMinute) {
   qv::GameDataManager::Reset();
   ASSERT_TRUE(Run(75, "long.png"));
   EXPECT_GE(savesOf(), shortRun + 1) << output;
+}
+
+// From an empty data folder the autoplay taps through the story and the title, accepts the download and
+// reaches the main stage, with the same taps a player would make.
+TEST_F(HeadlessLaunch, TheAutoplayGoesFromAFirstLaunchToTheMainStage) {
+  options.autoplay = true;
+  options.seed = 7;
+  LogCapture log;
+  ASSERT_TRUE(Run(20, "autoplay.png"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Title に遷移しました。"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
+}
+
+TEST(AutoPlayer, TakesOffersAndTheBombAndDeclinesTheRest) {
+  using qv::autoplay::AutoPlayer;
+  for (const char* taken : {"DownloadConfirmDialog", "DetonatingTagConfirmDialog", "ComebackBonusConfirmDialog",
+                            "RegularlyBonusConfirmDialog", "DailyBonusDialog"})
+    EXPECT_EQ(AutoPlayer::DialogAnswers(taken).front(), "YesButton") << taken;
+  for (const char* declined : {"ReincarnationConfirmDialog", "ReviewRequestDialog", "ApplicationExitConfirmDialog",
+                               "DeleteCacheConfirmDialog", "SettingsDialog"}) {
+    const auto answers = AutoPlayer::DialogAnswers(declined);
+    EXPECT_EQ(std::find(answers.begin(), answers.end(), "YesButton"), answers.end()) << declined;
+  }
 }
 
 namespace {

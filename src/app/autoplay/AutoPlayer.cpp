@@ -1,0 +1,138 @@
+#include "app/autoplay/AutoPlayer.h"
+
+#include <set>
+
+#include "app/autoplay/ScreenTargets.h"
+#include "battle/camera/MainCameraManager.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/enemy/EnemyParent.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Ui.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/UiButton.h"
+
+namespace qv::autoplay {
+
+using namespace platform;
+
+namespace {
+
+// Dialogs whose offer a sensible player takes: downloads, rewards, the bomb, retries.
+const std::set<std::string, std::less<>> kAccepted = {
+    "DownloadConfirmDialog",        "AssetBundleDownloadFailedDialog", "AssetBundleLoadFailedDialog",
+    "DetonatingTagConfirmDialog",   "ComebackBonusConfirmDialog",      "RegularlyBonusConfirmDialog",
+    "DailyBonusDialog",             "PresentDialog",                   "PresentCostumeDialog",
+    "TimeValidateDialog",           "NewArea",
+};
+
+// Full screens that move on by themselves.
+const std::set<std::string, std::less<>> kWaiting = {"TransitionManager", "AssetBundleDownload"};
+
+Vector2 ScreenMiddle() {
+  return {static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f};
+}
+
+}  // namespace
+
+AutoPlayer* AutoPlayer::Install(std::uint64_t seed) {
+  auto* object = GameObject::Create("AutoPlayer");
+  DontDestroyOnLoad(object);
+  auto* player = object->AddComponent<AutoPlayer>();
+  player->random_ = std::make_unique<Xoshiro256>(seed);
+  return player;
+}
+
+std::vector<std::string> AutoPlayer::DialogAnswers(const std::string& sceneName) {
+  if (kAccepted.contains(sceneName)) return {"YesButton", "CloseButton"};
+  return {"CloseButton", "NoButton", "StayButton", "LaterButton"};
+}
+
+void AutoPlayer::Update() {
+  if (holdAt_) heldFor_ += Time::unscaledDeltaTime();
+  untilThink_ -= Time::unscaledDeltaTime();
+  if (untilThink_ > 0) return;
+  untilThink_ = ThinkSeconds;
+  Think();
+}
+
+void AutoPlayer::OnDestroy() { ReleaseHold(); }
+
+bool AutoPlayer::Think() {
+  const int count = SceneManager::sceneCount();
+  if (count == 0) return false;
+  const Scene top = SceneManager::GetSceneAt(count - 1);
+  if (!top.isLoaded()) return false;
+  const std::string& name = top.name();
+  if (name == "Main") return PlayBattle(top);
+  ReleaseHold();
+  if (kWaiting.contains(name)) return false;
+  if (name == "Story" || name == "Ending" || name == "CutIn" || name == "Title") {
+    if (Button* skip = FindTappable(top, "SkipButton")) {
+      Tap(*ScreenCenter(*skip->gameObject().GetComponent<RectTransform>()));
+      return true;
+    }
+    Tap(ScreenMiddle());
+    return true;
+  }
+  return AnswerDialog(top);
+}
+
+bool AutoPlayer::AnswerDialog(Scene scene) {
+  for (const std::string& answer : DialogAnswers(scene.name()))
+    if (Button* button = FindTappable(scene, answer)) {
+      Tap(*ScreenCenter(*button->gameObject().GetComponent<RectTransform>()));
+      return true;
+    }
+  return false;
+}
+
+bool AutoPlayer::PlayBattle(Scene) {
+  // The field: hold a finger on the enemy in reach; a held finger fires on its own. Now and then the finger
+  // lifts and taps, as a player does.
+  auto* enemies = EnemyManager::ExistsInstance() ? EnemyManager::Instance() : nullptr;
+  auto* cameras = MainCameraManager::ExistsInstance() ? MainCameraManager::Instance() : nullptr;
+  Camera* camera = cameras ? cameras->Camera() : nullptr;
+  EnemyParent* enemy = enemies ? enemies->GetAttackableEnemy(Vector3::Zero()) : nullptr;
+  if (!enemy || !camera) {
+    ReleaseHold();
+    return false;
+  }
+  const auto target = WorldToScreen(*camera, enemy->transform().position());
+  if (!target || IsScreenPointOverUi(*target)) {
+    ReleaseHold();
+    return false;
+  }
+  if (holdAt_ && heldFor_ > 3 + static_cast<float>(random_->NextDouble()) * 2) ReleaseHold();
+  Hold(*target);
+  return true;
+}
+
+void AutoPlayer::Tap(Vector2 screen) {
+  Input::InjectTap(screen, TapFinger);
+  ++taps_;
+}
+
+void AutoPlayer::Hold(Vector2 screen) {
+  if (holdAt_) {
+    if ((*holdAt_ - screen).Magnitude() > 8) {
+      Input::InjectTouch(HoldFinger, TouchPhase::Moved, screen);
+      holdAt_ = screen;
+    }
+    return;
+  }
+  Input::InjectTouch(HoldFinger, TouchPhase::Began, screen);
+  holdAt_ = screen;
+  heldFor_ = 0;
+}
+
+void AutoPlayer::ReleaseHold() {
+  if (!holdAt_) return;
+  Input::InjectTouch(HoldFinger, TouchPhase::Ended, *holdAt_);
+  holdAt_.reset();
+  heldFor_ = 0;
+}
+
+}  // namespace qv::autoplay

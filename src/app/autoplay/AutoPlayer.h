@@ -1,0 +1,58 @@
+#pragma once
+// The game playing itself (--autoplay): it looks at the screen a few times a second and answers it with the
+// input a player would give, injected as touches. It reads what is shown to decide, and never calls the game's
+// own operations: a tap that would not reach a button (covered, switched off, off the screen) is never made.
+//
+// Outside the battle it skips the story, starts from the title, answers dialogs (takes offered rewards and the
+// bomb, declines everything else) and taps through story scenes. In the battle it is given a BattlePlay, the
+// battle's part of the policy.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/math/Math.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+
+namespace qv::autoplay {
+
+class AutoPlayer : public platform::Component {
+ public:
+  // Seconds of unscaled time between two looks at the screen.
+  static constexpr float ThinkSeconds = 0.2f;
+  // The finger that holds down on the field for automatic fire; taps use another.
+  static constexpr int HoldFinger = 1;
+  static constexpr int TapFinger = 0;
+
+  // Puts the player on the persistent object, its choices drawn from the seed.
+  static AutoPlayer* Install(std::uint64_t seed);
+
+  void Update() override;
+  void OnDestroy() override;
+
+  // The answer a dialog scene gets: the name of the button to press first, in order of preference.
+  static std::vector<std::string> DialogAnswers(const std::string& sceneName);
+
+  int TapsMade() const { return taps_; }
+
+ private:
+  // One look at the screen; true when it made a move.
+  bool Think();
+  bool AnswerDialog(platform::Scene scene);
+  bool PlayBattle(platform::Scene scene);
+  void Tap(platform::Vector2 screen);
+  void Hold(platform::Vector2 screen);
+  void ReleaseHold();
+
+  std::unique_ptr<platform::Xoshiro256> random_;
+  float untilThink_ = 0;
+  std::optional<platform::Vector2> holdAt_;
+  int taps_ = 0;
+  float heldFor_ = 0;
+};
+
+}  // namespace qv::autoplay
