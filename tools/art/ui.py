@@ -393,6 +393,7 @@ def all_ui():
         "UI/Buttons/ButtonNo": button_svg("stone"),
         "UI/Buttons/ButtonBlue": button_svg("blue"),
         "UI/Buttons/ButtonOrange": button_svg("orange"),
+        "UI/Buttons/ButtonRed": button_svg("red"),
         "UI/Buttons/ButtonClose": close_button_svg(),
         "UI/Gauges/GaugeFrame": gauge_frame_svg(),
         "UI/Gauges/SkillCooldown": cooldown_svg(),

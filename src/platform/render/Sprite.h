@@ -52,6 +52,13 @@ struct Sprite {
   Vector2 pivot{0.5f, 0.5f};  // normalised, (0, 0) the bottom-left corner
   float pixelsPerUnit = 100;
   bool placeholder = false;  // drawn as a labelled box because its art is missing
+  // The edges kept at their size when a sliced image stretches the sprite (texture pixels); the middle
+  // stretches. All zero: the sprite stretches as a whole.
+  struct Border {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+  };
+  Border border;
 
   // Size in world units.
   Vector2 Size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

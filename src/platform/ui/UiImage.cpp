@@ -36,6 +36,10 @@ void Image::Draw(const UiDrawContext& context) {
       r.height = h;
     }
   }
+  if (type_ == Type::Sliced && sprite && texture && sprite->border.Any()) {
+    DrawSliced(context, *rt, r, *sprite, c);
+    return;
+  }
   if (type_ != Type::Filled) {
     context.DrawQuad(*rt, r, texture, source, c);
     const Material* m = material().get();
@@ -71,6 +75,27 @@ void Image::Draw(const UiDrawContext& context) {
   } else {
     DrawRadial(context, *rt, r, c);
   }
+}
+
+void Image::DrawSliced(const UiDrawContext& context, const RectTransform& rt, const Rect& r, const Sprite& sprite,
+                       Color color) {
+  const Sprite::Border& b = sprite.border;
+  const Rect& src = sprite.rect;
+  // Shrink the borders in proportion when the rectangle is smaller than they are.
+  const float sx = b.left + b.right > r.width && b.left + b.right > 0 ? r.width / (b.left + b.right) : 1;
+  const float sy = b.bottom + b.top > r.height && b.bottom + b.top > 0 ? r.height / (b.bottom + b.top) : 1;
+  // Columns and rows of the output (local space, y up) and of the source (texture pixels, y down).
+  const float xs[4] = {r.x, r.x + b.left * sx, r.xMax() - b.right * sx, r.xMax()};
+  const float ys[4] = {r.y, r.y + b.bottom * sy, r.yMax() - b.top * sy, r.yMax()};
+  const float us[4] = {src.x, src.x + b.left, src.xMax() - b.right, src.xMax()};
+  const float vs[4] = {src.yMax(), src.yMax() - b.bottom, src.y + b.top, src.y};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      const Rect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+      const Rect from{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
+      if (part.width <= 0 || part.height <= 0 || from.width <= 0 || from.height <= 0) continue;
+      context.DrawQuad(rt, part, sprite.texture.get(), from, color);
+    }
 }
 
 void Image::DrawRadial(const UiDrawContext& context, const RectTransform& rt, const Rect& r, Color color) const {

@@ -1,6 +1,7 @@
 #pragma once
 // An image on a canvas: a sprite (or a plain colour without one) over its rectangle, with the fill modes
-// used for gauges (horizontal, vertical and radial, by amount from an origin).
+// used for gauges (horizontal, vertical and radial, by amount from an origin). Sliced, a sprite with a border
+// keeps its corners and edges at their size (frames, buttons).
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/Ui.h"
@@ -36,6 +37,10 @@ class Image : public Graphic {
 
  private:
   void DrawRadial(const UiDrawContext& context, const RectTransform& rt, const Rect& r, Color color) const;
+  // Nine parts: the corners at their pixel size (one canvas unit a pixel), the edges stretched along one axis,
+  // the middle along both. A rectangle smaller than its borders shrinks them in proportion.
+  static void DrawSliced(const UiDrawContext& context, const RectTransform& rt, const Rect& r, const Sprite& sprite,
+                         Color color);
   SpritePtr sprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;

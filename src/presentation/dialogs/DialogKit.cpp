@@ -1,8 +1,13 @@
 #include "presentation/dialogs/DialogKit.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiScrollRect.h"
 #include "presentation/dialogs/DialogManagerParent.h"
 #include "presentation/localization/LanguageManager.h"
@@ -21,9 +26,49 @@ constexpr float kButtonGap = 28;
 constexpr float kMargin = 28;
 constexpr float kEdge = 6;  // the frame's outline
 constexpr float kCrossSize = 56;
+constexpr float kHeaderInset = 10;  // the header sits inside the frame's outline
+constexpr float kListPadding = 8;   // the list's well reaches this far around the list
 constexpr int kTitleSize = 34;
 constexpr int kBodySize = 26;
 constexpr int kButtonTextSize = 28;
+
+// The sliced art of the window and its parts, with the border the art keeps at its size (assets/art/STYLE.md).
+struct SlicedArt {
+  const char* path;
+  float border;
+};
+constexpr SlicedArt kFrameArt{"UI/Dialog/Frame", 48};
+constexpr SlicedArt kHeaderArt{"UI/Dialog/Header", 36};
+constexpr SlicedArt kListArt{"UI/Dialog/ListWell", 32};
+constexpr SlicedArt kYesArt{"UI/Buttons/ButtonYes", 32};
+constexpr SlicedArt kNoArt{"UI/Buttons/ButtonNo", 32};
+constexpr SlicedArt kCloseArt{"UI/Buttons/ButtonRed", 32};
+constexpr SlicedArt kOtherArt{"UI/Buttons/ButtonOrange", 32};
+constexpr const char* kCrossArt = "UI/Buttons/ButtonClose";
+
+// A sliced copy of the art's sprite (loaded once), or null when the art is missing.
+SpritePtr SlicedSprite(const SlicedArt& art) {
+  static std::map<std::string, SpritePtr, std::less<>> sliced;
+  if (auto it = sliced.find(art.path); it != sliced.end()) return it->second;
+  SpritePtr base = Sprite::Find(art.path);
+  SpritePtr copy;
+  if (base) {
+    copy = std::make_shared<Sprite>(*base);
+    copy->border = {art.border, art.border, art.border, art.border};
+  }
+  sliced.emplace(art.path, copy);
+  return copy;
+}
+
+// Draws the image with the art, white-tinted so the art shows as drawn; keeps the flat colour without art.
+bool UseArt(Image& image, const SlicedArt& art) {
+  SpritePtr sprite = SlicedSprite(art);
+  if (!sprite) return false;
+  image.SetSprite(std::move(sprite));
+  image.SetType(Image::Type::Sliced);
+  image.SetColor(Color::White());
+  return true;
+}
 
 AnimationClip ShowClip() {
   AnimationClip clip("Show", kShowSeconds);
@@ -78,6 +123,20 @@ Image* AddImage(Transform& parent, const std::string& name, Color color, bool ra
   return image;
 }
 
+const SlicedArt& ButtonArt(ButtonRole role) {
+  switch (role) {
+    case ButtonRole::Yes:
+      return kYesArt;
+    case ButtonRole::No:
+      return kNoArt;
+    case ButtonRole::Close:
+      return kCloseArt;
+    case ButtonRole::Other:
+      break;
+  }
+  return kOtherArt;
+}
+
 Color ButtonColor(ButtonRole role) {
   switch (role) {
     case ButtonRole::Yes:
@@ -92,9 +151,10 @@ Color ButtonColor(ButtonRole role) {
   return kHeaderColor;
 }
 
-Button* AddButton(Transform& parent, const std::string& name, const std::string& label, Color color, Vector2 size,
+Button* AddButton(Transform& parent, const std::string& name, const std::string& label, ButtonRole role, Vector2 size,
                   int textSize) {
-  Image* image = AddImage(parent, name, color, true);
+  Image* image = AddImage(parent, name, ButtonColor(role), true);
+  StyleButton(*image, role);
   image->rectTransform()->SetSizeDelta(size);
   auto* button = image->gameObject().AddComponent<Button>();
   button->SetTargetGraphic(image);
@@ -124,15 +184,21 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
   Image* backdrop = AddImage(content, "Backdrop", Color(0, 0, 0, kBackdropAlpha), true);
   backdrop->rectTransform()->Place({-0.1f, -0.1f}, {1.1f, 1.1f}, {0, 0}, {0, 0});
 
-  Image* edge = AddImage(content, "FrameEdge", kFrameEdgeColor, true);
-  edge->rectTransform()->SetSizeDelta({size.x + 2 * kEdge, size.y + 2 * kEdge});
+  // The framed window: the sliced frame art (its outline included), or a flat window on a flat outline.
   Image* frame = AddImage(content, "Frame", kFrameColor, true);
+  const bool framed = UseArt(*frame, kFrameArt);
+  if (!framed) {
+    Image* edge = AddImage(content, "FrameEdge", kFrameEdgeColor, true);
+    edge->rectTransform()->SetSizeDelta({size.x + 2 * kEdge, size.y + 2 * kEdge});
+    edge->transform().SetSiblingIndex(frame->transform().GetSiblingIndex());
+  }
   w.window = frame->rectTransform();
   w.window->SetSizeDelta(size);
   Transform& inside = frame->transform();
 
   Image* header = AddImage(inside, "Header", kHeaderColor, false);
-  header->rectTransform()->Place({0, 1}, {1, 1}, {0, 0}, {0, kHeaderHeight}, {0.5f, 1});
+  const float headerInset = UseArt(*header, kHeaderArt) ? kHeaderInset : 0;
+  header->rectTransform()->Place({0, 1}, {1, 1}, {0, -headerInset}, {-2 * headerInset, kHeaderHeight}, {0.5f, 1});
   w.title = AddText(header->transform(), "Title", design.title, kTitleSize, kTitleColor);
   w.title->rectTransform()->Stretch();
 
@@ -145,7 +211,11 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
 
   if (design.withList) {
     const float listHeight = bodyHeight - textHeight - kMargin / 2;
-    Image* viewport = AddImage(inside, "List", Color(0.93f, 0.90f, 0.84f), true);
+    Image* well = AddImage(inside, "ListWell", Color(0.93f, 0.90f, 0.84f), false);
+    well->rectTransform()->Place({0, 0}, {1, 0}, {0, bottom - kListPadding},
+                                 {-2 * kMargin + 2 * kListPadding, listHeight + 2 * kListPadding}, {0.5f, 0});
+    UseArt(*well, kListArt);
+    Image* viewport = AddImage(inside, "List", Color(0, 0, 0, 0), true);
     viewport->rectTransform()->Place({0, 0}, {1, 0}, {0, bottom}, {-2 * kMargin, listHeight}, {0.5f, 0});
     viewport->gameObject().AddComponent<RectMask2D>();
     auto* listObject = GameObject::Create("Content", &viewport->transform());
@@ -162,15 +232,22 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
   const float rowWidth = count * kButtonWidth + std::max(0.0f, count - 1) * kButtonGap;
   float x = -rowWidth / 2 + kButtonWidth / 2;
   for (const ButtonDesign& b : design.buttons) {
-    Button* button =
-        AddButton(inside, b.name, b.label, ButtonColor(b.role), {kButtonWidth, kButtonHeight}, kButtonTextSize);
+    Button* button = AddButton(inside, b.name, b.label, b.role, {kButtonWidth, kButtonHeight}, kButtonTextSize);
     button->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {0.5f, 0}, {x, kMargin},
                                                               {kButtonWidth, kButtonHeight}, {0.5f, 0});
     w.buttons.push_back(button);
     x += kButtonWidth + kButtonGap;
   }
   if (design.withCloseCross) {
-    Button* cross = AddButton(inside, "CloseButton", "×", kCloseColor, {kCrossSize, kCrossSize}, 40);
+    Button* cross = AddButton(inside, "CloseButton", "×", ButtonRole::Close, {kCrossSize, kCrossSize}, 40);
+    // The round cross art carries its own mark; without it the red button shows the text cross.
+    if (SpritePtr art = Sprite::Find(kCrossArt)) {
+      auto* image = cross->gameObject().GetComponent<Image>();
+      image->SetSprite(std::move(art));
+      image->SetType(Image::Type::Simple);
+      image->SetColor(Color::White());
+      cross->gameObject().GetComponentInChildren<Text>()->gameObject().SetActive(false);
+    }
     cross->gameObject().GetComponent<RectTransform>()->Place({1, 1}, {1, 1}, {kCrossSize / 3, kCrossSize / 3},
                                                              {kCrossSize, kCrossSize}, {1, 1});
     w.buttons.push_back(cross);
@@ -179,6 +256,8 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
 }
 
 }  // namespace
+
+void StyleButton(Image& image, ButtonRole role) { UseArt(image, ButtonArt(role)); }
 
 Text* AddText(Transform& parent, const std::string& name, const std::string& text, int size, Color color) {
   auto* object = GameObject::Create(name, &parent);

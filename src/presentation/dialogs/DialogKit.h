@@ -43,12 +43,12 @@ inline constexpr int kPortrait = 1;
 // The kit's palette.
 inline constexpr platform::Color kFrameColor{0.99f, 0.97f, 0.92f};
 inline constexpr platform::Color kFrameEdgeColor{0.35f, 0.27f, 0.45f};
-inline constexpr platform::Color kHeaderColor{0.98f, 0.62f, 0.30f};
+inline constexpr platform::Color kHeaderColor{1.00f, 0.66f, 0.30f};  // the art's orange
 inline constexpr platform::Color kTitleColor{1, 1, 1};
 inline constexpr platform::Color kBodyColor{0.24f, 0.20f, 0.30f};
-inline constexpr platform::Color kYesColor{0.36f, 0.72f, 0.42f};
-inline constexpr platform::Color kNoColor{0.62f, 0.60f, 0.68f};
-inline constexpr platform::Color kCloseColor{0.90f, 0.38f, 0.38f};
+inline constexpr platform::Color kYesColor{0.36f, 0.79f, 0.54f};  // the art's green
+inline constexpr platform::Color kNoColor{0.66f, 0.69f, 0.77f};   // the art's grey
+inline constexpr platform::Color kCloseColor{1.00f, 0.42f, 0.42f};  // the art's red
 inline constexpr platform::Color kButtonTextColor{1, 1, 1};
 
 enum class ButtonRole { Yes, No, Close, Other };
@@ -105,6 +105,10 @@ void Attach(const DialogView& view, DialogManagerParent& dialog);
 
 // A UI word in the language in force (empty without the language service).
 std::string UiWord(int id);
+
+// Gives an image the kit's art for a button of that role (the sliced button sprites; their flat colour when the
+// art is missing), so a dialog's own buttons look like the kit's.
+void StyleButton(platform::Image& image, ButtonRole role);
 
 // A caption text on a rect, centred (used for the kit's own texts and by dialogs for extra labels).
 platform::Text* AddText(platform::Transform& parent, const std::string& name, const std::string& text, int size,

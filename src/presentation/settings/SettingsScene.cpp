@@ -20,12 +20,11 @@ namespace {
 
 constexpr int kTitleId = 38001;
 constexpr float kRow = 64;
-constexpr float kTop = 96;
+constexpr float kTop = 110;
 constexpr int kLabelSize = 24;
 constexpr int kOptionTextSize = 20;
 constexpr Color kMarkColor{1, 0.95f, 0.6f};
 constexpr Color kTrackColor{0.80f, 0.76f, 0.70f};
-constexpr Color kOptionColor{0.55f, 0.50f, 0.62f};
 
 std::string W(int offset) { return DialogKit::UiWord(38001 + offset); }
 
@@ -39,8 +38,9 @@ Image* Box(Transform& parent, const std::string& name, Color color, bool raycast
 }
 
 Button* AddButton(Transform& parent, const std::string& name, const std::string& label, Vector2 at, Vector2 size,
-                  Color color = DialogKit::kHeaderColor, int textSize = kLabelSize) {
-  Image* image = Box(parent, name, color, true);
+                  DialogKit::ButtonRole role = DialogKit::ButtonRole::Other, int textSize = kLabelSize) {
+  Image* image = Box(parent, name, DialogKit::kHeaderColor, true);
+  DialogKit::StyleButton(*image, role);
   image->rectTransform()->Place({0, 1}, {0, 1}, at, size, {0, 1});
   auto* button = image->gameObject().AddComponent<Button>();
   button->SetTargetGraphic(image);
@@ -53,7 +53,7 @@ Button* AddButton(Transform& parent, const std::string& name, const std::string&
 GameObject* AddOption(Transform& parent, const std::string& name, const std::string& label, Vector2 at, float width,
                       std::function<void()> press) {
   const int textSize = width < 120 ? kOptionTextSize - 2 : kOptionTextSize;
-  Button* button = AddButton(parent, name, label, at, {width, 48}, kOptionColor, textSize);
+  Button* button = AddButton(parent, name, label, at, {width, 48}, DialogKit::ButtonRole::No, textSize);
   Image* mark = Box(button->transform(), "Mark", kMarkColor);
   mark->rectTransform()->Place({0, 0}, {1, 0}, {0, 0}, {0, 8}, {0.5f, 0});
   button->onClick().AddListener(std::move(press));
@@ -166,7 +166,7 @@ void BuildContent(SettingsManager& s, const DialogKit::DialogWindow& w, int inde
     const float bx = left + static_cast<float>(k % columns) * (width + 12);
     const float by = top - static_cast<float>(k / columns) * 58;
     Button* b = AddButton(in, links[k].name, links[k].label, {bx, by}, {width, 48},
-                          links[k].name == "TitleButton" ? DialogKit::kCloseColor : DialogKit::kHeaderColor,
+                          links[k].name == "TitleButton" ? DialogKit::ButtonRole::Close : DialogKit::ButtonRole::Other,
                           portrait ? kOptionTextSize : kLabelSize);
     b->onClick().AddListener(links[k].press);
   }

@@ -47,7 +47,8 @@ TEST_F(DialogKitScreen, DrawsBackdropFrameTitleBodyAndButtonsInBothLayouts) {
     Vector2 frame[4];
     ASSERT_TRUE(view.windows[layout].window->GetScreenCorners(frame));
     EXPECT_TRUE(
-        platform::testing::Near(PixelAt(static_cast<int>(frame[0].x) + 12, height / 2), DialogKit::kFrameColor, 0.05f));
+        platform::testing::Near(PixelAt(static_cast<int>(frame[0].x) + 30, height / 2), DialogKit::kFrameColor, 0.05f))
+        << "inside the frame's outline";
     Vector2 yes[4];
     ASSERT_TRUE(view.windows[layout].Find("YesButton")->GetComponent<RectTransform>()->GetScreenCorners(yes));
     const int yx = static_cast<int>((yes[0].x + yes[2].x) / 2) - 60;
