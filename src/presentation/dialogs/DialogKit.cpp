@@ -123,37 +123,29 @@ Image* AddImage(Transform& parent, const std::string& name, Color color, bool ra
   return image;
 }
 
-const SlicedArt& ButtonArt(ButtonRole role) {
-  switch (role) {
-    case ButtonRole::Yes:
-      return kYesArt;
-    case ButtonRole::No:
-      return kNoArt;
-    case ButtonRole::Close:
-      return kCloseArt;
-    case ButtonRole::Other:
-      break;
-  }
-  return kOtherArt;
-}
+// A button's look by role: its art, and the flat colour used without the art.
+struct ButtonLook {
+  SlicedArt art;
+  Color color;
+};
 
-Color ButtonColor(ButtonRole role) {
+ButtonLook LookOf(ButtonRole role) {
   switch (role) {
     case ButtonRole::Yes:
-      return kYesColor;
+      return {kYesArt, kYesColor};
     case ButtonRole::No:
-      return kNoColor;
+      return {kNoArt, kNoColor};
     case ButtonRole::Close:
-      return kCloseColor;
+      return {kCloseArt, kCloseColor};
     case ButtonRole::Other:
       break;
   }
-  return kHeaderColor;
+  return {kOtherArt, kHeaderColor};
 }
 
 Button* AddButton(Transform& parent, const std::string& name, const std::string& label, ButtonRole role, Vector2 size,
                   int textSize) {
-  Image* image = AddImage(parent, name, ButtonColor(role), true);
+  Image* image = AddImage(parent, name, kHeaderColor, true);
   StyleButton(*image, role);
   image->rectTransform()->SetSizeDelta(size);
   auto* button = image->gameObject().AddComponent<Button>();
@@ -257,7 +249,11 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
 
 }  // namespace
 
-void StyleButton(Image& image, ButtonRole role) { UseArt(image, ButtonArt(role)); }
+void StyleButton(Image& image, ButtonRole role) {
+  const ButtonLook look = LookOf(role);
+  image.SetColor(look.color);
+  UseArt(image, look.art);
+}
 
 Text* AddText(Transform& parent, const std::string& name, const std::string& text, int size, Color color) {
   auto* object = GameObject::Create(name, &parent);
