@@ -19,9 +19,9 @@ namespace qv {
 
 class BackgroundManager;
 class BonusPresentManager;
-class ComebackBonusManager;
 class CameraSizeFitter;
 class CanvasManager;
+class ComebackBonusManager;
 class DeviceOrientationChecker;
 class GameManager;
 class MenuManager;

@@ -118,7 +118,7 @@ void BuildBonus(MainScreen& screen) {
       if (regularly) regularly->HideRegularlyBonusCharacter();
     };
     slots.bonusPresent = [presenter = Ref<BonusPresentManager>(presenter)](int bonusDataId,
-                                                                        std::function<void()> granted) {
+                                                                           std::function<void()> granted) {
       if (presenter)
         presenter->BonusPresent(bonusDataId, std::move(granted));
       else if (granted)

@@ -19,8 +19,7 @@ struct RegularlyBonusData;
 
 // A roulette's costume outcome: whether the headgear is new to the player, the headgear row, whether the costume
 // is new, the costume row.
-using RouletteCostumes =
-    Tuple<bool, std::shared_ptr<const CostumeData>, bool, std::shared_ptr<const CostumeData>>;
+using RouletteCostumes = Tuple<bool, std::shared_ptr<const CostumeData>, bool, std::shared_ptr<const CostumeData>>;
 
 struct BonusLinks {
   using Action = std::function<void()>;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "battle/GameManager.h"
-#include "core/StorageFixture.h"
 #include "battle/PointManager.h"
+#include "core/StorageFixture.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/TextCipher.h"
 #include "core/save/GameDataManager.h"

@@ -18,11 +18,11 @@ TEST(BonusPresentRules, EveryCategoryHasItsLabel) {
     int category;
     const char* label;
   };
-  for (auto [category, label] : {Case{1, "即霊験石付与"}, Case{2, "即霊験石付与"}, Case{3, "霊験石獲得アップ"},
-                                 Case{4, "ミボ攻撃力アップ"}, Case{5, "クリティカルアップ"},
-                                 Case{6, "お供攻撃速度アップ"}, Case{7, "勾玉ゲット"}, Case{8, "爆発お札ゲット"},
-                                 Case{9, "コスチュームチケットゲット"}, Case{10, ""}, Case{11, ""}, Case{12, ""},
-                                 Case{13, ""}, Case{14, ""}, Case{0, ""}, Case{99, ""}})
+  for (auto [category, label] :
+       {Case{1, "即霊験石付与"}, Case{2, "即霊験石付与"}, Case{3, "霊験石獲得アップ"}, Case{4, "ミボ攻撃力アップ"},
+        Case{5, "クリティカルアップ"}, Case{6, "お供攻撃速度アップ"}, Case{7, "勾玉ゲット"}, Case{8, "爆発お札ゲット"},
+        Case{9, "コスチュームチケットゲット"}, Case{10, ""}, Case{11, ""}, Case{12, ""}, Case{13, ""}, Case{14, ""},
+        Case{0, ""}, Case{99, ""}})
     EXPECT_EQ(BonusPresentCategoryExtension::ToStatusName(static_cast<C>(category)), label) << category;
 }
 

@@ -46,9 +46,9 @@ TEST(BonusTimes, TheVisitorComesAfterTheRestOfTheIntervalButNotSoonerThanThreeMi
     float interval;
     float delay;
   };
-  for (auto [elapsed, interval, delay] : {Case{0, 900, 900}, Case{100, 900, 800}, Case{720, 900, 180},
-                                          Case{800, 900, 180}, Case{1e9, 900, 180}, Case{100, 1800, 1700},
-                                          Case{0, 450, 450}, Case{-5000, 900, 900}})
+  for (auto [elapsed, interval, delay] :
+       {Case{0, 900, 900}, Case{100, 900, 800}, Case{720, 900, 180}, Case{800, 900, 180}, Case{1e9, 900, 180},
+        Case{100, 1800, 1700}, Case{0, 450, 450}, Case{-5000, 900, 900}})
     EXPECT_FLOAT_EQ(RegularlyBonusDelay(elapsed, interval), delay) << elapsed << " of " << interval;
 }
 

@@ -103,8 +103,8 @@ class RegularlyBonusManagerTest : public testing::BonusFixture {
     Frames(2);
   }
   void LastBonusAgo(double seconds) {
-    GameDataManager::GameData().lastkBonusReceivedTime =
-        PackedDateTime::FromUtcTicks(PackedDateTime::UtcTicks(now) - static_cast<std::int64_t>(seconds * kTicksPerSecond));
+    GameDataManager::GameData().lastkBonusReceivedTime = PackedDateTime::FromUtcTicks(
+        PackedDateTime::UtcTicks(now) - static_cast<std::int64_t>(seconds * kTicksPerSecond));
   }
   // Game time in the longest frames the clock takes.
   static void Wait(double seconds) { platform::PlayerLoop::StepFrames(static_cast<int>(seconds * 3 + 0.5), 1.0 / 3); }
