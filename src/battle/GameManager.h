@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/MainSceneLinks.h"
@@ -57,6 +58,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
+  // The action run at the end of every counted frame (the regular-bonus visitor's tap check); empty for none.
+  void SetUpdateAction(std::function<void()> action) { updateAction = std::move(action); }
   void SaveData(bool isPeriodicSave);
   void SetNoSave() { isNoSave = true; }
   void CheckNetwork();

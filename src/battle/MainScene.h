@@ -18,12 +18,15 @@
 namespace qv {
 
 class BackgroundManager;
+class BonusPresentManager;
 class CameraSizeFitter;
 class CanvasManager;
+class ComebackBonusManager;
 class DeviceOrientationChecker;
 class GameManager;
 class MenuManager;
 class NextStory;
+class RegularlyBonusManager;
 class ResolutionAdjustment;
 class StageManager;
 class TelopManager;
@@ -65,6 +68,10 @@ struct MainScreen {
   DeviceOrientationChecker* orientationChecker = nullptr;
   ResolutionAdjustment* resolutionAdjustment = nullptr;
   GameManager* gameManager = nullptr;
+  // The bonus presenter, the comeback credit (its buttons in both layouts) and the regular-bonus visitor.
+  BonusPresentManager* bonusPresent = nullptr;
+  ComebackBonusManager* comeback = nullptr;
+  RegularlyBonusManager* regularlyBonus = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -93,6 +100,9 @@ void BuildDisplayAdjustment(MainScreen& screen);
 void BuildOrientation(MainScreen& screen);
 // The scene's driver, which runs the opening sequence and fades the scene in.
 void BuildOpening(MainScreen& screen);
+// After the driver: the bonus presenter, the comeback buttons and the regular-bonus visitor, filling the driver's
+// slots of the comeback credit, the regular bonus and the rewards.
+void BuildBonus(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/bonus/BonusPresentCategoryExtension.h"
 #include "core/masterdata/BonusRows.h"
 #include "core/masterdata/GoalRows.h"
 #include "core/save/GameDataManager.h"
@@ -17,18 +18,6 @@ using platform::Animator;
 using platform::DeviceOrientation;
 
 namespace {
-
-bool IsTimedBonus(BonusPresentCategory category) {
-  switch (category) {
-    case BonusPresentCategory::PointUp:
-    case BonusPresentCategory::PlayerPower:
-    case BonusPresentCategory::Critical:
-    case BonusPresentCategory::CompanionAttackSpeed:
-      return true;
-    default:
-      return false;
-  }
-}
 
 std::string ReplacePlace(std::string text, const std::string& value) {
   static constexpr std::string_view place = "{0}";
@@ -82,7 +71,7 @@ void TelopManager::ShowRegularlyBonusInfo(const RegularlyBonusData& regularlyBon
   bonusText = platform::Format(infoTextFormat, name, explanation);
   SetBandsText(bonusText);
 
-  if (IsTimedBonus(category)) {
+  if (BonusPresentRules::IsTimed(category)) {
     SetGaugesActive(true);
     float seconds = GameLogic::BonusEffectiveTime(bonusData.value);
     bonusRoutine = SceneTimerExtensions::CallLerpSmooth(

@@ -1,0 +1,64 @@
+#pragma once
+// What the rewards reach in parts built elsewhere: the stage count, the companions' power, the point effects, the
+// bomb stock, costume tickets and costumes, the dialogs of the roulette, the fortune wheel and the two bonus
+// offers, and the rewarded video. Each slot is filled by its owner when the main scene is built; an empty slot
+// keeps the reward flowing without it (see each slot).
+
+#include <functional>
+#include <memory>
+
+#include "core/extensions/Tuple.h"
+#include "core/numbers/InfiniteFloat.h"
+#include "platform/math/Math.h"
+
+namespace qv {
+
+struct BonusData;
+struct CostumeData;
+struct RegularlyBonusData;
+
+// A roulette's costume outcome: whether the headgear is new to the player, the headgear row, whether the costume
+// is new, the costume row.
+using RouletteCostumes = Tuple<bool, std::shared_ptr<const CostumeData>, bool, std::shared_ptr<const CostumeData>>;
+
+struct BonusLinks {
+  using Action = std::function<void()>;
+
+  // The current stage (StageManager.StageCount); empty: the stage of the save record.
+  std::function<int()> stageCount;
+  // The companions' total attack without active skills (CompanionManager.GetCompanionsPowerExcludingActiveSkill);
+  // empty: no companion power, so nothing is earned while away.
+  std::function<InfiniteFloat()> companionsPowerExcludingActiveSkill;
+  // Points credited at once and flown from a world position as at most `maxEffectCount` point sprites
+  // (PointEffectManager.AddPoint); empty: the points go straight to the point counter.
+  std::function<void(platform::Vector3 position, const InfiniteFloat& points, int maxEffectCount)> addPointEffect;
+  // Bombs added to the stock, with the bomb display refreshed (BombManager.AddBomb); empty: a log line.
+  std::function<void(int count)> addBomb;
+  // Costume tickets added with the counter counting up (CostumeTicketManager.AddCount); empty: the tickets go
+  // into the save record.
+  std::function<void(int count)> addCostumeTicket;
+  // A costume or headgear added to the owned ones (CostumeManager.AddCostume(row, false)); empty: a log line.
+  std::function<void(const CostumeData& row)> addCostume;
+
+  // The roulette of a group (RouletteDialogManager.ShowDialog), answering with the drawn reward row and its
+  // costumes; empty: its scene through the dialog queue, and the grant ends without a result.
+  std::function<void(int groupId, std::function<void(const BonusData& result, const RouletteCostumes& costumes)>)>
+      showRouletteDialog;
+  // The fortune wheel over a bonus (FortuneDialogManager.ShowDialog), answering with the magnification drawn;
+  // empty: its scene through the dialog queue, answered with 1.
+  std::function<void(const InfiniteFloat& bonus, std::function<void(float magnification)>)> showFortuneDialog;
+  // The comeback offer (ComebackBonusConfirmDialogManager.ShowDialog): exactly one of yes and no runs; empty: its
+  // scene through the dialog queue, answered no.
+  std::function<void(Action yes, Action no)> showComebackBonusConfirmDialog;
+  // The regular-bonus offer of an ad-only row (RegularlyBonusConfirmDialogManager.ShowDialog); empty: its scene
+  // through the dialog queue, answered no.
+  std::function<void(const RegularlyBonusData& row, const BonusData& bonus, Action yes, Action no)>
+      showRegularlyBonusConfirmDialog;
+
+  // The rewarded video (AdManager.IsLoadedRewardVideo and ShowRewardVideo, called back once with whether the
+  // reward was earned); empty: the ad networks' local stand-ins.
+  std::function<bool()> isLoadedRewardVideo;
+  std::function<void(std::function<void(bool watched)>)> showRewardVideo;
+};
+
+}  // namespace qv
