@@ -32,6 +32,10 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
   // Tells the toggles which choice is in force (the toggle group of the companion list).
   std::function<void(int upCountType)> showUpCountChoice;
 
+  CompanionManager() = default;
+  // The rows and subscriptions are the scene's own: a copy of the manager starts empty.
+  CompanionManager(const CompanionManager&) = delete;
+
   void Awake() override;
   void OnDestroy() override;
 

@@ -9,6 +9,9 @@ namespace qv {
 
 class QuestCompanionManager final : public CompanionManagerParent<QuestCompanionManager> {
  public:
+  QuestCompanionManager() = default;
+  QuestCompanionManager(const QuestCompanionManager&) = delete;  // the subscriptions are the scene's own
+
   void Awake() override { CheckInstance(); }
   void OnDestroy() override;
 
