@@ -1,8 +1,7 @@
 #pragma once
 // What the companions need from the rest of the game (the hero, the evolution scene, the details dialog and the
 // upgrade rows). Each slot is filled by the part that owns it; an empty slot keeps the companions working on their
-// own: they always act, an evolution swaps the form at once, the details tap does nothing, and a companion's row
-// is a plain level keeper without nodes.
+// own: they always act, an evolution swaps the form at once and the details tap does nothing.
 
 #include <functional>
 #include <memory>
@@ -26,7 +25,8 @@ struct CompanionLinks {
   // Opens the companion details dialog for the companion, its form and its level.
   std::function<void(const CompanionData& companion, const CompanionEvolutionData& form, int level)>
       showCompanionDetails;
-  // Builds a released companion's upgrade row (with its nodes in the companion list) from the setup.
+  // Builds a released companion's row in place of the manager's own (its `Upgrade` in the companion list, or a
+  // plain level keeper when the scene gave it no list).
   std::function<std::unique_ptr<CompanionRow>(CompanionRowSetup setup)> createRow;
 
   // The callers' side: each is safe with an empty slot.
@@ -40,10 +40,6 @@ struct CompanionLinks {
   }
   void ShowCompanionDetails(const CompanionData& companion, const CompanionEvolutionData& form, int level) const {
     if (showCompanionDetails) showCompanionDetails(companion, form, level);
-  }
-  std::unique_ptr<CompanionRow> CreateRow(CompanionRowSetup setup) const {
-    if (createRow) return createRow(std::move(setup));
-    return std::make_unique<CompanionLevelRow>(std::move(setup));
   }
 };
 

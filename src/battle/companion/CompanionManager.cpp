@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/PointManager.h"
+#include "battle/companion/CompanionUpgradeRow.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -20,7 +21,8 @@ using platform::Transform;
 void CompanionManager::Awake() {
   if (CheckInstance()) return;
   upCountType = LoadUpCountType();
-  if (showUpCountChoice) showUpCountChoice(upCountType);
+  if (upCountToggleGroup)
+    upCountToggleGroup->Initialize(upCountType, [this](qv::UpCountType type) { ChangeUpgradeUpCount(type); });
 }
 
 void CompanionManager::OnDestroy() {
@@ -33,37 +35,36 @@ void CompanionManager::OnDestroy() {
 
 // ---- the up-count choice ----
 
-int CompanionManager::LoadUpCountType() {
+qv::UpCountType CompanionManager::LoadUpCountType() {
+  using qv::UpCountType;
   const std::string& tag = Const::CompanionUpCountTag;
   try {
     if (VorelStorageManager::Exists(VorelStorageFilename::Settings_Data, tag))
-      return VorelStorageManager::Load<int>(VorelStorageFilename::Settings_Data, tag);
+      return VorelStorageManager::Load<UpCountType>(VorelStorageFilename::Settings_Data, tag);
   } catch (const std::exception& error) {
     platform::Log::Warning("CompanionUpCount: {}", error.what());
   }
   try {
     if (StorageManager::Exists(StorageFilename::SettingsData, tag))
-      return StorageManager::Load<int>(StorageFilename::SettingsData, tag);
-    return DataManager::LoadOrDefault<int>(tag, 0);
+      return StorageManager::Load<UpCountType>(StorageFilename::SettingsData, tag);
+    return DataManager::LoadOrDefault<UpCountType>(tag, UpCountType::One);
   } catch (const std::exception&) {
     try {
-      return DataManager::LoadOrDefault<int>(tag, 0);
+      return DataManager::LoadOrDefault<UpCountType>(tag, UpCountType::One);
     } catch (const std::exception&) {
-      return 0;
+      return UpCountType::One;
     }
   }
 }
 
-int CompanionManager::ToUpCount(int type) { return type == 1 ? 10 : type == 2 ? 100 : 1; }
-
-void CompanionManager::ChangeUpgradeUpCount(int type) {
+void CompanionManager::ChangeUpgradeUpCount(qv::UpCountType type) {
   upCountType = type;
   try {
     VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::CompanionUpCountTag, type);
   } catch (const std::exception& error) {
     platform::Log::Warning("CompanionUpCount: {}", error.what());
   }
-  const int upCount = ToUpCount(type);
+  const int upCount = UpCountTypeExtension::ToUpCount(type);
   const InfiniteFloat own = OwnPoint();
   for (const auto& row : upgradeList) {
     row->SetUpCount(upCount);
@@ -133,7 +134,7 @@ void CompanionManager::ReleaseCompanion(const std::shared_ptr<const CompanionDat
   setup.onUpgrade = [this, companionData, isFirst, id](bool isInitialize, int from, int to, InfiniteFloat status) {
     if (CompanionRow* row = FindRow(id)) UpgradeCompanion(isInitialize, from, to, status, companionData, *row, isFirst);
   };
-  upgradeList.push_back(links.CreateRow(std::move(setup)));
+  upgradeList.push_back(CreateRow(std::move(setup)));
   CompanionRow& row = *upgradeList.back();
 
   if (PointManager* points = pointManager ? pointManager.Get()
@@ -154,7 +155,7 @@ void CompanionManager::ReleaseCompanion(const std::shared_ptr<const CompanionDat
 
   row.Initialize();
 
-  row.SetUpCount(ToUpCount(upCountType));
+  row.SetUpCount(UpCountTypeExtension::ToUpCount(upCountType));
   row.UpdateUI();
   row.CheckUpgrade(OwnPoint());
 
@@ -162,6 +163,13 @@ void CompanionManager::ReleaseCompanion(const std::shared_ptr<const CompanionDat
   subscriptions.push_back(GameLogic::SetCompanionPowerFunc(id, [&row, shotInterval] {
     return shotInterval > 0 ? row.GetStatus() / shotInterval : InfiniteFloat::Zero();
   }));
+}
+
+std::unique_ptr<CompanionRow> CompanionManager::CreateRow(CompanionRowSetup setup) {
+  if (links.createRow) return links.createRow(std::move(setup));
+  if (companionUpgradesObject && upgradeNodeCreator)
+    return std::make_unique<CompanionUpgradeRow>(std::move(setup), *companionUpgradesObject, *upgradeNodeCreator);
+  return std::make_unique<CompanionLevelRow>(std::move(setup));
 }
 
 CompanionRow* CompanionManager::FindRow(int id) const {

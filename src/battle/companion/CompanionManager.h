@@ -11,6 +11,8 @@
 #include "battle/MainSceneLinks.h"
 #include "battle/companion/CompanionManagerParent.h"
 #include "battle/companion/CompanionRow.h"
+#include "growth/upgrade/UpCountToggleGroup.h"
+#include "growth/upgrade/UpgradeNodeCreator.h"
 #include "platform/render/Sprite.h"
 
 namespace qv {
@@ -26,11 +28,14 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
   // Set by the scene.
   platform::Ref<platform::GameObject> reinforceEffectTemplate;
   std::vector<platform::SpritePtr> iconSpriteArray;  // the row icon of companion id is element id − 1
+  // The object that takes one `Upgrade` per released companion, and the maker of their nodes (without them a
+  // companion's row is a plain level keeper).
+  platform::Ref<platform::GameObject> companionUpgradesObject;
+  platform::Ref<UpgradeNodeCreator> upgradeNodeCreator;
   platform::Ref<PointManager> pointManager;
+  platform::Ref<UpCountToggleGroup> upCountToggleGroup;
   // The up-count toggles of the companion list (landscape, portrait): hidden until companion 1 is released.
   std::array<platform::Ref<platform::GameObject>, 2> upCountArray;
-  // Tells the toggles which choice is in force (the toggle group of the companion list).
-  std::function<void(int upCountType)> showUpCountChoice;
 
   CompanionManager() = default;
   // The rows and subscriptions are the scene's own: a copy of the manager starts empty.
@@ -59,11 +64,9 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
   std::shared_ptr<const CompanionEvolutionData> GetNextEvolutionData(int companionId, int level);
   void InstantiateReinforceEffect(platform::Transform* parentTransform);
 
-  // The up-count choice (0: ×1, 1: ×10, 2: ×100): stored under "CompanionUpCount" and given to every row.
-  void ChangeUpgradeUpCount(int upCountType);
-  int UpCountType() const { return upCountType; }
-  // Levels of one tap for a choice: 10, 100, else 1.
-  static int ToUpCount(int upCountType);
+  // The up-count choice: stored under "CompanionUpCount" and given to every row.
+  void ChangeUpgradeUpCount(qv::UpCountType upCountType);
+  qv::UpCountType UpCountType() const { return upCountType; }
 
   // The companions' combined attack per second (rows above level 0), with and without running hero skills.
   InfiniteFloat GetCompanionsPower();
@@ -75,7 +78,8 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
   CompanionRow* FindRow(int id) const;
 
  private:
-  static int LoadUpCountType();
+  static qv::UpCountType LoadUpCountType();
+  std::unique_ptr<CompanionRow> CreateRow(CompanionRowSetup setup);
   InfiniteFloat OwnPoint() const;
   void SubscribeAttackSpeed(Companion& companion, int companionId);
   Companion* PlaceCompanion(const CompanionData& companionData, const CompanionEvolutionData& form,
@@ -89,7 +93,7 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
   std::vector<std::unique_ptr<CompanionRow>> upgradeList;
   std::vector<Subscription> subscriptions;
   std::vector<int> pointListenerIds;
-  int upCountType = 0;
+  qv::UpCountType upCountType = qv::UpCountType::One;
 };
 
 }  // namespace qv

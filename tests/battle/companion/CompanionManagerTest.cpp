@@ -83,17 +83,18 @@ TEST_F(CompanionTest, TheUpCountTogglesShowWithCompanionOneAndTheChoiceIsStoredA
   EXPECT_TRUE(manager->upCountArray[0]->activeSelf());
   EXPECT_TRUE(manager->upCountArray[1]->activeSelf());
 
-  manager->ChangeUpgradeUpCount(2);
+  manager->ChangeUpgradeUpCount(UpCountType::OneHundred);
   EXPECT_EQ(rows.at(1)->UpCount(), 100);
   EXPECT_EQ(rows.at(3)->UpCount(), 100);
-  EXPECT_EQ(VorelStorageManager::Load<int>(VorelStorageFilename::Settings_Data, Const::CompanionUpCountTag), 2);
+  EXPECT_EQ(VorelStorageManager::Load<UpCountType>(VorelStorageFilename::Settings_Data, Const::CompanionUpCountTag),
+            UpCountType::OneHundred);
 
   // The next scene reads the choice back and gives it to new rows.
   platform::Destroy(&manager->gameObject());
   Frames(1);
   rows.clear();
   CompanionManager* next = MakeManager();
-  EXPECT_EQ(next->UpCountType(), 2);
+  EXPECT_EQ(next->UpCountType(), UpCountType::OneHundred);
   next->ReleaseCompanion(3, false);
   EXPECT_EQ(rows.at(3)->UpCount(), 100);
 }
@@ -102,7 +103,7 @@ TEST_F(CompanionTest, BuyingAcrossAnEvolutionLocksTheRowShowsTheSceneAndOnlyThen
   GameDataManager::GameData().companionLevelDictionary.Set(1, 95);
   CompanionManager* manager = MakeManager();
   manager->ReleaseCompanion(1, false);
-  manager->ChangeUpgradeUpCount(1);  // ×10
+  manager->ChangeUpgradeUpCount(UpCountType::Ten);  // ×10
   Companion* before = manager->CompanionOf(1);
   ASSERT_EQ(before->ID(), 1);
 
@@ -137,7 +138,7 @@ TEST_F(CompanionTest, BuyingAcrossTwoEvolutionsAtOnceGoesFromTheFormHeldBeforeTo
   GameDataManager::GameData().companionLevelDictionary.Set(1, 95);
   CompanionManager* manager = MakeManager();
   manager->ReleaseCompanion(1, false);
-  manager->ChangeUpgradeUpCount(2);  // ×100
+  manager->ChangeUpgradeUpCount(UpCountType::OneHundred);  // ×100
 
   Buy(1);  // 95 → 195, past 100 and 150
   Frames(1);
@@ -154,7 +155,7 @@ TEST_F(CompanionTest, AnEvolutionCarriedOutBeforeSwapsAtOnceWithoutTheScene) {
   GameDataManager::GameData().evolutionedCompanionList.push_back(2);
   CompanionManager* manager = MakeManager();
   manager->ReleaseCompanion(1, false);
-  manager->ChangeUpgradeUpCount(1);
+  manager->ChangeUpgradeUpCount(UpCountType::Ten);
   Buy(1);
   EXPECT_EQ(manager->CompanionOf(1)->ID(), 2);
   Frames(1);
