@@ -20,11 +20,13 @@ namespace qv {
 class BackgroundManager;
 class CameraSizeFitter;
 class CanvasManager;
+class CompanionManager;
 class DeviceOrientationChecker;
 class GameManager;
 class MenuManager;
 class NextStory;
 class ResolutionAdjustment;
+class SpecialItemManager;
 class StageManager;
 class TelopManager;
 
@@ -65,6 +67,9 @@ struct MainScreen {
   DeviceOrientationChecker* orientationChecker = nullptr;
   ResolutionAdjustment* resolutionAdjustment = nullptr;
   GameManager* gameManager = nullptr;
+  // Companions and special items (BuildCompanions).
+  CompanionManager* companionManager = nullptr;
+  SpecialItemManager* specialItemManager = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -93,6 +98,8 @@ void BuildDisplayAdjustment(MainScreen& screen);
 void BuildOrientation(MainScreen& screen);
 // The scene's driver, which runs the opening sequence and fades the scene in.
 void BuildOpening(MainScreen& screen);
+// The companions on the field and in the companions tab, the special items in the boosts tab.
+void BuildCompanions(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

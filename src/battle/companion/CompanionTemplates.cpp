@@ -10,6 +10,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
+#include "core/time/SceneTimerExtensions.h"
 #include "platform/scene/GameObject.h"
 
 namespace qv::CompanionTemplates {
@@ -62,6 +63,27 @@ std::shared_ptr<AnimatorController> Controller() {
   return shared;
 }
 
+// Removes the reinforce burst once its clip has played.
+class ReinforceEffect final : public platform::Component {
+ public:
+  void Start() override {
+    SceneTimerExtensions::CallWaitForSeconds(this, ReinforceSeconds, [this] { platform::Destroy(&gameObject()); });
+  }
+};
+
+void BuildReinforce(GameObject& root) {
+  auto controller = std::make_shared<AnimatorController>("CompanionReinforce");
+  AnimationClip play("Play", ReinforceSeconds);
+  play.Track(AnimatedProperty::Scale, AnimationCurve::EaseInOut(0, 0.5f, ReinforceSeconds, 1.8f))
+      .Track(AnimatedProperty::Alpha, AnimationCurve::Linear(ReinforceSeconds * 0.3f, 1, ReinforceSeconds, 0));
+  controller->AddLayer("Base Layer").AddState("Play", play);
+  auto* renderer = root.AddComponent<platform::SpriteRenderer>();
+  renderer->SetSprite(platform::Sprite::FindOrPlaceholder("Effects/TouchEffect"));
+  renderer->SetSortingOrder(18);
+  root.AddComponent<platform::Animator>(controller);
+  root.AddComponent<ReinforceEffect>();
+}
+
 void BuildBullet(GameObject& root, const std::string& kind, bool critical) {
   auto* body = root.AddComponent<platform::Rigidbody2D>();
   body->SetBodyType(platform::RigidbodyType2D::Kinematic);
@@ -106,6 +128,12 @@ void Build(GameObject& root, const std::string& name) {
 }  // namespace
 
 std::string PathOf(const std::string& templateName) { return "Companions/" + templateName; }
+
+GameObject* ReinforceEffectTemplate() {
+  const std::string path = "Effects/CompanionReinforce";
+  if (!platform::Resources::HasTemplate(path)) platform::Resources::RegisterTemplate(path, BuildReinforce);
+  return platform::Resources::LoadTemplate(path);
+}
 
 std::string KindOf(const std::string& templateName) {
   for (const char* kind : kKinds)

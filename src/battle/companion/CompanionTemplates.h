@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace qv {
@@ -37,6 +38,10 @@ std::string KindOf(const std::string& templateName);
 bool Register(const std::string& templateName);
 // A new companion of the form under the parent, or null for an empty name.
 Companion* Instantiate(const std::string& templateName, platform::Transform* parent);
+// The effect shown on a companion whose row was upgraded ("Effects/CompanionReinforce"): a burst that removes
+// itself when its clip ends.
+platform::GameObject* ReinforceEffectTemplate();
+inline constexpr float ReinforceSeconds = 0.6f;
 // The template bullets of a kind (normal or critical).
 CompanionBullet* BulletTemplate(const std::string& kind, bool critical);
 

@@ -14,6 +14,7 @@ std::string WordUI(int id) {
 void SpecialItemAutoTapNode::Awake() {
   usingStringFormat = WordUI(UsingStringFormatId);
   unUsingString = WordUI(UnUsingStringId);
+  if (buttonText) buttonText->SetText(unUsingString);  // idle until a timer writes the time
 }
 
 void SpecialItemAutoTapNode::UpdateTimer(float remainingTime) {
