@@ -31,8 +31,10 @@ using namespace qv::platform;
 
 namespace {
 
+// Around the hero (who stands at about (−2.3, −0.75)): before and behind him, high and low, the fifth above; the
+// high ones clear of the enemy's HP gauge band.
 constexpr std::array<Vector3, 5> kCompanionSlots{
-    {{-1.35f, 1.45f, 0}, {-2.45f, 1.95f, 0}, {-1.2f, -0.95f, 0}, {-2.55f, -1.35f, 0}, {-3.25f, 0.3f, 0}}};
+    {{-1.25f, 1.0f, 0}, {-3.2f, 1.15f, 0}, {-1.3f, -1.35f, 0}, {-3.35f, -1.3f, 0}, {-2.25f, 1.75f, 0}}};
 constexpr std::array<float, 2> kPlaceholderHeight{92, 104};
 constexpr float kUpCountHeight = 52;
 constexpr int kPlaceholderTextSize = 34, kUpCountTextSize = 20;

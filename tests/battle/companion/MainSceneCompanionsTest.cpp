@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "battle/GameManager.h"
 #include "battle/MainScene.h"
+#include "battle/PointManager.h"
 #include "battle/companion/CompanionManager.h"
 #include "battle/companion/CompanionUpgradeRow.h"
 #include "battle/specialitem/SpecialItemManager.h"
@@ -14,6 +16,7 @@
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiEventSystem.h"
@@ -95,6 +98,19 @@ TEST_F(MainSceneCompanionsTest, TheCompanionsOfPassedStagesStandInTheirSlotsAndS
   ASSERT_NE(row->Row()->UpgradeNodeArray()[1].Get(), nullptr);
   EXPECT_EQ(row->Row()->UpgradeNodeArray()[1]->transform().GetSiblingIndex(), 1);
   EXPECT_TRUE(manager.upCountArray[1]->activeSelf());
+  // A purchase through the row: its level and the power on the field follow.
+  PointManager::Instance()->ChangePoint(InfiniteFloat(1, 30));
+  const InfiniteFloat before = fox->Power();
+  row->Row()->Buy();
+  EXPECT_EQ(row->Level(), 121);
+  EXPECT_TRUE(fox->Power() > before);
+  // The save copies the rows' levels, and the special items write their auto-tap time.
+  GameDataManager::GameData().remainingTimeSpecialItemAutoTap = 77;
+  GameManager::Instance()->SaveData(false);
+  EXPECT_EQ(GameDataManager::GameData().companionLevelDictionary.at(1), 121);
+  EXPECT_EQ(GameDataManager::GameData().companionLevelDictionary.at(2), 1);
+  EXPECT_FLOAT_EQ(GameDataManager::GameData().remainingTimeSpecialItemAutoTap, -1);
+
   Frames(150);
   EXPECT_GE(fox->ShotCount(), 2);
   EXPECT_GE(owl->ShotCount(), 1);
@@ -111,7 +127,18 @@ TEST_F(MainSceneCompanionsTest, TheCompanionsOfPassedStagesStandInTheirSlotsAndS
   Redraw();
   display->SaveScreenshot(ShotPath("special-items-tab.png"));
   ASSERT_TRUE(SpecialItemManager::ExistsInstance());
-  EXPECT_EQ(SpecialItemManager::Instance()->specialItemBomb->Nodes().size(), 2u);
+  SpecialItemManager& items = *SpecialItemManager::Instance();
+  EXPECT_EQ(items.specialItemBomb->Nodes().size(), 2u);
+  EXPECT_TRUE(items.specialItemBomb->Nodes()[1]->gameObject().activeInHierarchy());
+
+  // Turned, the side panel shows the same list in the landscape layout.
+  Screen::SetResolution(1136, 640, false);
+  Frames(3);
+  menu.landscapeTabButtonArray[static_cast<std::size_t>(MainMenuTab::Boosts)]->Press();
+  Frames(30);
+  Redraw();
+  display->SaveScreenshot(ShotPath("special-items-landscape.png"));
+  EXPECT_TRUE(items.specialItemBomb->Nodes()[0]->gameObject().activeInHierarchy());
 }
 
 }  // namespace
