@@ -18,9 +18,9 @@ CompanionUpgradeRow::CompanionUpgradeRow(CompanionRowSetup setup, platform::Game
   for (UpgradeNode* node : nodes) {
     if (!node) continue;
     platform::Transform* list = node->transform().parent();
-    // The list keeps a placeholder where each companion's row goes until it is released.
+    // The list keeps a placeholder where each companion's row goes until it is released (never another row).
     if (platform::Transform* placeholder = list ? list->GetChild(setup_.id) : nullptr;
-        placeholder && placeholder != &node->transform())
+        placeholder && placeholder != &node->transform() && !placeholder->gameObject().GetComponent<UpgradeNode>())
       platform::DestroyImmediate(&placeholder->gameObject());
     node->transform().SetSiblingIndex(setup_.id);
     if (node->InfoIconImage()) node->InfoIconImage()->gameObject().SetActive(true);

@@ -50,6 +50,7 @@ void SpecialItemManager::Awake() {
         GameMoneyManager::Instance()->OnUpdateOwnCount().AddListener([this](int own) { CheckInteractable(own); });
   OnCheckSkill();
   CheckInteractable(GameMoneyWalletManager::OwnGameMoney());
+  UpdateEarnPointNowExplanation();
 }
 
 void SpecialItemManager::OnDestroy() {
@@ -62,6 +63,10 @@ void SpecialItemManager::Update() {
   timer += platform::Time::deltaTime();
   if (timer < 1.0f) return;
   timer -= 1.0f;
+  UpdateEarnPointNowExplanation();
+}
+
+void SpecialItemManager::UpdateEarnPointNowExplanation() {
   if (specialItemEarnPointNow && LanguageManager::ExistsInstance())
     specialItemEarnPointNow->UpdateExplanation(LanguageManager::Instance()->ToLocalizeInt(EarnPointsNow()));
 }

@@ -66,6 +66,8 @@ class SpecialItemManager final : public SceneSingleton<SpecialItemManager> {
   void Purchase(int cost, std::string_view analyticsName, const std::function<void()>& apply,
                 const std::function<void()>& takeBack);
   void AutoTapEnd();
+  // The points-now explanation with the points of the current stage (every second, and at the start).
+  void UpdateEarnPointNowExplanation();
   void ApplyDoublePoint();
   int StageCount() const;
   InfiniteFloat EarnPointsNow() const;

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "battle/companion/CompanionFixture.h"
+#include "battle/companion/CompanionUpgradeRow.h"
+#include "growth/upgrade/UpgradeNodeView.h"
+#include "presentation/localization/LanguageManager.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/types/Const.h"
 
@@ -235,6 +238,59 @@ TEST_F(CompanionTest, AQuestCompanionStandsAtItsLevelWithItsSkillsAndTheSpeedFac
   const InfiniteFloat before = companion->Power();
   GameLogic::PowerUp(PowerUpExecutor::Costume, 3, PowerUpState::Overwrite, PowerUpCategory::CompanionsPower, 3.0f);
   EXPECT_TRUE(companion->Power() > before);
+}
+
+}  // namespace
+
+namespace {
+
+// The companion list as the scene builds it: the up-count bar, then a placeholder per companion.
+TEST_F(CompanionTest, ARowTakesThePlaceOfItsCompanionsPlaceholderWhateverTheReleaseOrder) {
+  platform::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();  // the rows read their texts
+  auto* rowsObject = platform::GameObject::Create("CompanionUpgrades");
+  auto* creator = rowsObject->AddComponent<UpgradeNodeCreator>();
+  UpgradeNodeView::BuildTemplates(*creator);
+  std::array<platform::RectTransform*, 2> lists{};
+  for (auto& list : lists) {
+    list = platform::GameObject::Create("List")->AddComponent<platform::RectTransform>();
+    platform::GameObject::Create("UpCount", &list->transform())->AddComponent<platform::RectTransform>();
+    for (int id = 1; id <= 5; ++id)
+      platform::GameObject::Create("Placeholder" + std::to_string(id), &list->transform())
+          ->AddComponent<platform::RectTransform>();
+  }
+  creator->upgradeContentLandscapeArray = {nullptr, &lists[0]->transform()};
+  creator->upgradeContentPortraitArray = {nullptr, &lists[1]->transform()};
+
+  slots = MakeSlots();
+  auto* object = platform::GameObject::Create("CompanionManager");
+  object->SetActive(false);
+  auto* manager = object->AddComponent<CompanionManager>();
+  manager->companionPositionsTransform = &slots->transform();
+  auto sheets = Sheets();
+  sheets.companionRows.push_back(Row(2, 1.0f));
+  sheets.evolutionRows.push_back(Form(5, 2, 1, "", "OwlChick"));
+  manager->sheets = sheets;
+  manager->companionUpgradesObject = rowsObject;
+  manager->upgradeNodeCreator = creator;
+  object->SetActive(true);
+
+  manager->ReleaseCompanion(3, false);
+  manager->ReleaseCompanion(1, false);
+  ASSERT_NE(dynamic_cast<CompanionUpgradeRow*>(manager->FindRow(1)), nullptr);
+  for (auto* list : lists) {
+    std::vector<std::string> names;
+    for (platform::Transform* child : list->transform().children()) names.push_back(child->gameObject().name());
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_EQ(names[0], "UpCount");
+    EXPECT_EQ(names[2], "Placeholder2");
+    EXPECT_EQ(names[4], "Placeholder4");
+    EXPECT_NE(list->transform().GetChild(1)->gameObject().GetComponent<UpgradeNode>(), nullptr);
+    EXPECT_NE(list->transform().GetChild(3)->gameObject().GetComponent<UpgradeNode>(), nullptr);
+  }
+  auto* row = dynamic_cast<CompanionUpgradeRow*>(manager->FindRow(1))->Row();
+  EXPECT_EQ(row->UpgradeNodeArray()[1]->transform().GetSiblingIndex(), 1);
+  EXPECT_EQ(row->LevelLimit(), Const::CompanionLevelMax);
+  EXPECT_EQ(rowsObject->GetComponents<Upgrade>().size(), 2u);
 }
 
 }  // namespace
