@@ -187,6 +187,7 @@ MainScreen BuildFrame() {
   BuildOrientation(screen);
   BuildOpening(screen);
   BuildBonus(screen);
+  BuildCompanions(screen);
   return screen;
 }
 

@@ -22,12 +22,14 @@ class BonusPresentManager;
 class CameraSizeFitter;
 class CanvasManager;
 class ComebackBonusManager;
+class CompanionManager;
 class DeviceOrientationChecker;
 class GameManager;
 class MenuManager;
 class NextStory;
 class RegularlyBonusManager;
 class ResolutionAdjustment;
+class SpecialItemManager;
 class StageManager;
 class TelopManager;
 
@@ -72,6 +74,9 @@ struct MainScreen {
   BonusPresentManager* bonusPresent = nullptr;
   ComebackBonusManager* comeback = nullptr;
   RegularlyBonusManager* regularlyBonus = nullptr;
+  // Companions and special items (BuildCompanions).
+  CompanionManager* companionManager = nullptr;
+  SpecialItemManager* specialItemManager = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -103,6 +108,8 @@ void BuildOpening(MainScreen& screen);
 // After the driver: the bonus presenter, the comeback buttons and the regular-bonus visitor, filling the driver's
 // slots of the comeback credit, the regular bonus and the rewards.
 void BuildBonus(MainScreen& screen);
+// The companions on the field and in the companions tab, the special items in the boosts tab.
+void BuildCompanions(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// The five special items by what they add to the base: the plain items (skill recovery, bomb), points now (its
+// explanation names the points of the current stage), the double point (its button says when it is in use) and
+// the auto tap (SpecialItemAutoTap.h).
+
+#include <string>
+
+#include "battle/specialitem/SpecialItemParent.h"
+
+namespace qv {
+
+class SpecialItem final : public SpecialItemParent<SpecialItemNode> {};
+
+class SpecialItemEarnPointNow final : public SpecialItemParent<SpecialItemNode> {
+ public:
+  // Every node's explanation becomes the explanation text with the bonus in it.
+  void UpdateExplanation(const std::string& bonus) {
+    const std::string text = platform::Format(WordUI(explanationTextId), bonus);
+    for (SpecialItemNode* node : Nodes())
+      if (node->ExplanationText()) node->ExplanationText()->SetText(text);
+  }
+};
+
+class SpecialItemDoublePoint final : public SpecialItemParent<SpecialItemDoublePointNode> {
+ public:
+  void SetUsing(bool isUsing) {
+    for (SpecialItemDoublePointNode* node : Nodes()) node->SetUsing(isUsing);
+  }
+};
+
+}  // namespace qv
