@@ -1,6 +1,6 @@
 #pragma once
 // The hero's bullet (thrown shots and the skills' bullets): launched with a power and a velocity, it lives
-// for its lifetime counted in its time group.
+// for its lifetime counted in its time group, so a hit stop that freezes the group freezes its lifetime too.
 
 #include "battle/bullet/BulletInitializeInfo.h"
 #include "battle/bullet/BulletParent.h"
@@ -15,6 +15,7 @@ class Bullet : public BulletParent {
   void Initialize(InfiniteFloat power, const BulletInitializeInfo& bulletInitializeInfo,
                   platform::Vector3 velocity, bool isCritical);
   void OnReturn() override;
+  void OnDestroy() override;
 
  protected:
   TimeManagedRoutine lifetimeWait;
