@@ -42,8 +42,10 @@ constexpr float kDamageNumberSeconds = 0.7f;
 constexpr float kCriticalNumberSeconds = 0.9f;
 constexpr Vector2 kDamageNumberSize{260, 64};
 constexpr int kDamageNumberTextSize = 30;
-constexpr int kCriticalNumberTextSize = 44;
+constexpr int kCriticalNumberTextSize = 40;
 constexpr Color kDamageNumberColor(1, 1, 1);
+constexpr Color kNumberEdgeColor(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
+constexpr Vector2 kNumberEdgeOffset{3, -3};
 constexpr Color kCriticalNumberColor(1, 0xD9 / 255.0f, 0x3D / 255.0f);
 constexpr Color kSparkColor(1, 0xE0 / 255.0f, 0x7A / 255.0f);
 inline const std::string kHitSE = "Sounds/SE/se_36_hit_effect";
@@ -189,13 +191,15 @@ GameObject* BuildTouchEffect(Transform& parent) {
   return object;
 }
 
-RectTransform* BuildDamageNumber(Transform& parent, const std::string& name, int size, Color color, float seconds,
-                                 float fromScale) {
-  auto* root = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-  root->SetSizeDelta(kDamageNumberSize);
-  auto* label = GameObject::Create("Text", &root->transform())->AddComponent<RectTransform>();
+// A number's text (the unit-letter text, or its dark edge behind it) with its pop-and-fade animation.
+template <class T>
+T* NumberText(RectTransform& root, const std::string& name, int size, Color color, Vector2 offset, float seconds,
+              float fromScale) {
+  auto* label = GameObject::Create(name, &root.transform())->AddComponent<RectTransform>();
   label->Stretch();
-  auto* text = label->gameObject().AddComponent<DamageNumberText>();
+  label->SetOffsetMin(offset);
+  label->SetOffsetMax(offset);
+  auto* text = label->gameObject().AddComponent<T>();
   if (LanguageManager::ExistsInstance()) text->SetFont(LanguageManager::Instance()->Font());
   text->SetFontSize(size);
   text->SetColor(color);
@@ -207,6 +211,16 @@ RectTransform* BuildDamageNumber(Transform& parent, const std::string& name, int
   animation->duration = seconds;
   animation->fromScale = fromScale;
   animation->toAlpha = 0;
+  return text;
+}
+
+RectTransform* BuildDamageNumber(Transform& parent, const std::string& name, int size, Color color, float seconds,
+                                 float fromScale) {
+  auto* root = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+  root->SetSizeDelta(kDamageNumberSize);
+  NumberText<Text>(*root, std::string(DamageNumberText::ShadowName), size, kNumberEdgeColor, kNumberEdgeOffset, seconds,
+                   fromScale);
+  NumberText<DamageNumberText>(*root, "Text", size, color, {0, 0}, seconds, fromScale);
   return root;
 }
 
@@ -275,7 +289,7 @@ BulletTemplates BuildBulletTemplates(Transform* parent) {
   made.damageEffect = BuildDamageNumber(inside, "DamageEffect", kDamageNumberTextSize, kDamageNumberColor,
                                         kDamageNumberSeconds, 1.5f);
   made.criticalDamageEffect = BuildDamageNumber(inside, "CriticalDamageEffect", kCriticalNumberTextSize,
-                                                kCriticalNumberColor, kCriticalNumberSeconds, 2.0f);
+                                                kCriticalNumberColor, kCriticalNumberSeconds, 1.7f);
   return made;
 }
 

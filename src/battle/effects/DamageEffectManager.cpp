@@ -67,8 +67,10 @@ void DamageEffectManager::AddEffect(const InfiniteFloat& damage, Vector3 positio
   UpdatePosition(canvas, layer, number, position);
 
   const bool isChineseCharacters = LanguageManager::ExistsInstance() && LanguageManager::Instance()->IsChineseCharacters();
-  if (auto* text = number->gameObject().GetComponentInChildren<platform::Text>()) {
-    if (auto* unitText = dynamic_cast<DamageNumberText*>(text)) unitText->drawsUnitLetters = isChineseCharacters;
+  if (auto* unitText = number->gameObject().GetComponentInChildren<DamageNumberText>()) {
+    unitText->drawsUnitLetters = isChineseCharacters;
+    unitText->SetText(DamageText(damage, isChineseCharacters));
+  } else if (auto* text = number->gameObject().GetComponentInChildren<platform::Text>()) {
     text->SetText(DamageText(damage, isChineseCharacters));
   }
 

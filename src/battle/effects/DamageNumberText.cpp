@@ -1,6 +1,8 @@
 #include "battle/effects/DamageNumberText.h"
 
 #include "core/numbers/InfiniteFloat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace qv {
 
@@ -20,7 +22,11 @@ std::string DamageNumberText::DrawnText(std::string_view letters) {
 
 void DamageNumberText::SetText(std::string text) {
   letters_ = std::move(text);
-  Text::SetText(drawsUnitLetters ? DrawnText(letters_) : letters_);
+  std::string drawn = drawsUnitLetters ? DrawnText(letters_) : letters_;
+  if (platform::Transform* parent = transform().parent())
+    if (platform::Transform* shadow = parent->Find(ShadowName))
+      if (auto* edge = shadow->gameObject().GetComponent<platform::Text>()) edge->SetText(drawn);
+  Text::SetText(std::move(drawn));
 }
 
 }  // namespace qv

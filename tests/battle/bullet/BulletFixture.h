@@ -12,12 +12,15 @@
 #include "battle/bullet/BulletTemplates.h"
 #include "battle/camera/MainCameraManager.h"
 #include "battle/enemy/DamageTrigger.h"
+#include "battle/effects/DamageEffectManager.h"
 #include "battle/enemy/EnemyParent.h"
 #include "core/time/TimeManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Ui.h"
+#include "presentation/display/CanvasManager.h"
 #include "rules/PowerUpRegistry.h"
 
 namespace qv::testing {
@@ -105,6 +108,33 @@ class BulletTest : public platform::testing::HeadlessScreen {
     info.lifeTime = lifeTime;
     bullet->Initialize(InfiniteFloat(power, 0), info, platform::Vector3(), critical);
     return bullet;
+  }
+
+  // The canvas in use with its back UI layer, as the main scene has them; returns the layer.
+  platform::RectTransform* Canvas() {
+    auto* object = platform::GameObject::Create("PortraitCanvas");
+    auto* area = object->AddComponent<platform::RectTransform>();
+    auto* canvas = object->AddComponent<platform::Canvas>();
+    canvas->SetRenderMode(platform::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(platform::Camera::main());
+    canvas->SetReferenceResolution({640, 1136});
+    auto* backUI = platform::GameObject::Create("BackUI", &area->transform())->AddComponent<platform::RectTransform>();
+    backUI->Stretch();
+    auto* canvases = platform::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
+    canvases->canvasArray = {canvas};
+    canvases->canvasTransformArray = {area};
+    canvases->backUITransformArray = {backUI};
+    return backUI;
+  }
+  // The damage numbers with the scene's templates.
+  DamageEffectManager* Numbers() {
+    auto* object = platform::GameObject::Create("DamageEffectManager");
+    object->SetActive(false);
+    auto* numbers = object->AddComponent<DamageEffectManager>();
+    numbers->damageEffectTemplate = templates.damageEffect;
+    numbers->criticalDamageEffectTemplate = templates.criticalDamageEffect;
+    object->SetActive(true);
+    return numbers;
   }
 
   static bool Same(const InfiniteFloat& a, float b) { return (a <=> InfiniteFloat(b, 0)) == 0; }

@@ -17,16 +17,11 @@ class DamageTriggerTest : public testing::BulletTest {
  protected:
   void SetUp() override {
     BulletTest::SetUp();
-    auto* object = platform::GameObject::Create("DamageEffectManager");
-    object->SetActive(false);
-    numbers = object->AddComponent<DamageEffectManager>();
-    numbers->damageEffectTemplate = templates.damageEffect;
-    numbers->criticalDamageEffectTemplate = templates.criticalDamageEffect;
+    numbers = Numbers();
     numbers->statusLinks.addPlayerDamage = [this](const InfiniteFloat& d) { playerDamage.push_back(d.ToFloat()); };
     numbers->statusLinks.addCompanionDamage = [this](const InfiniteFloat& d) {
       companionDamage.push_back(d.ToFloat());
     };
-    object->SetActive(true);
   }
   platform::Collider2D& ColliderOf(platform::Component& bullet) { return *bullet.GetComponent<platform::Collider2D>(); }
 

@@ -29,30 +29,6 @@ class EffectManagersTest : public testing::BulletTest {
     LanguageManager::SetRunLanguage(language);
     GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
   }
-  // The canvas in use with its back UI layer, as the main scene has them.
-  platform::RectTransform* Canvas() {
-    auto* object = GameObject::Create("PortraitCanvas");
-    auto* area = object->AddComponent<platform::RectTransform>();
-    auto* canvas = object->AddComponent<platform::Canvas>();
-    canvas->SetRenderMode(platform::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(platform::Camera::main());
-    auto* backUI = GameObject::Create("BackUI", &area->transform())->AddComponent<platform::RectTransform>();
-    backUI->Stretch();
-    auto* canvases = GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
-    canvases->canvasArray = {canvas};
-    canvases->canvasTransformArray = {area};
-    canvases->backUITransformArray = {backUI};
-    return backUI;
-  }
-  DamageEffectManager* Numbers() {
-    auto* object = GameObject::Create("DamageEffectManager");
-    object->SetActive(false);
-    auto* numbers = object->AddComponent<DamageEffectManager>();
-    numbers->damageEffectTemplate = templates.damageEffect;
-    numbers->criticalDamageEffectTemplate = templates.criticalDamageEffect;
-    object->SetActive(true);
-    return numbers;
-  }
   HitEffectManager* Hits(bool lowPower) {
     auto* manager = GameObject::Create("HitEffectManager")->AddComponent<HitEffectManager>();
     manager->effectParentTransform = &manager->transform();
