@@ -1,7 +1,8 @@
 // 200 bullets in flight against 6 enemies (two hit zones each), stepped one fixed step per frame with the whole
 // frame (physics and its trigger stays, the hit zones, the time groups, the animators that end hit looks):
-// microseconds per fixed step, and heap allocations per step, in all and in the steps where no bullet hit or was
-// launched (the flight itself).
+// microseconds per fixed step; heap allocations made by the frame per step, in all and in the steps after which no
+// bullet had to be thrown again; and allocations per launch (the pool's rent, the body made again on activation and
+// the lifetime's wait in its group, all in the engine and core).
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +55,7 @@ void Enemies() {
 void BM_BulletsAgainstEnemies(benchmark::State& state) {
   const int steps = 1500;
   double micros = 0;
-  double allocations = 0, quietAllocations = 0;
+  double frameAllocations = 0, launchAllocations = 0, quietAllocations = 0;
   double quietSteps = 0, launches = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -102,9 +103,10 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
       const std::uint64_t stepped = bench::AllocationCount();
       const int thrown = refill();
       const std::uint64_t made = stepped - before;
-      allocations += static_cast<double>(bench::AllocationCount() - before);
+      frameAllocations += static_cast<double>(made);
+      launchAllocations += static_cast<double>(bench::AllocationCount() - stepped);
       launches += thrown;
-      // A step in which nothing went back (so nothing is thrown again) is pure flight.
+      // A step in which nothing went back (so nothing is thrown again) is pure flight and hits.
       if (thrown == 0) {
         quietSteps += 1;
         quietAllocations += static_cast<double>(made);
@@ -117,8 +119,9 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
   }
   const double total = static_cast<double>(state.iterations()) * steps;
   state.counters["us_per_step"] = micros / total;
-  state.counters["allocs_per_step"] = allocations / total;
+  state.counters["frame_allocs_per_step"] = frameAllocations / total;
   state.counters["launches_per_step"] = launches / total;
+  state.counters["allocs_per_launch"] = launches > 0 ? launchAllocations / launches : 0;
   state.counters["quiet_steps"] = quietSteps;
   state.counters["allocs_per_quiet_step"] = quietSteps > 0 ? quietAllocations / quietSteps : 0;
 }

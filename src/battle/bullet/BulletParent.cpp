@@ -29,9 +29,11 @@ void BulletParent::Awake() {
 }
 
 void BulletParent::OnReturn() {
-  if (!isPenetrate && GetComponent<AnimationEventReceiver>()) SetColliderEnabled(true);
   auto action = std::exchange(returnCallbackAction, [] {});
   if (action) action();
+  // The collider its hit look switched off is on again for the next flight (switched on once the pool has put the
+  // bullet away, so its shape is not made only to be taken down again).
+  if (!isPenetrate && GetComponent<AnimationEventReceiver>()) SetColliderEnabled(true);
 }
 
 bool BulletParent::CheckTarget(EnemyParent*) { return true; }
@@ -66,6 +68,8 @@ bool BulletParent::PlayHitAnimation() {
     }
   }
   SetColliderEnabled(false);
+  // The hit look plays where the bullet hit.
+  if (auto* body = GetComponent<platform::Rigidbody2D>()) body->SetVelocity({0, 0});
   return true;
 }
 
