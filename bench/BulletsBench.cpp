@@ -40,7 +40,8 @@ void Enemies() {
     root->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     auto* enemy = root->AddComponent<StillEnemy>();
     enemy->Initialize(EnemyType::Normal, InfiniteFloat(1, 60), {}, {}, {});  // never dies
-    root->transform().SetPosition({1.5f + static_cast<float>(i % 3) * 1.2f, -1.5f + static_cast<float>(i / 3) * 2.2f, 0});
+    root->transform().SetPosition(
+        {1.5f + static_cast<float>(i % 3) * 1.2f, -1.5f + static_cast<float>(i / 3) * 2.2f, 0});
     for (int z = 0; z < 2; ++z) {
       auto* zone = GameObject::Create("Zone", &root->transform());
       zone->transform().SetLocalPosition({0, z == 0 ? 0.3f : -0.2f, 0});
@@ -80,8 +81,10 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
       }
       std::erase(flying, nullptr);
       while (static_cast<int>(flying.size()) < kBullets) {
-        Bullet* bullet = manager->CreateBullet(templates.machineGunBullet, {-4, -2.2f + static_cast<float>(next % 23) * 0.22f, 0});
-        bullet->Initialize(InfiniteFloat(5, 0), info, Vector3(7.0f + static_cast<float>(next % 5), 0, 0), next % 11 == 0);
+        Bullet* bullet =
+            manager->CreateBullet(templates.machineGunBullet, {-4, -2.2f + static_cast<float>(next % 23) * 0.22f, 0});
+        bullet->Initialize(InfiniteFloat(5, 0), info, Vector3(7.0f + static_cast<float>(next % 5), 0, 0),
+                           next % 11 == 0);
         flying.push_back(bullet);
         ++next;
         ++thrown;

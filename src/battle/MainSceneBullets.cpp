@@ -67,7 +67,8 @@ void BuildBullets(MainScreen& screen) {
   if (EnemyManager::ExistsInstance()) {
     EnemyLinks& links = EnemyManager::Instance()->links;
     links.showDamage = [](const InfiniteFloat& damage, Vector3 position, bool isCritical) {
-      if (DamageEffectManager::ExistsInstance()) DamageEffectManager::Instance()->AddEffect(damage, position, isCritical);
+      if (DamageEffectManager::ExistsInstance())
+        DamageEffectManager::Instance()->AddEffect(damage, position, isCritical);
     };
     links.createEffect = [](const GameObject& effectTemplate, Vector3 position) {
       if (HitEffectManager::ExistsInstance()) HitEffectManager::Instance()->CreateEffect(&effectTemplate, position);

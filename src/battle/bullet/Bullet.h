@@ -12,8 +12,8 @@ class Bullet : public BulletParent {
   // Launch with the info's random velocity (laser, machine gun).
   void Initialize(InfiniteFloat power, const BulletInitializeInfo& bulletInitializeInfo, bool isCritical);
   // Launch with a given velocity (thrown shots, cutter).
-  void Initialize(InfiniteFloat power, const BulletInitializeInfo& bulletInitializeInfo,
-                  platform::Vector3 velocity, bool isCritical);
+  void Initialize(InfiniteFloat power, const BulletInitializeInfo& bulletInitializeInfo, platform::Vector3 velocity,
+                  bool isCritical);
   void OnReturn() override;
   void OnDestroy() override;
 

@@ -50,12 +50,13 @@ constexpr Color kCriticalNumberColor(1, 0xD9 / 255.0f, 0x3D / 255.0f);
 constexpr Color kSparkColor(1, 0xE0 / 255.0f, 0x7A / 255.0f);
 inline const std::string kHitSE = "Sounds/SE/se_36_hit_effect";
 constexpr std::array<const char*, BulletTemplates::CompanionCount> kCompanionSpecies{"Fox", "Owl", "Turtle", "Bunny",
-                                                                                      "Dragon"};
+                                                                                     "Dragon"};
 
 // The clip a hit look ends with: the bullet pops and fades, and its last event hands it back.
 AnimationClip HitClip(const std::string& name, float seconds, float peakScale, float turn) {
   AnimationClip clip(name, seconds);
-  clip.Track(AnimatedProperty::Scale, AnimationCurve({{0, 1}, {seconds * 0.3f, peakScale}, {seconds, peakScale * 0.8f}}))
+  clip.Track(AnimatedProperty::Scale,
+             AnimationCurve({{0, 1}, {seconds * 0.3f, peakScale}, {seconds, peakScale * 0.8f}}))
       .Track(AnimatedProperty::Alpha, AnimationCurve::Linear(seconds * 0.3f, 1, seconds, 0))
       .Track(AnimatedProperty::Rotation, AnimationCurve::Linear(0, 0, seconds, turn))
       .Event(1, "OnEvent1");
@@ -94,7 +95,8 @@ std::shared_ptr<AnimatorController> HitController(const std::string& name, bool 
 
 std::shared_ptr<AnimatorController> FlyController(const std::string& name, float spinSeconds) {
   auto controller = std::make_shared<AnimatorController>(name);
-  controller->AddLayer("Base Layer").AddState("Fly", spinSeconds > 0 ? SpinClip(spinSeconds) : AnimationClip("Fly", 1, true));
+  controller->AddLayer("Base Layer")
+      .AddState("Fly", spinSeconds > 0 ? SpinClip(spinSeconds) : AnimationClip("Fly", 1, true));
   return controller;
 }
 
@@ -150,7 +152,8 @@ GameObject* BuildEffect(Transform& parent, const std::string& name, const std::s
   renderer->SetSortingOrder(kEffectSortingOrder);
   auto controller = std::make_shared<AnimatorController>(name);
   AnimationClip pop("Play", kEffectSeconds);
-  pop.Track(AnimatedProperty::Scale, AnimationCurve({{0, 0.5f}, {kEffectSeconds * 0.4f, 1.15f}, {kEffectSeconds, 1.3f}}))
+  pop.Track(AnimatedProperty::Scale,
+            AnimationCurve({{0, 0.5f}, {kEffectSeconds * 0.4f, 1.15f}, {kEffectSeconds, 1.3f}}))
       .Track(AnimatedProperty::Alpha, AnimationCurve::Linear(kEffectSeconds * 0.4f, 1, kEffectSeconds, 0));
   AnimationClip done("Done", 1, true);
   done.Track(AnimatedProperty::Alpha, AnimationCurve::Constant(0, 1, 0));
@@ -238,12 +241,9 @@ BulletTemplates BuildBulletTemplates(Transform* parent) {
   made.deadFastEffect = BuildEffect(inside, "DeadFastEffect", "Effects/DeadFastEffect", 16, 4.5f);
   made.touchEffect = BuildTouchEffect(inside);
 
-  made.miboBullet = BuildBullet<Bullet>(inside,
-                                        {.name = "MiboBullet",
-                                         .sprite = "Bullets/MiboBullet",
-                                         .owner = BulletOwner::Player,
-                                         .thrown = true},
-                                        made.hitEffect);
+  made.miboBullet = BuildBullet<Bullet>(
+      inside, {.name = "MiboBullet", .sprite = "Bullets/MiboBullet", .owner = BulletOwner::Player, .thrown = true},
+      made.hitEffect);
   CircleTrigger(*made.miboBullet, kMiboBulletRadius);
 
   made.laserBullet = BuildBullet<Bullet>(inside,
@@ -257,11 +257,9 @@ BulletTemplates BuildBulletTemplates(Transform* parent) {
   beam->SetSize(kLaserSize);
   beam->SetTrigger(true);
 
-  made.machineGunBullet = BuildBullet<Bullet>(inside,
-                                              {.name = "MachineGunBullet",
-                                               .sprite = "Bullets/MachineGunBullet",
-                                               .owner = BulletOwner::Skill},
-                                              made.hitEffect);
+  made.machineGunBullet = BuildBullet<Bullet>(
+      inside, {.name = "MachineGunBullet", .sprite = "Bullets/MachineGunBullet", .owner = BulletOwner::Skill},
+      made.hitEffect);
   CircleTrigger(*made.machineGunBullet, kMachineGunRadius);
 
   made.cutterBullet = BuildBullet<Bullet>(inside,
@@ -277,17 +275,16 @@ BulletTemplates BuildBulletTemplates(Transform* parent) {
 
   for (std::size_t i = 0; i < kCompanionSpecies.size(); ++i) {
     const std::string species = kCompanionSpecies[i];
-    CompanionBullet* bullet = BuildBullet<CompanionBullet>(inside,
-                                                           {.name = "CompanionBullet" + species,
-                                                            .sprite = "Bullets/Companion" + species,
-                                                            .owner = BulletOwner::Companion},
-                                                           made.hitEffect);
+    CompanionBullet* bullet = BuildBullet<CompanionBullet>(
+        inside,
+        {.name = "CompanionBullet" + species, .sprite = "Bullets/Companion" + species, .owner = BulletOwner::Companion},
+        made.hitEffect);
     CircleTrigger(*bullet, kCompanionBulletRadius);
     made.companionBullets[i] = bullet;
   }
 
-  made.damageEffect = BuildDamageNumber(inside, "DamageEffect", kDamageNumberTextSize, kDamageNumberColor,
-                                        kDamageNumberSeconds, 1.5f);
+  made.damageEffect =
+      BuildDamageNumber(inside, "DamageEffect", kDamageNumberTextSize, kDamageNumberColor, kDamageNumberSeconds, 1.5f);
   made.criticalDamageEffect = BuildDamageNumber(inside, "CriticalDamageEffect", kCriticalNumberTextSize,
                                                 kCriticalNumberColor, kCriticalNumberSeconds, 1.7f);
   return made;

@@ -66,7 +66,8 @@ void DamageEffectManager::AddEffect(const InfiniteFloat& damage, Vector3 positio
   }
   UpdatePosition(canvas, layer, number, position);
 
-  const bool isChineseCharacters = LanguageManager::ExistsInstance() && LanguageManager::Instance()->IsChineseCharacters();
+  const bool isChineseCharacters =
+      LanguageManager::ExistsInstance() && LanguageManager::Instance()->IsChineseCharacters();
   if (auto* unitText = number->gameObject().GetComponentInChildren<DamageNumberText>()) {
     unitText->drawsUnitLetters = isChineseCharacters;
     unitText->SetText(DamageText(damage, isChineseCharacters));

@@ -31,8 +31,8 @@ struct DamageStatusLinks {
 
 class DamageEffectManager final : public SceneSingleton<DamageEffectManager> {
  public:
-  static constexpr std::array<std::string_view, 13> unit{"", "A", "B", "C", "D", "E", "F",
-                                                          "G", "H", "I", "J", "K", "L"};
+  static constexpr std::array<std::string_view, 13> unit{"",  "A", "B", "C", "D", "E", "F",
+                                                         "G", "H", "I", "J", "K", "L"};
   static constexpr std::string_view lastUnit = "L";
 
   // Set in the scene: the number templates (each with a DamageNumberText and a TypefaceAnimator below it).

@@ -84,11 +84,11 @@ TEST_F(BulletTemplatesTest, EffectAndNumberTemplatesCanTellTheirEnd) {
     EXPECT_NE(effect->GetComponent<platform::SpriteRenderer>()->sprite(), nullptr);
   }
   // The drawn art of every template.
-  for (const char* path : {"Bullets/MiboBullet", "Bullets/LaserBeam", "Bullets/MachineGunBullet", "Bullets/CutterBullet",
-                           "Bullets/CompanionFox", "Bullets/CompanionOwl", "Bullets/CompanionTurtle",
-                           "Bullets/CompanionBunny", "Bullets/CompanionDragon", "Effects/HitEffect",
-                           "Effects/BossAttackHitEffect", "Effects/DeadEffect", "Effects/DeadFastEffect",
-                           "Effects/TouchEffect"})
+  for (const char* path :
+       {"Bullets/MiboBullet", "Bullets/LaserBeam", "Bullets/MachineGunBullet", "Bullets/CutterBullet",
+        "Bullets/CompanionFox", "Bullets/CompanionOwl", "Bullets/CompanionTurtle", "Bullets/CompanionBunny",
+        "Bullets/CompanionDragon", "Effects/HitEffect", "Effects/BossAttackHitEffect", "Effects/DeadEffect",
+        "Effects/DeadFastEffect", "Effects/TouchEffect"})
     EXPECT_TRUE(platform::Resources::SpriteExists(path)) << path;
   const auto& ripple = templates.touchEffect->GetComponent<platform::Animator>()->runtimeAnimatorController();
   EXPECT_EQ(ripple->layers().front().states.front().clip->events.back().functionName, "DestroyObject");

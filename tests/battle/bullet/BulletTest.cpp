@@ -5,8 +5,8 @@
 #include "BulletFixture.h"
 #include "battle/companion/CompanionBullet.h"
 #include "platform/math/Random.h"
-#include "presentation/widgets/AnimationEventReceiver.h"
 #include "platform/scene/Time.h"
+#include "presentation/widgets/AnimationEventReceiver.h"
 
 namespace qv {
 namespace {

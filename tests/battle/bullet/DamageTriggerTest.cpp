@@ -46,7 +46,10 @@ TEST_F(DamageTriggerTest, TheHitFromAboveBelowOrCriticalPicksTheReaction) {
     float bulletY;
     bool critical;
     const char* reaction;
-  } cases[] = {{0.3f, false, "Hit"}, {0, false, "Hit"}, {-0.3f, false, "HitBottom"}, {-0.3f, true, "HitCritical"},
+  } cases[] = {{0.3f, false, "Hit"},
+               {0, false, "Hit"},
+               {-0.3f, false, "HitBottom"},
+               {-0.3f, true, "HitCritical"},
                {0.3f, true, "HitCritical"}};
   for (const Case& c : cases) {
     testing::TargetEnemy* enemy = Target({0, 0, 0});
@@ -96,8 +99,11 @@ TEST_F(DamageTriggerTest, FindPositionOnABLineProjectsOnlyOntoTheSegment) {
     Vector3 p;
     bool on;
     Vector3 at;
-  } cases[] = {{{1, 1, 0}, true, {1, 0, 0}},   {{0, -2, 0}, true, {0, 0, 0}}, {{2, 5, 0}, true, {2, 0, 0}},
-               {{-0.1f, 1, 0}, false, {}}, {{2.1f, 0, 0}, false, {}}};
+  } cases[] = {{{1, 1, 0}, true, {1, 0, 0}},
+               {{0, -2, 0}, true, {0, 0, 0}},
+               {{2, 5, 0}, true, {2, 0, 0}},
+               {{-0.1f, 1, 0}, false, {}},
+               {{2.1f, 0, 0}, false, {}}};
   for (const Case& c : cases) {
     bool called = false;
     Vector3 found;
@@ -119,13 +125,13 @@ TEST_F(DamageTriggerTest, ThePenetratingHitPointIsTheNearestProjectionOnTheBulle
     Vector3 zone;
     Vector3 hit;
   } cases[] = {
-      {{0.3f, -2, 0}, {0.3f, -0.5f, 0}},    // below: the bottom edge
-      {{-3, 0.2f, 0}, {-1, 0.2f, 0}},       // left: the left edge
-      {{0.4f, 3, 0}, {0.4f, 0.5f, 0}},      // above: the top edge
-      {{4, -0.1f, 0}, {1, -0.1f, 0}},       // right: the right edge
-      {{0.2f, 0.1f, 0}, {0.2f, 0.5f, 0}},   // inside: the nearest edge
-      {{0, 0, 0}, {0, -0.5f, 0}},           // the centre: bottom and top tie, the first wins
-      {{3, 3, 0}, {3, 3, 0}},               // beyond a corner: no edge, the zone's own position
+      {{0.3f, -2, 0}, {0.3f, -0.5f, 0}},   // below: the bottom edge
+      {{-3, 0.2f, 0}, {-1, 0.2f, 0}},      // left: the left edge
+      {{0.4f, 3, 0}, {0.4f, 0.5f, 0}},     // above: the top edge
+      {{4, -0.1f, 0}, {1, -0.1f, 0}},      // right: the right edge
+      {{0.2f, 0.1f, 0}, {0.2f, 0.5f, 0}},  // inside: the nearest edge
+      {{0, 0, 0}, {0, -0.5f, 0}},          // the centre: bottom and top tie, the first wins
+      {{3, 3, 0}, {3, 3, 0}},              // beyond a corner: no edge, the zone's own position
   };
   for (const Case& c : cases) {
     const Vector3 hit = DamageTrigger::PenetrateHitPosition(min, max, 0, c.zone);
@@ -139,7 +145,7 @@ TEST_F(DamageTriggerTest, TheDamageShowsAndCountsByOwner) {
     BulletOwner owner;
     int numbers;
     std::vector<float> player, companion;
-  } cases[] = {{BulletOwner::Player, 1, {10}, {}},     {BulletOwner::Skill, 1, {10}, {}},
+  } cases[] = {{BulletOwner::Player, 1, {10}, {}},    {BulletOwner::Skill, 1, {10}, {}},
                {BulletOwner::Companion, 0, {}, {10}}, {BulletOwner::Enemy, 0, {}, {}},
                {BulletOwner::Bomb, 0, {}, {}},        {BulletOwner::AllDamage, 0, {}, {}}};
   for (const Case& c : cases) {
