@@ -1,8 +1,9 @@
 // 200 bullets in flight against 6 enemies (two hit zones each), stepped one fixed step per frame with the whole
 // frame (physics and its trigger stays, the hit zones, the time groups, the animators that end hit looks):
-// microseconds per fixed step; heap allocations made by the frame per step, in all and in the steps after which no
-// bullet had to be thrown again; and allocations per launch (the pool's rent, the body made again on activation and
-// the lifetime's wait in its group, all in the engine and core).
+// microseconds per fixed step; heap allocations made by the frame per step, in all, in the steps after which no
+// bullet had to be thrown again (quiet: flight and hits) and in those without a hit either (flight; what is left
+// there comes from the ends of earlier hits: numbers and effects put away); and allocations per launch (the pool's
+// rent, the body made again on activation and the lifetime's wait in its group, all in the engine and core).
 
 #include <benchmark/benchmark.h>
 
@@ -12,18 +13,24 @@
 #include "AllocationCounter.h"
 #include "battle/bullet/BulletManager.h"
 #include "battle/bullet/BulletTemplates.h"
+#include "battle/effects/DamageEffectManager.h"
+#include "battle/effects/HitEffectManager.h"
 #include "battle/enemy/DamageTrigger.h"
+#include "battle/enemy/EnemyManager.h"
 #include "battle/enemy/EnemyParent.h"
 #include "core/time/TimeManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
+#include "presentation/sound/SoundManager.h"
 #include "rules/PowerUpRegistry.h"
 
 using namespace qv;
 using namespace qv::platform;
 
 namespace {
+
+long hitCount = 0;  // damage shown by a hit zone
 
 class StillEnemy final : public EnemyParent {
  public:
@@ -33,6 +40,26 @@ class StillEnemy final : public EnemyParent {
 constexpr int kBullets = 200;
 constexpr int kEnemies = 6;
 constexpr double kStep = 0.02;
+
+// The managers a hit reaches, as the main scene has them (a missing one would be searched for on every hit).
+void Managers(const BulletTemplates& templates) {
+  GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  auto* enemies = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+  auto row = std::make_shared<EnemyData>();
+  row->templateName = "Puffball";
+  enemies->enemyRows = {row};
+  enemies->subEnemyRows = {std::make_shared<SubEnemyData>()};
+  auto* hits = GameObject::Create("HitEffectManager")->AddComponent<HitEffectManager>();
+  hits->effectParentTransform = &hits->transform();
+  hits->SetLowPower(false);
+  auto* object = GameObject::Create("DamageEffectManager");
+  object->SetActive(false);
+  auto* numbers = object->AddComponent<DamageEffectManager>();
+  numbers->damageEffectTemplate = templates.damageEffect;
+  numbers->criticalDamageEffectTemplate = templates.criticalDamageEffect;
+  numbers->statusLinks.addPlayerDamage = [](const InfiniteFloat&) { ++hitCount; };
+  object->SetActive(true);
+}
 
 void Enemies() {
   for (int i = 0; i < kEnemies; ++i) {
@@ -57,7 +84,7 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
   const int steps = 1500;
   double micros = 0;
   double frameAllocations = 0, launchAllocations = 0, quietAllocations = 0;
-  double quietSteps = 0, launches = 0;
+  double quietSteps = 0, launches = 0, flightSteps = 0, flightAllocations = 0, hits = 0;
   for (auto _ : state) {
     state.PauseTiming();
     PlayerLoop::Reset();
@@ -67,6 +94,7 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
     BulletTemplates templates = BuildBulletTemplates();
     auto* manager = GameObject::Create("BulletManager")->AddComponent<BulletManager>();
     manager->bulletParentTransform = &GameObject::Create("Bullets")->transform();
+    Managers(templates);
     Enemies();
     BulletInitializeInfo info;
     info.lifeTime = 1.2f;
@@ -99,6 +127,7 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
     }
     state.ResumeTiming();
     for (int s = 0; s < steps; ++s) {
+      const long hitsBefore = hitCount;
       const std::uint64_t before = bench::AllocationCount();
       auto start = std::chrono::steady_clock::now();
       PlayerLoop::StepFrame(kStep);
@@ -110,9 +139,15 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
       launchAllocations += static_cast<double>(bench::AllocationCount() - stepped);
       launches += thrown;
       // A step in which nothing went back (so nothing is thrown again) is pure flight and hits.
+      hits += static_cast<double>(hitCount - hitsBefore);
       if (thrown == 0) {
         quietSteps += 1;
         quietAllocations += static_cast<double>(made);
+        // Nor did any bullet hit: the flight itself.
+        if (hitCount == hitsBefore) {
+          flightSteps += 1;
+          flightAllocations += static_cast<double>(made);
+        }
       }
     }
     state.PauseTiming();
@@ -127,6 +162,9 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
   state.counters["allocs_per_launch"] = launches > 0 ? launchAllocations / launches : 0;
   state.counters["quiet_steps"] = quietSteps;
   state.counters["allocs_per_quiet_step"] = quietSteps > 0 ? quietAllocations / quietSteps : 0;
+  state.counters["hits_per_step"] = hits / total;
+  state.counters["flight_steps"] = flightSteps;
+  state.counters["allocs_per_flight_step"] = flightSteps > 0 ? flightAllocations / flightSteps : 0;
 }
 
 }  // namespace
