@@ -180,6 +180,7 @@ MainScreen BuildFrame() {
   BuildCounters(screen);
   BuildTelop(screen);
   BuildEnemies(screen);
+  BuildBullets(screen);
   BuildNextStory(screen);
   BuildPortraitMenu(screen);
   BuildLandscapeMenu(screen);

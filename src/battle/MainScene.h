@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "battle/bullet/BulletTemplates.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -19,6 +20,7 @@ namespace qv {
 
 class BackgroundManager;
 class BonusPresentManager;
+class BulletManager;
 class CameraSizeFitter;
 class CanvasManager;
 class ComebackBonusManager;
@@ -77,6 +79,9 @@ struct MainScreen {
   // Companions and special items (BuildCompanions).
   CompanionManager* companionManager = nullptr;
   SpecialItemManager* specialItemManager = nullptr;
+  // ---- bullets and effects (MainSceneBullets.cpp): the templates the shooters use, and their pools ----
+  BulletTemplates bulletTemplates;
+  BulletManager* bullets = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -97,6 +102,9 @@ void BuildCounters(MainScreen& screen);
 void BuildTelop(MainScreen& screen);
 // The enemy manager with the enemy's name, HP and boss-timer displays and the sub-enemies' gauges.
 void BuildEnemies(MainScreen& screen);
+// The bullet and effect templates, the bullet pools, the hit effects, damage numbers and touch ripple (after the
+// enemies, whose number and effect links it fills).
+void BuildBullets(MainScreen& screen);
 void BuildNextStory(MainScreen& screen);
 void BuildLandscapeMenu(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);

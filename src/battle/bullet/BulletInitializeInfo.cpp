@@ -1,7 +1,11 @@
 #include "battle/bullet/BulletInitializeInfo.h"
 
+#include "core/extensions/TransformExtensions.h"
+
 namespace qv {
 
-platform::Vector2 BulletInitializeInfo::RandomVelocity() const { return velocity; }
+platform::Vector2 BulletInitializeInfo::RandomVelocity() const {
+  return Vector2Extensions::RandomRotateDeg(velocity, randomAngle);
+}
 
 }  // namespace qv

@@ -17,6 +17,10 @@ class BulletManager : public SceneSingleton<BulletManager> {
  public:
   platform::Ref<platform::Transform> bulletParentTransform;
 
+  BulletManager();
+  BulletManager(const BulletManager&) = delete;  // a copy of the scene would start with no pools
+  ~BulletManager() override;
+
   void Awake() override;
   // A bullet of the template's pool (made on first use), placed at the position, handed back to that pool on
   // return.

@@ -1,7 +1,12 @@
 #pragma once
 // The base of every projectile: a pooled object with a 2D body that carries its power and owner, is handed
 // back to its pool when it hits or its lifetime runs out, and (penetrating) freezes the game briefly per hit.
+//
+// A bullet with an AnimationEventReceiver plays its hit on its animator ("Hit", "HitCritical", a thrown one
+// picks one of four looks through the integer "Random") and is handed back by the clip's "OnEvent1"; one
+// without a receiver is handed back at once.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +25,12 @@ class EnemyParent;
 
 class BulletParent : public platform::Component {
  public:
+  // The groups a penetrating hit freezes: the cutter's stop leaves the hero's position group running.
+  static constexpr std::array<TimeGroup, 2> CutterHitStopGroups{TimeGroup::Enemy, TimeGroup::EnemyPosition};
+  static constexpr std::array<TimeGroup, 3> HitStopGroups{TimeGroup::PlayerPosition, TimeGroup::Enemy,
+                                                          TimeGroup::EnemyPosition};
+  static constexpr int ThrowedHitVariationCount = 4;
+
   // Set on the template.
   platform::Ref<platform::GameObject> hitEffectTemplate;
   std::string hitSEName;  // empty: none
@@ -46,6 +57,7 @@ class BulletParent : public platform::Component {
   bool IsHaveHit() const { return isHaveHit; }
   bool IsHittable() const { return isHittable || frameCounter == frameCount; }
 
+  void Awake() override;
   void OnEnable() override;
   void FixedUpdate() override;
 
@@ -57,6 +69,11 @@ class BulletParent : public platform::Component {
   std::function<void()> returnCallbackAction;
   std::uint32_t frameCounter = 0;
   std::uint32_t frameCount = 0xFFFFFFFFu;
+
+ private:
+  // The hit look on the bullet's animator; false when the bullet has no hit animation.
+  bool PlayHitAnimation();
+  void SetColliderEnabled(bool enabled);
 };
 
 }  // namespace qv

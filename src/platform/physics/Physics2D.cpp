@@ -28,6 +28,17 @@ struct Physics2DSystem {
   std::uint64_t nextSerial = 1;
   bool queriesHitTriggers = true;
   std::vector<PhysicsContactEvent> events;
+  // What Deliver works through, kept from step to step so that a step in flight allocates nothing.
+  struct Pending {
+    PhysicsContactEvent::Kind kind;
+    Ref<Collider2D> a, b;
+    std::uint64_t serialA, serialB;
+    Vector2 point, normal, relativeVelocity;
+  };
+  std::vector<Pending> pending;
+  std::vector<GameObject*> targets;
+  std::vector<Component*> found;
+  std::vector<Ref<Component>> components;
 
   static Physics2DSystem& Get() {
     static Physics2DSystem system;
@@ -310,13 +321,7 @@ void Physics2DSystem::PullTransforms() {
 }
 
 void Physics2DSystem::Deliver() {
-  struct Pending {
-    PhysicsContactEvent::Kind kind;
-    Ref<Collider2D> a, b;
-    std::uint64_t serialA, serialB;
-    Vector2 point, normal, relativeVelocity;
-  };
-  std::vector<Pending> pending;
+  pending.clear();
   pending.reserve(events.size());
   for (const auto& e : events) {
     Collider2D* a = ColliderOf(e.a);
@@ -332,7 +337,8 @@ void Physics2DSystem::Deliver() {
       std::uint64_t selfSerial = side == 0 ? p.serialA : p.serialB;
       std::uint64_t otherSerial = side == 0 ? p.serialB : p.serialA;
       if (!Live(self, selfSerial) || !Live(other, otherSerial)) break;
-      std::vector<GameObject*> targets{&self->gameObject()};
+      targets.clear();
+      targets.push_back(&self->gameObject());
       if (Rigidbody2D* rb = self->attachedRigidbody(); rb && &rb->gameObject() != targets[0])
         targets.push_back(&rb->gameObject());
       Collision2D collision;
@@ -346,8 +352,9 @@ void Physics2DSystem::Deliver() {
       }
       bool stop = false;
       for (GameObject* target : targets) {
-        std::vector<Ref<Component>> components;
-        for (Component* c : target->GetAllComponents()) components.emplace_back(c);
+        target->GetAllComponents(found);
+        components.clear();
+        for (Component* c : found) components.emplace_back(c);
         for (const auto& ref : components) {
           if (!Live(self, selfSerial) || !Live(other, otherSerial)) {
             stop = true;

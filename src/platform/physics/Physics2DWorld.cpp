@@ -64,7 +64,38 @@ struct Physics2DWorld::Impl : b2ContactListener {
     bool enteredThisStep;
     bool ownTest;  // a pair Box2D never makes contacts for (kinematic with kinematic or static): tested here
   };
-  std::map<PairKey, Touch> touching;  // trigger pairs now overlapping, lower id first
+  // The trigger pairs now overlapping, lower id first, in key order: a sorted list, so pairs that begin and end
+  // every step (shots crossing each other) reuse its room instead of allocating.
+  struct TouchList {
+    using Entry = std::pair<PairKey, Touch>;
+    std::vector<Entry> entries;
+
+    auto begin() { return entries.begin(); }
+    auto end() { return entries.end(); }
+    std::vector<Entry>::iterator erase(std::vector<Entry>::iterator it) { return entries.erase(it); }
+    std::pair<std::vector<Entry>::iterator, bool> emplace(const PairKey& key, Touch touch) {
+      auto it = Find(key);
+      if (it != entries.end() && it->first == key) return {it, false};
+      return {entries.insert(it, Entry{key, touch}), true};
+    }
+    std::size_t erase(const PairKey& key) {
+      auto it = Find(key);
+      if (it == entries.end() || it->first != key) return 0;
+      entries.erase(it);
+      return 1;
+    }
+    template <class Predicate>
+    friend std::size_t erase_if(TouchList& list, Predicate predicate) {
+      return std::erase_if(list.entries, predicate);
+    }
+
+   private:
+    std::vector<Entry>::iterator Find(const PairKey& key) {
+      return std::lower_bound(entries.begin(), entries.end(), key,
+                              [](const Entry& entry, const PairKey& k) { return entry.first < k; });
+    }
+  };
+  TouchList touching;
 
   struct Logged {
     bool begin;
@@ -75,11 +106,21 @@ struct Physics2DWorld::Impl : b2ContactListener {
   };
   std::vector<Logged> log;
   bool inStep = false;
+  // Kept from step to step so that a step allocates nothing while no pair begins or ends.
+  std::vector<PhysicsContactEvent> enters, exits;
+  std::vector<std::pair<PairKey, std::pair<PhysicsShape*, PhysicsShape*>>> overlapping;  // sorted by key
+  std::vector<b2Fixture*> queried;
 
   Impl() {
     world.SetContactListener(this);
     // Sleeping bodies skip contact updates, which would hide a trigger moved away from a resting body.
     world.SetAllowSleeping(false);
+  }
+
+  static const PairKey& KeyOf(const PairKey& key) { return key; }
+  template <class Entry>
+  static const PairKey& KeyOf(const Entry& entry) {
+    return entry.first;
   }
 
   static PairKey Key(PhysicsShape*& a, PhysicsShape*& b) {
@@ -120,34 +161,45 @@ struct Physics2DWorld::Impl : b2ContactListener {
   void TestKinematicTriggers(std::vector<PhysicsContactEvent>& enters, std::vector<PhysicsContactEvent>& exits) {
     struct Query : b2QueryCallback {
       b2Fixture* self;
-      std::vector<b2Fixture*> found;
+      std::vector<b2Fixture*>* found;
       bool ReportFixture(b2Fixture* f) override {
         if (f->GetBody() != self->GetBody() && f->GetBody()->GetType() != b2_dynamicBody &&
             (f->IsSensor() || self->IsSensor()))
-          found.push_back(f);
+          found->push_back(f);
         return true;
       }
     };
-    std::map<PairKey, std::pair<PhysicsShape*, PhysicsShape*>> now;
+    auto& now = overlapping;
+    now.clear();
     for (auto& [id, body] : bodies) {
       if (body->body->GetType() != b2_kinematicBody) continue;
       for (b2Fixture* f = body->body->GetFixtureList(); f; f = f->GetNext()) {
+        queried.clear();
         Query q;
         q.self = f;
+        q.found = &queried;
         world.QueryAABB(&q, f->GetAABB(0));
-        for (b2Fixture* g : q.found) {
+        for (b2Fixture* g : queried) {
           if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
                              g->GetBody()->GetTransform()))
             continue;
           PhysicsShape* a = ShapeOf(f);
           PhysicsShape* b = ShapeOf(g);
           PairKey key = Key(a, b);
-          now.emplace(key, std::make_pair(a, b));
+          now.push_back({key, std::make_pair(a, b)});
         }
       }
     }
+    // In key order with one entry per pair, as the pairs are entered below.
+    std::sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    now.erase(std::unique(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+              now.end());
+    const auto inNow = [&now](const PairKey& key) {
+      return std::binary_search(now.begin(), now.end(), key,
+                                [](const auto& x, const auto& y) { return KeyOf(x) < KeyOf(y); });
+    };
     for (auto it = touching.begin(); it != touching.end();) {
-      if (it->second.ownTest && !now.count(it->first)) {
+      if (it->second.ownTest && !inNow(it->first)) {
         exits.push_back({PhysicsContactEvent::Kind::TriggerExit, it->second.a, it->second.b, {}, {}, {}});
         it = touching.erase(it);
       } else {
@@ -161,11 +213,11 @@ struct Physics2DWorld::Impl : b2ContactListener {
   }
 
   void ForgetBody(const PhysicsBody* body) {
-    std::erase_if(touching, [&](const auto& kv) { return kv.second.a->body == body || kv.second.b->body == body; });
+    erase_if(touching, [&](const auto& kv) { return kv.second.a->body == body || kv.second.b->body == body; });
   }
 
   void ForgetShape(const PhysicsShape* shape) {
-    std::erase_if(touching, [&](const auto& kv) { return kv.second.a == shape || kv.second.b == shape; });
+    erase_if(touching, [&](const auto& kv) { return kv.second.a == shape || kv.second.b == shape; });
   }
 
   PhysicsShape* AddFixture(PhysicsBody* body, const b2Shape& shape, const ShapeSettings& s) {
@@ -342,7 +394,10 @@ void Physics2DWorld::Step(float dt, std::vector<PhysicsContactEvent>& events) {
   im.world.Step(0.0f, 8, 3);
   im.inStep = false;
 
-  std::vector<PhysicsContactEvent> enters, exits;
+  auto& enters = im.enters;
+  auto& exits = im.exits;
+  enters.clear();
+  exits.clear();
   for (auto& l : im.log) {
     PhysicsShape* a = l.a;
     PhysicsShape* b = l.b;
@@ -369,7 +424,8 @@ void Physics2DWorld::Step(float dt, std::vector<PhysicsContactEvent>& events) {
   }
   im.log.clear();
   im.TestKinematicTriggers(enters, exits);
-  events = std::move(enters);
+  events.swap(enters);  // both lists keep their room
+  enters.clear();
   for (auto& [key, touch] : im.touching)
     if (!touch.enteredThisStep)
       events.push_back({PhysicsContactEvent::Kind::TriggerStay, touch.a, touch.b, {}, {}, {}});

@@ -77,10 +77,15 @@ void GameObject::SetLayer(int layer) {
 
 std::vector<Component*> GameObject::GetAllComponents() const {
   std::vector<Component*> out;
+  GetAllComponents(out);
+  return out;
+}
+
+void GameObject::GetAllComponents(std::vector<Component*>& out) const {
+  out.clear();
   out.reserve(components_.size());
   for (auto& c : components_)
     if (c->IsAlive()) out.push_back(c.get());
-  return out;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {

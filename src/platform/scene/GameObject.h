@@ -91,6 +91,8 @@ class GameObject final : public Object {
 
   // Live components in order (the transform first).
   std::vector<Component*> GetAllComponents() const;
+  // The same into a list the caller keeps (cleared first), so a caller called every step need not allocate.
+  void GetAllComponents(std::vector<Component*>& out) const;
 
   ~GameObject() override;
 

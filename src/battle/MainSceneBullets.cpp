@@ -1,0 +1,81 @@
+// The main scene's bullets and effects: the time groups, the bullet and effect templates, the bullet pools, the
+// hit effects, the damage numbers and the touch ripple, and the enemies' links to the numbers and effects.
+#include "battle/MainScene.h"
+#include "battle/bullet/BulletManager.h"
+#include "battle/effects/DamageEffectManager.h"
+#include "battle/effects/HitEffectManager.h"
+#include "battle/effects/TouchEffectManager.h"
+#include "battle/enemy/EnemyManager.h"
+#include "core/time/TimeManager.h"
+#include "platform/scene/GameObject.h"
+#include "services/device/DeviceOrientationChecker.h"
+
+namespace qv {
+
+using namespace qv::platform;
+
+namespace {
+
+// Numbers on screen follow their world points after a rotation (the layout they were on has gone).
+class DamageNumbersFollowRotation final : public Component {
+ public:
+  void Start() override {
+    if (auto* checker = FindObjectOfType<DeviceOrientationChecker>()) {
+      checker->OnChangeDeviceOrientation().AddListener([](DeviceOrientation) {
+        if (DamageEffectManager::ExistsInstance()) DamageEffectManager::Instance()->OnUpdateEffectPositions();
+      });
+    }
+  }
+};
+
+// A manager's object, inactive until its fields are set (so it wakes with them).
+template <class T>
+T* Manager(const char* name, GameObject*& object) {
+  object = GameObject::Create(name);
+  object->SetActive(false);
+  return object->AddComponent<T>();
+}
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
+void BuildBullets(MainScreen& screen) {
+  if (!TimeManager::ExistsInstance()) GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+  screen.bulletTemplates = BuildBulletTemplates();
+
+  GameObject* object = nullptr;
+  auto* bullets = Manager<BulletManager>("BulletManager", object);
+  bullets->bulletParentTransform = &GameObject::Create("Bullets", &object->transform())->transform();
+  object->SetActive(true);
+  screen.bullets = bullets;
+
+  auto* hits = Manager<HitEffectManager>("HitEffectManager", object);
+  hits->effectParentTransform = &object->transform();
+  object->SetActive(true);
+
+  auto* numbers = Manager<DamageEffectManager>("DamageEffectManager", object);
+  numbers->damageEffectTemplate = screen.bulletTemplates.damageEffect;
+  numbers->criticalDamageEffectTemplate = screen.bulletTemplates.criticalDamageEffect;
+  object->AddComponent<DamageNumbersFollowRotation>();
+  object->SetActive(true);
+
+  auto* touch = Manager<TouchEffectManager>("TouchEffectManager", object);
+  touch->effectTemplate = &screen.bulletTemplates.touchEffect->transform();
+  object->SetActive(true);
+
+  if (EnemyManager::ExistsInstance()) {
+    EnemyLinks& links = EnemyManager::Instance()->links;
+    links.showDamage = [](const InfiniteFloat& damage, Vector3 position, bool isCritical) {
+      if (DamageEffectManager::ExistsInstance())
+        DamageEffectManager::Instance()->AddEffect(damage, position, isCritical);
+    };
+    links.createEffect = [](const GameObject& effectTemplate, Vector3 position) {
+      if (HitEffectManager::ExistsInstance()) HitEffectManager::Instance()->CreateEffect(&effectTemplate, position);
+    };
+  }
+}
+
+}  // namespace MainSceneBuilder
+
+}  // namespace qv

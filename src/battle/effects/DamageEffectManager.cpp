@@ -1,0 +1,95 @@
+#include "battle/effects/DamageEffectManager.h"
+
+#include <algorithm>
+
+#include "battle/effects/DamageNumberText.h"
+#include "core/time/SceneTimerExtensions.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "presentation/display/CanvasManager.h"
+#include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/TypefaceAnimator.h"
+
+namespace qv {
+
+using platform::RectTransform;
+using platform::Vector3;
+
+float DamageEffectManager::TextDuration(const RectTransform* numberTemplate) {
+  if (!numberTemplate) return 0;
+  auto* animator = numberTemplate->gameObject().GetComponentInChildren<TypefaceAnimator>(true);
+  return animator ? animator->duration : 0;
+}
+
+void DamageEffectManager::Awake() {
+  if (CheckInstance()) return;
+  duration = TextDuration(damageEffectTemplate.Get());
+  durationCritical = TextDuration(criticalDamageEffectTemplate.Get());
+  effectPool = std::make_unique<SimpleObjectPool<RectTransform>>(damageEffectTemplate.Get(), nullptr);
+  criticalEffectPool = std::make_unique<SimpleObjectPool<RectTransform>>(criticalDamageEffectTemplate.Get(), nullptr);
+}
+
+std::string DamageEffectManager::DamageText(const InfiniteFloat& damage, bool isChineseCharacters) {
+  return isChineseCharacters ? damage.ToChineseNumeralsInt(unit, lastUnit) : damage.ToStringInt(1, 3);
+}
+
+void DamageEffectManager::UpdatePosition(const platform::Canvas* canvas, platform::Transform* parent,
+                                         RectTransform* number, Vector3 position) const {
+  if (!number) return;
+  number->transform().SetParent(parent, false);
+  platform::Camera* main = platform::Camera::main();
+  platform::Camera* canvasCamera = canvas && canvas->worldCamera() ? canvas->worldCamera() : main;
+  if (main && canvasCamera) {
+    Vector3 world = canvasCamera->ScreenToWorldPoint(main->WorldToScreenPoint(position));
+    number->transform().SetPosition(world);
+  }
+  Vector3 local = number->transform().localPosition();
+  local.z = 0;
+  number->transform().SetLocalPosition(local);
+  number->transform().SetLocalScale(Vector3::One());
+}
+
+void DamageEffectManager::AddEffect(const InfiniteFloat& damage, Vector3 position, bool isCritical) {
+  SimpleObjectPool<RectTransform>* pool = isCritical ? criticalEffectPool.get() : effectPool.get();
+  if (!pool) return;
+  RectTransform* number = pool->Rent();
+  if (!number) return;
+  const float lifetime = isCritical ? durationCritical : duration;
+
+  const platform::Canvas* canvas = nullptr;
+  platform::Transform* layer = nullptr;
+  if (CanvasManager::ExistsInstance()) {
+    const CanvasManager* canvases = CanvasManager::Instance();
+    canvas = canvases->ActiveCanvas();
+    if (RectTransform* backUI = canvases->ActiveBackUIRectTransform()) layer = &backUI->transform();
+  }
+  UpdatePosition(canvas, layer, number, position);
+
+  const bool isChineseCharacters =
+      LanguageManager::ExistsInstance() && LanguageManager::Instance()->IsChineseCharacters();
+  if (auto* unitText = number->gameObject().GetComponentInChildren<DamageNumberText>()) {
+    unitText->drawsUnitLetters = isChineseCharacters;
+    unitText->SetText(DamageText(damage, isChineseCharacters));
+  } else if (auto* text = number->gameObject().GetComponentInChildren<platform::Text>()) {
+    text->SetText(DamageText(damage, isChineseCharacters));
+  }
+
+  effectList.emplace_back(number, position);
+  platform::Ref<RectTransform> living(number);
+  SceneTimerExtensions::CallWaitForSeconds(this, lifetime, [this, living, pool] {
+    RectTransform* ended = living.Get();
+    std::erase_if(effectList, [ended](const auto& entry) { return entry.first.Get() == ended; });
+    if (ended) pool->Return(ended);
+  });
+}
+
+void DamageEffectManager::OnUpdateEffectPositions() {
+  if (!CanvasManager::ExistsInstance()) return;
+  const CanvasManager* canvases = CanvasManager::Instance();
+  RectTransform* backUI = canvases->ActiveBackUIRectTransform();
+  for (const auto& [number, position] : effectList)
+    UpdatePosition(canvases->ActiveCanvas(), backUI ? &backUI->transform() : nullptr, number.Get(), position);
+}
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+#pragma once
+// The floating damage numbers: a pooled number (normal or critical) over the world point of a hit, on the back
+// UI layer of the canvas in use, for as long as its text animation runs. In a language written with Chinese
+// characters the number is written in myriad units marked "A" to "L" (which the number's font draws as the unit
+// marks), elsewhere with unit suffixes.
+//
+// The damage statistics of the status display are reached through `statusLinks` (empty: not recorded).
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/extensions/SceneSingleton.h"
+#include "core/extensions/SimpleObjectPool.h"
+#include "core/numbers/InfiniteFloat.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Ui.h"
+
+namespace qv {
+
+// What a hit zone records besides the number: the hero's and the companions' damage for the status display.
+struct DamageStatusLinks {
+  std::function<void(const InfiniteFloat& damage)> addPlayerDamage;
+  std::function<void(const InfiniteFloat& damage)> addCompanionDamage;
+};
+
+class DamageEffectManager final : public SceneSingleton<DamageEffectManager> {
+ public:
+  static constexpr std::array<std::string_view, 13> unit{"",  "A", "B", "C", "D", "E", "F",
+                                                         "G", "H", "I", "J", "K", "L"};
+  static constexpr std::string_view lastUnit = "L";
+
+  // Set in the scene: the number templates (each with a DamageNumberText and a TypefaceAnimator below it).
+  platform::Ref<platform::RectTransform> damageEffectTemplate;
+  platform::Ref<platform::RectTransform> criticalDamageEffectTemplate;
+  DamageStatusLinks statusLinks;
+
+  // Seconds a number lives: the templates' text animation durations, read when the manager wakes.
+  float duration = 0;
+  float durationCritical = 0;
+
+  void Awake() override;
+
+  void AddEffect(const InfiniteFloat& damage, platform::Vector3 position, bool isCritical);
+  // Puts the number under the parent, at the canvas point over the world point.
+  void UpdatePosition(const platform::Canvas* canvas, platform::Transform* parent, platform::RectTransform* number,
+                      platform::Vector3 position) const;
+  // Places every living number again over its world point (the scene calls it after the view changed).
+  void OnUpdateEffectPositions();
+
+  // The number's text in either script.
+  static std::string DamageText(const InfiniteFloat& damage, bool isChineseCharacters);
+
+  // The living numbers and their world points.
+  const std::vector<std::pair<platform::Ref<platform::RectTransform>, platform::Vector3>>& EffectList() const {
+    return effectList;
+  }
+
+ private:
+  static float TextDuration(const platform::RectTransform* numberTemplate);
+
+  std::vector<std::pair<platform::Ref<platform::RectTransform>, platform::Vector3>> effectList;
+  std::unique_ptr<SimpleObjectPool<platform::RectTransform>> effectPool;
+  std::unique_ptr<SimpleObjectPool<platform::RectTransform>> criticalEffectPool;
+};
+
+}  // namespace qv
