@@ -8,6 +8,7 @@
 // the scene means adding a function and one call in BuildMainScene.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -24,8 +25,12 @@ class DeviceOrientationChecker;
 class GameManager;
 class MenuManager;
 class NextStory;
+class PointEffectManager;
 class ResolutionAdjustment;
+class Skill;
+struct SkillLinks;
 class StageManager;
+class StatusManager;
 class TelopManager;
 
 // The tabs of the upgrade menu, in tab order (MenuManager's tutorial rules name tabs 0, 2 and 4).
@@ -65,6 +70,14 @@ struct MainScreen {
   DeviceOrientationChecker* orientationChecker = nullptr;
   ResolutionAdjustment* resolutionAdjustment = nullptr;
   GameManager* gameManager = nullptr;
+  // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1 with the seam they share, each
+  // layout's row of skill buttons, the point effects and the damage-per-second display.
+  static constexpr std::size_t SkillCount = 6;
+  std::array<Skill*, SkillCount> skills{};
+  std::shared_ptr<SkillLinks> skillLinks;
+  std::array<platform::RectTransform*, 2> skillRows{};
+  PointEffectManager* pointEffects = nullptr;
+  StatusManager* status = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -93,6 +106,8 @@ void BuildDisplayAdjustment(MainScreen& screen);
 void BuildOrientation(MainScreen& screen);
 // The scene's driver, which runs the opening sequence and fades the scene in.
 void BuildOpening(MainScreen& screen);
+// After the driver: the skill buttons, the point effects and the damage per second, and their seams.
+void BuildSkills(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv
