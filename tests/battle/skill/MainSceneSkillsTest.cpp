@@ -10,6 +10,7 @@
 #include "battle/PointManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/points/PointEffectManager.h"
+#include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
 #include "core/StorageFixture.h"
@@ -170,6 +171,30 @@ TEST_F(MainSceneSkillsTest, PointsWonAreCreditedAtOnceSoAStopOrTheEffectsEndingI
   Destroy(&PointEffectManager::Instance()->gameObject());
   Frames(90);
   EXPECT_FLOAT_EQ(PointManager::Instance()->OwnPoint().ToFloat(), before + 1000);
+}
+
+TEST_F(MainSceneSkillsTest, DamageCountsIntoTheStatisticsAndTheBestDamagePerSecondIsKept) {
+  LoadMain();
+  MainSceneLinks& links = GameManager::Instance()->links;
+  std::vector<std::pair<StatisticsCategory, float>> best, added;
+  links.replaceMaxStatistics = [&](StatisticsCategory c, const InfiniteFloat& v) { best.emplace_back(c, v.ToFloat()); };
+  links.addStatistics = [&](StatisticsCategory c, const InfiniteFloat& v) { added.emplace_back(c, v.ToFloat()); };
+  EnemyManager::Instance()->links.addDamageStatistic(InfiniteFloat(42, 0));
+  ASSERT_FALSE(added.empty());
+  EXPECT_EQ(added.back(), std::make_pair(StatisticsCategory::Damage, 42.0f));
+
+  auto* status = StatusManager::Instance();
+  for (int s = 0; s < 6; ++s) {
+    status->AddPlayerDamage(InfiniteFloat(100, 0));
+    status->AddCompanionDamage(InfiniteFloat(50, 0));
+    Frames(60);
+  }
+  ASSERT_FALSE(best.empty());
+  EXPECT_EQ(best.back(), std::make_pair(StatisticsCategory::DPS, 150.0f));
+  EXPECT_EQ(status->playerDPSTextArray[1]->text(), "Mibo DPS 100");
+  EXPECT_EQ(status->companionDPSTextArray[0]->text(), "Companion DPS 50");
+  links.replaceMaxStatistics = {};
+  links.addStatistics = {};
 }
 
 TEST_F(MainSceneSkillsTest, ScreenshotsMidFlightWithSkillsCoolingInBothOrientations) {
