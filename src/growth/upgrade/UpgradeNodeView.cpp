@@ -1,0 +1,240 @@
+#include "growth/upgrade/UpgradeNodeView.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/animation/AnimationCurve.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiScrollRect.h"
+#include "platform/ui/UiText.h"
+#include "presentation/localization/LanguageManager.h"
+
+namespace qv {
+
+using namespace qv::platform;
+
+void UpgradeListLayout::LateUpdate() { Arrange(); }
+
+void UpgradeListLayout::Arrange() {
+  auto* rect = GetComponent<RectTransform>();
+  if (!rect) return;
+  float y = padding;
+  for (Transform* child : transform().children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    auto* row = child->gameObject().GetComponent<RectTransform>();
+    if (!row) continue;
+    row->SetAnchors({0, 1}, {1, 1});
+    row->SetPivot({0.5f, 1});
+    row->SetAnchoredPosition({0, -y});
+    row->SetSizeDelta({-2 * padding, row->sizeDelta().y});
+    y += row->sizeDelta().y + spacing;
+  }
+  rect->SetSizeDelta({rect->sizeDelta().x, y - spacing + padding});
+}
+
+namespace UpgradeNodeView {
+
+namespace {
+
+constexpr Color Rgb(unsigned rgb, float a = 1) {
+  return Color(static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+               static_cast<float>(rgb & 0xff) / 255.0f, a);
+}
+constexpr Color kInk = Rgb(0x3B2F4A);
+constexpr Color kRow = Rgb(0xFFFFFF);
+constexpr Color kRowAccessory = Rgb(0xFFF0FA);
+constexpr Color kIconWell = Rgb(0xE3ECFA);
+constexpr Color kLockShade = Rgb(0x2E2D52, 0.82f);
+constexpr Color kLockText = Rgb(0xFFD93D);
+constexpr Color kGain = Rgb(0x2E7D32);
+
+// ---- Sizes, in canvas units, by layout (landscape, portrait) ----
+constexpr std::array<float, 2> kRowHeight{92, 104};
+constexpr std::array<float, 2> kIconSize{72, 80};
+constexpr std::array<Vector2, 2> kBuySize{{{150, 76}, {168, 84}}};
+constexpr std::array<int, 2> kNameSize{22, 24}, kSmallSize{17, 19}, kBuySizeText{16, 18};
+constexpr float kBorder = 3, kGap = 10;
+
+const char* const kUpCountSprites[3] = {"UI/Buttons/ButtonOrange", "UI/Buttons/ButtonBlue", "UI/Buttons/ButtonYes"};
+
+std::shared_ptr<Font> GameFont() {
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->Font() : nullptr;
+}
+
+RectTransform* Place(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+                     Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+  auto* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+  rect->Place(anchorMin, anchorMax, position, size, pivot);
+  return rect;
+}
+
+Text* AddText(RectTransform& rect, int size, Color color, TextAnchor alignment) {
+  auto* text = rect.gameObject().AddComponent<Text>();
+  text->SetFont(GameFont());
+  text->SetFontSize(size);
+  text->SetColor(color);
+  text->SetAlignment(alignment);
+  text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+AnimationClip Scale(std::string name, float seconds, float from) {
+  AnimationClip clip(std::move(name), seconds);
+  clip.Track(AnimatedProperty::Scale, AnimationCurve::EaseInOut(0, from, seconds, 1));
+  return clip;
+}
+
+AnimationClip Shade(std::string name, float seconds, float from, float to, bool loop = false) {
+  AnimationClip clip(std::move(name), seconds, loop);
+  clip.Track(AnimatedProperty::Alpha, AnimationCurve::Linear(0, from, seconds, to));
+  return clip;
+}
+
+// The row's pop on a purchase ("Upgrade") and on a new accessory ("Get").
+std::shared_ptr<const AnimatorController> NodeController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<AnimatorController>("UpgradeNode");
+    c->AddTrigger("Upgrade").AddTrigger("Get");
+    auto& layer = c->AddLayer("Base Layer");
+    layer.AddState("Idle", Scale("Idle", 0.05f, 1));
+    layer.AddState("Upgrade", Scale("Upgrade", UpgradeSeconds, 1.06f));
+    layer.AddState("Get", Scale("Get", GetSeconds, 1.15f));
+    layer.AddAnyStateTransition("Upgrade").If("Upgrade").ToSelf();
+    layer.AddAnyStateTransition("Get").If("Get").ToSelf();
+    layer.AddTransition("Upgrade", "Idle").ExitTime(1);
+    layer.AddTransition("Get", "Idle").ExitTime(1);
+    return c;
+  }();
+  return controller;
+}
+
+// The lock's shade: shown while locked, fading on "IsUnLock", gone at the level max.
+std::shared_ptr<const AnimatorController> LockController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<AnimatorController>("UpgradeLock");
+    c->AddBool("IsUnLock").AddTrigger("IsLevelMax");
+    auto& layer = c->AddLayer("Base Layer");
+    layer.AddState("Locked", Shade("Locked", 0.05f, 1, 1, true));
+    layer.AddState("Unlock", Shade("Unlock", UnlockSeconds, 1, 0));
+    layer.AddState("Unlocked", Shade("Unlocked", 0.05f, 0, 0, true));
+    layer.AddState("LevelMax", Shade("LevelMax", 0.05f, 0, 0, true));
+    layer.AddTransition("Locked", "Unlock").If("IsUnLock");
+    layer.AddTransition("Unlock", "Unlocked").ExitTime(1);
+    layer.AddTransition("Unlocked", "Locked").IfNot("IsUnLock");
+    layer.AddAnyStateTransition("LevelMax").If("IsLevelMax");
+    return c;
+  }();
+  return controller;
+}
+
+}  // namespace
+
+UpgradeNode* BuildTemplate(Transform& holder, Kind kind, int layout) {
+  auto l = static_cast<std::size_t>(layout == 0 ? 0 : 1);
+  const char* kindName = kind == Kind::Skill ? "Skill" : kind == Kind::ReincarnationAccessory ? "Accessory" : "";
+  auto* root = Place(std::string("UpgradeNode") + kindName + (l == 0 ? "Landscape" : "Portrait"), holder,
+                     {0, 1}, {1, 1}, {0, 0}, {0, kRowHeight[l]}, {0.5f, 1});
+  auto* node = root->gameObject().AddComponent<UpgradeNode>();
+  root->gameObject().AddComponent<Image>()->SetColor(kInk);
+  node->animator = root->gameObject().AddComponent<Animator>(NodeController());
+
+  // The row's face doubles as the detail button.
+  auto* face = Place("Face", root->transform(), {0, 0}, {1, 1}, {0, 0}, {-2 * kBorder, -2 * kBorder});
+  auto* faceImage = face->gameObject().AddComponent<Image>();
+  faceImage->SetColor(kind == Kind::ReincarnationAccessory ? kRowAccessory : kRow);
+  node->button = face->gameObject().AddComponent<Button>();
+  node->button->SetTargetGraphic(faceImage);
+
+  float icon = kIconSize[l];
+  auto* well = Place("IconWell", face->transform(), {0, 0.5f}, {0, 0.5f}, {kGap + icon / 2, 0}, {icon, icon});
+  well->gameObject().AddComponent<Image>()->SetColor(kIconWell);
+  auto* iconRect = Place("Icon", well->transform(), {0, 0}, {1, 1}, {0, 0}, {-8, -8});
+  node->icon = iconRect->gameObject().AddComponent<Image>();
+  node->icon->SetPreserveAspect(true);
+  node->icon->SetRaycastTarget(false);
+  auto* info = Place("InfoIcon", well->transform(), {0, 1}, {0, 1}, {10, -10}, {20, 20});
+  node->infoIconImage = info->gameObject().AddComponent<Image>();
+  node->infoIconImage->SetColor(kLockText);
+  info->gameObject().SetActive(false);
+  auto* evolution = Place("EvolutionLevel", well->transform(), {0, 0}, {1, 0}, {0, 10}, {0, 20});
+  node->evolutionLevelText = AddText(*evolution, kSmallSize[l], kInk, TextAnchor::MiddleCenter);
+  evolution->gameObject().SetActive(false);
+
+  // Texts between the icon and the buy button.
+  Vector2 buy = kBuySize[l];
+  float left = 2 * kGap + icon, right = buy.x + 2 * kGap;
+  auto texts = [&](const std::string& name, float yMin, float yMax, int size, TextAnchor alignment) {
+    auto* rect = Place(name, face->transform(), {0, yMin}, {1, yMax}, {0, 0}, {0, 0});
+    rect->SetOffsetMin({left, 0});
+    rect->SetOffsetMax({-right, 0});
+    return AddText(*rect, size, kInk, alignment);
+  };
+  node->nameText = texts("Name", 0.5f, 1, kNameSize[l], TextAnchor::LowerLeft);
+  node->levelText = texts("Level", 0.5f, 1, kNameSize[l], TextAnchor::LowerRight);
+  node->explanationText = texts("Explanation", 0, 0.5f, kSmallSize[l], TextAnchor::MiddleLeft);
+
+  // The buy button: its picture shows the up-count; the gain above the price.
+  auto* buyRect = Place("UpgradeButton", face->transform(), {1, 0.5f}, {1, 0.5f}, {-kGap - buy.x / 2, 0}, buy);
+  node->buttonImage = buyRect->gameObject().AddComponent<Image>();
+  for (std::size_t i = 0; i < 3; ++i) node->upCountSpriteArray[i] = Sprite::FindOrPlaceholder(kUpCountSprites[i]);
+  node->buttonImage->SetSprite(node->upCountSpriteArray[0]);
+  node->upgradeButton = buyRect->gameObject().AddComponent<Button>();
+  node->upgradeButton->SetTargetGraphic(node->buttonImage.Get());
+  node->tutorialGuid = buyRect;
+  auto* gain = Place("UpgradeText", buyRect->transform(), {0, 0.45f}, {1, 1}, {0, -4}, {0, 0});
+  node->upgradeText = AddText(*gain, kBuySizeText[l], kGain, TextAnchor::MiddleCenter);
+  node->upgradeText->SetLineSpacing(0.9f);
+  auto* price = Place("Cost", buyRect->transform(), {0, 0}, {1, 0.45f}, {0, 4}, {0, 0});
+  node->costText = AddText(*price, kBuySizeText[l] + 2, kInk, TextAnchor::MiddleCenter);
+
+  if (kind == Kind::Skill) {
+    // The lock shades the row but the icon; the buy button stays under it, out of reach.
+    auto* lock = Place("Lock", face->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    lock->SetOffsetMin({left - kGap / 2, 0});
+    lock->gameObject().AddComponent<Image>()->SetColor(kLockShade);
+    node->lockObject = &lock->gameObject();
+    node->lockAnimator = lock->gameObject().AddComponent<Animator>(LockController());
+    auto* lockTextRect = Place("LockText", lock->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    node->lockText = AddText(*lockTextRect, kNameSize[l], kLockText, TextAnchor::MiddleCenter);
+  }
+  return node;
+}
+
+void BuildTemplates(UpgradeNodeCreator& creator) {
+  auto* holder = GameObject::Create("UpgradeNodeTemplates", &creator.transform());
+  holder->AddComponent<RectTransform>();
+  holder->SetActive(false);
+  auto pair = [&](Kind kind) {
+    return UpgradeNodeCreator::Templates{BuildTemplate(holder->transform(), kind, 0),
+                                         BuildTemplate(holder->transform(), kind, 1)};
+  };
+  creator.upgradeNodeTemplateArray = pair(Kind::Ordinary);
+  creator.upgradeSkillNodeTemplateArray = pair(Kind::Skill);
+  creator.upgradeReincarnationAccessoryNodeTemplateArray = pair(Kind::ReincarnationAccessory);
+}
+
+RectTransform* BuildList(RectTransform& tabContent) {
+  auto* view = Place("UpgradeList", tabContent.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* scroll = view->gameObject().AddComponent<ScrollRect>();
+  view->gameObject().AddComponent<RectMask2D>();
+  // A clear graphic so a drag anywhere in the list scrolls it.
+  view->gameObject().AddComponent<Image>()->SetColor(Color(1, 1, 1, 0));
+  auto* content = Place("Rows", view->transform(), {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+  content->gameObject().AddComponent<UpgradeListLayout>();
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+  return content;
+}
+
+}  // namespace UpgradeNodeView
+
+}  // namespace qv
