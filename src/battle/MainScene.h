@@ -29,6 +29,7 @@ class PointEffectManager;
 class ResolutionAdjustment;
 class Skill;
 struct SkillLinks;
+class UpgradeSkill;
 class StageManager;
 class StatusManager;
 class TelopManager;
@@ -71,11 +72,13 @@ struct MainScreen {
   ResolutionAdjustment* resolutionAdjustment = nullptr;
   GameManager* gameManager = nullptr;
   // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1 with the seam they share, each
-  // layout's row of skill buttons, the point effects and the damage-per-second display.
+  // layout's row of skill buttons, the skills' upgrade rows in the skills tab (by id − 1, initialised by the
+  // hero), the point effects and the damage-per-second display.
   static constexpr std::size_t SkillCount = 6;
   std::array<Skill*, SkillCount> skills{};
   std::shared_ptr<SkillLinks> skillLinks;
-  std::array<platform::RectTransform*, 2> skillRows{};
+  std::array<platform::RectTransform*, 2> skillButtonRows{};
+  std::array<UpgradeSkill*, SkillCount> skillUpgradeRows{};
   PointEffectManager* pointEffects = nullptr;
   StatusManager* status = nullptr;
 };
@@ -106,7 +109,8 @@ void BuildDisplayAdjustment(MainScreen& screen);
 void BuildOrientation(MainScreen& screen);
 // The scene's driver, which runs the opening sequence and fades the scene in.
 void BuildOpening(MainScreen& screen);
-// After the driver: the skill buttons, the point effects and the damage per second, and their seams.
+// After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
+// and their seams.
 void BuildSkills(MainScreen& screen);
 }  // namespace MainSceneBuilder
 

@@ -14,6 +14,8 @@
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
 #include "core/types/Const.h"
+#include "growth/upgrade/Upgrade.h"
+#include "growth/upgrade/UpgradeNodeView.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
 #include "platform/scene/GameObject.h"
@@ -35,6 +37,12 @@ constexpr int kLandscape = 0, kPortrait = 1;
 // The skills by id (1 to 6) and their icons.
 constexpr std::array<const char*, MainScreen::SkillCount> kSkillNames{"Laser",    "MachineGun", "PowerUp",
                                                                       "Critical", "PointUp",    "Cutter"};
+// UI texts of the skills' rows, by skill id − 1 from the first id of each kind.
+namespace SkillTexts {
+constexpr int NameFirstId = 22111;
+constexpr int ExplanationLandscapeFirstId = 22121;
+constexpr int ExplanationPortraitFirstId = 22131;
+}  // namespace SkillTexts
 constexpr std::array<float, 2> kSkillSize{80, 88};
 constexpr std::array<float, 2> kSkillGap{8, 12};
 // Where the row of buttons sits: landscape bottom left, portrait above the tab row.
@@ -202,7 +210,7 @@ void BuildSkillButtons(MainScreen& screen) {
                {layout == kLandscape ? 0.0f : 0.5f, 0});
     // Over the area behind the UI, under the bands and the menu panels.
     row->transform().SetSiblingIndex(1);
-    screen.skillRows[l] = row;
+    screen.skillButtonRows[l] = row;
     for (std::size_t i = 0; i < MainScreen::SkillCount; ++i) {
       SkillButtonParts parts = SkillButton(row->transform(), i, layout);
       Skill* skill = screen.skills[i];
@@ -241,13 +249,44 @@ void BuildSkillButtons(MainScreen& screen) {
   }
 }
 
+// ---- The skills' upgrade rows, in the skills tab of the menu ----
+
+void BuildSkillUpgradeRows(MainScreen& screen) {
+  const auto tab = static_cast<std::size_t>(MainMenuTab::Skills);
+  if (!screen.tabContent[0][tab] || !screen.tabContent[1][tab]) return;
+  auto* root = GameObject::Create("SkillUpgradeRows");
+  const std::array<RectTransform*, 2> lists{UpgradeNodeView::BuildList(*screen.tabContent[kLandscape][tab]),
+                                            UpgradeNodeView::BuildList(*screen.tabContent[kPortrait][tab])};
+  // Each node is built in its list rather than copied from a template: a copy would keep pointing at the
+  // template's texts and buttons.
+  auto node = [&lists](int layout) {
+    return UpgradeNodeView::BuildTemplate(lists[static_cast<std::size_t>(layout)]->transform(),
+                                          UpgradeNodeView::Kind::Skill, layout);
+  };
+  for (std::size_t i = 0; i < MainScreen::SkillCount; ++i) {
+    auto* object = GameObject::Create(std::string("Upgrade") + kSkillNames[i], &root->transform());
+    auto* row = object->AddComponent<UpgradeSkill>();
+    const int offset = static_cast<int>(i) + 1;
+    row->NameTextId = SkillTexts::NameFirstId + offset - 1;
+    row->ExplanationTextLandscapeFormatId = SkillTexts::ExplanationLandscapeFirstId + offset - 1;
+    row->ExplanationTextPortraitFormatId = SkillTexts::ExplanationPortraitFirstId + offset - 1;
+    row->SetIcon(Sprite::FindOrPlaceholder(std::string("UI/SkillIcons/") + kSkillNames[i]));
+    // Every skill's value but the critical chance multiplies something: shown whole ("205%").
+    row->statusType = StatusType::Percent;
+    row->isNonSubStatus = kSkillNames[i] != std::string("Critical");
+    if (row->isNonSubStatus) row->HidePlus();
+    row->SetUpgradeNode({node(kLandscape), node(kPortrait)});
+    screen.skillUpgradeRows[i] = row;
+  }
+}
+
 // ---- Damage per second ----
 
 void BuildStatus(MainScreen& screen) {
   auto* status = GameObject::Create("StatusManager")->AddComponent<StatusManager>();
   for (int layout : {kLandscape, kPortrait}) {
     const auto l = static_cast<std::size_t>(layout);
-    auto* lines = Node("DPS", screen.skillRows[l]->transform());
+    auto* lines = Node("DPS", screen.skillButtonRows[l]->transform());
     lines->Place({0, 1}, {1, 1}, {0, kReadyRing + 6}, {0, 2 * kDpsLineHeight}, {0.5f, 0});
     auto* player = Line("PlayerDPSText", lines->transform(), kDpsTextSize[l], kDpsText, TextAnchor::MiddleLeft);
     player->rectTransform()->SetOffsetMin({0, kDpsLineHeight});
@@ -390,6 +429,7 @@ namespace MainSceneBuilder {
 
 void BuildSkills(MainScreen& screen) {
   BuildSkillButtons(screen);
+  BuildSkillUpgradeRows(screen);
   BuildStatus(screen);
   BuildPointEffects(screen);
   FillLinks(screen);

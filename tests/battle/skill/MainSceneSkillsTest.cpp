@@ -18,6 +18,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
+#include "growth/upgrade/Upgrade.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
@@ -28,6 +29,7 @@
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/menu/MenuManager.h"
 #include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/GameLogic.h"
@@ -238,6 +240,49 @@ TEST_F(MainSceneSkillsTest, ScreenshotsMidFlightWithSkillsCoolingInBothOrientati
   ASSERT_TRUE(effects->getPointTextArray[0]);
   EXPECT_TRUE(effects->getPointTextArray[0]->gameObject().activeInHierarchy());
   EXPECT_EQ(effects->getPointTextArray[0]->text(), "+3.0M");
+}
+
+TEST_F(MainSceneSkillsTest, TheSkillsTabHoldsTheSixSkillRowsForTheHeroToSetUp) {
+  LoadMain();
+  std::vector<UpgradeSkill*> rows = FindObjectsOfType<UpgradeSkill>();
+  ASSERT_EQ(rows.size(), 6u);
+  // As the hero sets them up: the laser and the machine gun open, the others locked at their levels.
+  const std::array<int, 6> locks{Const::SkillLockLevelLaser,    Const::SkillLockLevelMachineGun,
+                                 Const::SkillLockLevelPowerUp,  Const::SkillLockLevelCritical,
+                                 Const::SkillLockLevelPointUp,  Const::SkillLockLevelCutter};
+  const std::array<UpgradeParent::StatusFunc, 6> status{
+      GameLogic::PlayerSkillLaser,        GameLogic::PlayerSkillMachineGun, GameLogic::PlayerBuffSkillPowerUp,
+      GameLogic::PlayerBuffSkillCritical, GameLogic::PlayerBuffSkillPointUp, GameLogic::PlayerSkillCutter};
+  const std::array<UpgradeParent::CostFunc, 6> cost{
+      GameLogic::PlayerSkillLaserCost,        GameLogic::PlayerSkillMachineGunCost,
+      GameLogic::PlayerBuffSkillPowerUpCost,  GameLogic::PlayerBuffSkillCriticalCost,
+      GameLogic::PlayerBuffSkillPointUpCost,  GameLogic::PlayerSkillCutterCost};
+  std::array<UpgradeSkill*, 6> byId{};
+  for (std::size_t i = 0; i < 6; ++i) {
+    UpgradeSkill*& row = byId[i];
+    for (UpgradeSkill* r : rows)
+      if (r->gameObject().name() == std::string("Upgrade") + std::array{"Laser", "MachineGun", "PowerUp", "Critical",
+                                                                        "PointUp", "Cutter"}[i])
+        row = r;
+    ASSERT_NE(row, nullptr) << i;
+    ASSERT_TRUE(row->UpgradeNodeArray()[0] && row->UpgradeNodeArray()[1]);
+    row->Initialize(static_cast<int>(i) + 1, row->statusName, 3, status[i], cost[i], {});
+    row->SetLevelLock(locks[i]);
+    if (i < 2) row->Unlock();
+    row->CheckUpgrade(PointManager::Instance()->OwnPoint());
+  }
+  EXPECT_EQ(byId[0]->UpgradeNodeArray()[1]->NameText()->text(), "Laser");
+  EXPECT_EQ(byId[4]->UpgradeNodeArray()[0]->LockText()->text(), "Opens at Mibo Lv290");
+  auto* menu = FindObjectOfType<MenuManager>();
+  ASSERT_NE(menu, nullptr);
+  menu->portraitTabButtonArray[static_cast<std::size_t>(MainMenuTab::Skills)]->Press();
+  Frames(40);
+  Redraw();
+  Shot("skills-tab-portrait.png");
+  Screen::SetResolution(1136, 640, false);
+  Frames(40);
+  Redraw();
+  Shot("skills-tab-landscape.png");
 }
 
 }  // namespace
