@@ -84,6 +84,7 @@ bool Skill::ReturnCooldown() {
 void Skill::AnimateCooldown(float elapsedShare, float seconds) {
   SetButtons(false);
   SceneTimerExtensions::SafeStopRoutine(cooldownAnimation);
+  isCoolingDisplayed = true;
   cooldownAnimation = SceneTimerExtensions::CallLerpSmooth(
       this, seconds,
       [this, elapsedShare](float t) {
@@ -93,6 +94,7 @@ void Skill::AnimateCooldown(float elapsedShare, float seconds) {
 }
 
 void Skill::EndCooldown() {
+  isCoolingDisplayed = false;
   PlayRecoverSE(0);
   SetInteractable(true, false);
   onUseOrRecovery.Invoke();
@@ -124,8 +126,8 @@ void Skill::UpdateCooldownTime() {
   if (!isInteractable || isUsingBuff) return;
   // A shorter cooldown may already be over: a gauge still running on the old one is stopped and the skill is
   // ready, rather than waiting out the old time.
-  if (!ReturnCooldown() && cooldownAnimation.IsRunning()) {
-    SceneTimerExtensions::SafeStopRoutine(cooldownAnimation);
+  if (!ReturnCooldown() && isCoolingDisplayed && cooldownAnimation.IsRunning()) {
+    StopCooldownAnimation();
     SetInteractable(true, false);
     onUseOrRecovery.Invoke();
   }
@@ -135,7 +137,7 @@ void Skill::OnUsedOtherSkill() {
   if (buttonArray.empty() || !buttonArray[0] || !buttonArray[0]->interactable()) return;
   SetButtons(false);
   SetFill(cooldownGaugeArray, 1);
-  SceneTimerExtensions::SafeStopRoutine(cooldownAnimation);
+  StopCooldownAnimation();
   cooldownAnimation = SceneTimerExtensions::CallWaitForSeconds(this, fastCooldownTime, [this] {
     SetFill(cooldownGaugeArray, 0);
     SetInteractable(true, false);
@@ -146,12 +148,12 @@ void Skill::OnUsedOtherSkill() {
 void Skill::Recovery() {
   PlayRecoverSE(1);
   GameDataManager::GameData().ResetSkill(id);
-  SceneTimerExtensions::SafeStopRoutine(cooldownAnimation);
+  StopCooldownAnimation();
   if (isInteractable && !isUsingBuff) SetInteractable(true, false);
 }
 
 void Skill::ImmidiateEnd() {
-  SceneTimerExtensions::SafeStopRoutine(cooldownAnimation);
+  StopCooldownAnimation();
   SceneTimerExtensions::SafeStopRoutine(buffAnimation);
   RunBuffCallback();
 }
@@ -167,9 +169,14 @@ void Skill::OnApplicationPause(bool paused) {
   if (isUsingBuff) return;
   // The gauges run on game frames, which stood still while paused: the stamps say where the cooldown is.
   if (!ReturnCooldown()) {
-    SceneTimerExtensions::SafeStopRoutine(cooldownAnimation);
+    StopCooldownAnimation();
     SceneTimerExtensions::CallWaitForOneFrame(this, [this] { SetInteractable(true, false); });
   }
+}
+
+void Skill::StopCooldownAnimation() {
+  SceneTimerExtensions::SafeStopRoutine(cooldownAnimation);
+  isCoolingDisplayed = false;
 }
 
 void Skill::SetButtons(bool interactable) {

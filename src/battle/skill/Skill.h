@@ -86,6 +86,7 @@ class Skill : public platform::Component {
   void RunBuffCallback();
   void AnimateCooldown(float elapsedShare, float seconds);
   void EndCooldown();
+  void StopCooldownAnimation();
   void SetButtons(bool interactable);
   void SetEffects(bool active);
   void SetIcons(bool active);
@@ -103,6 +104,7 @@ class Skill : public platform::Component {
   bool isInteractable = false;
   bool isUsingBuff = false;
   bool isPause = false;
+  bool isCoolingDisplayed = false;  // the running cooldown animation is the gauge, not the short lock
   Subscription cooldownTimeSubscription;
   std::unique_ptr<platform::RandomSource> random;
 };
