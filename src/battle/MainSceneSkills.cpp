@@ -376,9 +376,8 @@ void BuildPointEffects(MainScreen& screen) {
     place->Place({0.5f, 0}, {0.5f, 0}, {0, 0}, {slot->sizeDelta().x, 30}, {0.5f, 1});
     auto* text = Line("GetPointText", place->transform(), kLabelTextSize[l], kGold, TextAnchor::MiddleCenter);
     auto* animator = place->gameObject().AddComponent<Animator>(GetPointLabelController());
-    animator->AddEventHandler(animator, "OnEndGetPoint", [animator](const AnimationEvent&) {
-      animator->gameObject().SetActive(false);
-    });
+    animator->AddEventHandler(animator, "OnEndGetPoint",
+                              [animator](const AnimationEvent&) { animator->gameObject().SetActive(false); });
     place->gameObject().SetActive(false);
     manager->getPointAnimatorArray[l] = animator;
     manager->getPointTextArray[l] = text;

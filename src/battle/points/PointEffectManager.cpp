@@ -84,7 +84,7 @@ void PointEffectManager::AddPoint(const InfiniteFloat& point, bool isSmallEffect
 }
 
 void PointEffectManager::Credit(const InfiniteFloat& point) {
-  PointManager* points = pointManager ? pointManager.Get()
+  PointManager* points = pointManager                     ? pointManager.Get()
                          : PointManager::ExistsInstance() ? PointManager::Instance()
                                                           : nullptr;
   if (points)

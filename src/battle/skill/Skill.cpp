@@ -33,9 +33,7 @@ void Skill::Initialize(float time, Action click, Action end) {
 
 void Skill::Initialize(Action click) { Initialize(-1, std::move(click), {}); }
 
-float Skill::CooldowningTime() const {
-  return cooldownTime - GameDataManager::GameData().GetSkillElapsedTime(id);
-}
+float Skill::CooldowningTime() const { return cooldownTime - GameDataManager::GameData().GetSkillElapsedTime(id); }
 
 bool Skill::OnUseSkill() {
   if (!links->IsActionable()) return false;

@@ -30,11 +30,19 @@ TEST(PointToCountTest, OneSpriteUpTo2Point8AndOneMoreForEveryFactorAtMostTheLimi
     int count;
   };
   const Case cases[] = {
-      {InfiniteFloat(1, 0), 10, 1},       {InfiniteFloat(2.8f, 0), 10, 1},  {InfiniteFloat(2.81f, 0), 10, 2},
-      {InfiniteFloat(8, 0), 10, 3},       {InfiniteFloat(22, 0), 10, 4},    {InfiniteFloat(22, 0), 3, 3},
-      {InfiniteFloat(1, 50), 10, 10},     {InfiniteFloat(1, 50), 4, 4},     {InfiniteFloat(1, 0), 0, 0},
+      {InfiniteFloat(1, 0), 10, 1},
+      {InfiniteFloat(2.8f, 0), 10, 1},
+      {InfiniteFloat(2.81f, 0), 10, 2},
+      {InfiniteFloat(8, 0), 10, 3},
+      {InfiniteFloat(22, 0), 10, 4},
+      {InfiniteFloat(22, 0), 3, 3},
+      {InfiniteFloat(1, 50), 10, 10},
+      {InfiniteFloat(1, 50), 4, 4},
+      {InfiniteFloat(1, 0), 0, 0},
       // Far beyond the float range: counting stops at the limit.
-      {InfiniteFloat(1, 5000), 10, 10},   {InfiniteFloat(5, 900000), 4, 4}, {InfiniteFloat::Zero(), 10, 1},
+      {InfiniteFloat(1, 5000), 10, 10},
+      {InfiniteFloat(5, 900000), 4, 4},
+      {InfiniteFloat::Zero(), 10, 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PointEffectManager::PointToCount(c.point, c.limit), c.count) << c.point.ToString() << " / " << c.limit;
@@ -123,7 +131,8 @@ class PointEffectManagerTest : public platform::testing::HeadlessScreen {
   std::vector<Transform*> Sprites() const {
     std::vector<Transform*> out;
     for (Transform* child : manager->effectParentTransform->children())
-      if (child->gameObject().activeSelf() && child->gameObject().name().starts_with("PointEffect")) out.push_back(child);
+      if (child->gameObject().activeSelf() && child->gameObject().name().starts_with("PointEffect"))
+        out.push_back(child);
     return out;
   }
   float Points() const { return points->OwnPoint().ToFloat(); }

@@ -21,6 +21,7 @@
 #include "growth/upgrade/Upgrade.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
@@ -151,6 +152,13 @@ TEST_F(MainSceneSkillsTest, SixButtonsPerLayoutWithTheirIdsAndTheSeamsAreFilled)
   Frames(40);
   EXPECT_TRUE(skills[1]->buttonArray[1]->interactable());
   EXPECT_FALSE(skills[0]->buttonArray[1]->interactable());
+
+  // A finger on the cutter's button reaches it through everything drawn over the field.
+  Vector2 corners[4];
+  ASSERT_TRUE(skills[5]->buttonArray[1]->GetComponent<RectTransform>()->GetScreenCorners(corners));
+  Input::InjectTap((corners[0] + corners[2]) * 0.5f);
+  Frames(3);
+  EXPECT_TRUE(skills[5]->IsUsingBuff());
 }
 
 TEST_F(MainSceneSkillsTest, PointsWonAreCreditedAtOnceSoAStopOrTheEffectsEndingInFlightLoseNone) {
@@ -247,22 +255,22 @@ TEST_F(MainSceneSkillsTest, TheSkillsTabHoldsTheSixSkillRowsForTheHeroToSetUp) {
   std::vector<UpgradeSkill*> rows = FindObjectsOfType<UpgradeSkill>();
   ASSERT_EQ(rows.size(), 6u);
   // As the hero sets them up: the laser and the machine gun open, the others locked at their levels.
-  const std::array<int, 6> locks{Const::SkillLockLevelLaser,    Const::SkillLockLevelMachineGun,
-                                 Const::SkillLockLevelPowerUp,  Const::SkillLockLevelCritical,
-                                 Const::SkillLockLevelPointUp,  Const::SkillLockLevelCutter};
+  const std::array<int, 6> locks{Const::SkillLockLevelLaser,   Const::SkillLockLevelMachineGun,
+                                 Const::SkillLockLevelPowerUp, Const::SkillLockLevelCritical,
+                                 Const::SkillLockLevelPointUp, Const::SkillLockLevelCutter};
   const std::array<UpgradeParent::StatusFunc, 6> status{
-      GameLogic::PlayerSkillLaser,        GameLogic::PlayerSkillMachineGun, GameLogic::PlayerBuffSkillPowerUp,
+      GameLogic::PlayerSkillLaser,        GameLogic::PlayerSkillMachineGun,  GameLogic::PlayerBuffSkillPowerUp,
       GameLogic::PlayerBuffSkillCritical, GameLogic::PlayerBuffSkillPointUp, GameLogic::PlayerSkillCutter};
   const std::array<UpgradeParent::CostFunc, 6> cost{
-      GameLogic::PlayerSkillLaserCost,        GameLogic::PlayerSkillMachineGunCost,
-      GameLogic::PlayerBuffSkillPowerUpCost,  GameLogic::PlayerBuffSkillCriticalCost,
-      GameLogic::PlayerBuffSkillPointUpCost,  GameLogic::PlayerSkillCutterCost};
+      GameLogic::PlayerSkillLaserCost,       GameLogic::PlayerSkillMachineGunCost,
+      GameLogic::PlayerBuffSkillPowerUpCost, GameLogic::PlayerBuffSkillCriticalCost,
+      GameLogic::PlayerBuffSkillPointUpCost, GameLogic::PlayerSkillCutterCost};
   std::array<UpgradeSkill*, 6> byId{};
   for (std::size_t i = 0; i < 6; ++i) {
     UpgradeSkill*& row = byId[i];
     for (UpgradeSkill* r : rows)
-      if (r->gameObject().name() == std::string("Upgrade") + std::array{"Laser", "MachineGun", "PowerUp", "Critical",
-                                                                        "PointUp", "Cutter"}[i])
+      if (r->gameObject().name() ==
+          std::string("Upgrade") + std::array{"Laser", "MachineGun", "PowerUp", "Critical", "PointUp", "Cutter"}[i])
         row = r;
     ASSERT_NE(row, nullptr) << i;
     ASSERT_TRUE(row->UpgradeNodeArray()[0] && row->UpgradeNodeArray()[1]);

@@ -104,8 +104,8 @@ class SkillTest : public platform::testing::HeadlessScreen {
   static void StampedAgo(int id, double seconds) {
     const auto i = static_cast<std::size_t>(id - 1);
     Data().skillLastPlaySystemTimeList[i] = Uptime() - std::llround(seconds);
-    Data().skillLastPlayTimeList[i] = PackedDateTime::FromUtcTicks(
-        PackedDateTime::UtcTicks(PackedDateTime::Now()) - std::llround(seconds * kTicksPerSecond));
+    Data().skillLastPlayTimeList[i] = PackedDateTime::FromUtcTicks(PackedDateTime::UtcTicks(PackedDateTime::Now()) -
+                                                                   std::llround(seconds * kTicksPerSecond));
   }
   void Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds * 60))); }
   static void FreeUseChance(float chance) {
@@ -231,8 +231,8 @@ TEST_F(SkillTest, ARestartDuringThePhaseFindsTheWholeCooldownPlusThePhaseLeftAnd
   // 10 s later the scene is built again (the stamps moved 10 s back stand for the time passed).
   const auto i = static_cast<std::size_t>(kPowerUp - 1);
   Data().skillLastPlaySystemTimeList[i] -= 10;
-  Data().skillLastPlayTimeList[i] = PackedDateTime::FromUtcTicks(
-      PackedDateTime::UtcTicks(Data().skillLastPlayTimeList[i]) - 10 * kTicksPerSecond);
+  Data().skillLastPlayTimeList[i] =
+      PackedDateTime::FromUtcTicks(PackedDateTime::UtcTicks(Data().skillLastPlayTimeList[i]) - 10 * kTicksPerSecond);
   clicks = ends = 0;
   Skill* again = MakeSkill(kPowerUp, effect);
   EXPECT_NEAR(again->CooldowningTime(), again->CooldownTime() + effect - 10, 0.5f);
