@@ -39,9 +39,9 @@ constexpr std::array<const char*, MainScreen::SkillCount> kSkillNames{"Laser",  
                                                                       "Critical", "PointUp",    "Cutter"};
 // UI texts of the skills' rows, by skill id − 1 from the first id of each kind.
 namespace SkillTexts {
-constexpr int NameFirstId = 22111;
-constexpr int ExplanationLandscapeFirstId = 22121;
-constexpr int ExplanationPortraitFirstId = 22131;
+constexpr int NameFirstId = 22141;
+constexpr int ExplanationLandscapeFirstId = 22151;
+constexpr int ExplanationPortraitFirstId = 22161;
 }  // namespace SkillTexts
 constexpr std::array<float, 2> kSkillSize{80, 88};
 constexpr std::array<float, 2> kSkillGap{8, 12};
