@@ -189,6 +189,7 @@ MainScreen BuildFrame() {
   BuildOpening(screen);
   BuildBonus(screen);
   BuildCompanions(screen);
+  BuildSkills(screen);
   return screen;
 }
 

@@ -8,6 +8,7 @@
 // the scene means adding a function and one call in BuildMainScene.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "battle/bullet/BulletTemplates.h"
@@ -29,10 +30,15 @@ class DeviceOrientationChecker;
 class GameManager;
 class MenuManager;
 class NextStory;
+class PointEffectManager;
 class RegularlyBonusManager;
 class ResolutionAdjustment;
+class Skill;
+struct SkillLinks;
 class SpecialItemManager;
+class UpgradeSkill;
 class StageManager;
+class StatusManager;
 class TelopManager;
 
 // The tabs of the upgrade menu, in tab order (MenuManager's tutorial rules name tabs 0, 2 and 4).
@@ -82,6 +88,16 @@ struct MainScreen {
   // ---- bullets and effects (MainSceneBullets.cpp): the templates the shooters use, and their pools ----
   BulletTemplates bulletTemplates;
   BulletManager* bullets = nullptr;
+  // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1 with the seam they share, each
+  // layout's row of skill buttons, the skills' upgrade rows in the skills tab (by id − 1, initialised by the
+  // hero), the point effects and the damage-per-second display.
+  static constexpr std::size_t SkillCount = 6;
+  std::array<Skill*, SkillCount> skills{};
+  std::shared_ptr<SkillLinks> skillLinks;
+  std::array<platform::RectTransform*, 2> skillButtonRows{};
+  std::array<UpgradeSkill*, SkillCount> skillUpgradeRows{};
+  PointEffectManager* pointEffects = nullptr;
+  StatusManager* status = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -118,6 +134,9 @@ void BuildOpening(MainScreen& screen);
 void BuildBonus(MainScreen& screen);
 // The companions on the field and in the companions tab, the special items in the boosts tab.
 void BuildCompanions(MainScreen& screen);
+// After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
+// and their seams.
+void BuildSkills(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

@@ -76,6 +76,7 @@ class ShippedSheets : public ::testing::Test {
     for (const auto& [category, name] : PowerUpCategoryNames) ids.insert(35000 + static_cast<int>(category));
     for (int tab = 0; tab < MainMenuTabCount; ++tab) ids.insert(MainSceneTexts::TabTitleFirstId + tab);
     ids.insert(MainSceneTexts::MenuButtonId);
+    for (int skill = 0; skill < 6; ++skill) ids.insert({22141 + skill, 22151 + skill, 22161 + skill});  // skill rows
     return ids;
   }
 
