@@ -411,12 +411,20 @@ void GameManager::OnApplicationPause(bool paused) {
   CheckNetwork();
 }
 
+// The scene's last save runs while every manager it reads (points, stage, levels) still exists; a scene object
+// destroyed on its own (tests, a failed build) saves on its way out.
+void GameManager::OnSceneUnloading() { SaveOnLeaving(); }
+
 void GameManager::OnDestroy() {
-  if (Instance() == this) {
-    StopTimeChecks();
-    SaveData(false);
-  }
+  SaveOnLeaving();
   SceneSingleton<GameManager>::OnDestroy();
+}
+
+void GameManager::SaveOnLeaving() {
+  if (savedOnLeaving_ || Instance() != this) return;
+  savedOnLeaving_ = true;
+  StopTimeChecks();
+  SaveData(false);
 }
 
 void GameManager::StopTimeChecks() {

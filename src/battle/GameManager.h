@@ -57,6 +57,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
+  void OnSceneUnloading() override;
 
   // The action run at the end of every counted frame (the regular-bonus visitor's tap check); empty for none.
   void SetUpdateAction(std::function<void()> action) { updateAction = std::move(action); }
@@ -117,6 +118,9 @@ class GameManager : public SceneSingleton<GameManager> {
   std::string appVersion;
 
  private:
+  // The last save of the scene, once, whichever of unloading and destruction comes first.
+  void SaveOnLeaving();
+  bool savedOnLeaving_ = false;
   std::unique_ptr<platform::Routine> Opening();
   void ApplyScreenSettings();
   void BeginStageAfterDelay();

@@ -190,6 +190,7 @@ MainScreen BuildFrame() {
   BuildBonus(screen);
   BuildCompanions(screen);
   BuildSkills(screen);
+  WireParts(screen);
   return screen;
 }
 

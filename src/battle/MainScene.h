@@ -26,6 +26,7 @@ class CameraSizeFitter;
 class CanvasManager;
 class ComebackBonusManager;
 class CompanionManager;
+class DamageEffectManager;
 class DeviceOrientationChecker;
 class GameManager;
 class MenuManager;
@@ -88,6 +89,7 @@ struct MainScreen {
   // ---- bullets and effects (MainSceneBullets.cpp): the templates the shooters use, and their pools ----
   BulletTemplates bulletTemplates;
   BulletManager* bullets = nullptr;
+  DamageEffectManager* damageEffects = nullptr;
   // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1 with the seam they share, each
   // layout's row of skill buttons, the skills' upgrade rows in the skills tab (by id − 1, initialised by the
   // hero), the point effects and the damage-per-second display.
@@ -137,6 +139,8 @@ void BuildCompanions(MainScreen& screen);
 // After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
 // and their seams.
 void BuildSkills(MainScreen& screen);
+// Last: the seams between the parts above, filled once every part exists.
+void WireParts(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

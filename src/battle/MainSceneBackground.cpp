@@ -1,4 +1,5 @@
 // The main scene's world: the camera rig and the scrolling landscape behind the battle.
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -29,11 +30,11 @@ namespace {
 
 // ---- The landscape, in world units (one tile is as wide as the world the camera shows) ----
 constexpr float kTileWidth = 11.36f;
-constexpr int kSkyTiles = 4, kGroundTiles = 3;
+constexpr int kSkyTiles = 2, kGroundTiles = 3;
 constexpr float kSkyY = 3.8f, kGroundFarY = 0.2f, kGroundY = -1.8f;
 // Each layer's own scroll speed at a run; the background animator's clips scale them together.
-constexpr float kSkySpeed = 0.15f, kGroundFarSpeed = 0.5f, kGroundSpeed = 1.5f;
-constexpr int kSkyOrder = -30, kGroundFarOrder = -20, kGroundOrder = -10;
+constexpr float kSkySpeed = 0.15f, kCloudSpeed = 0.3f, kGroundFarSpeed = 0.5f, kGroundSpeed = 1.5f;
+constexpr int kSkyOrder = -30, kCloudOrder = -29, kGroundFarOrder = -20, kGroundOrder = -10;
 constexpr float kRainY = 4.5f;
 constexpr float kGroundHeight = 3.2f, kSoilDepth = 14, kSoilOverlap = 0.05f;
 
@@ -147,12 +148,20 @@ void BuildBackground(MainScreen& screen) {
   Transform& camera = screen.camera->transform();
 
   auto fade = std::make_shared<Material>(Shader::Find("Custom/TexLerp"));
+  // The four sky renderers: the sky's two tiles around the two tiles of a cloud layer that drifts over it
+  // (a sky with cloud layers gives them their own sprites; any other sky fills all four).
   BackgroundScroller* sky = Strip("Sky", root->transform(), kSkyY, camera);
+  BackgroundScroller* cloudLayer = Strip("SkyClouds", root->transform(), kSkyY, camera);
+  std::array<CustomFadeMaterial*, 4> skyLayers{};
   for (int i = 0; i < kSkyTiles; ++i) {
-    SpriteRenderer* tile = Tile("Sky", sky->transform(), i, kSkyOrder);
-    tile->SetSharedMaterial(std::make_shared<Material>(*fade));
-    manager->skyFadeArray.push_back(tile->gameObject().AddComponent<CustomFadeMaterial>());
+    for (auto [strip, order, slot] : {std::tuple{sky, kSkyOrder, i == 0 ? 0 : 3},
+                                      std::tuple{cloudLayer, kCloudOrder, 1 + i}}) {
+      SpriteRenderer* tile = Tile(strip->gameObject().name(), strip->transform(), i, order);
+      tile->SetSharedMaterial(std::make_shared<Material>(*fade));
+      skyLayers[static_cast<std::size_t>(slot)] = tile->gameObject().AddComponent<CustomFadeMaterial>();
+    }
   }
+  for (CustomFadeMaterial* layer : skyLayers) manager->skyFadeArray.push_back(layer);
   BackgroundScroller* far = Strip("GroundFar", root->transform(), kGroundFarY, camera);
   BackgroundScroller* ground = Strip("Ground", root->transform(), kGroundY, camera);
   for (int i = 0; i < kGroundTiles; ++i) {
@@ -177,7 +186,7 @@ void BuildBackground(MainScreen& screen) {
       overlays->push_back(overlay);
     }
   }
-  speed->strips = {{sky, kSkySpeed}, {far, kGroundFarSpeed}, {ground, kGroundSpeed}};
+  speed->strips = {{sky, kSkySpeed}, {cloudLayer, kCloudSpeed}, {far, kGroundFarSpeed}, {ground, kGroundSpeed}};
 
   Transform& effects = Child("Effects", root->transform());
   manager->nightUIArray = {Effect("NightUI", effects)};

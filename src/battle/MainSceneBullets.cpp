@@ -57,6 +57,7 @@ void BuildBullets(MainScreen& screen) {
   auto* numbers = Manager<DamageEffectManager>("DamageEffectManager", object);
   numbers->damageEffectTemplate = screen.bulletTemplates.damageEffect;
   numbers->criticalDamageEffectTemplate = screen.bulletTemplates.criticalDamageEffect;
+  screen.damageEffects = numbers;
   object->AddComponent<DamageNumbersFollowRotation>();
   object->SetActive(true);
 

@@ -94,4 +94,19 @@ TEST_F(MainSceneSaveTest, AnExistingSaveIsShownOnTheTopBandAndSavedAgainAfterAMi
   EXPECT_EQ(GameDataManager::GameData().point.ToFloat(), 2500.0f);
 }
 
+// Leaving the main scene (for the title, say) saves the points of the last moments: the driver's last save runs
+// while the point manager is still there.
+TEST_F(MainSceneSaveTest, PointsEarnedJustBeforeTheSceneIsLeftAreSaved) {
+  GameDataManager::GameData().point = InfiniteFloat(100, 0);
+  GameDataManager::SaveGameData();
+  SceneManager::LoadSceneAsync(ToString(GameScenes::Main));
+  Frames(5);
+  ASSERT_TRUE(PointManager::ExistsInstance());
+  PointManager::Instance()->AddPoint(InfiniteFloat(400, 0));
+  SceneManager::LoadSceneAsync(ToString(GameScenes::Title));
+  Frames(2);
+  GameDataManager::Reset();
+  EXPECT_EQ(GameDataManager::GameData().point.ToFloat(), 500.0f);
+}
+
 }  // namespace

@@ -64,6 +64,9 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The component's scene is about to be unloaded: told to the active components of that scene while every
+  // object of it still exists, before any of them is disabled or destroyed (a last save reads them all).
+  virtual void OnSceneUnloading() {}
 
  protected:
   Component() = default;

@@ -506,6 +506,14 @@ void Complete(const std::shared_ptr<AsyncOperation::State>& state, bool succeede
 void World::UnloadSceneNow(int handle) {
   SceneData* scene = FindScene(handle);
   if (!scene) return;
+  // First the scene's components hear that it goes, while all of it is still there.
+  std::vector<Ref<Component>> unloading;
+  SceneManager::detail::ForEachActiveComponent([&](Component* c) {
+    if (c->gameObject().scene().handle() == handle) unloading.emplace_back(c);
+    return true;
+  });
+  for (auto& c : unloading)
+    if (Component* component = c.Get()) component->OnSceneUnloading();
   scene->loaded = false;
   // Roots may change while their callbacks run: take them one at a time.
   while (!scene->roots.empty()) {
