@@ -180,6 +180,7 @@ MainScreen BuildFrame() {
   BuildCounters(screen);
   BuildTelop(screen);
   BuildEnemies(screen);
+  BuildBomb(screen);
   BuildNextStory(screen);
   BuildPortraitMenu(screen);
   BuildLandscapeMenu(screen);
@@ -267,6 +268,7 @@ void BuildTelop(MainScreen& screen) {
 
 void BuildEnemies(MainScreen& screen) {
   auto* manager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+  screen.enemies = manager;
   manager->mainCamera = screen.camera;
   manager->uiCamera = screen.camera;
   for (int layout : {kLandscape, kPortrait}) {
@@ -371,7 +373,7 @@ void BuildLandscapeMenu(MainScreen& screen) {
 }
 
 void BuildOpening(MainScreen& screen) {
-  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  auto* manager = screen.gameManager ? screen.gameManager : GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->closeMenu = [menu = Ref<MenuManager>(screen.menu)] {
     if (menu) menu->OnCloseMenu();
   };

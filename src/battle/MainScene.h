@@ -18,9 +18,11 @@
 namespace qv {
 
 class BackgroundManager;
+class BombManager;
 class CameraSizeFitter;
 class CanvasManager;
 class DeviceOrientationChecker;
+class EnemyManager;
 class GameManager;
 class MenuManager;
 class NextStory;
@@ -65,6 +67,9 @@ struct MainScreen {
   DeviceOrientationChecker* orientationChecker = nullptr;
   ResolutionAdjustment* resolutionAdjustment = nullptr;
   GameManager* gameManager = nullptr;
+  // The boss battle: the enemies and the bomb (its panels and the thrown bomb).
+  EnemyManager* enemies = nullptr;
+  BombManager* bomb = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -78,13 +83,16 @@ void BuildCamera(MainScreen& screen);
 void BuildBackground(MainScreen& screen);
 void BuildCanvases(MainScreen& screen);
 void BuildTopBand(MainScreen& screen, int layout);
-// The stage label and the phase gauge in each layout's stage slot.
+// The stage label and the phase gauge in each layout's stage slot, the area bar, the boss battle's controls and
+// presentations; the stage's wiring to the enemies and to the scene's driver (created here when not yet).
 void BuildStageBand(MainScreen& screen);
 // The point, gem and reincarnation-point counters in both top bands, with their managers.
 void BuildCounters(MainScreen& screen);
 void BuildTelop(MainScreen& screen);
 // The enemy manager with the enemy's name, HP and boss-timer displays and the sub-enemies' gauges.
 void BuildEnemies(MainScreen& screen);
+// The bomb's panels and the thrown bomb, and the enemies' calls into the stage, the bomb and the dialog queue.
+void BuildBomb(MainScreen& screen);
 void BuildNextStory(MainScreen& screen);
 void BuildLandscapeMenu(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);
