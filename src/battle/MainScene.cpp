@@ -8,6 +8,7 @@
 #include "battle/GameMoneyManager.h"
 #include "battle/PointManager.h"
 #include "battle/ReincarnationPointManager.h"
+#include "battle/bomb/BombManager.h"
 #include "battle/enemy/EnemyHud.h"
 #include "battle/enemy/EnemyManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -442,6 +443,9 @@ void BuildOrientation(MainScreen& screen) {
   });
   changed.AddListener([telop = Ref<TelopManager>(screen.telop)](DeviceOrientation o) {
     if (telop) telop->OnChangeDeviceOrientation(o);
+  });
+  changed.AddListener([bomb = Ref<BombManager>(screen.bomb)](DeviceOrientation o) {
+    if (bomb) bomb->OnChangeDeviceOrientation(o);
   });
   screen.orientationChecker = checker;
 }

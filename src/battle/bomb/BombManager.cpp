@@ -63,7 +63,7 @@ void BombManager::Start() {
 
 void BombManager::OnDestroy() {
   // A ramp cut short by the scene's end must not leave the game slowed down.
-  if (rampRoutine.IsRunning()) platform::Time::SetTimeScale(1);
+  if (slowed_) platform::Time::SetTimeScale(1);
   SceneSingleton::OnDestroy();
 }
 
@@ -104,22 +104,33 @@ void BombManager::RampTimeScale(float from, float to, Action then) {
   Timers::SafeStopRoutine(rampRoutine);
   rampRoutine = Timers::CallLerpRealtime(
       this, TimeScaleRampSeconds,
-      [from, to](float t) { platform::Time::SetTimeScale(platform::Mathf::LerpUnclamped(from, to, t)); }, std::move(then));
+      [from, to](float t) { platform::Time::SetTimeScale(platform::Mathf::LerpUnclamped(from, to, t)); },
+      std::move(then));
 }
 
 void BombManager::ConfirmUseBomb(Action useCallback, Action usedCallback, Action unUseCallback) {
+  slowed_ = true;
   RampTimeScale(1, SlowTimeScale, [this, useCallback, usedCallback, unUseCallback] {
     if (links.enableUiEventSystem) links.enableUiEventSystem();
+    // The answers come after the dialog's scene has gone, when this scene may have gone too.
+    platform::Ref<BombManager> self(this);
     DetonatingTagConfirmDialogManager::ShowDialog(
-        [this, useCallback, usedCallback] {
+        [self, useCallback, usedCallback] {
           if (useCallback) useCallback();
-          RampTimeScale(SlowTimeScale, 1, [this, usedCallback] {
-            usedBombCallback = usedCallback ? usedCallback : Action([] {});
-            UseBomb();
+          if (!self) return;
+          self->RampTimeScale(SlowTimeScale, 1, [self, usedCallback] {
+            self->slowed_ = false;
+            self->usedBombCallback = usedCallback ? usedCallback : Action([] {});
+            self->UseBomb();
           });
         },
-        [this, unUseCallback] {
-          RampTimeScale(SlowTimeScale, 1, [unUseCallback] {
+        [self, unUseCallback] {
+          if (!self) {
+            if (unUseCallback) unUseCallback();
+            return;
+          }
+          self->RampTimeScale(SlowTimeScale, 1, [self, unUseCallback] {
+            self->slowed_ = false;
             if (unUseCallback) unUseCallback();
           });
         });

@@ -70,6 +70,7 @@ class BombManager final : public SceneSingleton<BombManager> {
   bool isUsable = false;
   Action usedBombCallback = [] {};
   platform::RoutineHandle rampRoutine;
+  bool slowed_ = false;  // from the last-chance offer until the game is back at full speed
 };
 
 }  // namespace qv

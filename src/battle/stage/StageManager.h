@@ -79,6 +79,7 @@ class StageManager final : public SceneSingleton<StageManager> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void BeginStage();
   void NextEnemy(bool isFirst, bool isRevenge);
@@ -167,6 +168,7 @@ class StageManager final : public SceneSingleton<StageManager> {
   bool isRetreating = false, isBossAttacking = false;
   platform::Ref<Boss> boss_;
   bool bossBattle_ = false;
+  bool isDeadHitStop_ = false;
   int phaseCounter = 0;
   bool isDefeated = false;
   int cacheStage = -1;

@@ -153,15 +153,29 @@ void StageManager::OnBossDead(bool isCompanion) {
 
 void StageManager::DeadHitStop() {
   Timers::SafeStopRoutine(deadHitStopRoutine);
-  deadHitStopRoutine = Timers::CallLerpRealtime(this, DeadHitStopSeconds, [](float t) {
-    platform::Time::SetTimeScale(t);
-    platform::Time::SetFixedDeltaTime(std::max(t * NormalFixedDeltaTime, kMinFixedDeltaTime));
-  });
+  isDeadHitStop_ = true;
+  deadHitStopRoutine = Timers::CallLerpRealtime(
+      this, DeadHitStopSeconds,
+      [](float t) {
+        platform::Time::SetTimeScale(t);
+        platform::Time::SetFixedDeltaTime(std::max(t * NormalFixedDeltaTime, kMinFixedDeltaTime));
+      },
+      [this] { isDeadHitStop_ = false; });
+}
+
+void StageManager::OnDestroy() {
+  // A scene that ends during the slow-motion leaves the game at full speed.
+  if (isDeadHitStop_) {
+    platform::Time::SetTimeScale(1);
+    platform::Time::SetFixedDeltaTime(NormalFixedDeltaTime);
+  }
+  SceneSingleton::OnDestroy();
 }
 
 void StageManager::BeginCutIn() {
   // The story player owns the time scale from here; the physics step goes back to its normal length.
-  if (!deadHitStopRoutine.IsRunning()) return;
+  if (!isDeadHitStop_) return;
+  isDeadHitStop_ = false;
   Timers::SafeStopRoutine(deadHitStopRoutine);
   platform::Time::SetFixedDeltaTime(NormalFixedDeltaTime);
 }

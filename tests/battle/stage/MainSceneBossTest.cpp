@@ -121,3 +121,25 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   for (int i = 0; i < 200 && StageManager::Instance()->StageCount() == 50; ++i) Step(0.05f);
   EXPECT_EQ(StageManager::Instance()->StageCount(), 51);
 }
+
+TEST_F(MainSceneBossTest, EnemiesComeStageAfterStage) {
+  GameData& data = GameDataManager::GameData();
+  data.stageCount = 3;
+  data.clearedStageCount = 20;  // stages played before: no banners, story scenes or area dialogs on the way
+  data.phaseCount = 0;
+  data.lastDailyBonusTime = PackedDateTime::Now();
+  LocalCacheManager::Remove("FirstPlay");
+  TransitionManager::Instance()->LoadScene(GameScenes::Main);
+  int kills = 0;
+  for (int i = 0; i < 3000 && (!StageManager::ExistsInstance() || StageManager::Instance()->StageCount() < 5); ++i) {
+    Step(0.05f);
+    if (!EnemyManager::ExistsInstance()) continue;
+    Enemy* enemy = EnemyManager::Instance()->CurrentEnemy();
+    if (enemy && !enemy->IsDead() && !enemy->IsInvincible() &&
+        enemy->AddDamage(BulletOwner::Player, enemy->MaxHp(), {}, false))
+      ++kills;
+  }
+  ASSERT_TRUE(StageManager::ExistsInstance());
+  EXPECT_EQ(StageManager::Instance()->StageCount(), 5);
+  EXPECT_GE(kills, 2 * (100 / StageManager::PhasePointEnemy) + 2);  // each stage's enemies and its boss
+}
