@@ -3,7 +3,10 @@
 // and retreat buttons, the revenge hint) and the stage's presentations (stage clear, the boss's approach). The stage
 // manager is wired to the enemies and to the scene's driver here.
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
@@ -117,9 +120,29 @@ Button* CaptionButton(const std::string& name, Transform& parent, Vector2 anchor
   return button;
 }
 
-// A banner across the playfield that plays its clip whenever it is shown and calls `end` when the clip ends.
-GameObject* Banner(const std::string& name, RectTransform& area, const std::string& caption, float seconds,
-                   std::string_view endEvent, std::function<void()> end) {
+// One presentation in both layouts: the layout on screen plays its banner (after a rotation the other one plays it
+// from its start), and the first end of a clip ends the presentation, once.
+struct Presentation {
+  std::vector<Ref<GameObject>> banners;
+  std::function<void()> end;
+  bool pending = false;
+  void Show() {
+    pending = true;
+    for (auto& banner : banners)
+      if (banner) banner->SetActive(true);
+  }
+  void Ended() {
+    if (!pending) return;
+    pending = false;
+    for (auto& banner : banners)
+      if (banner) banner->SetActive(false);
+    if (end) end();
+  }
+};
+
+// A banner across the playfield that plays its clip whenever it is shown.
+void Banner(const std::string& name, RectTransform& area, const std::string& caption, float seconds,
+            std::string_view endEvent, const std::shared_ptr<Presentation>& presentation) {
   auto* rect = Node(name, area.transform());
   rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, kBannerSize);
   rect->gameObject().AddComponent<Image>()->SetColor(Color(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f, 0.85f));
@@ -129,13 +152,10 @@ GameObject* Banner(const std::string& name, RectTransform& area, const std::stri
   text->SetAlignment(TextAnchor::MiddleCenter);
   auto* animator = rect->gameObject().AddComponent<Animator>(
       StageClips::BannerController(name, seconds, std::string(endEvent)));
-  GameObject* object = &rect->gameObject();
-  animator->AddEventHandler(animator, std::string(endEvent), [object, end](const AnimationEvent&) {
-    object->SetActive(false);
-    if (end) end();
-  });
-  object->SetActive(false);
-  return object;
+  animator->AddEventHandler(animator, std::string(endEvent),
+                            [presentation](const AnimationEvent&) { presentation->Ended(); });
+  rect->gameObject().SetActive(false);
+  presentation->banners.emplace_back(&rect->gameObject());
 }
 
 // The ten stage icons of an area and the marker on the current one, in the top band's lower row.
@@ -252,7 +272,9 @@ void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* back
 }
 
 // Both layouts' boss-battle controls on the playfield.
-void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l) {
+void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
+                         const std::shared_ptr<Presentation>& stageClear,
+                         const std::shared_ptr<Presentation>& bossApproach) {
   RectTransform& area = *screen.backUI[l];
   const float bottom = kControlsBottom[l];
   Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0},
@@ -285,22 +307,10 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l)
   });
   stage.retreatButtonArray.emplace_back(retreat);
 
-  Ref<StageManager> ref(&stage);
-  GameObject* clear = Banner("StageClear", area, Word(kStageClearId), StageClips::StageClearSeconds,
-                             StageClips::EndStageClearEvent, [ref] {
-                               if (ref) ref->OnEndStageClear();
-                             });
-  GameObject* approach = Banner("BossAppear", area, Word(kBossAppearId), StageClips::BossAppearSeconds,
-                                StageClips::EndBossAppearEvent, [ref] {
-                                  if (ref) ref->OnEndBossAppear();
-                                });
-  // Only the layout on screen plays a presentation, so its end is called once.
-  auto showIfOnScreen = [canvas = Ref<Canvas>(screen.canvases[l])](Ref<GameObject> banner) {
-    if (canvas && canvas->gameObject().activeInHierarchy() && banner) banner->SetActive(true);
-  };
-  stage.onClearStage.AddListener([showIfOnScreen, banner = Ref<GameObject>(clear)] { showIfOnScreen(banner); });
-  stage.onBeginNewBoss.AddListener(
-      [showIfOnScreen, banner = Ref<GameObject>(approach)](int) { showIfOnScreen(banner); });
+  Banner("StageClear", area, Word(kStageClearId), StageClips::StageClearSeconds, StageClips::EndStageClearEvent,
+         stageClear);
+  Banner("BossAppear", area, Word(kBossAppearId), StageClips::BossAppearSeconds, StageClips::EndBossAppearEvent,
+         bossApproach);
 }
 
 }  // namespace
@@ -345,10 +355,21 @@ void BuildStageBand(MainScreen& screen) {
   // The area bar, the boss battle's controls and the stage's presentations.
   auto* progress = stage->gameObject().AddComponent<AreaProgress>();
   stage->areaProgress = progress;
+  Ref<StageManager> ref(stage);
+  auto stageClear = std::make_shared<Presentation>();
+  stageClear->end = [ref] {
+    if (ref) ref->OnEndStageClear();
+  };
+  auto bossApproach = std::make_shared<Presentation>();
+  bossApproach->end = [ref] {
+    if (ref) ref->OnEndBossAppear();
+  };
   for (std::size_t l = 0; l < 2; ++l) {
     if (screen.topBand[l]) AreaBar(*screen.topBand[l], *progress, l);
-    if (screen.backUI[l]) BuildBattleControls(screen, *stage, l);
+    if (screen.backUI[l]) BuildBattleControls(screen, *stage, l, stageClear, bossApproach);
   }
+  stage->onClearStage.AddListener([stageClear] { stageClear->Show(); });
+  stage->onBeginNewBoss.AddListener([bossApproach](int) { bossApproach->Show(); });
   for (const char* voice : kRevengeVoices) stage->voiceListRevenge.emplace_back(voice);
   auto* dust = GameObject::Create("RetreatEffect");
   dust->transform().SetLocalPosition(kRetreatEffectPosition);

@@ -12,6 +12,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -96,6 +97,11 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_LT(left, 25.0f);
   EXPECT_NE(Visible<Button>("RetreatButton", "Main"), nullptr);
   display->SaveScreenshot("main-boss-timer.png");
+  Screen::SetResolution(1136, 640, false);
+  Frames(3);
+  display->SaveScreenshot("main-boss-timer-landscape.png");
+  Screen::SetResolution(640, 1136, false);
+  Frames(3);
 
   // Worn down to a tenth, the boss would fall to a bomb: its time-out offers one.
   boss->AddDamage(BulletOwner::Companion, boss->MaxHp() * 0.9f, {}, false);
@@ -142,4 +148,28 @@ TEST_F(MainSceneBossTest, EnemiesComeStageAfterStage) {
   ASSERT_TRUE(StageManager::ExistsInstance());
   EXPECT_EQ(StageManager::Instance()->StageCount(), 5);
   EXPECT_GE(kills, 2 * (100 / StageManager::PhasePointEnemy) + 2);  // each stage's enemies and its boss
+}
+
+TEST_F(MainSceneBossTest, TurningTheScreenDuringTheBossesApproachStillBringsOneBoss) {
+  GameData& data = GameDataManager::GameData();
+  data.stageCount = 50;
+  data.clearedStageCount = 49;
+  data.phaseCount = 100;
+  data.lastDailyBonusTime = PackedDateTime::Now();
+  LocalCacheManager::Remove("FirstPlay");
+  TransitionManager::Instance()->LoadScene(GameScenes::Main);
+  auto approaching = [] {
+    for (Animator* a : FindObjectsOfType<Animator>())
+      if (a->gameObject().name() == "BossAppear") return true;
+    return false;
+  };
+  for (int i = 0; i < 400 && !approaching(); ++i) Step(0.05f);
+  ASSERT_TRUE(approaching());
+  Seconds(0.5f);
+  Screen::SetResolution(1136, 640, false);
+  for (int i = 0; i < 400 && !Fighting(); ++i) Step(0.05f);
+  EXPECT_TRUE(Fighting());
+  Seconds(3);
+  EXPECT_EQ(FindObjectsOfType<Boss>().size(), 1u);
+  Screen::SetResolution(640, 1136, false);
 }
