@@ -64,6 +64,7 @@ constexpr std::array<float, 2> kHudTop{96 + 48 + 8, 112 + 56 + 8};
 constexpr std::array<float, 2> kControlsBottom{112, 130};
 constexpr Vector2 kRevengeSize{210, 76}, kRebirthSize{170, 64}, kRetreatSize{132, 44};
 constexpr Vector2 kBannerSize{600, 120};
+constexpr float kHintWidth = 420;
 constexpr int kButtonTextSize = 28, kBannerTextSize = 54, kHintTextSize = 20;
 // The area bar in the top band's lower row.
 constexpr float kIconSize = 18, kIconStep = 26, kMarkerSize = 26;
@@ -146,8 +147,9 @@ void Banner(const std::string& name, RectTransform& area, const std::string& cap
   auto* rect = Node(name, area.transform());
   rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, kBannerSize);
   rect->gameObject().AddComponent<Image>()->SetColor(Color(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f, 0.85f));
-  auto* text = Label<Text>(*rect, kBannerTextSize, kBandText);
-  text->rectTransform()->Stretch();
+  auto* textRect = Node("Text", rect->transform());
+  textRect->Stretch();
+  auto* text = Label<Text>(*textRect, kBannerTextSize, kBandText);
   text->SetText(caption);
   text->SetAlignment(TextAnchor::MiddleCenter);
   auto* animator = rect->gameObject().AddComponent<Animator>(
@@ -282,10 +284,11 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
                                   Word(kRevengeId));
   stage.revengeButtonArray.emplace_back(revenge);
   auto* hint = Node("RevengeGuide", area.transform());
-  hint->Place({0.5f, 0}, {0.5f, 0}, {kRevengeSize.x / 2 + 20, bottom + kRevengeSize.y + 34}, {300, 44});
+  hint->Place({0.5f, 0}, {0.5f, 0}, {kRevengeSize.x / 2 + 20, bottom + kRevengeSize.y + 34}, {kHintWidth, 44});
   hint->gameObject().AddComponent<Image>()->SetColor(kHint);
-  auto* hintText = Label<Text>(*hint, kHintTextSize, kInk);
-  hintText->rectTransform()->Stretch();
+  auto* hintRect = Node("Text", hint->transform());
+  hintRect->Stretch();
+  auto* hintText = Label<Text>(*hintRect, kHintTextSize, kInk);
   hintText->SetText(Word(kRevengeHintId));
   hintText->SetAlignment(TextAnchor::MiddleCenter);
   stage.revengeGuideArray.emplace_back(&hint->gameObject());

@@ -166,10 +166,21 @@ TEST_F(MainSceneBossTest, TurningTheScreenDuringTheBossesApproachStillBringsOneB
   for (int i = 0; i < 400 && !approaching(); ++i) Step(0.05f);
   ASSERT_TRUE(approaching());
   Seconds(0.5f);
+  display->SaveScreenshot("main-boss-approach.png");
   Screen::SetResolution(1136, 640, false);
   for (int i = 0; i < 400 && !Fighting(); ++i) Step(0.05f);
   EXPECT_TRUE(Fighting());
   Seconds(3);
   EXPECT_EQ(FindObjectsOfType<Boss>().size(), 1u);
   Screen::SetResolution(640, 1136, false);
+  Frames(3);
+
+  // Beaten: the revenge button with its first-time hint.
+  StageManager::Instance()->Defeat();
+  StageManager::Instance()->Restart();
+  Seconds(1);
+  EXPECT_NE(Visible<Button>("RevengeButton", "Main"), nullptr);
+  EXPECT_EQ(Visible<Button>("RetreatButton", "Main"), nullptr);
+  EXPECT_TRUE(StageManager::Instance()->revengeGuideArray[1]->activeInHierarchy());  // the hint, the first time
+  display->SaveScreenshot("main-revenge.png");
 }
