@@ -8,6 +8,7 @@
 #include "battle/GameMoneyManager.h"
 #include "battle/PointManager.h"
 #include "battle/ReincarnationPointManager.h"
+#include "battle/bomb/BombManager.h"
 #include "battle/enemy/EnemyHud.h"
 #include "battle/enemy/EnemyManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -181,6 +182,7 @@ MainScreen BuildFrame() {
   BuildTelop(screen);
   BuildEnemies(screen);
   BuildBullets(screen);
+  BuildBomb(screen);
   BuildNextStory(screen);
   BuildPortraitMenu(screen);
   BuildLandscapeMenu(screen);
@@ -272,6 +274,7 @@ void BuildTelop(MainScreen& screen) {
 
 void BuildEnemies(MainScreen& screen) {
   auto* manager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+  screen.enemies = manager;
   manager->mainCamera = screen.camera;
   manager->uiCamera = screen.camera;
   for (int layout : {kLandscape, kPortrait}) {
@@ -376,7 +379,7 @@ void BuildLandscapeMenu(MainScreen& screen) {
 }
 
 void BuildOpening(MainScreen& screen) {
-  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  auto* manager = screen.gameManager ? screen.gameManager : GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->closeMenu = [menu = Ref<MenuManager>(screen.menu)] {
     if (menu) menu->OnCloseMenu();
   };
@@ -445,6 +448,9 @@ void BuildOrientation(MainScreen& screen) {
   });
   changed.AddListener([telop = Ref<TelopManager>(screen.telop)](DeviceOrientation o) {
     if (telop) telop->OnChangeDeviceOrientation(o);
+  });
+  changed.AddListener([bomb = Ref<BombManager>(screen.bomb)](DeviceOrientation o) {
+    if (bomb) bomb->OnChangeDeviceOrientation(o);
   });
   screen.orientationChecker = checker;
 }

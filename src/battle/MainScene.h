@@ -22,12 +22,14 @@ namespace qv {
 class BackgroundManager;
 class BonusPresentManager;
 class BulletManager;
+class BombManager;
 class CameraSizeFitter;
 class CanvasManager;
 class ComebackBonusManager;
 class CompanionManager;
 class DamageEffectManager;
 class DeviceOrientationChecker;
+class EnemyManager;
 class GameManager;
 class MenuManager;
 class NextStory;
@@ -100,6 +102,9 @@ struct MainScreen {
   std::array<UpgradeSkill*, SkillCount> skillUpgradeRows{};
   PointEffectManager* pointEffects = nullptr;
   StatusManager* status = nullptr;
+  // The boss battle: the enemies and the bomb (its panels and the thrown bomb).
+  EnemyManager* enemies = nullptr;
+  BombManager* bomb = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -113,7 +118,8 @@ void BuildCamera(MainScreen& screen);
 void BuildBackground(MainScreen& screen);
 void BuildCanvases(MainScreen& screen);
 void BuildTopBand(MainScreen& screen, int layout);
-// The stage label and the phase gauge in each layout's stage slot.
+// The stage label and the phase gauge in each layout's stage slot, the area bar, the boss battle's controls and
+// presentations; the stage's wiring to the enemies and to the scene's driver (created here when not yet).
 void BuildStageBand(MainScreen& screen);
 // The point, gem and reincarnation-point counters in both top bands, with their managers.
 void BuildCounters(MainScreen& screen);
@@ -123,6 +129,8 @@ void BuildEnemies(MainScreen& screen);
 // The bullet and effect templates, the bullet pools, the hit effects, damage numbers and touch ripple (after the
 // enemies, whose number and effect links it fills).
 void BuildBullets(MainScreen& screen);
+// The bomb's panels and the thrown bomb, and the enemies' calls into the stage, the bomb and the dialog queue.
+void BuildBomb(MainScreen& screen);
 void BuildNextStory(MainScreen& screen);
 void BuildLandscapeMenu(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);

@@ -14,6 +14,7 @@
 #include "battle/camera/CameraSizeFitter.h"
 #include "battle/camera/MainCameraManager.h"
 #include "battle/camera/UICameraManager.h"
+#include "battle/stage/StageClips.h"
 #include "battle/stage/StageManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
@@ -95,21 +96,6 @@ SpritePtr WhitePixel() {
   return Sprite::Create(Texture::FromRgba(1, 1, white, "white"), {0.5f, 1}, 1);
 }
 
-// Until the main scene's driver runs its start routine, the landscape starts itself: every background's sprites,
-// then the run once they are ready (the stage manager shows the stored stage's background then).
-class BackgroundOpening final : public Component {
- public:
-  Ref<BackgroundManager> manager;
-  void Start() override {
-    if (manager) manager->LoadSprites();
-  }
-  void Update() override {
-    if (!manager || !manager->IsInitialized()) return;
-    manager->SpeedUp();
-    SetEnabled(false);
-  }
-};
-
 }  // namespace
 
 namespace MainSceneBuilder {
@@ -130,6 +116,11 @@ void BuildCamera(MainScreen& screen) {
   layer.AddState("Critical", AnimationClip("Critical", 0.25f));
   layer.AddAnyStateTransition("Critical").If("Critical");
   layer.AddTransition("Critical", "Idle").ExitTime(1);
+  // A boss falls (the stage's moment).
+  controller->AddTrigger("DeadBoss");
+  layer.AddState("DeadBoss", AnimationClip("DeadBoss", StageClips::DeadBossCameraSeconds));
+  layer.AddAnyStateTransition("DeadBoss").If("DeadBoss");
+  layer.AddTransition("DeadBoss", "Idle").ExitTime(1);
   auto* animator = object->AddComponent<Animator>(controller);
   screen.cameraFitter = object->AddComponent<CameraSizeFitter>();
   auto* main = object->AddComponent<MainCameraManager>();
@@ -211,7 +202,6 @@ void BuildBackground(MainScreen& screen) {
   manager->stageDataLookup = [stages = Ref<StageManager>(screen.stage)](int stage) -> std::shared_ptr<const StageData> {
     return stages ? stages->GetStageData(stage) : nullptr;
   };
-  root->AddComponent<BackgroundOpening>()->manager = manager;
   screen.background = manager;
 }
 

@@ -1,13 +1,39 @@
 // The main scene's stage band: in each layout's stage slot of the top band, the stage label over the phase gauge
-// with its fraction text.
+// with its fraction text, the area bar under it, and on the playfield the boss battle's controls (revenge, rebirth
+// and retreat buttons, the revenge hint) and the stage's presentations (stage clear, the boss's approach). The stage
+// manager is wired to the enemies and to the scene's driver here.
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/GameManager.h"
 #include "battle/MainScene.h"
+#include "battle/background/BackgroundManager.h"
+#include "battle/boss/Boss.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/stage/AreaProgress.h"
+#include "battle/stage/StageClips.h"
 #include "battle/stage/StageManager.h"
+#include "core/masterdata/CutInRows.h"
+#include "core/masterdata/StageRows.h"
+#include "core/save/GameDataManager.h"
+#include "platform/render/Render.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/cutin/CutInHooks.h"
+#include "presentation/cutin/CutInManager.h"
+#include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/menu/NextStory.h"
 #include "presentation/widgets/TextWithCountUpFloat.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/review/ReviewRequestDialogManager.h"
 
 namespace qv {
 
@@ -20,6 +46,31 @@ constexpr int kStageTextSize = 26, kGaugeTextSize = 16;
 constexpr Color kGaugeBack(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f);
 constexpr Color kGaugeFill(0xFF / 255.0f, 0x6B / 255.0f, 0x6B / 255.0f);
 constexpr Color kBandText(1, 0xD9 / 255.0f, 0x3D / 255.0f);
+constexpr Color kInk(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
+constexpr Color kRevenge(0xFF / 255.0f, 0x6B / 255.0f, 0x6B / 255.0f);
+constexpr Color kRebirth(0xFF / 255.0f, 0xB3 / 255.0f, 0xE6 / 255.0f);
+constexpr Color kRetreat(0x9D / 255.0f, 0x9B / 255.0f, 0xC4 / 255.0f);
+constexpr Color kHint(0xF4 / 255.0f, 0xF8 / 255.0f, 0xFF / 255.0f);
+
+// ---- Texts ----
+constexpr int kStageClearId = 15004, kBossAppearId = 15005, kRevengeId = 15006, kRebirthId = 15007,
+              kRetreatId = 15008, kRevengeHintId = 15009;
+const std::array<const char*, 2> kRevengeVoices{"Sounds/Voice/1_120_voice", "Sounds/Voice/1_121_voice"};
+
+// ---- Places, in canvas units (landscape, portrait) ----
+// Heights of the top band and of the telop band below it (the enemy HUD starts under both).
+constexpr std::array<float, 2> kHudTop{96 + 48 + 8, 112 + 56 + 8};
+// The lower edge of the playfield's controls: clear of the landscape menu button and of the portrait tab row.
+constexpr std::array<float, 2> kControlsBottom{112, 130};
+constexpr Vector2 kRevengeSize{210, 76}, kRebirthSize{170, 64}, kRetreatSize{132, 44};
+constexpr Vector2 kBannerSize{600, 120};
+constexpr float kHintWidth = 420;
+constexpr int kButtonTextSize = 28, kBannerTextSize = 54, kHintTextSize = 20;
+// The area bar in the top band's lower row.
+constexpr float kIconSize = 18, kIconStep = 26, kMarkerSize = 26;
+constexpr Vector2 kAreaBarPlace{16, 22};
+// The retreat's dust cloud beside the hero (world units).
+constexpr Vector3 kRetreatEffectPosition{-2.6f, -0.4f, 0};
 
 // The gauge's fill follows the fraction its text shows while counting.
 class PhaseGaugeFill final : public Component {
@@ -44,6 +95,225 @@ T* Label(RectTransform& place, int size, Color color) {
   t->SetAlignment(TextAnchor::MiddleLeft);
   t->SetRaycastTarget(false);
   return t;
+}
+
+std::string Word(int id) {
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
+}
+
+// A framed button with its caption.
+Button* CaptionButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
+                      Color color, const std::string& caption) {
+  auto* rect = Node(name, parent);
+  rect->Place(anchor, anchor, position, size);
+  rect->gameObject().AddComponent<Image>()->SetColor(kInk);
+  auto* face = Node("Face", rect->transform());
+  face->Stretch();
+  face->SetOffsetMin({4, 4});
+  face->SetOffsetMax({-4, -4});
+  auto* image = face->gameObject().AddComponent<Image>();
+  image->SetColor(color);
+  auto* button = rect->gameObject().AddComponent<Button>();
+  button->SetTargetGraphic(image);
+  auto* text = Label<Text>(*face, kButtonTextSize, kInk);
+  text->SetText(caption);
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  return button;
+}
+
+// One presentation in both layouts: the layout on screen plays its banner (after a rotation the other one plays it
+// from its start), and the first end of a clip ends the presentation, once.
+struct Presentation {
+  std::vector<Ref<GameObject>> banners;
+  std::function<void()> end;
+  bool pending = false;
+  void Show() {
+    pending = true;
+    for (auto& banner : banners)
+      if (banner) banner->SetActive(true);
+  }
+  void Ended() {
+    if (!pending) return;
+    pending = false;
+    for (auto& banner : banners)
+      if (banner) banner->SetActive(false);
+    if (end) end();
+  }
+};
+
+// A banner across the playfield that plays its clip whenever it is shown.
+void Banner(const std::string& name, RectTransform& area, const std::string& caption, float seconds,
+            std::string_view endEvent, const std::shared_ptr<Presentation>& presentation) {
+  auto* rect = Node(name, area.transform());
+  rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, kBannerSize);
+  rect->gameObject().AddComponent<Image>()->SetColor(Color(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f, 0.85f));
+  auto* textRect = Node("Text", rect->transform());
+  textRect->Stretch();
+  auto* text = Label<Text>(*textRect, kBannerTextSize, kBandText);
+  text->SetText(caption);
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  auto* animator = rect->gameObject().AddComponent<Animator>(
+      StageClips::BannerController(name, seconds, std::string(endEvent)));
+  animator->AddEventHandler(animator, std::string(endEvent),
+                            [presentation](const AnimationEvent&) { presentation->Ended(); });
+  rect->gameObject().SetActive(false);
+  presentation->banners.emplace_back(&rect->gameObject());
+}
+
+// The ten stage icons of an area and the marker on the current one, in the top band's lower row.
+void AreaBar(RectTransform& band, AreaProgress& progress, std::size_t layout) {
+  auto* bar = Node("AreaProgress", band.transform());
+  bar->Place({0, 0}, {0, 0}, {kAreaBarPlace.x + kIconStep * 5, kAreaBarPlace.y}, {kIconStep * 10, kMarkerSize},
+             {0.5f, 0.5f});
+  // The marker first, so it frames the icon it sits under.
+  auto* marker = Node("ProgressIcon", bar->transform());
+  marker->Place({0, 0.5f}, {0, 0.5f}, {kIconStep / 2, 0}, {kMarkerSize, kMarkerSize});
+  marker->gameObject().AddComponent<Image>()->SetColor(Color::White());
+  auto* icons = Node("StageIcons", bar->transform());
+  icons->Stretch();
+  for (int i = 0; i < AreaProgress::StagesPerArea; ++i) {
+    auto* icon = Node("Stage" + std::to_string(i + 1), icons->transform());
+    icon->Place({0, 0.5f}, {0, 0.5f}, {kIconStep / 2 + kIconStep * static_cast<float>(i), 0}, {kIconSize, kIconSize});
+    icon->gameObject().AddComponent<Image>()->SetColor(progress.nonClearedColor);
+  }
+  progress.stageIconsArray[layout] = &icons->transform();
+  progress.progressIcon[layout] = marker;
+}
+
+// The scene's UI input (the persistent event system), switched off and on by the boss battle.
+void SetSceneInput(bool enabled) {
+  static Ref<EventSystem> held;
+  if (!held) held = EventSystem::current();
+  if (!held) held = FindObjectOfType<EventSystem>();
+  if (held) held->SetEnabled(enabled);
+}
+
+EnemyManager* Enemies() { return EnemyManager::ExistsInstance() ? EnemyManager::Instance() : nullptr; }
+
+constexpr std::array<CutInCategory, 2> kStageCutIns{CutInCategory::BeginStage, CutInCategory::BeginStageExtra};
+constexpr std::array<CutInCategory, 2> kBossCutIns{CutInCategory::BeginBoss, CutInCategory::BeginBossExtra};
+
+// The stage's calls into the enemies, the story player, the dialogs and the scene's driver.
+void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* background) {
+  StageLinks& l = stage.links;
+  l.instantiateEnemy = [](int count, int reincarnations, std::shared_ptr<const StageEnemyData> row, bool cleared,
+                          StageLinks::Action destroyed) {
+    if (EnemyManager* enemies = Enemies(); enemies && row)
+      enemies->InstantiateEnemy(count, reincarnations, *row, cleared, [destroyed](Enemy&) {
+        if (destroyed) destroyed();
+      });
+  };
+  l.instantiateSubEnemy = [](int count, std::function<void(bool)> destroyed) {
+    if (EnemyManager* enemies = Enemies())
+      enemies->InstantiateSubEnemy(count, [destroyed](SubEnemy& sub) {
+        if (destroyed) destroyed(sub.GetEnemyType() == EnemyType::Bonus);
+      });
+  };
+  l.allDestroyEnemies = [] {
+    if (EnemyManager* enemies = Enemies()) enemies->AllDestroy();
+  };
+  l.destroyEnemy = [] {
+    if (EnemyManager* enemies = Enemies()) enemies->DestroyEnemy();
+  };
+  l.instantiateBoss = [](int count, int reincarnations, std::shared_ptr<const StageEnemyData> row, EnemyType type,
+                         bool cleared, bool released, StageLinks::BossCallbacks callbacks) {
+    if (EnemyManager* enemies = Enemies(); enemies && row)
+      enemies->InstantiateBoss(count, reincarnations, *row, type, cleared, released, std::move(callbacks.endAppear),
+                               std::move(callbacks.beginAttack), std::move(callbacks.dead),
+                               std::move(callbacks.destroyed));
+  };
+  l.reportNewStage = [](int count, int) { AnalyticsManager::NewStage(GameDataManager::GameData(), count); };
+  l.setInputEnabled = SetSceneInput;
+  l.isReincarnationing = [driver = Ref<GameManager>(&driver)] {
+    return driver && driver->reincarnation() != ReincarnationState::None;
+  };
+  l.hasUnwatchedCutIn = [](int count) { return CutInManager::CheckCutIn(count, kStageCutIns); };
+  l.playCutIn = [](int count, StageLinks::Action end) { CutInManager::ShowScene(count, std::move(end), kStageCutIns); };
+  l.hasUnwatchedBossCutIn = [](int count) { return CutInManager::CheckCutIn(count, kBossCutIns); };
+  l.playBossCutIn = [](int count, StageLinks::Action end) {
+    CutInManager::ShowScene(count, std::move(end), kBossCutIns);
+  };
+  l.updateNextStory = [] {
+    if (NextStory::ExistsInstance()) NextStory::Instance()->UpdateUI(CutInManager::GetNextStoryCutIn());
+  };
+  l.openNewAreaDialog = [](std::shared_ptr<const AreaData> area, std::shared_ptr<const StageData> row,
+                           StageLinks::Action close) {
+    if (area && row)
+      NewAreaManager::ShowDialog(*area, *row, std::move(close));
+    else if (close)
+      close();
+  };
+  l.openReviewDialog = [] { ReviewRequestDialogManager::ShowDialog(); };
+  CutInHooks::Get().beginCutIn = [ref = Ref<StageManager>(&stage)] {
+    if (ref) ref->BeginCutIn();
+  };
+
+  // The driver's opening sequence loads the landscape, waits for it and then begins the stage.
+  MainSceneLinks& d = driver.links;
+  Ref<BackgroundManager> land(background);
+  Ref<StageManager> ref(&stage);
+  d.loadBackgroundSprites = [land] {
+    if (land) land->LoadSprites();
+  };
+  d.isBackgroundReady = [land] { return !land || land->IsInitialized(); };
+  d.backgroundSpeedUp = [land] {
+    if (land) land->SpeedUp();
+  };
+  d.backgroundSpeedDown = [land] {
+    if (land) land->SpeedDown();
+  };
+  d.beginStage = [ref] {
+    if (ref) ref->BeginStage();
+  };
+  d.stageCount = [ref] { return ref ? ref->StageCount() : GameDataManager::GameData().stageCount; };
+  d.phaseCount = [ref] { return ref ? ref->PhaseCountNow() : GameDataManager::GameData().phaseCount; };
+  d.enemiesReincarnation = [] {
+    if (EnemyManager* enemies = Enemies()) enemies->Reincarnation();
+  };
+  driver.setInputEnabled = SetSceneInput;
+}
+
+// Both layouts' boss-battle controls on the playfield.
+void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
+                         const std::shared_ptr<Presentation>& stageClear,
+                         const std::shared_ptr<Presentation>& bossApproach) {
+  RectTransform& area = *screen.backUI[l];
+  const float bottom = kControlsBottom[l];
+  Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0},
+                                  {kRevengeSize.x / 2 + 20, bottom + kRevengeSize.y / 2}, kRevengeSize, kRevenge,
+                                  Word(kRevengeId));
+  stage.revengeButtonArray.emplace_back(revenge);
+  auto* hint = Node("RevengeGuide", area.transform());
+  hint->Place({0.5f, 0}, {0.5f, 0}, {kRevengeSize.x / 2 + 20, bottom + kRevengeSize.y + 34}, {kHintWidth, 44});
+  hint->gameObject().AddComponent<Image>()->SetColor(kHint);
+  auto* hintRect = Node("Text", hint->transform());
+  hintRect->Stretch();
+  auto* hintText = Label<Text>(*hintRect, kHintTextSize, kInk);
+  hintText->SetText(Word(kRevengeHintId));
+  hintText->SetAlignment(TextAnchor::MiddleCenter);
+  stage.revengeGuideArray.emplace_back(&hint->gameObject());
+
+  auto* rebirthParent = Node("ReincarnationButtonParent", area.transform());
+  rebirthParent->Stretch();
+  Button* rebirth = CaptionButton("ReincarnationButton", rebirthParent->transform(), {0, 0},
+                                  {kRebirthSize.x / 2 + 20, bottom + kRebirthSize.y / 2}, kRebirthSize, kRebirth,
+                                  Word(kRebirthId));
+  rebirth->onClick().AddListener([] {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->OnReincarnation();
+  });
+  stage.reincarnationButtonArray.emplace_back(&rebirthParent->gameObject());
+
+  Button* retreat = CaptionButton("RetreatButton", area.transform(), {0.5f, 1},
+                                  {230, -kHudTop[l] - 100}, kRetreatSize, kRetreat, Word(kRetreatId));
+  retreat->onClick().AddListener([ref = Ref<StageManager>(&stage)] {
+    if (ref) ref->OnBeginRetreat();
+  });
+  stage.retreatButtonArray.emplace_back(retreat);
+
+  Banner("StageClear", area, Word(kStageClearId), StageClips::StageClearSeconds, StageClips::EndStageClearEvent,
+         stageClear);
+  Banner("BossAppear", area, Word(kBossAppearId), StageClips::BossAppearSeconds, StageClips::EndBossAppearEvent,
+         bossApproach);
 }
 
 }  // namespace
@@ -84,6 +354,37 @@ void BuildStageBand(MainScreen& screen) {
     follower->fill = fill;
     stage->enemyCountTextArray.push_back(count);
   }
+
+  // The area bar, the boss battle's controls and the stage's presentations.
+  auto* progress = stage->gameObject().AddComponent<AreaProgress>();
+  stage->areaProgress = progress;
+  Ref<StageManager> ref(stage);
+  auto stageClear = std::make_shared<Presentation>();
+  stageClear->end = [ref] {
+    if (ref) ref->OnEndStageClear();
+  };
+  auto bossApproach = std::make_shared<Presentation>();
+  bossApproach->end = [ref] {
+    if (ref) ref->OnEndBossAppear();
+  };
+  for (std::size_t l = 0; l < 2; ++l) {
+    if (screen.topBand[l]) AreaBar(*screen.topBand[l], *progress, l);
+    if (screen.backUI[l]) BuildBattleControls(screen, *stage, l, stageClear, bossApproach);
+  }
+  stage->onClearStage.AddListener([stageClear] { stageClear->Show(); });
+  stage->onBeginNewBoss.AddListener([bossApproach](int) { bossApproach->Show(); });
+  for (const char* voice : kRevengeVoices) stage->voiceListRevenge.emplace_back(voice);
+  auto* dust = GameObject::Create("RetreatEffect");
+  dust->transform().SetLocalPosition(kRetreatEffectPosition);
+  dust->transform().SetLocalScale({2.2f, 2.2f, 1});
+  auto* cloud = dust->AddComponent<SpriteRenderer>();
+  cloud->SetSprite(Sprite::FindOrPlaceholder("Effects/DeadFastEffect"));
+  cloud->SetSortingOrder(40);
+  stage->retreatEffect = dust;
+  if (screen.camera) stage->cameraAnimator = screen.camera->GetComponent<Animator>();
+
+  if (!screen.gameManager) screen.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  WireStage(*stage, *screen.gameManager, screen.background);
 }
 
 }  // namespace MainSceneBuilder

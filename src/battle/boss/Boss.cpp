@@ -115,6 +115,7 @@ void Boss::Attack() {
 void Boss::BeginAttack() {
   if (auto* own = animator.Get()) own->SetTrigger("Attack");
   if (Links().disableCostumes) Links().disableCostumes();
+  if (beginAttackAction_) beginAttackAction_();
 }
 
 void Boss::Retreat() {

@@ -4,6 +4,8 @@
 // bomb would defeat it. Invincible from SetBossTimer until BeginTimer, and again from the attack on.
 
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "battle/enemy/Enemy.h"
 #include "platform/scene/Routine.h"
@@ -21,6 +23,8 @@ class Boss : public Enemy {
 
   void SetIsCleared(bool cleared) { isCleared = cleared; }
   void SetIsQuest(bool quest) { isQuest = quest; }
+  // Runs when the attack begins (the stage marks the boss as attacking).
+  void SetBeginAttackAction(std::function<void()> action) { beginAttackAction_ = std::move(action); }
   virtual bool IsCompanionEnemy() const { return false; }
 
   void SetBossTimer(float battleTime, TimerGaugeArray bossTimerGaugeArray, TimerTextArray bossTimerTextArray);
@@ -59,6 +63,7 @@ class Boss : public Enemy {
   float elapsed_ = 0;
   platform::RoutineHandle bombRoutine_;
   bool attackHooked_ = false;
+  std::function<void()> beginAttackAction_;
 };
 
 }  // namespace qv

@@ -267,10 +267,8 @@ Boss* EnemyManager::InstantiateBossObject(std::shared_ptr<const BossData> bossDa
   }
   object->SetActive(false);
   object->SetActive(true);
-  if (auto* animator = object->GetComponent<platform::Animator>()) {
-    animator->SetInteger("Random", NormalSlot);
-    animator->SetBool("IsCleared", isCleared);
-  }
+  if (auto* animator = object->GetComponent<platform::Animator>()) animator->SetInteger("Random", NormalSlot);
+  for (auto* animator : object->GetComponentsInChildren<platform::Animator>(true)) animator->SetBool("IsCleared", isCleared);
   ShowName(bossData->nameId);
   const EnemyType type = boss->IsCompanionEnemy() ? EnemyType::Companion : EnemyType::Boss;
   Ref<Boss> self(boss);
@@ -285,6 +283,68 @@ Boss* EnemyManager::InstantiateBossObject(std::shared_ptr<const BossData> bossDa
   enemy_ = boss;
   lastAttackedEnemy_ = Ref<EnemyParent>(boss);
   return boss;
+}
+
+int EnemyManager::ChooseBossId(const StageEnemyData& stageEnemyData, int stageCount, int reincarnationCount,
+                               bool isCleared, bool isReleasedCompanion) {
+  if (isCleared && stageEnemyData.clearedBossId > 0) return stageEnemyData.clearedBossId;
+  if (isReleasedCompanion && stageEnemyData.releasedCompanionBossId > 0) return stageEnemyData.releasedCompanionBossId;
+  if (stageEnemyData.bossesId.empty()) return 0;
+  return stageEnemyData.ChooseBossId(stageCount + 10000 * reincarnationCount);
+}
+
+std::shared_ptr<const BossData> EnemyManager::FindBossRow(int id) {
+  if (bossRows.empty()) {
+    try {
+      bossRows = GameDataManager::Sheets().GetBaseDataList<BossData>(Const::BossDataSheet);
+    } catch (const std::exception& error) {
+      platform::Log::Error("EnemyManager: the boss sheet cannot be read: {}", error.what());
+    }
+  }
+  std::shared_ptr<const BossData> row;
+  for (const auto& each : bossRows)
+    if (each->id == id) row = each;  // the last one wins
+  if (!row) platform::Log::Error("EnemyManager: no boss row with id {}", id);
+  return row;
+}
+
+Boss* EnemyManager::SpawnBoss(std::shared_ptr<const BossData> row, InfiniteFloat hp, float battleTime, bool isCleared,
+                              bool isQuest, const std::function<void(Boss&)>& endAppearAction,
+                              EnemyParent::Action beginAttackAction, EnemyParent::Action deadCallback,
+                              std::function<void(Boss&)> callback) {
+  auto boss = std::make_shared<Ref<Boss>>();
+  Boss* spawned = InstantiateBossObject(
+      std::move(row), hp, battleTime, isCleared, isQuest,
+      [boss, endAppearAction] {
+        if (Boss* b = boss->Get(); b && endAppearAction) endAppearAction(*b);
+      },
+      std::move(deadCallback), std::move(callback));
+  if (spawned) {
+    *boss = spawned;
+    spawned->SetBeginAttackAction(std::move(beginAttackAction));
+  }
+  return spawned;
+}
+
+void EnemyManager::InstantiateBoss(int stageCount, int reincarnationCount, const StageEnemyData& stageEnemyData,
+                                   EnemyType /*enemyType*/, bool isCleared, bool isReleasedCompanion,
+                                   std::function<void(Boss&)> endAppearAction, EnemyParent::Action beginAttackAction,
+                                   EnemyParent::Action deadCallback, std::function<void(Boss&)> callback) {
+  const int id = ChooseBossId(stageEnemyData, stageCount, reincarnationCount, isCleared, isReleasedCompanion);
+  auto row = FindBossRow(id);
+  if (!row) return;
+  SpawnBoss(row, GameLogic::BossHP(stageCount, row->magnification), GameLogic::BossBattleTime(), isCleared, false,
+            endAppearAction, std::move(beginAttackAction), std::move(deadCallback), std::move(callback));
+}
+
+void EnemyManager::InstantiateQuestBoss(int bossId, InfiniteFloat hp, float time,
+                                        std::function<void(Boss&)> endAppearAction,
+                                        EnemyParent::Action beginAttackAction, EnemyParent::Action deadCallback,
+                                        std::function<void(Boss&)> callback) {
+  auto row = FindBossRow(bossId);
+  if (!row) return;
+  SpawnBoss(row, hp, GameLogic::BossBattleTime(time), false, true, endAppearAction, std::move(beginAttackAction),
+            std::move(deadCallback), std::move(callback));
 }
 
 // ---- targeting and damage ----

@@ -75,6 +75,24 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
   void InstantiateSubEnemy(int stageCount, std::function<void(SubEnemy&)> callback);
   // A boss from its row (template "Bosses/{0}") with its HP, time limit and flags: named on the HUD, given the
   // HP gauges and texts and the timer displays, and aimed at until it dies. Not entered in the table.
+  // The stage's boss: the id drawn from the row's list with a generator seeded by the stage and the
+  // reincarnation count (the same boss for a stage within one run), or the row's boss for a cleared stage or a
+  // companion already won; its HP by the stage and the row's strength; the stage's time limit. `beginAttack`
+  // runs when its attack begins.
+  void InstantiateBoss(int stageCount, int reincarnationCount, const StageEnemyData& stageEnemyData,
+                       EnemyType enemyType, bool isCleared, bool isReleasedCompanion,
+                       std::function<void(Boss&)> endAppearAction, EnemyParent::Action beginAttackAction,
+                       EnemyParent::Action deadCallback, std::function<void(Boss&)> callback);
+  // A quest battle's boss with its HP and time limit (plus the registered additions).
+  void InstantiateQuestBoss(int bossId, InfiniteFloat hp, float time, std::function<void(Boss&)> endAppearAction,
+                            EnemyParent::Action beginAttackAction, EnemyParent::Action deadCallback,
+                            std::function<void(Boss&)> callback);
+  // The boss id a stage brings (the rule of InstantiateBoss); 0 when the row names none.
+  static int ChooseBossId(const StageEnemyData& stageEnemyData, int stageCount, int reincarnationCount,
+                          bool isCleared, bool isReleasedCompanion);
+  // The boss rows; read from the game's sheet on first use when left empty.
+  std::vector<std::shared_ptr<const BossData>> bossRows;
+
   Boss* InstantiateBossObject(std::shared_ptr<const BossData> bossData, InfiniteFloat hp, float battleTime,
                               bool isCleared, bool isQuest, EnemyParent::Action endAppearAction,
                               EnemyParent::Action deadCallback, std::function<void(Boss&)> destroyCallback);
@@ -105,6 +123,12 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
  private:
   platform::RandomSource& Random();
   void EnsureRows();
+  std::shared_ptr<const BossData> FindBossRow(int id);
+  // Wraps the stage's callbacks that take the boss.
+  Boss* SpawnBoss(std::shared_ptr<const BossData> row, InfiniteFloat hp, float battleTime, bool isCleared,
+                  bool isQuest, const std::function<void(Boss&)>& endAppearAction,
+                  EnemyParent::Action beginAttackAction, EnemyParent::Action deadCallback,
+                  std::function<void(Boss&)> callback);
   // The table's entries that are alive, in slot order (a copy: a death inside a walk cannot break it).
   std::vector<EnemyParent*> Entries() const;
   void OnSubEnemyDestroyed(int slot, SubEnemy& subEnemy);

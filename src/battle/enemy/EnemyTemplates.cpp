@@ -44,6 +44,8 @@ float EntryDistance(Kind kind) { return kind == Kind::Boss ? 8.0f : 6.0f; }
 std::shared_ptr<AnimatorController> RootController(Kind kind, bool companion) {
   auto controller = std::make_shared<AnimatorController>(std::string(FolderOf(kind)) + "Root");
   controller->AddInt("Random").AddBool("IsCleared").AddTrigger("Attack").AddTrigger("Dead").AddTrigger("Retreat");
+  // The companion's hand-over runs in its death clip; the stage names how it is won (at once on a cleared stage).
+  if (companion) controller->AddTrigger("GetCompanion").AddTrigger("FastGetCompanion");
   auto& layer = controller->AddLayer("Base Layer");
   const float entry = EntryDistance(kind);
   AnimationClip appear("Appear", AppearSeconds);
@@ -59,9 +61,10 @@ std::shared_ptr<AnimatorController> RootController(Kind kind, bool companion) {
   if (kind != Kind::Boss) return controller;
 
   AnimationClip attack("Attack", AttackSeconds);
-  attack.Track(AnimatedProperty::OffsetX, AnimationCurve({{0, 0}, {0.3f, 0.5f}, {AttackSeconds, -4.5f}}))
-      .Track(AnimatedProperty::Scale, AnimationCurve({{0, 1}, {0.3f, 0.92f}, {AttackSeconds, 1.15f}}))
-      .Event(0.75f, "OnAttackHit");
+  const float windUp = AttackSeconds * 0.6f;
+  attack.Track(AnimatedProperty::OffsetX, AnimationCurve({{0, 0}, {windUp, 0.6f}, {AttackSeconds, -4.5f}}))
+      .Track(AnimatedProperty::Scale, AnimationCurve({{0, 1}, {windUp, 0.9f}, {AttackSeconds, 1.15f}}))
+      .Event(AttackHitAt, "OnAttackHit");
   AnimationClip dead("Dead", BossDeadSeconds);
   dead.Track(AnimatedProperty::Alpha, AnimationCurve::Linear(BossDeadSeconds * 0.4f, 1, BossDeadSeconds, 0))
       .Track(AnimatedProperty::Rotation, AnimationCurve({{0, 0}, {0.1f, -6}, {0.2f, 6}, {0.3f, -4}, {0.4f, 0}}));

@@ -24,7 +24,9 @@ inline constexpr float WeakSpotMagnification = 2.0f;
 inline constexpr float AppearSeconds = 0.6f;
 inline constexpr float DeadSeconds = 0.8f;
 inline constexpr float BossDeadSeconds = 1.4f;
-inline constexpr float AttackSeconds = 1.2f;
+// The attack winds up long enough for the last-chance bomb offer (a second, then the slow-down) to come first.
+inline constexpr float AttackSeconds = 2.0f;
+inline constexpr float AttackHitAt = 0.85f;  // normalised time of "OnAttackHit"
 inline constexpr float RetreatSeconds = 0.8f;
 inline constexpr float HitSeconds = 0.2f;
 inline const std::string AttackZoneTag = "BossAttack";

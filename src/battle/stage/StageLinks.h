@@ -5,11 +5,15 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/numbers/InfiniteFloat.h"
+#include "rules/EnemyType.h"
 
 namespace qv {
 
+class Boss;
 struct StageData;
 struct StageEnemyData;
 struct AreaData;
@@ -23,7 +27,19 @@ struct StageLinks {
       instantiateEnemy;
   std::function<void(int stage, std::function<void(bool isBonus)> onDestroyed)> instantiateSubEnemy;
   Action allDestroyEnemies;
-  Action instantiateBoss;
+  // The boss of the stage (the row's boss, or its companion enemy when `type` is Companion) with what it reports:
+  // its appearance has ended, its attack begins, its HP is gone, its object is gone.
+  struct BossCallbacks {
+    std::function<void(Boss&)> endAppear;
+    Action beginAttack;
+    Action dead;
+    std::function<void(Boss&)> destroyed;
+  };
+  std::function<void(int stage, int reincarnationCount, std::shared_ptr<const StageEnemyData> row, EnemyType type,
+                     bool cleared, bool companionReleased, BossCallbacks callbacks)>
+      instantiateBoss;
+  // Removes the current main enemy or boss.
+  Action destroyEnemy;
   // Points of a destroyed enemy flown to the counter as at most `maxEffects` point effects.
   std::function<void(const InfiniteFloat& points, int maxEffects)> flyPoints;
   // Statistics and missions by name ("DestroyEnemy", "DestroyPointEnemy", "ClearedStage").
@@ -33,6 +49,26 @@ struct StageLinks {
   // The hero's run.
   std::function<void(bool isDash)> speedUpPlayer;
   Action speedDownPlayer;
+  // The hero in a boss battle: he stops and forgets his state when the boss dies, is getting a companion, welcomes
+  // it, restarts after a defeat (empty: the restart is over at once; otherwise the hero calls BeginRestart when
+  // it ends), begins and ends a retreat.
+  Action playerResetBeforeDead;
+  std::function<void(bool getting)> setPlayerGettingCompanion;
+  Action playerGetCompanion;
+  Action playerRestart;
+  Action playerBeginRetreat, playerEndRetreat;
+  // The scene's UI input (off while the boss retreats and while the ending fades in).
+  std::function<void(bool enabled)> setInputEnabled;
+  // A reincarnation was confirmed and is running (a boss that appears then does not begin).
+  std::function<bool()> isReincarnationing;
+  // Companions: release those of earlier stages at once, whether one is owned, release one won from its enemy
+  // (true when a companion row came back), and the name of its first form.
+  std::function<void(const std::vector<int>& companionIds)> releaseCompanions;
+  std::function<bool(int companionId)> existsCompanion;
+  std::function<bool(int companionId)> releaseCompanion;
+  std::function<std::string(int companionId)> companionFirstFormName;
+  // The special item's skill recovery, forbidden during a restricted boss.
+  Action enableSkillRecovery, disableSkillRecovery;
   // Rewards and unlocks.
   Action silentAddCostumeTicket;
   Action showCloset, releaseCloset, releaseQuest;
@@ -41,6 +77,10 @@ struct StageLinks {
   // dialog (closed: the callback), the review, present and stage-limit dialogs.
   std::function<bool(int stage)> hasUnwatchedCutIn;
   std::function<void(int stage, Action onEnd)> playCutIn;
+  // The same for the story scene before a stage's boss, and the next-story marker.
+  std::function<bool(int stage)> hasUnwatchedBossCutIn;
+  std::function<void(int stage, Action onEnd)> playBossCutIn;
+  Action updateNextStory;
   std::function<void(std::shared_ptr<const AreaData> area, std::shared_ptr<const StageData> stage, Action onClose)>
       openNewAreaDialog;
   Action openReviewDialog, openPresentDialog, openStageLimitDialog;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/background/BackgroundManager.h"
+#include "battle/stage/AreaProgress.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
@@ -61,6 +62,7 @@ void StageManager::Awake() {
   if (LanguageManager::ExistsInstance()) {
     stageTextFormat = LanguageManager::Instance()->GetWordUI(StageTextFormatId);
     enemyCountTextFormat = LanguageManager::Instance()->GetWordUI(EnemyCountTextFormatId);
+    getCompanionTextFormat = LanguageManager::Instance()->GetWordUI(GetCompanionTextFormatId);
   }
   onBeginNewStage.AddListener([this](int) { UpdateStageUI(); });
   // A run that ends during a boss battle resumes defeated.
@@ -105,10 +107,6 @@ std::shared_ptr<const StageEnemyData> StageManager::GetStageEnemyData(int stage)
 namespace qv {
 
 namespace {
-template <class F, class... Args>
-void Call(const F& f, Args&&... args) {
-  if (f) f(std::forward<Args>(args)...);
-}
 constexpr float kFastDashSeconds = 1.75f;
 }  // namespace
 
@@ -121,7 +119,22 @@ void StageManager::Update() { enemyTimer += platform::Time::deltaTime(); }
 void StageManager::Start() {
   for (auto& text : enemyCountTextArray)
     if (text) text->ChangeValue(enemyCountTextFormat, static_cast<float>(std::max(phaseCounter, 0)) / PhaseCount);
+  // The scene's parts, set after creation, are put in their first state here.
+  for (auto& parent : reincarnationButtonArray)
+    if (parent) parent->SetActive(stageCounter >= ReincarnableStageCount);
+  for (auto& panel : enemyInfoObjectArray)
+    if (panel) panel->SetActive(false);
+  for (auto& button : revengeButtonArray)
+    if (button) button->gameObject().SetActive(false);
+  for (auto& guide : revengeGuideArray)
+    if (guide) guide->SetActive(false);
+  for (auto& timer : bossTimerObjectArray)
+    if (timer) timer->SetActive(false);
+  if (auto* effect = retreatEffect.Get()) effect->SetActive(false);
+  ShowRetreatButtons(false);
   ShowGauges(false);
+  if (areaProgress) areaProgress->Initialize(stageCounter);
+  ReleaseEarlierCompanions();
   // The first frame: the stored stage once the landscape is ready.
   auto wait = std::make_shared<std::function<void()>>();
   *wait = [this, wait] {
@@ -134,6 +147,20 @@ void StageManager::Start() {
     *wait = nullptr;
   };
   (*wait)();
+}
+
+void StageManager::ReleaseEarlierCompanions() {
+  if (!links.releaseCompanions) return;
+  std::vector<int> ids;
+  try {
+    for (const auto& row :
+         SpreadsheetDataManager::Instance().GetBaseDataList<StageEnemyData>(Const::StageEnemyDataSheet))
+      if (row->stage < stageCounter && row->releaseCompanionId > 0) ids.push_back(row->releaseCompanionId);
+  } catch (const std::exception& error) {
+    platform::Log::Error("StageManager: the stage enemy sheet cannot be read: {}", error.what());
+    return;
+  }
+  links.releaseCompanions(ids);
 }
 
 void StageManager::ShowGauges(bool show) {
@@ -159,9 +186,21 @@ void StageManager::UpdateStageUI() {
   std::string label = platform::Format(stageTextFormat, stageCounter);
   for (auto& text : stageTextArray)
     if (text) text->SetText(label);
+  const bool reincarnable = stageCounter >= ReincarnableStageCount;
+  for (auto& parent : reincarnationButtonArray)
+    if (parent) parent->SetActive(reincarnable);
+  for (auto& effect : reincarnationEffectArray)
+    if (effect) effect->SetActive(reincarnable);
 }
 
 void StageManager::BeginStage() {
+  for (auto& button : revengeButtonArray) {
+    if (!button) continue;
+    button->gameObject().SetActive(isDefeated);
+    button->onClick().AddListener([this] { Revenge(); });
+  }
+  for (auto& panel : enemyInfoObjectArray)
+    if (panel) panel->SetActive(true);
   ShowGauges(!isDefeated);
   NextEnemy(true, false);
 }
@@ -202,7 +241,7 @@ void StageManager::NextEnemyStep(bool isFirst) {
 
 void StageManager::InstantiateEnemy(bool isFirst) {
   if (IsBoss()) {
-    Call(links.instantiateBoss);
+    InstantiateBoss();
     return;
   }
   if (isFirst) isBossMode = false;
@@ -274,11 +313,13 @@ void StageManager::ClearStage() {
     onClearStage.Invoke();
   else
     NextStage();
+  Call(links.enableSkillRecovery);
 }
 
 void StageManager::NextStage() {
   auto previous = GetStageData(stageCounter - 1);
   auto next = GetStageData(stageCounter);
+  if (areaProgress) areaProgress->ChangeStage(stageCounter);
   onUpdateStage.Invoke(stageCounter);
   GameData& data = GameDataManager::GameData();
   bool notCleared = data.clearedStageCount < stageCounter;

@@ -4,16 +4,23 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/stage/StageLinks.h"
 #include "core/extensions/SceneSingleton.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiText.h"
 
 namespace qv {
 
+class AreaProgress;
+class Boss;
+class EnemyParent;
+class TelopManager;
 class TextWithCountUpFloat;
 struct StageData;
 struct StageEnemyData;
@@ -37,8 +44,28 @@ class StageManager final : public SceneSingleton<StageManager> {
   static constexpr int QuestReleaseStageCount = 81, ClosetShowStageCount = 101, ClosetReleaseStageCount = 201;
   static constexpr int PresentStage = 11, ReviewStage = 16;
   static constexpr float NewBossInterval = 1, CutInWait = 1;
+  static constexpr float DeadHitStopSeconds = 3, RetreatSeconds = 2;
+  // The physics step while the game runs at full speed (the death slow-motion scales it down and back).
+  static constexpr float NormalFixedDeltaTime = 0.02f;
 
   float clearedBossInterval = 0.25f;
+  float endingWaitTime = 4, endingFadeTime = 3;
+  std::vector<std::string> voiceListRevenge;
+  // Both layouts: the revenge buttons (shown while defeated), the parents of the reincarnation buttons and the
+  // reincarnation effects (from stage 31 on), the once-only hint beside the revenge button, the enemy's name and
+  // HP panels, and the retreat buttons (live only while a boss fights).
+  std::vector<platform::Ref<platform::Button>> revengeButtonArray;
+  std::vector<platform::Ref<platform::GameObject>> reincarnationButtonArray, reincarnationEffectArray;
+  std::vector<platform::Ref<platform::GameObject>> revengeGuideArray, enemyInfoObjectArray;
+  std::vector<platform::Ref<platform::Button>> retreatButtonArray;
+  // The boss's time-limit displays, shown while a boss fights.
+  std::vector<platform::Ref<platform::GameObject>> bossTimerObjectArray;
+  platform::Ref<platform::GameObject> retreatEffect;
+  platform::Ref<AreaProgress> areaProgress;
+  // The ticker that tells of a companion won.
+  platform::Ref<TelopManager> telopManager;
+  // The main camera's animator ("DeadBoss" when a boss falls).
+  platform::Ref<platform::Animator> cameraAnimator;
   // The stage label and the gauge's fraction text of each layout (landscape, portrait); each gauge text's parent
   // is the gauge shown and hidden with it.
   std::vector<platform::Ref<platform::Text>> stageTextArray;
@@ -47,10 +74,12 @@ class StageManager final : public SceneSingleton<StageManager> {
 
   platform::UiEvent<int> onBeginNewStage, onUpdateStage, onBeginBoss, onBeginNewBoss;
   platform::UiEvent<> onClearStage;
+  platform::UiEvent<> onAppearBoss, onEndAppearBoss, onBeginBossAttack, onDeadBoss, onDestroyBoss;
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void BeginStage();
   void NextEnemy(bool isFirst, bool isRevenge);
@@ -64,6 +93,29 @@ class StageManager final : public SceneSingleton<StageManager> {
   void NextStage();
   void BeginNextStage();
   void OnOverFastClear() { isFastEnemyDestroyed = false; }
+
+  // ---- the boss battle ----
+  void OnEndBossAppear() { InstantiateEnemy(false); }
+  void EndAppear(Boss& boss);
+  void BeginBoss(Boss& boss);
+  void Defeat();
+  void EndDefeat();
+  void Restart();
+  void BeginRestart();
+  void Revenge();
+  void ResetDefeat();
+  void OnBeginRetreat();
+  void EndRetread();
+  void DeadHitStop();
+  void BeginCutIn();
+  void DestroyCompanion(EnemyParent& companion);
+  void BeginGetCompanion(EnemyParent& companion);
+  void EndGetCompanion();
+  bool IsRetreating() const { return isRetreating; }
+  bool IsBossAttacking() const { return isBossAttacking; }
+  // A boss is fighting now (appeared, not yet dead, retreated or won): the only time a retreat is possible.
+  bool IsBossBattle() const;
+  Boss* CurrentBoss() const { return boss_.Get(); }
 
   bool IsNewBoss() const;
   int PhaseCounter() const { return phaseCounter; }
@@ -87,18 +139,36 @@ class StageManager final : public SceneSingleton<StageManager> {
       const std::vector<std::shared_ptr<const StageEnemyData>>& rows, int stage);
 
  private:
+  // Runs a slot when it is filled.
+  template <class F, class... Args>
+  static void Call(const F& slot, Args&&... args) {
+    if (slot) slot(std::forward<Args>(args)...);
+  }
   void ShowGauges(bool show);
+  void ReleaseEarlierCompanions();
+  void InstantiateBoss();
+  void OnBossDead(bool isCompanion);
+  void OnBossDestroyed(Boss& boss);
+  void BeginEnding();
+  void EndBossBattle();
+  void ShowRevenge();
+  void ShowRetreatButtons(bool live);
+  void RestoreStageMusic();
   void NextEnemyStep(bool isFirst);
   void InstantiateEnemy(bool isFirst);
   void AddPhase(int points);
   bool IsCleared() const;
 
-  std::string stageTextFormat, enemyCountTextFormat;
+  std::string stageTextFormat, enemyCountTextFormat, getCompanionTextFormat;
   int stageCounter = 1;
   bool isBossMode = false;
   bool isFastEnemyDestroyed = false;
   float enemyTimer = 0;
-  platform::RoutineHandle spawnRoutine, dashRoutine, bossRoutine;
+  platform::RoutineHandle spawnRoutine, dashRoutine, bossRoutine, bombLockRoutine, deadHitStopRoutine;
+  bool isRetreating = false, isBossAttacking = false;
+  platform::Ref<Boss> boss_;
+  bool bossBattle_ = false;
+  bool isDeadHitStop_ = false;
   int phaseCounter = 0;
   bool isDefeated = false;
   int cacheStage = -1;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/MainScene.h"
+#include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiEventSystem.h"
 #include "presentation/cutin/CutInManager.h"
@@ -59,6 +60,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ApplicationExitConfirmDialog, BuildApplicationExitConfirmDialog},
       {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
       {GameScenes::DebugOption, BuildDebugOption},
+      {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
   };
   return builders;
 }

@@ -29,7 +29,7 @@ class StageFlowTest : public qv::testing::BackgroundFixture {
       ++spawns;
       kill = std::move(destroyed);
     };
-    l.instantiateBoss = [this] { ++bosses; };
+    l.instantiateBoss = [this](int, int, auto, EnemyType, bool, bool, StageLinks::BossCallbacks) { ++bosses; };
     l.allDestroyEnemies = [this] { ++allDestroyed; };
     l.silentAddCostumeTicket = [this] { ++tickets; };
     l.showCloset = [this] { calls.push_back("showCloset"); };

@@ -1,0 +1,191 @@
+// The main scene's bomb: in each layout a panel at the playfield's lower left (the bomb, the stock and the use
+// button with its lock for the bosses it may not be used on), the thrown bomb that bursts over the boss, and the
+// enemies' calls into the stage (the companion enemy), the bomb and the dialog queue.
+#include <array>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/MainScene.h"
+#include "battle/bomb/BombClips.h"
+#include "battle/bomb/BombManager.h"
+#include "battle/boss/EnemyCompanion.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/stage/StageManager.h"
+#include "core/save/GameDataManager.h"
+#include "platform/render/Render.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiImage.h"
+#include "presentation/dialogs/DialogManager.h"
+#include "presentation/localization/LanguageManager.h"
+#include "presentation/menu/MainScreenClips.h"
+#include "presentation/menu/TelopManager.h"
+#include "presentation/widgets/ButtonWithText.h"
+#include "presentation/widgets/GaugeX.h"
+
+namespace qv {
+
+using namespace qv::platform;
+
+namespace {
+
+constexpr int kCountFormatId = 15010, kUseId = 15011, kUsingId = 15012;
+const std::string kBombSprite = "UI/ItemIcons/Bomb";
+
+// ---- Places, in canvas units (landscape, portrait) ----
+constexpr std::array<float, 2> kPanelBottom{196, 214};  // over the rebirth button
+constexpr Vector2 kPanelSize{190, 128};
+constexpr float kIconSize = 56;
+constexpr Vector2 kUseSize{150, 46};
+constexpr int kCountSize = 22, kUseTextSize = 24;
+constexpr int kBombSortingOrder = 60;  // over the boss
+
+constexpr Color kInk(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
+constexpr Color kPanel(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f, 0.9f);
+constexpr Color kUse(0xFF / 255.0f, 0xA9 / 255.0f, 0x4D / 255.0f);
+constexpr Color kLock(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f, 0.75f);
+constexpr Color kGold(1, 0xD9 / 255.0f, 0x3D / 255.0f);
+
+std::string Word(int id) {
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
+}
+
+RectTransform* Node(const std::string& name, Transform& parent) {
+  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+}
+
+Text* TextOn(RectTransform& place, int size, Color color) {
+  auto* text = place.gameObject().AddComponent<Text>();
+  if (LanguageManager::ExistsInstance()) text->SetFont(LanguageManager::Instance()->Font());
+  text->SetFontSize(size);
+  text->SetColor(color);
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+// A padlock drawn over the use button: a dimmed cover, the lock's body and its shackle.
+GameObject* LockMark(RectTransform& button) {
+  auto* cover = Node("LastBossLock", button.transform());
+  cover->Stretch();
+  cover->gameObject().AddComponent<Image>()->SetColor(kLock);
+  auto* shackle = Node("Shackle", cover->transform());
+  shackle->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {18, 18});
+  shackle->gameObject().AddComponent<Image>()->SetColor(kGold);
+  auto* hole = Node("Hole", shackle->transform());
+  hole->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2}, {8, 12});
+  hole->gameObject().AddComponent<Image>()->SetColor(kInk);
+  auto* body = Node("Body", cover->transform());
+  body->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -6}, {28, 20});
+  body->gameObject().AddComponent<Image>()->SetColor(kGold);
+  return &cover->gameObject();
+}
+
+void BuildPanel(BombManager& bomb, RectTransform& area, std::size_t l) {
+  auto* panel = Node("BombPanel", area.transform());
+  panel->Place({0, 0}, {0, 0}, {kPanelSize.x / 2 + 20, kPanelBottom[l] + kPanelSize.y / 2}, kPanelSize);
+  panel->gameObject().AddComponent<Image>()->SetColor(kPanel);
+  auto* animator = panel->gameObject().AddComponent<Animator>(MainScreenClips::TelopBandController());
+  MainScreenClips::DeactivateWhenHidden(*animator);
+
+  auto* icon = Node("BombIcon", panel->transform());
+  icon->Place({0, 1}, {0, 1}, {kIconSize / 2 + 10, -kIconSize / 2 - 8}, {kIconSize, kIconSize});
+  auto* image = icon->gameObject().AddComponent<Image>();
+  image->SetSprite(Sprite::FindOrPlaceholder(kBombSprite));
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  auto* count = Node("BombCount", panel->transform());
+  count->Place({0, 1}, {1, 1}, {kIconSize / 2 + 10, -kIconSize / 2 - 8}, {-kIconSize - 24, kIconSize});
+  Text* countText = TextOn(*count, kCountSize, Color::White());
+
+  auto* use = Node("UseButton", panel->transform());
+  use->Place({0.5f, 0}, {0.5f, 0}, {0, kUseSize.y / 2 + 10}, kUseSize);
+  auto* face = use->gameObject().AddComponent<Image>();
+  face->SetColor(kUse);
+  auto* button = use->gameObject().AddComponent<ButtonWithText>();
+  button->SetTargetGraphic(face);
+  auto* caption = Node("Text", use->transform());
+  caption->Stretch();
+  button->textObject = TextOn(*caption, kUseTextSize, kInk);
+  GameObject* lock = LockMark(*use);
+
+  bomb.bombPanelAnimatorArray.emplace_back(animator);
+  bomb.bombCountTextArray.emplace_back(countText);
+  bomb.useButtonArray.emplace_back(button);
+  bomb.lastBossLockObjectArray.emplace_back(lock);
+}
+
+// The thrown bomb, over the boss's place.
+GameObject* ThrownBomb(Vector3 at) {
+  auto* object = GameObject::Create("Bomb");
+  object->transform().SetLocalPosition(at);
+  auto* renderer = object->AddComponent<SpriteRenderer>();
+  renderer->SetSprite(Sprite::FindOrPlaceholder(kBombSprite));
+  renderer->SetSortingOrder(kBombSortingOrder);
+  object->AddComponent<Animator>(BombClips::BlastController());
+  object->SetActive(false);
+  return object;
+}
+
+void SetSceneInput(bool enabled) {
+  if (GameManager* driver = GameManager::ExistsInstance() ? GameManager::Instance() : nullptr;
+      driver && driver->setInputEnabled)
+    driver->setInputEnabled(enabled);
+}
+
+StageManager* Stage() { return StageManager::ExistsInstance() ? StageManager::Instance() : nullptr; }
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
+void BuildBomb(MainScreen& screen) {
+  EnemyManager* enemies = screen.enemies;
+  // Filled while asleep, so it wakes with its parts.
+  auto* holder = GameObject::Create("BombManager");
+  holder->SetActive(false);
+  auto* bomb = holder->AddComponent<BombManager>();
+  bomb->usingText = Word(kUsingId);
+  bomb->unUsingText = Word(kUseId);
+  bomb->bombCountTextFormat = Word(kCountFormatId);
+  for (std::size_t l = 0; l < 2; ++l)
+    if (screen.backUI[l]) BuildPanel(*bomb, *screen.backUI[l], l);
+  bomb->bomb = ThrownBomb(enemies ? enemies->bossPosition : Vector3{1.8f, 0.5f, 0});
+  bomb->links.enableUiEventSystem = [] { SetSceneInput(true); };
+  holder->SetActive(true);
+  screen.bomb = bomb;
+
+  if (!enemies) return;
+  EnemyLinks& l = enemies->links;
+  l.hasBomb = [] { return GameDataManager::GameData().HasBomb(); };
+  l.showDialogFastest = [](std::function<void()> action) { DialogManager::ShowDialogFastest(std::move(action)); };
+  l.disableUiEventSystem = [] { SetSceneInput(false); };
+  l.confirmUseBomb = [ref = Ref<BombManager>(bomb)](std::function<void()> use, std::function<void()> used,
+                                                    std::function<void()> refuse) {
+    if (ref) ref->ConfirmUseBomb(std::move(use), std::move(used), std::move(refuse));
+  };
+  l.destroyCompanion = [](EnemyCompanion& companion) {
+    if (StageManager* stage = Stage()) stage->DestroyCompanion(companion);
+  };
+  l.beginGetCompanion = [](EnemyCompanion& companion) {
+    if (StageManager* stage = Stage()) stage->BeginGetCompanion(companion);
+  };
+  l.endGetCompanion = [] {
+    if (StageManager* stage = Stage()) stage->EndGetCompanion();
+  };
+
+  // The stage shows the enemy's panels from the first stage on and the boss's timer while a boss fights.
+  if (StageManager* stage = screen.stage) {
+    stage->telopManager = screen.telop;
+    for (auto& name : enemies->enemyNameTextArray)
+      if (Text* text = name.Get(); text && text->transform().parent())
+        if (Transform* hud = text->transform().parent()->parent()) stage->enemyInfoObjectArray.emplace_back(&hud->gameObject());
+    for (auto& gauge : enemies->bossTimerGaugeArray)
+      if (gauge) stage->bossTimerObjectArray.emplace_back(&gauge->gameObject());
+  }
+}
+
+}  // namespace MainSceneBuilder
+
+}  // namespace qv
