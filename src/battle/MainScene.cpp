@@ -186,6 +186,7 @@ MainScreen BuildFrame() {
   BuildDisplayAdjustment(screen);
   BuildOrientation(screen);
   BuildOpening(screen);
+  BuildHero(screen);
   return screen;
 }
 

@@ -24,6 +24,7 @@ class DeviceOrientationChecker;
 class GameManager;
 class MenuManager;
 class NextStory;
+class Player;
 class ResolutionAdjustment;
 class StageManager;
 class TelopManager;
@@ -65,6 +66,8 @@ struct MainScreen {
   DeviceOrientationChecker* orientationChecker = nullptr;
   ResolutionAdjustment* resolutionAdjustment = nullptr;
   GameManager* gameManager = nullptr;
+  // The hero (MainSceneHero.cpp).
+  Player* player = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -93,6 +96,9 @@ void BuildDisplayAdjustment(MainScreen& screen);
 void BuildOrientation(MainScreen& screen);
 // The scene's driver, which runs the opening sequence and fades the scene in.
 void BuildOpening(MainScreen& screen);
+// The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
+// him (after the driver, so its slots exist).
+void BuildHero(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

@@ -1,0 +1,299 @@
+// The main scene's hero: the hero on the field with his sprite, Mibo's looks and the trigger a boss's attack
+// touches, his launch data, the hero's rows in the menu's Hero tab with the ×1/×10/×100 selector, and the slots
+// of the driver, the enemies and the story player that ask after him.
+
+#include <array>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/MainScene.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/hero/HeroClips.h"
+#include "battle/hero/Mibo.h"
+#include "battle/hero/Player.h"
+#include "battle/stage/StageManager.h"
+#include "growth/upgrade/UpCountToggleGroup.h"
+#include "growth/upgrade/Upgrade.h"
+#include "growth/upgrade/UpgradeNodeCreator.h"
+#include "growth/upgrade/UpgradeNodeView.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "platform/ui/UiToggle.h"
+#include "presentation/cutin/CutInHooks.h"
+#include "presentation/localization/LanguageManager.h"
+#include "presentation/menu/MenuManager.h"
+
+namespace qv {
+
+using namespace qv::platform;
+
+namespace {
+
+// ---- The hero on the field, in world units ----
+constexpr Vector3 kHeroPosition{-2.3f, -0.75f, 0};
+constexpr float kHeroRadius = 0.55f;
+// Thrown shots leave from the hero's raised hand at this speed (reaching about 8 units on the flat).
+constexpr Vector3 kThrowPivot{0.35f, 0.45f, 0};
+constexpr float kThrowSpeed = 9;
+constexpr float kThrowLifeTime = 3;
+constexpr Vector3 kMachineGunPivot{0.5f, 0.2f, 0};
+
+// ---- The Hero tab, in canvas units ----
+constexpr float kSelectorHeight = 56;
+constexpr float kToggleWidth = 112;
+constexpr int kToggleTextSize = 24;
+constexpr Color kToggleOff{0.96f, 0.97f, 1, 1};
+constexpr Color kToggleOn{1, 0.85f, 0.24f, 1};
+constexpr Color kInk{0.23f, 0.18f, 0.29f, 1};
+
+// The skill rows in the order they open, with the UI texts of their names and explanations.
+struct SkillRowSpec {
+  Player::SkillId id;
+  int nameId;
+  int explanationId;
+  bool isNonSubStatus;
+  const char* icon;
+};
+constexpr std::array<SkillRowSpec, 6> kSkillRows{{
+    {Player::Laser, 22101, 22111, true, "UI/SkillIcons/Laser"},
+    {Player::MachineGun, 22102, 22112, true, "UI/SkillIcons/MachineGun"},
+    {Player::PowerUp, 22103, 22113, false, "UI/SkillIcons/PowerUp"},
+    {Player::Critical, 22104, 22114, true, "UI/SkillIcons/Critical"},
+    {Player::PointUp, 22105, 22115, false, "UI/SkillIcons/PointUp"},
+    {Player::Cutter, 22106, 22116, true, "UI/SkillIcons/Cutter"},
+}};
+constexpr const char* kHeroIcon = "UI/TabIcons/Hero";
+
+Ref<UpgradeSkill>* RowField(Player& player, Player::SkillId id) {
+  switch (id) {
+    case Player::Laser: return &player.upgradeLaser;
+    case Player::MachineGun: return &player.upgradeMachineGun;
+    case Player::PowerUp: return &player.upgradePowerUp;
+    case Player::Critical: return &player.upgradeCritical;
+    case Player::PointUp: return &player.upgradePointUp;
+    case Player::Cutter: return &player.upgradeCutter;
+  }
+  return nullptr;
+}
+
+RectTransform* Rect(const std::string& name, Transform& parent) {
+  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+}
+
+// The ×1 / ×10 / ×100 toggles across the top of a layout's Hero tab.
+std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
+  auto* strip = Rect("UpCount", tab.transform());
+  strip->Place({0, 1}, {1, 1}, {0, 0}, {0, kSelectorHeight}, {0.5f, 1});
+  std::vector<Ref<Toggle>> toggles;
+  const char* labels[] = {"×1", "×10", "×100"};
+  for (int i = 0; i < 3; ++i) {
+    auto* rect = Rect(std::string("Toggle") + labels[i], strip->transform());
+    rect->Place({1, 0.5f}, {1, 0.5f}, {-(2 - i) * (kToggleWidth + 8) - kToggleWidth / 2 - 8, 0},
+                {kToggleWidth, kSelectorHeight - 12});
+    auto* back = rect->gameObject().AddComponent<Image>();
+    back->SetColor(kToggleOff);
+    auto* check = Rect("Checkmark", rect->transform());
+    check->Stretch();
+    auto* mark = check->gameObject().AddComponent<Image>();
+    mark->SetColor(kToggleOn);
+    mark->SetRaycastTarget(false);
+    auto* label = Rect("Label", rect->transform());
+    label->Stretch();
+    auto* text = label->gameObject().AddComponent<Text>();
+    if (LanguageManager::ExistsInstance()) text->SetFont(LanguageManager::Instance()->Font());
+    text->SetText(labels[i]);
+    text->SetFontSize(kToggleTextSize);
+    text->SetColor(kInk);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    auto* toggle = rect->gameObject().AddComponent<Toggle>();
+    toggle->SetTargetGraphic(back);
+    toggle->SetGraphic(mark);
+    toggle->SetToggleTransition(Toggle::ToggleTransition::None);
+    toggle->SetIsOnWithoutNotify(i == 0);
+    toggles.push_back(toggle);
+  }
+  return toggles;
+}
+
+Player* BuildField(MainScreen& screen) {
+  HeroClips::RegisterLookTemplates();
+  auto* root = GameObject::Create("Player");
+  root->transform().SetLocalPosition(kHeroPosition);
+  auto* body = root->AddComponent<Rigidbody2D>();
+  body->SetBodyType(RigidbodyType2D::Kinematic);
+  auto* trigger = root->AddComponent<CircleCollider2D>();
+  trigger->SetRadius(kHeroRadius);
+  trigger->SetTrigger(true);
+  auto* heroAnimator = root->AddComponent<Animator>(HeroClips::HeroController());
+
+  auto* sprite = GameObject::Create("Sprite", &root->transform());
+  auto* spriteAnimator = sprite->AddComponent<Animator>(HeroClips::SpriteController());
+  auto* miboObject = GameObject::Create("Mibo", &sprite->transform());
+  auto* mibo = miboObject->AddComponent<Mibo>();
+
+  auto* flash = GameObject::Create("MuzzleFlash", &root->transform());
+  flash->transform().SetLocalPosition(kMachineGunPivot);
+  flash->SetActive(false);
+
+  auto* player = root->AddComponent<Player>();
+  player->animator = heroAnimator;
+  player->spriteAnimator = spriteAnimator;
+  player->mibo = mibo;
+  player->mainCamera = screen.camera;
+  player->bulletInitializeInfoNormal.instantiatePivot = kThrowPivot;
+  player->bulletInitializeInfoNormal.velocity = {kThrowSpeed, 0};
+  player->bulletInitializeInfoNormal.lifeTime = kThrowLifeTime;
+  player->bulletInitializeInfoMachineGun.instantiatePivot = kMachineGunPivot;
+  player->bulletInitializeInfoMachineGun.velocity = {14, 0};
+  player->bulletInitializeInfoMachineGun.randomAngle = 6;
+  player->bulletInitializeInfoLaser.velocity = {0, 0};
+  player->bulletInitializeInfoLaser.lifeTime = 1.5f;
+  player->bulletInitializeInfoCutter.velocity = {8, 0};
+  player->bulletInitializeInfoCutter.lifeTime = 4;
+  player->skillEffectMussleFlashArray = {flash};
+  player->voiceListShot = {"Sounds/VOICE/mibo_shot_1", "Sounds/VOICE/mibo_shot_2"};
+  player->voiceListCriticalShot = {"Sounds/VOICE/mibo_critical"};
+  player->voiceListDamage = {"Sounds/VOICE/mibo_damage"};
+  player->voiceListRetreat = {"Sounds/VOICE/mibo_retreat"};
+  player->voiceListClear = {"Sounds/VOICE/mibo_clear"};
+  player->voiceListSkill = {"Sounds/VOICE/mibo_skill"};
+
+  Ref<Player> ref(player);
+  spriteAnimator->AddEventHandler(player, std::string(HeroClips::EndDefeatEvent), [ref](const AnimationEvent&) {
+    if (ref) ref->OnEndDefeat();
+  });
+  spriteAnimator->AddEventHandler(player, std::string(HeroClips::EndRestartEvent), [ref](const AnimationEvent&) {
+    if (ref) ref->OnEndRestart();
+  });
+  return player;
+}
+
+void BuildRows(MainScreen& screen, Player& player) {
+  // The rows live under the creator's first child: the hero's row first, then the skills.
+  auto* creatorObject = GameObject::Create("HeroUpgradeRows");
+  creatorObject->SetActive(false);
+  auto* rows = GameObject::Create("Rows", &creatorObject->transform());
+  auto* heroRow = GameObject::Create("UpgradeMibo", &rows->transform())->AddComponent<UpgradeMibo>();
+  heroRow->SetIcon(Sprite::Find(kHeroIcon));
+  player.upgradeMibo = heroRow;
+  for (const SkillRowSpec& spec : kSkillRows) {
+    auto* row = GameObject::Create("UpgradeSkill" + std::to_string(spec.id), &rows->transform())
+                    ->AddComponent<UpgradeSkill>();
+    row->NameTextId = spec.nameId;
+    row->ExplanationTextLandscapeFormatId = spec.explanationId;
+    row->ExplanationTextPortraitFormatId = spec.explanationId;
+    row->isNonSubStatus = spec.isNonSubStatus;
+    row->statusType = StatusType::Percent;
+    row->SetIcon(Sprite::Find(spec.icon));
+    *RowField(player, spec.id) = row;
+  }
+  auto* creator = creatorObject->AddComponent<UpgradeNodeCreator>();
+  UpgradeNodeView::BuildTemplates(*creator);
+  auto* group = creatorObject->AddComponent<UpCountToggleGroup>();
+  for (int layout : {0, 1}) {
+    RectTransform* tab = screen.tabContent[static_cast<std::size_t>(layout)][static_cast<std::size_t>(MainMenuTab::Hero)];
+    if (!tab) continue;
+    auto toggles = BuildSelector(*tab);
+    (layout == 0 ? group->toggleArrayLandscape : group->toggleArrayPortrait) = toggles;
+    auto* listArea = Rect("HeroList", tab->transform());
+    listArea->Stretch();
+    listArea->SetOffsetMax({0, -kSelectorHeight});
+    RectTransform* list = UpgradeNodeView::BuildList(*listArea);
+    (layout == 0 ? creator->upgradeContentLandscapeArray : creator->upgradeContentPortraitArray) = {&list->transform()};
+  }
+  player.upCountToggleGroup = group;
+  if (screen.menu) {
+    std::weak_ptr<TutorialGuide> guide = screen.menu->tutorial;
+    player.links.tutorialType = [guide] {
+      auto g = guide.lock();
+      return g ? g->Type() : TutorialType::None;
+    };
+    player.links.showGuid = [guide](TutorialType type, bool immediate) {
+      if (auto g = guide.lock()) g->ShowGuid(type, immediate);
+    };
+  }
+  creatorObject->SetActive(true);
+}
+
+// The driver's statistics slots, looked up when called (the goals fill them later).
+void LinkGoals(Player& player) {
+  player.links.addStatistics = [](StatisticsCategory category, const InfiniteFloat& value) {
+    if (!GameManager::ExistsInstance()) return;
+    if (auto& add = GameManager::Instance()->links.addStatistics) add(category, value);
+  };
+  player.links.replaceMaxStatistics = [](StatisticsCategory category, const InfiniteFloat& value) {
+    if (!GameManager::ExistsInstance()) return;
+    if (auto& replace = GameManager::Instance()->links.replaceMaxStatistics) replace(category, value);
+  };
+}
+
+void LinkDriver(MainScreen& screen, Player& player) {
+  Ref<Player> ref(&player);
+  if (screen.gameManager) {
+    MainSceneLinks& links = screen.gameManager->links;
+    links.isPlayerReady = [ref] { return ref && ref->IsInitialized(); };
+    links.isPlayerDead = [ref] { return ref && ref->IsDead(); };
+    links.playerSpeedUp = [ref](bool fast) {
+      if (ref) ref->SpeedUp(fast);
+    };
+    links.playerSpeedDown = [ref] {
+      if (ref) ref->SpeedDown();
+    };
+    links.setPlayerSleepable = [ref](bool sleepable) {
+      if (ref) ref->SetIsSleepable(sleepable);
+    };
+    links.playerBegin = [ref] {
+      if (ref) ref->Begin();
+    };
+    links.playerReincarnation = [ref] {
+      if (ref) ref->Reincarnation();
+    };
+    links.heroRowLevels = [ref] {
+      std::vector<int> levels;
+      if (!ref) return levels;
+      for (UpgradeParent* row : ref->Rows()) {
+        if (!row) return std::vector<int>{};
+        levels.push_back(row->Level());
+      }
+      return levels;
+    };
+  }
+  if (EnemyManager::ExistsInstance()) {
+    EnemyLinks& links = EnemyManager::Instance()->links;
+    links.isHeroDead = [ref] { return ref && ref->IsDead(); };
+    links.heroDeadPrev = [ref] {
+      if (ref) ref->DeadPrev();
+    };
+    links.heroRestartSkill = [ref] {
+      if (ref) ref->RestartSkill();
+    };
+    links.heroGlad = [ref] {
+      if (ref) ref->AnimationGlad();
+    };
+  }
+  if (screen.stage)
+    player.links.isBoss = [stage = Ref<StageManager>(screen.stage)] { return stage && stage->IsBoss(); };
+  CutInHooks& hooks = CutInHooks::Get();
+  hooks.heroSpriteAnimator = [ref]() -> Animator* { return ref ? ref->SpriteAnimator() : nullptr; };
+  hooks.miboAnimator = [ref]() -> Animator* { return ref && ref->mibo ? ref->mibo->Animator() : nullptr; };
+}
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
+void BuildHero(MainScreen& screen) {
+  Player* player = BuildField(screen);
+  BuildRows(screen, *player);
+  LinkGoals(*player);
+  LinkDriver(screen, *player);
+  screen.player = player;
+}
+
+}  // namespace MainSceneBuilder
+
+}  // namespace qv
