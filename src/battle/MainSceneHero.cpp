@@ -35,9 +35,9 @@ namespace {
 // ---- The hero on the field, in world units ----
 constexpr Vector3 kHeroPosition{-2.3f, -0.75f, 0};
 constexpr float kHeroRadius = 0.55f;
-// Thrown shots leave from the hero's raised hand at this speed (reaching about 8 units on the flat).
+// Thrown shots leave from the hero's raised hand at this speed (reaching about 10 units on the flat).
 constexpr Vector3 kThrowPivot{0.35f, 0.45f, 0};
-constexpr float kThrowSpeed = 9;
+constexpr float kThrowSpeed = 10;
 constexpr float kThrowLifeTime = 3;
 constexpr Vector3 kMachineGunPivot{0.5f, 0.2f, 0};
 
