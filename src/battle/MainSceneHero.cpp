@@ -40,6 +40,8 @@ constexpr Vector3 kThrowPivot{0.35f, 0.45f, 0};
 constexpr float kThrowSpeed = 10;
 constexpr float kThrowLifeTime = 3;
 constexpr Vector3 kMachineGunPivot{0.5f, 0.2f, 0};
+constexpr Vector3 kSpeedUpPivot{-0.9f, 0.1f, 0};
+constexpr float kReinforceSeconds = 0.6f, kHitSeconds = 0.4f;
 
 // ---- The Hero tab, in canvas units ----
 constexpr float kSelectorHeight = 56;
@@ -135,9 +137,14 @@ Player* BuildField(MainScreen& screen) {
   auto* miboObject = GameObject::Create("Mibo", &sprite->transform());
   auto* mibo = miboObject->AddComponent<Mibo>();
 
-  auto* flash = GameObject::Create("MuzzleFlash", &root->transform());
-  flash->transform().SetLocalPosition(kMachineGunPivot);
-  flash->SetActive(false);
+  GameObject* flash = HeroClips::HeldEffect(root->transform(), "Effects/MuzzleFlash", kMachineGunPivot,
+                                            HeroClips::EffectFrontOrder);
+  GameObject* speedUp =
+      HeroClips::HeldEffect(root->transform(), "Effects/SpeedUpEffect", kSpeedUpPivot, HeroClips::EffectBehindOrder);
+  GameObject* powerUp =
+      HeroClips::HeldEffect(root->transform(), "Effects/SkillPowerUpEffect", {}, HeroClips::EffectBehindOrder);
+  GameObject* pointUp =
+      HeroClips::HeldEffect(root->transform(), "Effects/SkillPointUpEffect", {}, HeroClips::EffectBehindOrder);
 
   auto* player = root->AddComponent<Player>();
   player->animator = heroAnimator;
@@ -155,12 +162,11 @@ Player* BuildField(MainScreen& screen) {
   player->bulletInitializeInfoCutter.velocity = {8, 0};
   player->bulletInitializeInfoCutter.lifeTime = 4;
   player->skillEffectMussleFlashArray = {flash};
-  player->voiceListShot = {"Sounds/VOICE/mibo_shot_1", "Sounds/VOICE/mibo_shot_2"};
-  player->voiceListCriticalShot = {"Sounds/VOICE/mibo_critical"};
-  player->voiceListDamage = {"Sounds/VOICE/mibo_damage"};
-  player->voiceListRetreat = {"Sounds/VOICE/mibo_retreat"};
-  player->voiceListClear = {"Sounds/VOICE/mibo_clear"};
-  player->voiceListSkill = {"Sounds/VOICE/mibo_skill"};
+  player->speedUpEffectArray = {speedUp};
+  player->skillEffectPowerUp = powerUp;
+  player->skillEffectPointUp = pointUp;
+  player->reinforceEffectTemplate = HeroClips::EffectTemplate("Effects/ReinforceEffect", kReinforceSeconds);
+  player->bossAttackHitEffectTemplate = HeroClips::EffectTemplate("Effects/BossAttackHitEffect", kHitSeconds);
 
   Ref<Player> ref(player);
   spriteAnimator->AddEventHandler(player, std::string(HeroClips::EndDefeatEvent), [ref](const AnimationEvent&) {

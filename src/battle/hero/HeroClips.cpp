@@ -151,4 +151,34 @@ void RegisterLookTemplates() {
   }
 }
 
+GameObject* EffectTemplate(const std::string& spritePath, float seconds) {
+  std::string path = "HeroEffects/" + spritePath.substr(spritePath.find_last_of('/') + 1);
+  if (!Resources::HasTemplate(path))
+    Resources::RegisterTemplate(path, [spritePath, seconds](GameObject& root) {
+      auto* renderer = root.AddComponent<SpriteRenderer>();
+      renderer->SetSprite(Sprite::FindOrPlaceholder(spritePath));
+      renderer->SetSortingOrder(EffectFrontOrder);
+      auto controller = std::make_shared<AnimatorController>("HeroEffect");
+      AnimationClip clip("Play", seconds);
+      clip.Track(AnimatedProperty::Scale, AnimationCurve::EaseInOut(0, 0.6f, seconds, 1.3f));
+      clip.Track(AnimatedProperty::Alpha, AnimationCurve::Linear(0, 1, seconds, 0));
+      clip.Event(1, "OnEnd");
+      controller->AddLayer("Base Layer").AddState("Play", std::move(clip));
+      auto* animator = root.AddComponent<Animator>(controller);
+      GameObject* self = &root;
+      animator->AddEventHandler("OnEnd", [self](const AnimationEvent&) { Destroy(self); });
+    });
+  return Resources::LoadTemplate(path);
+}
+
+GameObject* HeldEffect(Transform& parent, const std::string& spritePath, Vector3 position, int sortingOrder) {
+  auto* object = GameObject::Create(spritePath.substr(spritePath.find_last_of('/') + 1), &parent);
+  object->transform().SetLocalPosition(position);
+  auto* renderer = object->AddComponent<SpriteRenderer>();
+  renderer->SetSprite(Sprite::FindOrPlaceholder(spritePath));
+  renderer->SetSortingOrder(sortingOrder);
+  object->SetActive(false);
+  return object;
+}
+
 }  // namespace qv::HeroClips

@@ -5,9 +5,11 @@
 // a length, so flows end headless exactly as in the window. Also the templates "MiboSprites/{0}" of the looks.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
 
 namespace qv::HeroClips {
 
@@ -28,5 +30,13 @@ std::shared_ptr<const platform::AnimatorController> LookController();
 
 // Registers the look templates under "MiboSprites/" (once).
 void RegisterLookTemplates();
+
+// A one-off effect template of the sprite at `spritePath`: it swells and fades over `seconds`, then goes.
+platform::GameObject* EffectTemplate(const std::string& spritePath, float seconds);
+// A looping effect on the hero (an aura, wind lines, a flash) as a child of `parent`, hidden until shown.
+platform::GameObject* HeldEffect(platform::Transform& parent, const std::string& spritePath, platform::Vector3 position,
+                                 int sortingOrder);
+inline constexpr int EffectBehindOrder = 19;
+inline constexpr int EffectFrontOrder = 21;
 
 }  // namespace qv::HeroClips

@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "battle/MainScene.h"
+#include "battle/PointManager.h"
+#include "core/save/VorelStorageManager.h"
+#include "core/types/Const.h"
 #include "battle/hero/Player.h"
 #include "core/StorageFixture.h"
 #include "core/save/LocalCacheManager.h"
@@ -100,6 +103,57 @@ TEST_F(HeroSceneTest, ATapOnTheFieldThrowsAndATapOnTheMenuDoesNot) {
   Input::InjectTap({320, 40});  // the tab row
   Frames(3);
   EXPECT_EQ(player->ShotCount(), before + 1);
+}
+
+TEST_F(HeroSceneTest, TheDefeatAndRestartAnimationsEndWithTheHeroUpAgain) {
+  Player* player = Player::Instance();
+  int endedDefeat = 0, restarted = 0;
+  player->links.stageEndDefeat = [&] { ++endedDefeat; };
+  player->links.stageBeginRestart = [&] { ++restarted; };
+  player->Dead();
+  EXPECT_TRUE(player->IsDead());
+  Frames(120);
+  EXPECT_EQ(endedDefeat, 1);
+  EXPECT_TRUE(player->IsDead());
+  player->Restart();
+  Frames(90);
+  EXPECT_EQ(restarted, 1);
+  EXPECT_FALSE(player->IsDead());
+  EXPECT_TRUE(player->IsActionable());
+}
+
+TEST_F(HeroSceneTest, TheUpCountChoiceIsKeptAndAppliedToEveryRow) {
+  Player* player = Player::Instance();
+  ASSERT_TRUE(player->upCountToggleGroup);
+  player->upCountToggleGroup->toggleArrayPortrait[2]->SetIsOn(true);
+  for (UpgradeParent* row : player->Rows()) {
+    int left = row->LevelLimit() > 0 ? row->LevelLimit() - row->Level() : 100;
+    EXPECT_EQ(row->UpCount(), std::min(100, left));
+  }
+  EXPECT_TRUE(player->upCountToggleGroup->toggleArrayLandscape[2]->isOn());
+  EXPECT_EQ(VorelStorageManager::Load<int>(VorelStorageFilename::Settings_Data, Const::PlayerUpCountTag), 2);
+}
+
+TEST_F(HeroSceneTest, ABuyShowsTheReinforceEffectAndRunningFastShowsTheWind) {
+  Player* player = Player::Instance();
+  PointManager::Instance()->ChangePoint(InfiniteFloat(1, 6));
+  player->upgradeMibo->Buy();
+  EXPECT_EQ(player->GetMiboLevel(), 2);
+  Frames(1);
+  bool effect = false;
+  for (Transform* child : player->transform().children())
+    effect |= child->gameObject().name().starts_with("ReinforceEffect");
+  EXPECT_TRUE(effect);
+  Frames(60);  // it fades and goes
+  effect = false;
+  for (Transform* child : player->transform().children())
+    effect |= child->gameObject().name().starts_with("ReinforceEffect");
+  EXPECT_FALSE(effect);
+  player->SpeedUp(false);
+  EXPECT_TRUE(player->speedUpEffectArray[0]->activeSelf());
+  EXPECT_TRUE(player->SpriteAnimator()->GetBool("SpeedUp"));
+  player->SpeedDown();
+  EXPECT_FALSE(player->speedUpEffectArray[0]->activeSelf());
 }
 
 }  // namespace
