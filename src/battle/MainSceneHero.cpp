@@ -11,6 +11,7 @@
 #include "battle/hero/HeroClips.h"
 #include "battle/hero/Mibo.h"
 #include "battle/hero/Player.h"
+#include "battle/hero/ShotButton.h"
 #include "battle/stage/StageManager.h"
 #include "growth/upgrade/UpCountToggleGroup.h"
 #include "growth/upgrade/Upgrade.h"
@@ -50,6 +51,14 @@ constexpr int kToggleTextSize = 24;
 constexpr Color kToggleOff{0.96f, 0.97f, 1, 1};
 constexpr Color kToggleOn{1, 0.85f, 0.24f, 1};
 constexpr Color kInk{0.23f, 0.18f, 0.29f, 1};
+
+// The shot button, by layout: its corner's anchor and its place from there.
+constexpr Vector2 kShotButtonSize{160, 80};
+constexpr float kShotIconSize = 60;
+constexpr std::array<Vector2, 2> kShotButtonAnchor{{{0, 0}, {1, 0}}};
+constexpr std::array<Vector2, 2> kShotButtonPosition{{{100, 60}, {-100, 170}}};
+constexpr const char* kShotButtonIcon = "Bullets/MiboBullet";
+constexpr const char* kShotButtonBack = "UI/Buttons/ButtonOrange";
 
 // The skill rows in the order they open, with the UI texts of their names and explanations.
 struct SkillRowSpec {
@@ -178,6 +187,26 @@ Player* BuildField(MainScreen& screen) {
   return player;
 }
 
+// A round button in a corner of each layout's field that throws while held.
+void BuildShotButtons(MainScreen& screen, Player& player) {
+  for (std::size_t layout : {0u, 1u}) {
+    if (!screen.canvases[layout]) continue;
+    auto* rect = Rect("ShotButton", screen.canvases[layout]->transform());
+    rect->Place(kShotButtonAnchor[layout], kShotButtonAnchor[layout], kShotButtonPosition[layout],
+                kShotButtonSize);
+    auto* back = rect->gameObject().AddComponent<Image>();
+    back->SetSprite(Sprite::FindOrPlaceholder(kShotButtonBack));
+    back->SetPreserveAspect(true);
+    auto* icon = Rect("Icon", rect->transform());
+    icon->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kShotIconSize, kShotIconSize});
+    auto* image = icon->gameObject().AddComponent<Image>();
+    image->SetSprite(Sprite::FindOrPlaceholder(kShotButtonIcon));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    rect->gameObject().AddComponent<ShotButton>()->player = &player;
+  }
+}
+
 void BuildRows(MainScreen& screen, Player& player) {
   // The rows live under the creator's first child: the hero's row first, then the skills.
   auto* creatorObject = GameObject::Create("HeroUpgradeRows");
@@ -294,6 +323,7 @@ namespace MainSceneBuilder {
 
 void BuildHero(MainScreen& screen) {
   Player* player = BuildField(screen);
+  BuildShotButtons(screen, *player);
   BuildRows(screen, *player);
   LinkGoals(*player);
   LinkDriver(screen, *player);

@@ -105,6 +105,23 @@ TEST_F(HeroSceneTest, ATapOnTheFieldThrowsAndATapOnTheMenuDoesNot) {
   EXPECT_EQ(player->ShotCount(), before + 1);
 }
 
+TEST_F(HeroSceneTest, HoldingTheShotButtonThrowsAndKeepsThrowing) {
+  Player* player = Player::Instance();
+  int before = player->ShotCount();
+  Vector2 button{640 - 100, 170};  // portrait: above the tab row on the right
+  Input::InjectTouch(0, TouchPhase::Began, button);
+  Frames(2);
+  EXPECT_EQ(player->ShotCount(), before + 1);
+  Frames(90);  // 0.7 s plus one interval and more
+  EXPECT_GE(player->ShotCount(), before + 3);
+  Input::InjectTouch(0, TouchPhase::Ended, button);
+  Frames(2);
+  int after = player->ShotCount();
+  Frames(60);
+  EXPECT_EQ(player->ShotCount(), after);
+  EXPECT_TRUE(player->taps.tapFingerIdList.empty());
+}
+
 TEST_F(HeroSceneTest, TheDefeatAndRestartAnimationsEndWithTheHeroUpAgain) {
   Player* player = Player::Instance();
   int endedDefeat = 0, restarted = 0;
