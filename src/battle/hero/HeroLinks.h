@@ -56,7 +56,7 @@ struct HeroLinks {
   // ---- the battle around the hero ----
   // The enhancement that adds a third bullet to every shot is in force.
   std::function<bool()> isDoubleMibo;
-  // An effect from its template at a world position (HitEffectManager).
+  // An effect from its template at a world position (HitEffectManager; empty: a plain copy is placed there).
   std::function<void(const platform::GameObject& effectTemplate, platform::Vector3 position)> createHitEffect;
   // The stage is in its boss battle (a boss's attack can kill only then).
   std::function<bool()> isBoss;

@@ -451,6 +451,7 @@ void Player::SkillLaserShot() {
   if (mibo) mibo->SkillLaser();
   InfiniteFloat companions = links.companionsPower ? links.companionsPower() : InfiniteFloat::Zero();
   if (Bullet* b = CreateBullet(laserTemplate.Get(), transform().position())) {
+    laserBullet = b;
     b->transform().SetParent(&transform());
     b->Initialize(companions * SkillStatus(Laser), bulletInitializeInfoLaser, false);
   }
@@ -572,7 +573,8 @@ void Player::BeginRetreat() {
   if (spriteAnimator) spriteAnimator->SetTrigger("Retreat");
   if (isMachineGunRunning)
     if (auto& button = SkillButton(MachineGun); button.immidiateEnd) button.immidiateEnd();
-  if (auto& button = SkillButton(Laser); button.immidiateEnd) button.immidiateEnd();
+  if (laserBullet && laserBullet->gameObject().activeInHierarchy())
+    if (auto& button = SkillButton(Laser); button.immidiateEnd) button.immidiateEnd();
 }
 
 void Player::GetCompanion() {

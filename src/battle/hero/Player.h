@@ -156,6 +156,7 @@ class Player : public PlayerParent<Player> {
   bool isSleepable = false;
   platform::RoutineHandle machineGunTimer, cutterTimer;
   bool isMachineGunRunning = false;
+  platform::Ref<Bullet> laserBullet;  // the beam while it lasts
   platform::Vector3 cutterTarget{3, 0, 0};
   std::vector<Subscription> subscriptions;
 };

@@ -207,9 +207,13 @@ class PlayerParent : public SceneSingleton<T> {
   }
 
   void InstantiateBossAttackHitEffect(platform::Collider2D& collider) {
-    if (!bossAttackHitEffectTemplate || !links.createHitEffect) return;
+    if (!bossAttackHitEffectTemplate) return;
     platform::Vector3 at = (this->transform().position() + collider.transform().position()) * 0.5f;
-    links.createHitEffect(*bossAttackHitEffectTemplate, at);
+    if (links.createHitEffect) {
+      links.createHitEffect(*bossAttackHitEffectTemplate, at);
+    } else if (platform::GameObject* effect = platform::Instantiate(bossAttackHitEffectTemplate.Get())) {
+      effect->transform().SetPosition(at);
+    }
   }
 
   void SpeedUp(bool isFastEnemyDestroyed) {

@@ -298,4 +298,23 @@ TEST_F(PlayerTest, ACriticalShotCarriesItsPowerOnlyWhileCriticalsAreAllowed) {
   EXPECT_EQ(player->LastShot().power, power);
 }
 
+TEST_F(PlayerTest, ARetreatEndsARunningMachineGunButNotTheBuffs) {
+  Player* player = MakePlayer();
+  std::vector<int> ended;
+  for (int id = 1; id <= 6; ++id) player->links.skills[static_cast<std::size_t>(id - 1)].immidiateEnd = [&ended, id] {
+    ended.push_back(id);
+  };
+  player->BeginBuffSkillPowerUp();
+  player->BeginSkillMachineGun();
+  player->BeginRetreat();
+  EXPECT_EQ(ended, std::vector<int>{Player::MachineGun});
+  EXPECT_FALSE(player->IsActionable());
+  player->EndRetreat();
+  EXPECT_TRUE(player->IsActionable());
+  // Before a boss's blow lands every skill ends at once.
+  ended.clear();
+  player->DeadPrev();
+  EXPECT_EQ(ended.size(), 6u);
+}
+
 }  // namespace
