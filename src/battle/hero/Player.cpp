@@ -681,13 +681,16 @@ void Player::ChangeCostumeHeadgear(const std::shared_ptr<const CostumeData>& dat
   UpdateCostumeBullet();
 }
 
+std::string Player::CostumeBulletName(const CostumeData* body, const CostumeData* headgear) {
+  if (!body || !headgear || body->bulletName != headgear->bulletName) return {};
+  return body->bulletName;
+}
+
 void Player::UpdateCostumeBullet() {
   if (!costumeData || !headgearData) return;
   // When the two names stop matching the plain bullet comes back, rather than the last matching pair's.
-  if (costumeData->bulletName == headgearData->bulletName && !costumeData->bulletName.empty() && links.costumeBullet)
-    costumeBulletTemplate = links.costumeBullet(costumeData->bulletName);
-  else
-    costumeBulletTemplate = nullptr;
+  std::string name = CostumeBulletName(costumeData.get(), headgearData.get());
+  costumeBulletTemplate = !name.empty() && links.costumeBullet ? links.costumeBullet(name) : nullptr;
 }
 
 }  // namespace qv

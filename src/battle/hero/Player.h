@@ -117,6 +117,10 @@ class Player : public PlayerParent<Player> {
   void Reincarnation();
   void InstantiateReinforceEffect();
 
+  // The bullet name the worn body and headgear throw together: the body's when both names match, else none (the
+  // plain bullet).
+  static std::string CostumeBulletName(const CostumeData* body, const CostumeData* headgear);
+
   // The hero row's callback (also run by the row's Initialize).
   void OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel);
 

@@ -164,7 +164,8 @@ class PlayerParent : public SceneSingleton<T> {
     } else {
       PlayShotVoice(voiceListCriticalShot);
       if (links.addStatistics) links.addStatistics(StatisticsCategory::Critical, InfiniteFloat(1.0f, 0));
-      Bullet* b = CreateBullet(criticalBulletTemplate.Get(), at);
+      // Without a critical bullet of its own a critical still flies, as the plain one.
+      Bullet* b = CreateBullet(criticalBulletTemplate ? criticalBulletTemplate.Get() : NormalTemplate(), at);
       auto row = RandomChooseRatio(criticalDataList, *random);
       power = GameLogic::CriticalMagnification(power);
       if (b) {

@@ -317,4 +317,27 @@ TEST_F(PlayerTest, ARetreatEndsARunningMachineGunButNotTheBuffs) {
   EXPECT_EQ(ended.size(), 6u);
 }
 
+TEST_F(PlayerTest, ACostumeThrowsItsOwnBulletOnlyWhileBodyAndHeadgearAgree) {
+  CostumeData star, starHat, plainHat;
+  star.bulletName = "StarBullet";
+  starHat.bulletName = "StarBullet";
+  starHat.isHeadgear = plainHat.isHeadgear = true;
+  EXPECT_EQ(Player::CostumeBulletName(&star, &starHat), "StarBullet");
+  EXPECT_EQ(Player::CostumeBulletName(&star, &plainHat), "");
+  EXPECT_EQ(Player::CostumeBulletName(&star, nullptr), "");
+  EXPECT_EQ(Player::CostumeBulletName(&plainHat, &plainHat), "");
+}
+
+TEST_F(PlayerTest, AFingerLiftedWhileInputIsBlockedIsForgotten) {
+  Player* player = MakePlayer();
+  Vector2 field = ScreenOf({2, -1, 0});
+  Input::InjectTouch(3, TouchPhase::Began, field);
+  Frames(2);
+  EXPECT_EQ(player->taps.tapFingerIdList, std::vector<int>{3});
+  player->Reincarnation();
+  Input::InjectTouch(3, TouchPhase::Ended, field);
+  Frames(2);
+  EXPECT_TRUE(player->taps.tapFingerIdList.empty());
+}
+
 }  // namespace
