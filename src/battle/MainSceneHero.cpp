@@ -99,6 +99,9 @@ std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
   auto* strip = Rect("UpCount", tab.transform());
   strip->Place({0, 1}, {1, 1}, {0, 0}, {0, kSelectorHeight}, {0.5f, 1});
   std::vector<Ref<Toggle>> toggles;
+  // Tapping the choice in force keeps it.
+  auto* group = strip->gameObject().AddComponent<ToggleGroup>();
+  group->SetAllowSwitchOff(false);
   const char* labels[] = {"×1", "×10", "×100"};
   for (int i = 0; i < 3; ++i) {
     auto* rect = Rect(std::string("Toggle") + labels[i], strip->transform());
@@ -125,6 +128,7 @@ std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
     toggle->SetGraphic(mark);
     toggle->SetToggleTransition(Toggle::ToggleTransition::None);
     toggle->SetIsOnWithoutNotify(i == 0);
+    toggle->SetGroup(group);
     toggles.push_back(toggle);
   }
   return toggles;

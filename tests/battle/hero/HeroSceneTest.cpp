@@ -19,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiToggle.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
@@ -148,6 +149,11 @@ TEST_F(HeroSceneTest, TheUpCountChoiceIsKeptAndAppliedToEveryRow) {
     EXPECT_EQ(row->UpCount(), std::min(100, left));
   }
   EXPECT_TRUE(player->upCountToggleGroup->toggleArrayLandscape[2]->isOn());
+  // On screen, turning off the choice in force keeps it.
+  MenuManager::Instance()->TapPortraitTab(0);
+  Frames(30);
+  player->upCountToggleGroup->toggleArrayPortrait[2]->SetIsOn(false);
+  EXPECT_TRUE(player->upCountToggleGroup->toggleArrayPortrait[2]->isOn());
   EXPECT_EQ(VorelStorageManager::Load<int>(VorelStorageFilename::Settings_Data, Const::PlayerUpCountTag), 2);
 }
 
