@@ -222,6 +222,8 @@ TEST_F(PlayerTest, EachThresholdOpensItsSkillAndTheHighestLookOfAPurchaseWins) {
     EXPECT_EQ(player->mibo->State(), step.look);
   }
   Frames(2);
+  // Only the last look asked for in the frame was put on.
+  ASSERT_EQ(player->mibo->transform().childCount(), 1);
   EXPECT_EQ(player->mibo->transform().GetChild(0)->gameObject().name(), "MiboCutter(Clone)");
 }
 
