@@ -189,6 +189,7 @@ MainScreen BuildFrame() {
   BuildDisplayAdjustment(screen);
   BuildOrientation(screen);
   BuildOpening(screen);
+  BuildHero(screen);
   BuildBonus(screen);
   BuildCompanions(screen);
   BuildSkills(screen);

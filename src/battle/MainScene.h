@@ -33,6 +33,7 @@ class EnemyManager;
 class GameManager;
 class MenuManager;
 class NextStory;
+class Player;
 class PointEffectManager;
 class RegularlyBonusManager;
 class ResolutionAdjustment;
@@ -105,6 +106,8 @@ struct MainScreen {
   // The boss battle: the enemies and the bomb (its panels and the thrown bomb).
   EnemyManager* enemies = nullptr;
   BombManager* bomb = nullptr;
+  // The hero (MainSceneHero.cpp).
+  Player* player = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -149,6 +152,9 @@ void BuildCompanions(MainScreen& screen);
 void BuildSkills(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
+// The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
+// him (after the driver, so its slots exist).
+void BuildHero(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

@@ -257,11 +257,10 @@ void BuildSkillUpgradeRows(MainScreen& screen) {
   auto* root = GameObject::Create("SkillUpgradeRows");
   const std::array<RectTransform*, 2> lists{UpgradeNodeView::BuildList(*screen.tabContent[kLandscape][tab]),
                                             UpgradeNodeView::BuildList(*screen.tabContent[kPortrait][tab])};
-  // Each node is built in its list rather than copied from a template: a copy would keep pointing at the
-  // template's texts and buttons.
+  // Each row gets its own copy of the skill-row template in each layout's list.
   auto node = [&lists](int layout) {
-    return UpgradeNodeView::BuildTemplate(lists[static_cast<std::size_t>(layout)]->transform(),
-                                          UpgradeNodeView::Kind::Skill, layout);
+    return Instantiate(UpgradeNodeView::Template(UpgradeNodeView::Kind::Skill, layout),
+                       &lists[static_cast<std::size_t>(layout)]->transform());
   };
   for (std::size_t i = 0; i < MainScreen::SkillCount; ++i) {
     auto* object = GameObject::Create(std::string("Upgrade") + kSkillNames[i], &root->transform());

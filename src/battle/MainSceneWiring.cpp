@@ -2,16 +2,21 @@
 // seam is filled here, once every part exists. Each part's own builder fills only the slots it owns itself.
 
 #include "battle/MainScene.h"
+#include "battle/bomb/BombManager.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
 #include "battle/companion/CompanionManager.h"
 #include "battle/effects/DamageEffectManager.h"
+#include "battle/effects/HitEffectManager.h"
+#include "battle/hero/Player.h"
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
 #include "battle/skill/SkillLinks.h"
 #include "battle/specialitem/SpecialItemManager.h"
+#include "battle/stage/StageManager.h"
+#include "growth/upgrade/Upgrade.h"
 #include "platform/scene/Ref.h"
 
 namespace qv {
@@ -73,12 +78,163 @@ void WireDamageStatus(MainScreen& screen) {
   };
 }
 
+// The hero's bullets, his skill rows (in the skills tab) and the six skill buttons he starts and ends.
+void WireHeroSkills(MainScreen& screen, Player& player) {
+  player.bulletTemplate = screen.bulletTemplates.miboBullet;
+  player.laserTemplate = screen.bulletTemplates.laserBullet;
+  player.machineGunBulletTemplate = screen.bulletTemplates.machineGunBullet;
+  player.cutterBulletTemplate = screen.bulletTemplates.cutterBullet;
+  const std::array<Ref<UpgradeSkill>*, MainScreen::SkillCount> rows{
+      &player.upgradeLaser,    &player.upgradeMachineGun, &player.upgradePowerUp,
+      &player.upgradeCritical, &player.upgradePointUp,    &player.upgradeCutter};
+  for (std::size_t i = 0; i < MainScreen::SkillCount; ++i) {
+    if (screen.skillUpgradeRows[i]) *rows[i] = screen.skillUpgradeRows[i];
+    Ref<Skill> skill = screen.skills[i];
+    if (!skill) continue;
+    HeroSkillLinks& links = player.links.skills[i];
+    links.initialize = [skill](float effectiveTime, HeroSkillLinks::Action begin, HeroSkillLinks::Action end) {
+      if (skill) skill->Initialize(effectiveTime, std::move(begin), std::move(end));
+    };
+    links.initializeInstant = [skill](HeroSkillLinks::Action use) {
+      if (skill) skill->Initialize(std::move(use));
+    };
+    links.setInteractable = [skill](bool interactable, bool isInitialize) {
+      if (skill) skill->SetInteractable(interactable, isInitialize);
+    };
+    links.immidiateEnd = [skill] {
+      if (skill) skill->ImmidiateEnd();
+    };
+    links.restart = [skill] {
+      if (skill) skill->Restart(skill->IsInteractable());
+    };
+    links.updateEffectiveTime = [skill](float time) {
+      if (skill) skill->UpdateEffectiveTime(time);
+    };
+  }
+  if (screen.skillLinks)
+    screen.skillLinks->isActionable = [hero = Ref<Player>(&player)] { return hero && hero->IsActionable(); };
+}
+
+// What the hero asks of the battle around him, and what the battle asks of him.
+void WireHeroBattle(MainScreen& screen, Player& player) {
+  Ref<Player> hero = &player;
+  HeroLinks& links = player.links;
+  links.createHitEffect = [](const GameObject& effect, Vector3 position) {
+    if (HitEffectManager::ExistsInstance()) HitEffectManager::Instance()->CreateEffect(&effect, position);
+  };
+  if (StageManager* stage = screen.stage) {
+    Ref<StageManager> stages = stage;
+    links.stageDefeat = [stages] {
+      if (stages) stages->Defeat();
+    };
+    links.stageEndDefeat = [stages] {
+      if (stages) stages->EndDefeat();
+    };
+    links.stageBeginRestart = [stages] {
+      if (stages) stages->BeginRestart();
+    };
+    StageLinks& slots = stage->links;
+    slots.speedUpPlayer = [hero](bool isDash) {
+      if (hero) hero->SpeedUp(isDash);
+    };
+    slots.speedDownPlayer = [hero] {
+      if (hero) hero->SpeedDown();
+    };
+    slots.playerResetBeforeDead = [hero] {
+      if (hero) hero->ResetBeforeDead();
+    };
+    slots.setPlayerGettingCompanion = [hero](bool getting) {
+      if (hero) hero->SetIsGettingCompanion(getting);
+    };
+    slots.playerGetCompanion = [hero] {
+      if (hero) hero->GetCompanion();
+    };
+    slots.playerRestart = [hero] {
+      if (hero) hero->Restart();
+    };
+    slots.playerBeginRetreat = [hero] {
+      if (hero) hero->BeginRetreat();
+    };
+    slots.playerEndRetreat = [hero] {
+      if (hero) hero->EndRetreat();
+    };
+  }
+  if (BombManager* bomb = screen.bomb)
+    bomb->links.playerShotAnimation = [hero] {
+      if (hero) hero->ShotAnimation();
+    };
+  if (screen.companionManager)
+    screen.companionManager->links.isHeroActionable = [hero] { return hero && hero->IsActionable(); };
+  if (SpecialItemManager* items = screen.specialItemManager) {
+    items->links.beginAutoTap = [hero] {
+      if (hero) hero->BeginAutoTap();
+    };
+    items->links.endAutoTap = [hero] {
+      if (hero) hero->EndAutoTap();
+    };
+    links.specialItemOnCheckSkill = [ref = Ref<SpecialItemManager>(items)] {
+      if (ref) ref->OnCheckSkill();
+    };
+  }
+  if (screen.companionManager)
+    links.companionsPower = [companions = Ref<CompanionManager>(screen.companionManager)] {
+      return companions ? companions->GetCompanionsPower() : InfiniteFloat();
+    };
+}
+
+// The stage and the companions: the companion boss's row, the first form's template, and the skill-recovery
+// item locked through a boss battle.
+void WireStage(MainScreen& screen) {
+  StageManager* stage = screen.stage;
+  if (!stage) return;
+  StageLinks& slots = stage->links;
+  if (CompanionManager* companions = screen.companionManager) {
+    Ref<CompanionManager> ref = companions;
+    slots.existsCompanion = [ref](int id) { return ref && ref->ExistsCompanion(id); };
+    slots.releaseCompanion = [ref](int id) { return ref && ref->ReleaseCompanion(id, true) != nullptr; };
+    slots.companionFirstFormName = [ref](int id) {
+      if (!ref) return std::string();
+      auto form = ref->GetEvolutionData(id, 1, false);
+      return form ? form->templateName : std::string();
+    };
+  }
+  if (SpecialItemManager* items = screen.specialItemManager) {
+    Ref<SpecialItemManager> ref = items;
+    slots.enableSkillRecovery = [ref] {
+      if (ref) ref->EnableSkillRecovery();
+    };
+    slots.disableSkillRecovery = [ref] {
+      if (ref) ref->DisableSkillRecovery();
+    };
+  }
+}
+
+// Bombs won or bought go to the bomb's stock and its display.
+void WireBombs(MainScreen& screen) {
+  BombManager* bomb = screen.bomb;
+  if (!bomb) return;
+  auto addBomb = [ref = Ref<BombManager>(bomb)](int count) {
+    if (ref) ref->AddBomb(count);
+  };
+  if (screen.specialItemManager) screen.specialItemManager->links.addBomb = addBomb;
+  for (BonusLinks* links : {screen.bonusPresent ? &screen.bonusPresent->links : nullptr,
+                            screen.comeback ? &screen.comeback->links : nullptr,
+                            screen.regularlyBonus ? &screen.regularlyBonus->links : nullptr})
+    if (links) links->addBomb = addBomb;
+}
+
 }  // namespace
 
 void WireParts(MainScreen& screen) {
   WireBonus(screen);
   WireSkillsAndItems(screen);
   WireDamageStatus(screen);
+  if (screen.player) {
+    WireHeroSkills(screen, *screen.player);
+    WireHeroBattle(screen, *screen.player);
+  }
+  WireStage(screen);
+  WireBombs(screen);
 }
 
 }  // namespace MainSceneBuilder

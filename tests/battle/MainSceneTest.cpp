@@ -108,8 +108,8 @@ TEST_F(MainSceneTest, TheMenuOpenInEachOrientation) {
   Frames(30);
   Shot("main-portrait-menu.png");
   EXPECT_TRUE(menu.IsOpen());
-  // The hero tab's panel stands over the tab row, its tab marked.
-  EXPECT_TRUE(Near(PixelAt(320, 620), Color(0xD3 / 255.0f, 0xD8 / 255.0f, 0xE3 / 255.0f)));
+  // The hero tab's panel stands over the tab row, its tab marked (its content shows beside the up-count choice).
+  EXPECT_TRUE(Near(PixelAt(100, 576), Color(0xD3 / 255.0f, 0xD8 / 255.0f, 0xE3 / 255.0f)));
   EXPECT_TRUE(Near(PixelAt(53, 1136 - 60), Color(1, 0xD9 / 255.0f, 0x3D / 255.0f)));
 
   // Turned: the side panel shows at once on the same tab.
@@ -118,7 +118,7 @@ TEST_F(MainSceneTest, TheMenuOpenInEachOrientation) {
   Shot("main-landscape-menu.png");
   EXPECT_TRUE(menu.IsOpen());
   EXPECT_TRUE(menu.landscapeUpgradePanelAnimator->gameObject().activeInHierarchy());
-  EXPECT_TRUE(Near(PixelAt(850, 400), Color(0xD3 / 255.0f, 0xD8 / 255.0f, 0xE3 / 255.0f)));
+  EXPECT_TRUE(Near(PixelAt(650, 300), Color(0xD3 / 255.0f, 0xD8 / 255.0f, 0xE3 / 255.0f)));
   // The playfield to its left is left free: the landscape shows there.
   EXPECT_FALSE(Near(PixelAt(200, 400), Color(0xD3 / 255.0f, 0xD8 / 255.0f, 0xE3 / 255.0f)));
   EXPECT_FALSE(Near(PixelAt(200, 400), Color(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f)));

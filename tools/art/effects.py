@@ -194,6 +194,46 @@ def touch_svg(px=128):
     return a.text()
 
 
+# The hero's cues ----------------------------------------------------------------------------------------------
+
+def speed_up_svg(px=160):
+    """Running fast to the next enemy: wind lines streaming behind the hero."""
+    a = Art(px, outline_px=3)
+    speed_lines(a, 190, (50, 86, 122, 158), 120, "sky", a.sw * 2.2)
+    speed_lines(a, 150, (68, 140), 90, "snow", a.sw * 1.6)
+    return a.text()
+
+
+def skill_aura_svg(hue, px=200):
+    """A timed skill in force: a soft ring of light around the hero, with twinkles."""
+    a = Art(px, outline_px=3)
+    glow(a, hue, 96, opacity=0.18)
+    a.raw(f'<circle cx="100" cy="100" r="86" fill="none" stroke="{light(hue)}" stroke-width="8" opacity="0.7"/>')
+    for ang, r in ((-60, 14), (30, 10), (150, 12), (240, 9)):
+        rr = math.radians(ang)
+        a.part(sparkle(100 + 86 * math.cos(rr), 100 + 86 * math.sin(rr), r), hue, lit=False)
+    return a.text()
+
+
+def muzzle_flash_svg(px=96):
+    """The machine gun's barrel flash: a short bright star pointing forwards."""
+    a = Art(px, outline_px=3)
+    glow(a, "yellow", 60, opacity=0.35)
+    a.part(rounded_poly(burst_points(100, 100, 70, 0.4, 6, rot=0), 4), "orange", lit=False)
+    a.flat(circle(100, 100, 20), WHITE, 0.9)
+    return a.text()
+
+
+def reinforce_svg(px=160):
+    """A row bought: a ring of rising twinkles around the hero."""
+    a = Art(px, outline_px=3)
+    glow(a, "lime", 80, opacity=0.2)
+    for i in range(8):
+        ang = math.radians(i * 45 - 90)
+        a.part(sparkle(100 + 70 * math.cos(ang), 100 + 70 * math.sin(ang), 16 if i % 2 == 0 else 10), "lime", lit=False)
+    return a.text()
+
+
 # Points -----------------------------------------------------------------------------------------------------
 
 def point_orb(a, cx=100, cy=100, r=64):
@@ -232,6 +272,11 @@ def all_effects():
         "Effects/DeadEffect": dead_svg(),
         "Effects/DeadFastEffect": dead_svg(golden=True),
         "Effects/TouchEffect": touch_svg(),
+        "Effects/SpeedUpEffect": speed_up_svg(),
+        "Effects/SkillPowerUpEffect": skill_aura_svg("red"),
+        "Effects/SkillPointUpEffect": skill_aura_svg("yellow"),
+        "Effects/MuzzleFlash": muzzle_flash_svg(),
+        "Effects/ReinforceEffect": reinforce_svg(),
         "Points/PointEffect": point_svg(64),
         "Points/PointEffectSmall": point_svg(40),
         "Points/AddPointEffect": add_point_svg(),

@@ -136,3 +136,4 @@ void AutoPlayer::ReleaseHold() {
 }
 
 }  // namespace qv::autoplay
+

@@ -56,18 +56,25 @@ T* TextIn(const char* name, RectTransform& parent, int size, Color color) {
   return text;
 }
 
+// A picture of the display only: taps go through it to the field (the gauges sit over the enemies).
+void Decor(RectTransform& rect, Color color) {
+  auto* image = rect.gameObject().AddComponent<Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+}
+
 // An ink-framed track with a bar that grows from the left.
 GaugeX* Gauge(const char* name, RectTransform& place, Vector2 size, Color barColor) {
-  place.gameObject().AddComponent<Image>()->SetColor(kInk);
+  Decor(place, kInk);
   auto* track = Node("Track", place.transform());
   track->Stretch();
   track->SetOffsetMin({kFrame, kFrame});
   track->SetOffsetMax({-kFrame, -kFrame});
-  track->gameObject().AddComponent<Image>()->SetColor(kTrack);
+  Decor(*track, kTrack);
   auto* bar = Node(name, track->transform());
   // A fixed length (not stretched), so that a copy measures the same length before its first layout.
   bar->Place({0, 0.5f}, {0, 0.5f}, {0, 0}, {size.x - 2 * kFrame, size.y - 2 * kFrame}, {0, 0.5f});
-  bar->gameObject().AddComponent<Image>()->SetColor(barColor);
+  Decor(*bar, barColor);
   auto* gauge = place.gameObject().AddComponent<GaugeX>();
   gauge->gauge = bar;
   return gauge;

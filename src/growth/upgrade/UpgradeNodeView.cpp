@@ -8,6 +8,7 @@
 
 #include "platform/animation/AnimationCurve.h"
 #include "platform/animation/Animator.h"
+#include "platform/io/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -50,7 +51,7 @@ constexpr Color kInk = Rgb(0x3B2F4A);
 constexpr Color kRow = Rgb(0xFFFFFF);
 constexpr Color kRowAccessory = Rgb(0xFFF0FA);
 constexpr Color kIconWell = Rgb(0xE3ECFA);
-constexpr Color kLockShade = Rgb(0x2E2D52, 0.82f);
+constexpr Color kLockShade = Rgb(0x2E2D52, 0.94f);
 constexpr Color kLockText = Rgb(0xFFD93D);
 constexpr Color kGain = Rgb(0x2E7D32);
 
@@ -136,12 +137,18 @@ std::shared_ptr<const AnimatorController> LockController() {
 
 }  // namespace
 
-UpgradeNode* BuildTemplate(Transform& holder, Kind kind, int layout) {
-  auto l = static_cast<std::size_t>(layout == 0 ? 0 : 1);
+namespace {
+
+std::string TemplatePath(Kind kind, int layout) {
   const char* kindName = kind == Kind::Skill ? "Skill" : kind == Kind::ReincarnationAccessory ? "Accessory" : "";
-  auto* root = Place(std::string("UpgradeNode") + kindName + (l == 0 ? "Landscape" : "Portrait"), holder,
-                     {0, 1}, {1, 1}, {0, 0}, {0, kRowHeight[l]}, {0.5f, 1});
-  auto* node = root->gameObject().AddComponent<UpgradeNode>();
+  return std::string("UpgradeNodes/UpgradeNode") + kindName + (layout == 0 ? "Landscape" : "Portrait");
+}
+
+void FillNode(GameObject& object, Kind kind, int layout) {
+  auto l = static_cast<std::size_t>(layout == 0 ? 0 : 1);
+  auto* root = object.AddComponent<RectTransform>();
+  root->Place({0, 1}, {1, 1}, {0, 0}, {0, kRowHeight[l]}, {0.5f, 1});
+  auto* node = object.AddComponent<UpgradeNode>();
   root->gameObject().AddComponent<Image>()->SetColor(kInk);
   node->animator = root->gameObject().AddComponent<Animator>(NodeController());
 
@@ -204,17 +211,20 @@ UpgradeNode* BuildTemplate(Transform& holder, Kind kind, int layout) {
     auto* lockTextRect = Place("LockText", lock->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     node->lockText = AddText(*lockTextRect, kNameSize[l], kLockText, TextAnchor::MiddleCenter);
   }
-  return node;
+}
+
+}  // namespace
+
+UpgradeNode* Template(Kind kind, int layout) {
+  std::string path = TemplatePath(kind, layout);
+  if (!Resources::HasTemplate(path))
+    Resources::RegisterTemplate(path, [kind, layout](GameObject& root) { FillNode(root, kind, layout); });
+  GameObject* object = Resources::LoadTemplate(path);
+  return object ? object->GetComponent<UpgradeNode>() : nullptr;
 }
 
 void BuildTemplates(UpgradeNodeCreator& creator) {
-  auto* holder = GameObject::Create("UpgradeNodeTemplates", &creator.transform());
-  holder->AddComponent<RectTransform>();
-  holder->SetActive(false);
-  auto pair = [&](Kind kind) {
-    return UpgradeNodeCreator::Templates{BuildTemplate(holder->transform(), kind, 0),
-                                         BuildTemplate(holder->transform(), kind, 1)};
-  };
+  auto pair = [&](Kind kind) { return UpgradeNodeCreator::Templates{Template(kind, 0), Template(kind, 1)}; };
   creator.upgradeNodeTemplateArray = pair(Kind::Ordinary);
   creator.upgradeSkillNodeTemplateArray = pair(Kind::Skill);
   creator.upgradeReincarnationAccessoryNodeTemplateArray = pair(Kind::ReincarnationAccessory);

@@ -30,9 +30,14 @@ inline constexpr float UpgradeSeconds = 0.2f;
 inline constexpr float GetSeconds = 0.4f;
 inline constexpr float UnlockSeconds = 0.3f;
 
-// A node template of `kind` for `layout` (0 landscape, 1 portrait), as a child of `holder` (keep it inactive).
-UpgradeNode* BuildTemplate(platform::Transform& holder, Kind kind, int layout);
-// The creator's three pairs of templates, under an inactive holder object beneath the creator.
+// The node template of `kind` for `layout` (0 landscape, 1 portrait): a registered template under
+// "UpgradeNodes/", so each copy is built afresh with references to its own parts.
+UpgradeNode* Template(Kind kind, int layout);
+// The same template (the holder is not needed: registered templates live outside every scene).
+inline UpgradeNode* BuildTemplate(platform::Transform& /*holder*/, Kind kind, int layout) {
+  return Template(kind, layout);
+}
+// The creator's three pairs of templates.
 void BuildTemplates(UpgradeNodeCreator& creator);
 // A scrolling list filling a tab's content; the returned rectangle (with an UpgradeListLayout) takes the nodes.
 platform::RectTransform* BuildList(platform::RectTransform& tabContent);

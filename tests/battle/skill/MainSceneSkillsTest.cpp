@@ -254,17 +254,7 @@ TEST_F(MainSceneSkillsTest, TheSkillsTabHoldsTheSixSkillRowsForTheHeroToSetUp) {
   LoadMain();
   std::vector<UpgradeSkill*> rows = FindObjectsOfType<UpgradeSkill>();
   ASSERT_EQ(rows.size(), 6u);
-  // As the hero sets them up: the laser and the machine gun open, the others locked at their levels.
-  const std::array<int, 6> locks{Const::SkillLockLevelLaser,   Const::SkillLockLevelMachineGun,
-                                 Const::SkillLockLevelPowerUp, Const::SkillLockLevelCritical,
-                                 Const::SkillLockLevelPointUp, Const::SkillLockLevelCutter};
-  const std::array<UpgradeParent::StatusFunc, 6> status{
-      GameLogic::PlayerSkillLaser,        GameLogic::PlayerSkillMachineGun,  GameLogic::PlayerBuffSkillPowerUp,
-      GameLogic::PlayerBuffSkillCritical, GameLogic::PlayerBuffSkillPointUp, GameLogic::PlayerSkillCutter};
-  const std::array<UpgradeParent::CostFunc, 6> cost{
-      GameLogic::PlayerSkillLaserCost,       GameLogic::PlayerSkillMachineGunCost,
-      GameLogic::PlayerBuffSkillPowerUpCost, GameLogic::PlayerBuffSkillCriticalCost,
-      GameLogic::PlayerBuffSkillPointUpCost, GameLogic::PlayerSkillCutterCost};
+  // The hero sets them up: the laser and the machine gun open at their levels, the others locked.
   std::array<UpgradeSkill*, 6> byId{};
   for (std::size_t i = 0; i < 6; ++i) {
     UpgradeSkill*& row = byId[i];
@@ -274,10 +264,6 @@ TEST_F(MainSceneSkillsTest, TheSkillsTabHoldsTheSixSkillRowsForTheHeroToSetUp) {
         row = r;
     ASSERT_NE(row, nullptr) << i;
     ASSERT_TRUE(row->UpgradeNodeArray()[0] && row->UpgradeNodeArray()[1]);
-    row->Initialize(static_cast<int>(i) + 1, row->statusName, 3, status[i], cost[i], {});
-    row->SetLevelLock(locks[i]);
-    if (i < 2) row->Unlock();
-    row->CheckUpgrade(PointManager::Instance()->OwnPoint());
   }
   EXPECT_EQ(byId[0]->UpgradeNodeArray()[1]->NameText()->text(), "Laser");
   EXPECT_EQ(byId[4]->UpgradeNodeArray()[0]->LockText()->text(), "Opens at Mibo Lv290");

@@ -8,6 +8,7 @@
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
 #include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
@@ -176,9 +177,11 @@ TEST_F(MainSceneBossTest, TurningTheScreenDuringTheBossesApproachStillBringsOneB
   Frames(3);
 
   // Beaten: the revenge button with its first-time hint.
-  StageManager::Instance()->Defeat();
+  // The hero falls (the stage's defeat), is up again after his restart animation, and the stage restarts.
+  Player::Instance()->Dead();
+  Seconds(3);
   StageManager::Instance()->Restart();
-  Seconds(1);
+  Seconds(4);
   EXPECT_NE(Visible<Button>("RevengeButton", "Main"), nullptr);
   EXPECT_EQ(Visible<Button>("RetreatButton", "Main"), nullptr);
   EXPECT_TRUE(StageManager::Instance()->revengeGuideArray[1]->activeInHierarchy());  // the hint, the first time

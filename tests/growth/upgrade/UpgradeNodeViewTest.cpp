@@ -37,12 +37,13 @@ TEST_F(UpgradeNodeViewTest, TheListStacksItsActiveRowsFromTheTop) {
   auto* tab = GameObject::Create("Tab", &canvasObject->transform())->AddComponent<RectTransform>();
   tab->Place({0, 0}, {1, 1}, {0, 0}, {0, 0});
   RectTransform* rows = UpgradeNodeView::BuildList(*tab);
-  auto* holder = GameObject::Create("Holder");
-  holder->SetActive(false);
-  UpgradeNode* prototype = UpgradeNodeView::BuildTemplate(holder->transform(), UpgradeNodeView::Kind::Ordinary, 1);
+  UpgradeNode* prototype = UpgradeNodeView::Template(UpgradeNodeView::Kind::Ordinary, 1);
   std::vector<RectTransform*> placed;
   for (int i = 0; i < 3; ++i) placed.push_back(Instantiate(prototype, &rows->transform())->GetComponent<RectTransform>());
   placed[1]->gameObject().SetActive(false);
+  // Each copy's node points at its own parts.
+  auto* copy = placed[2]->GetComponent<UpgradeNode>();
+  EXPECT_EQ(copy->NameText()->transform().parent()->parent(), &placed[2]->transform());
   Frames(1);
   auto* layout = rows->GetComponent<UpgradeListLayout>();
   float height = placed[0]->sizeDelta().y;

@@ -73,6 +73,10 @@ class ShippedSheets : public ::testing::Test {
     for (int id : {10001, 10002, 11001, 11002, 12001, 14001, 14002, 15001, 15002, 15003, 16001, 16002, 17001,
                    18001, 20001, 20002, 41001, 41002, 45001, 45002, 39001, 39002, 39003, 39004, 126004})
       ids.insert(id);
+    // The upgrade rows' formats and the hero's rows.
+    for (int id : {22001, 22201, 22202, 22203, 31001, 31002, 31003, 31004, 22101, 22102, 22103, 22104, 22105, 22106,
+                   22111, 22112, 22113, 22114, 22115, 22116})
+      ids.insert(id);
     for (const auto& [category, name] : PowerUpCategoryNames) ids.insert(35000 + static_cast<int>(category));
     for (int tab = 0; tab < MainMenuTabCount; ++tab) ids.insert(MainSceneTexts::TabTitleFirstId + tab);
     ids.insert(MainSceneTexts::MenuButtonId);

@@ -1,0 +1,302 @@
+// The main scene's hero: the hero on the field with his sprite, Mibo's looks and the trigger a boss's attack
+// touches, his launch data, the hero's rows in the menu's Hero tab with the ×1/×10/×100 selector, and the slots
+// of the driver, the enemies and the story player that ask after him.
+
+#include <array>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/MainScene.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/hero/HeroClips.h"
+#include "battle/hero/Mibo.h"
+#include "battle/hero/Player.h"
+#include "battle/hero/ShotButton.h"
+#include "battle/stage/StageManager.h"
+#include "growth/upgrade/UpCountToggleGroup.h"
+#include "growth/upgrade/Upgrade.h"
+#include "growth/upgrade/UpgradeNodeCreator.h"
+#include "growth/upgrade/UpgradeNodeView.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "platform/ui/UiToggle.h"
+#include "presentation/cutin/CutInHooks.h"
+#include "presentation/localization/LanguageManager.h"
+#include "presentation/menu/MenuManager.h"
+
+namespace qv {
+
+using namespace qv::platform;
+
+namespace {
+
+// ---- The hero on the field, in world units ----
+constexpr Vector3 kHeroPosition{-2.3f, -0.75f, 0};
+constexpr float kHeroRadius = 0.55f;
+// Thrown shots leave from the hero's raised hand at this speed (reaching about 10 units on the flat).
+constexpr Vector3 kThrowPivot{0.35f, 0.45f, 0};
+constexpr float kThrowSpeed = 10;
+constexpr float kThrowLifeTime = 3;
+constexpr Vector3 kMachineGunPivot{0.5f, 0.2f, 0};
+constexpr Vector3 kSpeedUpPivot{-0.9f, 0.1f, 0};
+constexpr float kReinforceSeconds = 0.6f, kHitSeconds = 0.4f;
+
+// ---- The Hero tab, in canvas units ----
+constexpr float kSelectorHeight = 56;
+constexpr float kToggleWidth = 112;
+constexpr int kToggleTextSize = 24;
+constexpr Color kToggleOff{0.96f, 0.97f, 1, 1};
+constexpr Color kToggleOn{1, 0.85f, 0.24f, 1};
+constexpr Color kInk{0.23f, 0.18f, 0.29f, 1};
+
+// The shot button, by layout: its corner's anchor and its place from there.
+constexpr Vector2 kShotButtonSize{160, 80};
+constexpr float kShotIconSize = 60;
+// Bottom right, clear of the skill buttons (bottom left) and the landscape menu button (the corner itself).
+constexpr std::array<Vector2, 2> kShotButtonAnchor{{{1, 0}, {1, 0}}};
+constexpr std::array<Vector2, 2> kShotButtonPosition{{{-100, 170}, {-100, 290}}};
+constexpr const char* kShotButtonIcon = "Bullets/MiboBullet";
+constexpr const char* kShotButtonBack = "UI/Buttons/ButtonOrange";
+
+constexpr const char* kHeroIcon = "UI/TabIcons/Hero";
+
+RectTransform* Rect(const std::string& name, Transform& parent) {
+  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+}
+
+// The ×1 / ×10 / ×100 toggles across the top of a layout's Hero tab.
+std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
+  auto* strip = Rect("UpCount", tab.transform());
+  strip->Place({0, 1}, {1, 1}, {0, 0}, {0, kSelectorHeight}, {0.5f, 1});
+  std::vector<Ref<Toggle>> toggles;
+  // Tapping the choice in force keeps it.
+  auto* group = strip->gameObject().AddComponent<ToggleGroup>();
+  group->SetAllowSwitchOff(false);
+  const char* labels[] = {"×1", "×10", "×100"};
+  for (int i = 0; i < 3; ++i) {
+    auto* rect = Rect(std::string("Toggle") + labels[i], strip->transform());
+    rect->Place({1, 0.5f}, {1, 0.5f}, {-(2 - i) * (kToggleWidth + 8) - kToggleWidth / 2 - 8, 0},
+                {kToggleWidth, kSelectorHeight - 12});
+    auto* back = rect->gameObject().AddComponent<Image>();
+    back->SetColor(kToggleOff);
+    auto* check = Rect("Checkmark", rect->transform());
+    check->Stretch();
+    auto* mark = check->gameObject().AddComponent<Image>();
+    mark->SetColor(kToggleOn);
+    mark->SetRaycastTarget(false);
+    auto* label = Rect("Label", rect->transform());
+    label->Stretch();
+    auto* text = label->gameObject().AddComponent<Text>();
+    if (LanguageManager::ExistsInstance()) text->SetFont(LanguageManager::Instance()->Font());
+    text->SetText(labels[i]);
+    text->SetFontSize(kToggleTextSize);
+    text->SetColor(kInk);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    auto* toggle = rect->gameObject().AddComponent<Toggle>();
+    toggle->SetTargetGraphic(back);
+    toggle->SetGraphic(mark);
+    toggle->SetToggleTransition(Toggle::ToggleTransition::None);
+    toggle->SetIsOnWithoutNotify(i == 0);
+    toggle->SetGroup(group);
+    toggles.push_back(toggle);
+  }
+  return toggles;
+}
+
+Player* BuildField(MainScreen& screen) {
+  HeroClips::RegisterLookTemplates();
+  auto* root = GameObject::Create("Player");
+  root->transform().SetLocalPosition(kHeroPosition);
+  auto* body = root->AddComponent<Rigidbody2D>();
+  body->SetBodyType(RigidbodyType2D::Kinematic);
+  auto* trigger = root->AddComponent<CircleCollider2D>();
+  trigger->SetRadius(kHeroRadius);
+  trigger->SetTrigger(true);
+  auto* heroAnimator = root->AddComponent<Animator>(HeroClips::HeroController());
+
+  auto* sprite = GameObject::Create("Sprite", &root->transform());
+  auto* spriteAnimator = sprite->AddComponent<Animator>(HeroClips::SpriteController());
+  auto* miboObject = GameObject::Create("Mibo", &sprite->transform());
+  auto* mibo = miboObject->AddComponent<Mibo>();
+
+  GameObject* flash = HeroClips::HeldEffect(root->transform(), "Effects/MuzzleFlash", kMachineGunPivot,
+                                            HeroClips::EffectFrontOrder);
+  GameObject* speedUp =
+      HeroClips::HeldEffect(root->transform(), "Effects/SpeedUpEffect", kSpeedUpPivot, HeroClips::EffectBehindOrder);
+  GameObject* powerUp =
+      HeroClips::HeldEffect(root->transform(), "Effects/SkillPowerUpEffect", {}, HeroClips::EffectBehindOrder);
+  GameObject* pointUp =
+      HeroClips::HeldEffect(root->transform(), "Effects/SkillPointUpEffect", {}, HeroClips::EffectBehindOrder);
+
+  auto* player = root->AddComponent<Player>();
+  player->animator = heroAnimator;
+  player->spriteAnimator = spriteAnimator;
+  player->mibo = mibo;
+  player->mainCamera = screen.camera;
+  player->bulletInitializeInfoNormal.instantiatePivot = kThrowPivot;
+  player->bulletInitializeInfoNormal.velocity = {kThrowSpeed, 0};
+  player->bulletInitializeInfoNormal.lifeTime = kThrowLifeTime;
+  player->bulletInitializeInfoMachineGun.instantiatePivot = kMachineGunPivot;
+  player->bulletInitializeInfoMachineGun.velocity = {14, 0};
+  player->bulletInitializeInfoMachineGun.randomAngle = 6;
+  player->bulletInitializeInfoLaser.velocity = {0, 0};
+  player->bulletInitializeInfoLaser.lifeTime = 1.5f;
+  player->bulletInitializeInfoCutter.velocity = {8, 0};
+  player->bulletInitializeInfoCutter.lifeTime = 4;
+  player->skillEffectMussleFlashArray = {flash};
+  player->speedUpEffectArray = {speedUp};
+  player->skillEffectPowerUp = powerUp;
+  player->skillEffectPointUp = pointUp;
+  player->reinforceEffectTemplate = HeroClips::EffectTemplate("Effects/ReinforceEffect", kReinforceSeconds);
+  player->bossAttackHitEffectTemplate = HeroClips::EffectTemplate("Effects/BossAttackHitEffect", kHitSeconds);
+
+  Ref<Player> ref(player);
+  spriteAnimator->AddEventHandler(player, std::string(HeroClips::EndDefeatEvent), [ref](const AnimationEvent&) {
+    if (ref) ref->OnEndDefeat();
+  });
+  spriteAnimator->AddEventHandler(player, std::string(HeroClips::EndRestartEvent), [ref](const AnimationEvent&) {
+    if (ref) ref->OnEndRestart();
+  });
+  return player;
+}
+
+// A round button in a corner of each layout's field that throws while held.
+void BuildShotButtons(MainScreen& screen, Player& player) {
+  for (std::size_t layout : {0u, 1u}) {
+    if (!screen.canvases[layout]) continue;
+    auto* rect = Rect("ShotButton", screen.canvases[layout]->transform());
+    rect->Place(kShotButtonAnchor[layout], kShotButtonAnchor[layout], kShotButtonPosition[layout],
+                kShotButtonSize);
+    auto* back = rect->gameObject().AddComponent<Image>();
+    back->SetSprite(Sprite::FindOrPlaceholder(kShotButtonBack));
+    back->SetPreserveAspect(true);
+    auto* icon = Rect("Icon", rect->transform());
+    icon->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kShotIconSize, kShotIconSize});
+    auto* image = icon->gameObject().AddComponent<Image>();
+    image->SetSprite(Sprite::FindOrPlaceholder(kShotButtonIcon));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    rect->gameObject().AddComponent<ShotButton>()->player = &player;
+  }
+}
+
+void BuildRows(MainScreen& screen, Player& player) {
+  // The hero's row lives under the creator's first child.
+  auto* creatorObject = GameObject::Create("HeroUpgradeRows");
+  creatorObject->SetActive(false);
+  auto* rows = GameObject::Create("Rows", &creatorObject->transform());
+  auto* heroRow = GameObject::Create("UpgradeMibo", &rows->transform())->AddComponent<UpgradeMibo>();
+  heroRow->SetIcon(Sprite::Find(kHeroIcon));
+  player.upgradeMibo = heroRow;
+  // The skill rows are the skills tab's (MainSceneSkills.cpp), handed to the hero when the parts are wired.
+  auto* creator = creatorObject->AddComponent<UpgradeNodeCreator>();
+  UpgradeNodeView::BuildTemplates(*creator);
+  auto* group = creatorObject->AddComponent<UpCountToggleGroup>();
+  for (int layout : {0, 1}) {
+    RectTransform* tab = screen.tabContent[static_cast<std::size_t>(layout)][static_cast<std::size_t>(MainMenuTab::Hero)];
+    if (!tab) continue;
+    auto toggles = BuildSelector(*tab);
+    (layout == 0 ? group->toggleArrayLandscape : group->toggleArrayPortrait) = toggles;
+    auto* listArea = Rect("HeroList", tab->transform());
+    listArea->Stretch();
+    listArea->SetOffsetMax({0, -kSelectorHeight});
+    RectTransform* list = UpgradeNodeView::BuildList(*listArea);
+    (layout == 0 ? creator->upgradeContentLandscapeArray : creator->upgradeContentPortraitArray) = {&list->transform()};
+  }
+  player.upCountToggleGroup = group;
+  if (screen.menu) {
+    std::weak_ptr<TutorialGuide> guide = screen.menu->tutorial;
+    player.links.tutorialType = [guide] {
+      auto g = guide.lock();
+      return g ? g->Type() : TutorialType::None;
+    };
+    player.links.showGuid = [guide](TutorialType type, bool immediate) {
+      if (auto g = guide.lock()) g->ShowGuid(type, immediate);
+    };
+  }
+  creatorObject->SetActive(true);
+}
+
+// The driver's statistics slots, looked up when called (the goals fill them later).
+void LinkGoals(Player& player) {
+  player.links.addStatistics = [](StatisticsCategory category, const InfiniteFloat& value) {
+    if (!GameManager::ExistsInstance()) return;
+    if (auto& add = GameManager::Instance()->links.addStatistics) add(category, value);
+  };
+  player.links.replaceMaxStatistics = [](StatisticsCategory category, const InfiniteFloat& value) {
+    if (!GameManager::ExistsInstance()) return;
+    if (auto& replace = GameManager::Instance()->links.replaceMaxStatistics) replace(category, value);
+  };
+}
+
+void LinkDriver(MainScreen& screen, Player& player) {
+  Ref<Player> ref(&player);
+  if (screen.gameManager) {
+    MainSceneLinks& links = screen.gameManager->links;
+    links.isPlayerReady = [ref] { return ref && ref->IsInitialized(); };
+    links.isPlayerDead = [ref] { return ref && ref->IsDead(); };
+    links.playerSpeedUp = [ref](bool fast) {
+      if (ref) ref->SpeedUp(fast);
+    };
+    links.playerSpeedDown = [ref] {
+      if (ref) ref->SpeedDown();
+    };
+    links.setPlayerSleepable = [ref](bool sleepable) {
+      if (ref) ref->SetIsSleepable(sleepable);
+    };
+    links.playerBegin = [ref] {
+      if (ref) ref->Begin();
+    };
+    links.playerReincarnation = [ref] {
+      if (ref) ref->Reincarnation();
+    };
+    links.heroRowLevels = [ref] {
+      std::vector<int> levels;
+      if (!ref) return levels;
+      for (UpgradeParent* row : ref->Rows()) {
+        if (!row) return std::vector<int>{};
+        levels.push_back(row->Level());
+      }
+      return levels;
+    };
+  }
+  if (EnemyManager::ExistsInstance()) {
+    EnemyLinks& links = EnemyManager::Instance()->links;
+    links.isHeroDead = [ref] { return ref && ref->IsDead(); };
+    links.heroDeadPrev = [ref] {
+      if (ref) ref->DeadPrev();
+    };
+    links.heroRestartSkill = [ref] {
+      if (ref) ref->RestartSkill();
+    };
+    links.heroGlad = [ref] {
+      if (ref) ref->AnimationGlad();
+    };
+  }
+  if (screen.stage)
+    player.links.isBoss = [stage = Ref<StageManager>(screen.stage)] { return stage && stage->IsBoss(); };
+  CutInHooks& hooks = CutInHooks::Get();
+  hooks.heroSpriteAnimator = [ref]() -> Animator* { return ref ? ref->SpriteAnimator() : nullptr; };
+  hooks.miboAnimator = [ref]() -> Animator* { return ref && ref->mibo ? ref->mibo->Animator() : nullptr; };
+}
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
+void BuildHero(MainScreen& screen) {
+  Player* player = BuildField(screen);
+  BuildShotButtons(screen, *player);
+  BuildRows(screen, *player);
+  LinkGoals(*player);
+  LinkDriver(screen, *player);
+  screen.player = player;
+}
+
+}  // namespace MainSceneBuilder
+
+}  // namespace qv
