@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,8 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "core/device/NativeUtils.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/VorelStorageManager.h"
+#include "core/types/StatisticsCategory.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/Log.h"
 #include "platform/math/Random.h"
@@ -72,23 +75,50 @@ int ExitCode(const DisplayLoop::Result& result) { return result.signal ? 128 + r
 struct Summary {
   long long frames = 0;
   double gameSeconds = 0;
+  double wallSeconds = 0;
   int stage = 1;
-  std::string points = "0";
+  int clearedStage = 0;
+  long long bossesBeaten = 0;
   long long kills = 0;
+  std::string points = "0";
+  int companions = 0;
   int saves = 0;
+  std::string saveFile;
 };
+
+long long StatisticOf(const GameData& data, StatisticsCategory category) {
+  const auto* value = data.statisticsDictionary.Find(static_cast<int>(category));
+  return value ? static_cast<long long>(value->ToFloat()) : 0;
+}
+
+// What the run reached, read from the save record as the game holds it at the end.
+void ReadProgress(Summary& s) {
+  if (!GameDataManager::IsLoaded()) return;
+  const GameData& data = GameDataManager::GameData();
+  s.stage = data.stageCount;
+  s.clearedStage = data.clearedStageCount;
+  s.kills = StatisticOf(data, StatisticsCategory::DestroyEnemy);
+  s.bossesBeaten = StatisticOf(data, StatisticsCategory::DestroyBoss);
+  s.points = data.point.ToStringInt(1, 3);  // as the point counter shows it
+  s.companions = static_cast<int>(data.companionLevelDictionary.size());
+}
 
 void PrintSummary(std::ostream& out, const Summary& s, int signal) {
   out << fmt::format("Quorvane {} headless run\n", Application::Version());
   if (signal) out << fmt::format("  interrupted by {}: ended early, saved as at a normal end\n", SignalName(signal));
   out << fmt::format("  game time: {:.1f} s over {} frames\n", s.gameSeconds, s.frames);
-  out << fmt::format("  stage: {}\n  points: {}\n  kills: {}\n  saves written: {}\n", s.stage, s.points, s.kills,
-                     s.saves);
+  const double ratio = s.wallSeconds > 0 ? s.gameSeconds / s.wallSeconds : 0;
+  out << fmt::format("  wall time: {:.1f} s ({:.1f}x real time)\n", s.wallSeconds, ratio);
+  out << fmt::format("  stage: {} (cleared up to {})\n  bosses beaten: {}\n  kills: {}\n  points: {}\n", s.stage,
+                     s.clearedStage, s.bossesBeaten, s.kills, s.points);
+  out << fmt::format("  companions joined: {}\n  saves written: {}\n  save file: {}\n", s.companions, s.saves,
+                     s.saveFile);
 }
 
 int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
   const int savesBefore = GameDataManager::SavesWritten();
+  const auto wallStart = std::chrono::steady_clock::now();
   Launch();
   if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;
@@ -100,8 +130,10 @@ int RunHeadless(const Options& options, std::ostream& out) {
   Summary summary;
   summary.frames = result.frames;
   summary.gameSeconds = result.gameSeconds;
+  summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   summary.saves = GameDataManager::SavesWritten() - savesBefore;
-  if (GameDataManager::IsLoaded()) summary.stage = GameDataManager::GameData().stageCount;
+  summary.saveFile = VorelStorageManager::ToPath(VorelStorageFilename::Main_Data);
+  ReadProgress(summary);
   PrintSummary(out, summary, result.signal);
   return ExitCode(result);
 }

@@ -1,6 +1,7 @@
 // The last step of the main scene's builder: the battle's parts reach each other through their seams, and each
 // seam is filled here, once every part exists. Each part's own builder fills only the slots it owns itself.
 
+#include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/bonus/BonusPresentManager.h"
@@ -17,6 +18,8 @@
 #include "battle/specialitem/SpecialItemManager.h"
 #include "battle/stage/StageManager.h"
 #include "growth/upgrade/Upgrade.h"
+#include "core/save/GameDataManager.h"
+#include "core/types/StatisticsCategory.h"
 #include "platform/scene/Ref.h"
 
 namespace qv {
@@ -223,9 +226,41 @@ void WireBombs(MainScreen& screen) {
     if (links) links->addBomb = addBomb;
 }
 
+// Until the statistics screen keeps its own books, the battle's counts go straight into the save record's
+// statistics (kills, bosses, cleared stages, damage, the best values), so they are kept and can be shown.
+void AddToRecord(StatisticsCategory category, const InfiniteFloat& value) {
+  auto& statistics = GameDataManager::GameData().statisticsDictionary;
+  statistics[static_cast<int>(category)] = statistics[static_cast<int>(category)] + value;
+}
+
+void RaiseInRecord(StatisticsCategory category, const InfiniteFloat& value) {
+  auto& statistics = GameDataManager::GameData().statisticsDictionary;
+  InfiniteFloat& kept = statistics[static_cast<int>(category)];
+  if (kept < value) kept = value;
+}
+
+void WireStatistics(MainScreen& screen) {
+  if (GameManager* driver = screen.gameManager) {
+    if (!driver->links.addStatistics) driver->links.addStatistics = AddToRecord;
+    if (!driver->links.replaceMaxStatistics) driver->links.replaceMaxStatistics = RaiseInRecord;
+  }
+  if (StageManager* stage = screen.stage) {
+    auto byName = [](const char* name) { return EnumFromName(std::string_view(name), StatisticsCategoryNames); };
+    if (!stage->links.addStatistic)
+      stage->links.addStatistic = [byName](const char* name, int amount) {
+        if (auto category = byName(name)) AddToRecord(*category, InfiniteFloat(static_cast<float>(amount), 0));
+      };
+    if (!stage->links.raiseStatistic)
+      stage->links.raiseStatistic = [byName](const char* name, int atLeast) {
+        if (auto category = byName(name)) RaiseInRecord(*category, InfiniteFloat(static_cast<float>(atLeast), 0));
+      };
+  }
+}
+
 }  // namespace
 
 void WireParts(MainScreen& screen) {
+  WireStatistics(screen);
   WireBonus(screen);
   WireSkillsAndItems(screen);
   WireDamageStatus(screen);

@@ -1,11 +1,18 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include <array>
 #include <set>
 
 #include "app/autoplay/ScreenTargets.h"
+#include "battle/bonus/ComebackBonusManager.h"
+#include "battle/bonus/RegularlyBonusManager.h"
 #include "battle/camera/MainCameraManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/enemy/EnemyParent.h"
+#include "battle/skill/Skill.h"
+#include "growth/upgrade/UpgradeNode.h"
+#include "growth/upgrade/UpgradeParent.h"
+#include "presentation/menu/MenuManager.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Ui.h"
 #include "platform/render/Screen.h"
@@ -52,6 +59,7 @@ std::vector<std::string> AutoPlayer::DialogAnswers(const std::string& sceneName)
 
 void AutoPlayer::Update() {
   if (holdAt_) heldFor_ += Time::unscaledDeltaTime();
+  untilShopping_ -= Time::unscaledDeltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
   untilThink_ = ThinkSeconds;
@@ -89,7 +97,20 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   return false;
 }
 
-bool AutoPlayer::PlayBattle(Scene) {
+bool AutoPlayer::PressIfTappable(Button* button) {
+  if (!button || !IsTappable(*button)) return false;
+  const auto* rect = button->gameObject().GetComponent<RectTransform>();
+  const auto center = rect ? ScreenCenter(*rect) : std::nullopt;
+  if (!center) return false;
+  Tap(*center);
+  return true;
+}
+
+bool AutoPlayer::PlayBattle(Scene scene) {
+  if (CollectBonus(scene) || UseSkill() || Shop()) {
+    ReleaseHold();
+    return true;
+  }
   // The field: hold a finger on the enemy in reach; a held finger fires on its own. Now and then the finger
   // lifts and taps, as a player does.
   auto* enemies = EnemyManager::ExistsInstance() ? EnemyManager::Instance() : nullptr;
@@ -108,6 +129,79 @@ bool AutoPlayer::PlayBattle(Scene) {
   if (holdAt_ && heldFor_ > 3 + static_cast<float>(random_->NextDouble()) * 2) ReleaseHold();
   Hold(*target);
   return true;
+}
+
+bool AutoPlayer::CollectBonus(Scene) {
+  if (ComebackBonusManager::ExistsInstance())
+    for (const auto& button : ComebackBonusManager::Instance()->comebackBonusButtonArray)
+      if (PressIfTappable(button.Get())) return true;
+  // The regular-bonus visitor walks on the field: a tap on him collects.
+  auto* cameras = MainCameraManager::ExistsInstance() ? MainCameraManager::Instance() : nullptr;
+  auto* regular = RegularlyBonusManager::ExistsInstance() ? RegularlyBonusManager::Instance() : nullptr;
+  if (!cameras || !cameras->Camera() || !regular || !regular->IsCharacterShown() || !regular->bonusCharacterAnimator)
+    return false;
+  const auto at = WorldToScreen(*cameras->Camera(), regular->bonusCharacterAnimator->transform().position());
+  if (!at || IsScreenPointOverUi(*at)) return false;
+  Tap(*at);
+  return true;
+}
+
+bool AutoPlayer::UseSkill() {
+  for (Skill* skill : FindObjectsOfType<Skill>()) {
+    if (!skill->IsInitialized() || !skill->IsInteractable() || skill->IsCooldowning() || skill->IsUsingBuff())
+      continue;
+    for (const auto& button : skill->buttonArray)
+      if (PressIfTappable(button.Get())) return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::Shop() {
+  auto* menu = MenuManager::ExistsInstance() ? MenuManager::Instance() : nullptr;
+  if (!menu) return false;
+  // The tabs with rows to buy: the hero, the skills, the companions.
+  static constexpr std::array<int, 3> kShopTabs{0, 1, 3};
+  const bool portrait = Screen::Height() > Screen::Width();
+  auto tabButton = [&](int tab) -> Button* {
+    const auto& tabs = portrait ? menu->portraitTabButtonArray : menu->landscapeTabButtonArray;
+    return tab >= 0 && static_cast<std::size_t>(tab) < tabs.size() ? tabs[static_cast<std::size_t>(tab)].Get()
+                                                                    : nullptr;
+  };
+  if (shoppingTab_ < 0) {
+    if (untilShopping_ > 0) return false;
+    shoppingTab_ = kShopTabs[nextShopTab_++ % kShopTabs.size()];
+    buysThisRound_ = 0;
+  }
+  const bool open = menu->IsOpen() && menu->OpenIndex() == shoppingTab_;
+  if (!open) {
+    if (!portrait && !menu->IsOpen()) return PressIfTappable(menu->landscapeMenuButton.Get());
+    if (PressIfTappable(tabButton(shoppingTab_))) return true;
+    shoppingTab_ = -1;  // the tab cannot be reached now: shop another time
+    untilShopping_ = ShopEverySeconds;
+    return false;
+  }
+  // The cheapest row the points pay for, among the rows shown.
+  Button* cheapest = nullptr;
+  InfiniteFloat lowest;
+  if (buysThisRound_ < BuysPerRound)
+    for (UpgradeParent* row : FindObjectsOfType<UpgradeParent>()) {
+      if (!row->IsUpgradable()) continue;
+      for (const auto& node : row->UpgradeNodeArray()) {
+        Button* buy = node ? node->UpgradeButton() : nullptr;
+        if (!buy || !IsTappable(*buy)) continue;
+        const InfiniteFloat price = row->Price();
+        if (!cheapest || price < lowest) cheapest = buy, lowest = price;
+      }
+    }
+  if (cheapest && PressIfTappable(cheapest)) {
+    ++buysThisRound_;
+    return true;
+  }
+  // Nothing more to buy here: close the menu again and go back to the battle.
+  shoppingTab_ = -1;
+  untilShopping_ = ShopEverySeconds;
+  if (portrait) return PressIfTappable(tabButton(menu->OpenIndex()));
+  return PressIfTappable(FindTappable(menu->gameObject().scene(), "CloseButton"));
 }
 
 void AutoPlayer::Tap(Vector2 screen) {

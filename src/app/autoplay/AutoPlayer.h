@@ -18,12 +18,19 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
+namespace qv::platform {
+class Button;
+}
+
 namespace qv::autoplay {
 
 class AutoPlayer : public platform::Component {
  public:
   // Seconds of unscaled time between two looks at the screen.
   static constexpr float ThinkSeconds = 0.2f;
+  // Seconds between two shopping rounds, and the most rows bought in one.
+  static constexpr float ShopEverySeconds = 6;
+  static constexpr int BuysPerRound = 4;
   // The finger that holds down on the field for automatic fire; taps use another.
   static constexpr int HoldFinger = 1;
   static constexpr int TapFinger = 0;
@@ -44,6 +51,11 @@ class AutoPlayer : public platform::Component {
   bool Think();
   bool AnswerDialog(platform::Scene scene);
   bool PlayBattle(platform::Scene scene);
+  // The battle's moves besides shooting, in order: collect a bonus, use a ready skill, shop.
+  bool CollectBonus(platform::Scene scene);
+  bool UseSkill();
+  bool Shop();
+  bool PressIfTappable(platform::Button* button);
   void Tap(platform::Vector2 screen);
   void Hold(platform::Vector2 screen);
   void ReleaseHold();
@@ -53,6 +65,11 @@ class AutoPlayer : public platform::Component {
   std::optional<platform::Vector2> holdAt_;
   int taps_ = 0;
   float heldFor_ = 0;
+  // Shopping: the menu tab being shopped in (-1: none) and the time until the next round.
+  int shoppingTab_ = -1;
+  std::size_t nextShopTab_ = 0;
+  float untilShopping_ = 0;
+  int buysThisRound_ = 0;
 };
 
 }  // namespace qv::autoplay

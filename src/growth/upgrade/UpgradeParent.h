@@ -74,6 +74,8 @@ class UpgradeParent : public platform::Component {
   int ID() const { return id; }
   int Level() const { return level; }
   int UpCount() const { return upCount; }
+  // The price of the next tap (its up-count of levels from the current level).
+  InfiniteFloat Price() const { return getCostFunc ? getCostFunc(level, upCount) : InfiniteFloat(); }
   int LevelLimit() const { return levelLimit; }
   bool IsUpgradable() const { return isUpgradable; }
   void SetStatusType(StatusType type) { statusType = type; }
