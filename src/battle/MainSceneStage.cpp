@@ -61,7 +61,8 @@ const std::array<const char*, 2> kRevengeVoices{"Sounds/Voice/1_120_voice", "Sou
 // Heights of the top band and of the telop band below it (the enemy HUD starts under both).
 constexpr std::array<float, 2> kHudTop{96 + 48 + 8, 112 + 56 + 8};
 // The lower edge of the playfield's controls: clear of the landscape menu button and of the portrait tab row.
-constexpr std::array<float, 2> kControlsBottom{112, 130};
+// Above the skill buttons and their damage-per-second lines (bottom left), clear of the shot button (bottom right).
+constexpr std::array<float, 2> kControlsBottom{170, 300};
 constexpr Vector2 kRevengeSize{210, 76}, kRebirthSize{170, 64}, kRetreatSize{132, 44};
 constexpr Vector2 kBannerSize{600, 120};
 constexpr float kHintWidth = 420;
@@ -280,11 +281,11 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   RectTransform& area = *screen.backUI[l];
   const float bottom = kControlsBottom[l];
   Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0},
-                                  {kRevengeSize.x / 2 + 20, bottom + kRevengeSize.y / 2}, kRevengeSize, kRevenge,
+                                  {0, bottom + kRevengeSize.y / 2}, kRevengeSize, kRevenge,
                                   Word(kRevengeId));
   stage.revengeButtonArray.emplace_back(revenge);
   auto* hint = Node("RevengeGuide", area.transform());
-  hint->Place({0.5f, 0}, {0.5f, 0}, {kRevengeSize.x / 2 + 20, bottom + kRevengeSize.y + 34}, {kHintWidth, 44});
+  hint->Place({0.5f, 0}, {0.5f, 0}, {0, bottom + kRevengeSize.y + 34}, {kHintWidth, 44});
   hint->gameObject().AddComponent<Image>()->SetColor(kHint);
   auto* hintRect = Node("Text", hint->transform());
   hintRect->Stretch();

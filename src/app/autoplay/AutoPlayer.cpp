@@ -10,6 +10,7 @@
 #include "battle/enemy/EnemyManager.h"
 #include "battle/enemy/EnemyParent.h"
 #include "battle/skill/Skill.h"
+#include "battle/stage/StageManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "presentation/menu/MenuManager.h"
@@ -34,6 +35,11 @@ const std::set<std::string, std::less<>> kAccepted = {
     "DailyBonusDialog",             "PresentDialog",                   "PresentCostumeDialog",
     "TimeValidateDialog",           "NewArea",
 };
+
+// Buttons a player who wants to go on playing leaves alone: quitting, starting over, leaving the game.
+const std::set<std::string, std::less<>> kNeverPressed = {"QuitButton",  "StartOverButton", "MailButton",
+                                                          "ShareButton", "TitleButton",     "InheritanceButton",
+                                                          "UpdateButton"};
 
 // Full screens that move on by themselves.
 const std::set<std::string, std::less<>> kWaiting = {"TransitionManager", "AssetBundleDownload"};
@@ -60,6 +66,7 @@ std::vector<std::string> AutoPlayer::DialogAnswers(const std::string& sceneName)
 void AutoPlayer::Update() {
   if (holdAt_) heldFor_ += Time::unscaledDeltaTime();
   untilShopping_ -= Time::unscaledDeltaTime();
+  untilRevenge_ -= Time::unscaledDeltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
   untilThink_ = ThinkSeconds;
@@ -90,10 +97,16 @@ bool AutoPlayer::Think() {
 
 bool AutoPlayer::AnswerDialog(Scene scene) {
   for (const std::string& answer : DialogAnswers(scene.name()))
-    if (Button* button = FindTappable(scene, answer)) {
-      Tap(*ScreenCenter(*button->gameObject().GetComponent<RectTransform>()));
-      return true;
-    }
+    if (PressIfTappable(FindTappable(scene, answer))) return true;
+  // A dialog with none of the usual answers: after a while any button that leaves it harmlessly.
+  if (scene.handle() != stuckScene_) {
+    stuckScene_ = scene.handle();
+    stuckFor_ = 0;
+  }
+  stuckFor_ += ThinkSeconds;
+  if (stuckFor_ < StuckSeconds) return false;
+  for (Button* button : TappableButtons(scene))
+    if (!kNeverPressed.contains(button->gameObject().name()) && PressIfTappable(button)) return true;
   return false;
 }
 
@@ -107,7 +120,7 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 }
 
 bool AutoPlayer::PlayBattle(Scene scene) {
-  if (CollectBonus(scene) || UseSkill() || Shop()) {
+  if (CollectBonus(scene) || UseSkill() || Shop() || Revenge()) {
     ReleaseHold();
     return true;
   }
@@ -144,6 +157,17 @@ bool AutoPlayer::CollectBonus(Scene) {
   if (!at || IsScreenPointOverUi(*at)) return false;
   Tap(*at);
   return true;
+}
+
+bool AutoPlayer::Revenge() {
+  // Beaten by a boss: after a while of growing stronger on the stage, challenge it again.
+  if (untilRevenge_ > 0 || !StageManager::ExistsInstance()) return false;
+  for (const auto& button : StageManager::Instance()->revengeButtonArray)
+    if (PressIfTappable(button.Get())) {
+      untilRevenge_ = RevengeEverySeconds;
+      return true;
+    }
+  return false;
 }
 
 bool AutoPlayer::UseSkill() {

@@ -31,6 +31,10 @@ class AutoPlayer : public platform::Component {
   // Seconds between two shopping rounds, and the most rows bought in one.
   static constexpr float ShopEverySeconds = 6;
   static constexpr int BuysPerRound = 4;
+  // Seconds of growing stronger between two challenges of a boss that won.
+  static constexpr float RevengeEverySeconds = 45;
+  // Seconds a dialog without the usual answers waits before another harmless button is pressed.
+  static constexpr float StuckSeconds = 5;
   // The finger that holds down on the field for automatic fire; taps use another.
   static constexpr int HoldFinger = 1;
   static constexpr int TapFinger = 0;
@@ -55,6 +59,7 @@ class AutoPlayer : public platform::Component {
   bool CollectBonus(platform::Scene scene);
   bool UseSkill();
   bool Shop();
+  bool Revenge();
   bool PressIfTappable(platform::Button* button);
   void Tap(platform::Vector2 screen);
   void Hold(platform::Vector2 screen);
@@ -70,6 +75,10 @@ class AutoPlayer : public platform::Component {
   std::size_t nextShopTab_ = 0;
   float untilShopping_ = 0;
   int buysThisRound_ = 0;
+  float untilRevenge_ = RevengeEverySeconds;
+  // A dialog that none of the usual answers closes: how long it has been on top.
+  int stuckScene_ = 0;
+  float stuckFor_ = 0;
 };
 
 }  // namespace qv::autoplay

@@ -90,6 +90,8 @@ std::shared_ptr<AnimatorController> RootController(Kind kind, bool companion) {
 std::shared_ptr<AnimatorController> BodyController(bool deathEvents) {
   auto controller = std::make_shared<AnimatorController>("EnemyBody");
   controller->AddTrigger("Hit").AddTrigger("HitBottom").AddTrigger("HitCritical").AddTrigger("Dead");
+  // A boss marks every animator below it as cleared or not; the body keeps the mark for its looks.
+  controller->AddBool("IsCleared");
   auto& layer = controller->AddLayer("Base Layer");
   AnimationClip idle("Idle", 1, true);
   AnimationClip hit("Hit", HitSeconds);

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The game played by its autoplay from an empty data folder, end to end through the real program:
+#   1. twenty game minutes clear several stages and at least one boss, saving every minute;
+#   2. a second run on the same folder continues from the saved stage;
+#   3. a run killed with SIGKILL mid-way continues from its last periodic save.
+# Usage: autoplay.sh path/to/quorvane
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+field() {  # field NAME FILE: the first number after "NAME: " in a summary
+  sed -n "s/^  $1: \([0-9]*\).*/\1/p" "$2" | head -n1
+}
+fail() {
+  echo "e2e: $*" >&2
+  for f in "$work"/*.out; do echo "--- $f" >&2; grep -v '^\[' "$f" >&2 || true; done
+  exit 1
+}
+
+# 1. Twenty game minutes from nothing.
+"$game" --headless --autoplay --seed 7 --seconds 1200 --data-dir "$work/a" >"$work/first.out" 2>&1 || fail "first run failed"
+stage=$(field stage "$work/first.out")
+bosses=$(field "bosses beaten" "$work/first.out")
+saves=$(field "saves written" "$work/first.out")
+[ "${stage:-0}" -ge 5 ] || fail "twenty minutes reached only stage ${stage:-?}"
+[ "${bosses:-0}" -ge 1 ] || fail "no boss beaten in twenty minutes"
+[ "${saves:-0}" -ge 20 ] || fail "only ${saves:-0} saves in twenty minutes (one a minute expected)"
+
+# 2. The next run starts where the first one ended.
+"$game" --headless --autoplay --seed 8 --seconds 30 --data-dir "$work/a" >"$work/second.out" 2>&1 || fail "second run failed"
+grep -q "Story に遷移しました" "$work/second.out" && fail "the second run started a new game"
+again=$(field stage "$work/second.out")
+[ "${again:-0}" -ge "$stage" ] || fail "the second run is at stage ${again:-?}, the first ended at $stage"
+
+# 3. Killed mid-way: the last periodic save holds.
+"$game" --headless --autoplay --seed 9 --seconds 100000 --data-dir "$work/b" >"$work/killed.out" 2>&1 &
+pid=$!
+save="$work/b/Main_Data.vorel"
+seen=0
+last=""
+for _ in $(seq 1 900); do  # until the game has written its save three times (at most 90 s of wall time)
+  sleep 0.1
+  stamp=$(stat -c %y "$save" 2>/dev/null || true)
+  if [ -n "$stamp" ] && [ "$stamp" != "$last" ]; then
+    last=$stamp
+    seen=$((seen + 1))
+  fi
+  [ "$seen" -ge 3 ] && break
+done
+kill -9 "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+[ -f "$save" ] || fail "the killed run left no save"
+"$game" --headless --seconds 2 --data-dir "$work/b" >"$work/after-kill.out" 2>&1 || fail "the run after the kill failed"
+grep -q "Story に遷移しました" "$work/after-kill.out" && fail "after the kill the game started anew"
+grep -q "Main に遷移しました" "$work/after-kill.out" || fail "after the kill the game did not reach the main stage"
+echo "e2e: stage $stage, $bosses bosses, $saves saves; continued at stage $again; the killed run continued"
