@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameManager.h"
+#include "battle/MainSceneScreen.h"
 #include "battle/MainScene.h"
 #include "battle/PointManager.h"
 #include "battle/ReincarnationPointManager.h"
@@ -27,39 +28,13 @@ using namespace qv::platform;
 
 namespace {
 
-class MainSceneSaveTest : public platform::testing::HeadlessScreen {
+class MainSceneSaveTest : public qv::testing::MainSceneScreen {
  protected:
-  void SetUp() override {
-    HeadlessScreen::SetUp();
-    storage.SetUp();
+  void ResetServices() override {
     GameDataManager::Reset();
     GameMoneyWalletManager::Reset();
-    LocalCacheManager::Clear();
     DialogManager::ResetAll();
-    ResolutionAdjustment::ResetLoadedRate();
-    Audio::UseRecordingDevice();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<SoundManager>();
-    persistent->AddComponent<LanguageManager>();
-    persistent->AddComponent<EventSystem>();
-    DontDestroyOnLoad(persistent);
-    GameSceneRegistry::RegisterAll();
   }
-  void TearDown() override {
-    HeadlessScreen::TearDown();
-    LanguageManager::SetRunLanguage(std::nullopt);
-    DialogManager::ResetAll();
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
-    storage.TearDown();
-  }
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
 };
 
 TEST_F(MainSceneSaveTest, AnExistingSaveIsShownOnTheTopBandAndSavedAgainAfterAMinute) {

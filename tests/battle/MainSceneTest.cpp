@@ -5,6 +5,7 @@
 #include <ranges>
 #include <string>
 
+#include "battle/MainSceneScreen.h"
 #include "battle/MainScene.h"
 #include "core/StorageFixture.h"
 #include "core/save/LocalCacheManager.h"
@@ -30,29 +31,11 @@ using qv::platform::testing::Near;
 
 namespace {
 
-class MainSceneTest : public platform::testing::HeadlessScreen {
+class MainSceneTest : public qv::testing::MainSceneScreen {
  protected:
   void SetUp() override {
-    HeadlessScreen::SetUp();
-    storage.SetUp();
-    LocalCacheManager::Clear();
-    ResolutionAdjustment::ResetLoadedRate();
-    Audio::UseRecordingDevice();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<SoundManager>();
-    persistent->AddComponent<LanguageManager>();
-    persistent->AddComponent<EventSystem>();
-    DontDestroyOnLoad(persistent);
-    GameSceneRegistry::RegisterAll();
-    SceneManager::LoadSceneAsync(ToString(GameScenes::Main));
-    Frames(3);
-  }
-  void TearDown() override {
-    HeadlessScreen::TearDown();
-    LanguageManager::SetRunLanguage(std::nullopt);
-    LocalCacheManager::Clear();
-    storage.TearDown();
+    MainSceneScreen::SetUp();
+    LoadMain(3);
   }
   void Turn(int width, int height) {
     Screen::SetResolution(width, height, false);
@@ -68,11 +51,6 @@ class MainSceneTest : public platform::testing::HeadlessScreen {
     return false;
   }
 
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
 };
 
 TEST_F(MainSceneTest, TheFrameHasBothLayoutsAndShowsTheOneOfTheScreensShape) {

@@ -210,13 +210,13 @@ void Player::RowChecks(UpgradeParent* row) {
 
 void Player::InitializeSkills() {
   GameData& data = GameDataManager::GameData();
-  struct RowSpec {
+  struct SkillRowSetup {
     SkillId id;
     int level;
     UpgradeParent::StatusFunc status;
     UpgradeParent::CostFunc cost;
   };
-  const RowSpec specs[] = {
+  const SkillRowSetup rows[] = {
       {PowerUp, data.buffSkillPowerUpLevel, GameLogic::PlayerBuffSkillPowerUp, GameLogic::PlayerBuffSkillPowerUpCost},
       {PointUp, data.buffSkillPointUpLevel, GameLogic::PlayerBuffSkillPointUp, GameLogic::PlayerBuffSkillPointUpCost},
       {MachineGun, data.skillMachineGunLevel, GameLogic::PlayerSkillMachineGun, GameLogic::PlayerSkillMachineGunCost},
@@ -247,16 +247,16 @@ void Player::InitializeSkills() {
     b.initialize(GameLogic::SkillCriticalUpEffectiveTime(), call(&Player::BeginBuffSkillCritical),
                  call(&Player::EndBuffSkillCritical));
 
-  for (const RowSpec& spec : specs) {
-    UpgradeSkill* row = SkillRow(spec.id);
+  for (const SkillRowSetup& setup : rows) {
+    UpgradeSkill* row = SkillRow(setup.id);
     if (!row) continue;
-    row->Initialize(spec.id, spec.level, spec.status, spec.cost,
+    row->Initialize(setup.id, setup.level, setup.status, setup.cost,
                     [self](bool isInitialize, int, int, InfiniteFloat) {
                       if (self) self->OnUpgradeSkill(isInitialize);
                     });
     for (const SkillSlot& slot : SkillSlots())
-      if (slot.id == spec.id) row->SetLevelLock(slot.threshold);
-    if (spec.id == Critical) row->SetLevelLimit(Const::UpgradeCriticalLevelLimit);
+      if (slot.id == setup.id) row->SetLevelLock(slot.threshold);
+    if (setup.id == Critical) row->SetLevelLimit(Const::UpgradeCriticalLevelLimit);
     RowChecks(row);
   }
   auto updateTime = [self](SkillId id, float (*time)()) {

@@ -1,10 +1,11 @@
-// The hero in the scene "Main" on a headless screen: standing ready on the field, his seven rows in the Hero tab
-// of both layouts, and a tap on the field that throws while a tap on the menu does not; with screenshots of the
-// field and of the open Hero tab (kept in the build folder).
+// The hero in the scene "Main" on a headless screen: standing ready on the field, his row in the Hero tab and his
+// skill rows in the Skills tab of both layouts, and a tap on the field that throws while a tap on the menu does not;
+// with screenshots of the field and of the open Hero tab (kept in the build folder).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "battle/MainSceneScreen.h"
 #include "battle/MainScene.h"
 #include "battle/PointManager.h"
 #include "core/save/VorelStorageManager.h"
@@ -31,29 +32,11 @@ using namespace qv::platform;
 
 namespace {
 
-class HeroSceneTest : public platform::testing::HeadlessScreen {
+class HeroSceneTest : public qv::testing::MainSceneScreen {
  protected:
   void SetUp() override {
-    HeadlessScreen::SetUp();
-    storage.SetUp();
-    LocalCacheManager::Clear();
-    ResolutionAdjustment::ResetLoadedRate();
-    Audio::UseRecordingDevice();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<SoundManager>();
-    persistent->AddComponent<LanguageManager>();
-    persistent->AddComponent<EventSystem>();
-    DontDestroyOnLoad(persistent);
-    GameSceneRegistry::RegisterAll();
-    SceneManager::LoadSceneAsync(ToString(GameScenes::Main));
-    Frames(90);
-  }
-  void TearDown() override {
-    HeadlessScreen::TearDown();
-    LanguageManager::SetRunLanguage(std::nullopt);
-    LocalCacheManager::Clear();
-    storage.TearDown();
+    MainSceneScreen::SetUp();
+    LoadMain(90);
   }
   void Shot(const std::string& name) {
     auto folder = std::filesystem::current_path() / "hero_screenshots";
@@ -62,11 +45,6 @@ class HeroSceneTest : public platform::testing::HeadlessScreen {
     display->SaveScreenshot((folder / name).string());
   }
 
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
 };
 
 TEST_F(HeroSceneTest, TheHeroStandsReadyWithHisRowsInTheHeroTab) {
