@@ -14,9 +14,11 @@
 //   OnDestroy      when destroyed (at the end of the frame, or at once for DestroyImmediate)
 // Components are visited in the order they were created within every stage.
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 
@@ -26,6 +28,11 @@ class GameObject;
 class Transform;
 class Collider2D;   // defined by the physics layer
 class Collision2D;  // defined by the physics layer
+
+namespace detail {
+// Which of the per-step callbacks a component type has its own version of: the frame loop visits only those.
+enum FrameCalls : std::uint8_t { kCallsFixedUpdate = 1, kCallsUpdate = 2, kCallsLateUpdate = 4, kCallsAll = 7 };
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -75,6 +82,8 @@ class Component : public Object {
  private:
   friend struct World;
   friend class GameObject;
+  template <class T>
+  friend T* ComponentCast(Component* component);
   using Cloner = Component* (*)(const Component& source, GameObject& target);
 
   GameObject* gameObject_ = nullptr;
@@ -85,7 +94,60 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool isTransform_ = false;
   int routineCount_ = 0;
-  int updateIndex_ = -1;  // place in the frame's update list
+  int updateIndex_ = -1;  // place in the list of every component
+  int callIndex_[3] = {-1, -1, -1};  // places in the fixed-step, frame and late lists
+  std::uint8_t calls_ = detail::kCallsAll;
+  detail::CastTable* castTable_ = nullptr;  // of this component's type, found on its first lookup
 };
+
+namespace detail {
+// The callbacks T has its own version of (declared by T or by a base between it and Component). A callback
+// declared where it cannot be named from here counts as its own.
+template <class T>
+constexpr std::uint8_t FrameCallsOf() {
+  std::uint8_t calls = 0;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) calls |= kCallsFixedUpdate;
+  } else {
+    calls |= kCallsFixedUpdate;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) calls |= kCallsUpdate;
+  } else {
+    calls |= kCallsUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) calls |= kCallsLateUpdate;
+  } else {
+    calls |= kCallsLateUpdate;
+  }
+  return calls;
+}
+}  // namespace detail
+
+template <class T>
+T* ComponentCast(Component* component) {
+  if (!component) return nullptr;
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return component;
+  } else {
+    using Table = detail::CastTable;
+    const int slot = detail::CastSlot<std::remove_cv_t<T>>();
+    if (slot >= Table::kSlots) return dynamic_cast<T*>(component);
+    Table* table = component->castTable_;
+    if (!table) table = component->castTable_ = &detail::CastTableOf(typeid(*component));
+    std::int32_t shift = table->shift[slot].load(std::memory_order_relaxed);
+    if (shift == Table::kUnknown) {
+      T* cast = dynamic_cast<T*>(component);
+      shift = cast ? static_cast<std::int32_t>(reinterpret_cast<const char*>(cast) -
+                                               reinterpret_cast<const char*>(component))
+                   : Table::kNotThisType;
+      table->shift[slot].store(shift, std::memory_order_relaxed);
+      return cast;
+    }
+    if (shift == Table::kNotThisType) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + shift);
+  }
+}
 
 }  // namespace qv::platform

@@ -88,7 +88,7 @@ void GameObject::GetAllComponents(std::vector<Component*>& out) const {
     if (c->IsAlive()) out.push_back(c.get());
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
+void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner, std::uint8_t calls) {
   World& w = TheWorld();
   Component* raw = component.get();
   raw->gameObject_ = this;
@@ -102,6 +102,12 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
   components_.push_back(std::move(component));
   raw->updateIndex_ = static_cast<int>(w.updateList.size());
   w.updateList.push_back(raw);
+  raw->calls_ = calls;
+  for (std::size_t k = 0; k < w.callLists.size(); ++k)
+    if (calls & (1u << k)) {
+      raw->callIndex_[k] = static_cast<int>(w.callLists[k].size());
+      w.callLists[k].push_back(raw);
+    }
   if (w.awakeSuspend > 0)
     w.pendingAwake.push_back(raw);
   else if (activeInHierarchy_)
@@ -248,6 +254,7 @@ void World::RefreshActive(GameObject* root) {
 void World::AwakeAndEnable(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
+    startList.push_back(c);
     c->Awake();
   }
   if (c->IsAlive() && !c->IsDestroying() && c->enabled_ && !c->enableCalled_ && c->gameObject_->activeInHierarchy_) {
@@ -301,11 +308,7 @@ void World::DestroyNow(Object* o) {
     for (GameObject* g : subtree) {
       if (!g->IsAlive()) continue;
       for (auto& c : g->components_) {
-        if (c->updateIndex_ >= 0) {
-          updateList[c->updateIndex_] = nullptr;
-          c->updateIndex_ = -1;
-          updateListHoles = true;
-        }
+        Unlist(c.get());
         World::Life(c.get())->alive = false;
       }
       World::Life(g)->alive = false;
@@ -335,11 +338,7 @@ void World::DestroyNow(Object* o) {
   if (c->awoken_) c->OnDestroy();
   if (!c->IsAlive()) return;
   World::Life(c)->alive = false;
-  if (c->updateIndex_ >= 0) {
-    updateList[c->updateIndex_] = nullptr;
-    c->updateIndex_ = -1;
-    updateListHoles = true;
-  }
+  Unlist(c);
   auto& list = c->gameObject_->components_;
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->get() == c) {
@@ -356,6 +355,20 @@ void World::FlushDestroys() {
   graveyard.clear();
 }
 
+void World::Unlist(Component* c) {
+  if (c->updateIndex_ >= 0) {
+    updateList[c->updateIndex_] = nullptr;
+    c->updateIndex_ = -1;
+    updateListHoles = true;
+  }
+  for (std::size_t k = 0; k < callLists.size(); ++k)
+    if (c->callIndex_[k] >= 0) {
+      callLists[k][c->callIndex_[k]] = nullptr;
+      c->callIndex_[k] = -1;
+    }
+  if (c->awoken_ && !c->started_) std::replace(startList.begin(), startList.end(), c, static_cast<Component*>(nullptr));
+}
+
 void World::CompactUpdateList() {
   std::size_t out = 0;
   for (std::size_t i = 0; i < updateList.size(); ++i)
@@ -364,6 +377,17 @@ void World::CompactUpdateList() {
       updateList[out++] = c;
     }
   updateList.resize(out);
+  for (std::size_t k = 0; k < callLists.size(); ++k) {
+    auto& list = callLists[k];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (Component* c = list[i]) {
+        c->callIndex_[k] = static_cast<int>(kept);
+        list[kept++] = c;
+      }
+    list.resize(kept);
+  }
+  std::erase(startList, nullptr);
   updateListHoles = false;
 }
 

@@ -46,7 +46,7 @@ class GameObject final : public Object {
     static_assert(!std::is_same_v<T, Transform>, "every object has its transform already");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component), &CloneComponent<T>);
+    Attach(std::move(component), &CloneComponent<T>, detail::FrameCallsOf<T>());
     return raw;
   }
 
@@ -55,16 +55,24 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&out](T* t) { out.push_back(t); });
     return out;
+  }
+  // Calls `visit` with each live component of type T in order, without making a list (for lookups done every
+  // frame). Components added or removed by `visit` may or may not be visited.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (c->IsAlive())
+        if (auto* t = ComponentCast<T>(c)) visit(t);
+    }
   }
   // This object, then its descendants depth-first; inactive objects only when asked.
   template <class T>
@@ -110,14 +118,14 @@ class GameObject final : public Object {
   friend class Component;
   explicit GameObject(std::string name);
 
-  void Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
+  void Attach(std::unique_ptr<Component> component, Component::Cloner cloner, std::uint8_t calls);
 
   template <class T>
   static Component* CloneComponent(const Component& source, GameObject& target) {
     if constexpr (std::is_copy_constructible_v<T>) {
       auto copy = std::make_unique<T>(static_cast<const T&>(source));
       T* raw = copy.get();
-      target.Attach(std::move(copy), &CloneComponent<T>);
+      target.Attach(std::move(copy), &CloneComponent<T>, detail::FrameCallsOf<T>());
       return raw;
     } else if constexpr (std::is_default_constructible_v<T>) {
       return target.AddComponent<T>();

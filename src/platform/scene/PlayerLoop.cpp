@@ -256,24 +256,66 @@ void RunHook(PlayerLoop::Stage stage) {
   if (hook) hook();
 }
 
+int CreationIndex(const Component* c) { return World::UpdateIndex(c); }
+
+// Starts the awoken components that take part in the frame, in creation order. As a scan of every component in
+// creation order would: one awoken during another's Start runs in the same pass when it comes later in that
+// order and existed when the pass began; others wait for the next pass, as do the ones not yet eligible.
 void RunStarts() {
   World& w = W();
-  std::size_t n = w.updateList.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = w.updateList[i];
-    if (!Eligible(c) || World::Started(c) || !World::Awoken(c)) continue;
+  if (w.startList.empty()) return;
+  const int limit = static_cast<int>(w.updateList.size());
+  // A min-heap on creation order (the place taken when queued: a component destroyed meanwhile loses its place).
+  using Entry = std::pair<int, Component*>;
+  auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+  auto& queue = w.startQueue;
+  auto& kept = w.startKept;
+  queue.clear();
+  kept.clear();
+  int cursor = -1;
+  auto take = [&] {
+    for (Component* c : w.startList) {
+      if (!c) continue;
+      if (CreationIndex(c) > cursor && CreationIndex(c) < limit) {
+        queue.emplace_back(CreationIndex(c), c);
+        std::push_heap(queue.begin(), queue.end(), later);
+      } else {
+        kept.push_back(c);
+      }
+    }
+    w.startList.clear();
+  };
+  take();
+  while (!queue.empty()) {
+    std::pop_heap(queue.begin(), queue.end(), later);
+    auto [index, c] = queue.back();
+    queue.pop_back();
+    if (!c->IsAlive() || World::Started(c)) continue;
+    if (!Eligible(c)) {
+      kept.push_back(c);
+      continue;
+    }
+    cursor = index;
     World::Started(c) = true;
     c->Start();
+    if (!w.startList.empty()) take();
   }
+  // Waiting ones go back, before any awoken since, so creation order is kept for the next pass.
+  std::erase_if(kept, [](Component* c) { return !c->IsAlive() || World::Started(c); });
+  kept.insert(kept.end(), w.startList.begin(), w.startList.end());
+  std::swap(kept, w.startList);
+  std::erase(w.startList, nullptr);
+  kept.clear();
 }
 
-template <class F>
-void ForEachStarted(F&& call) {
+// The started components of one call list that take part in the frame (those added meanwhile wait).
+void ForEachStarted(std::size_t list, void (Component::*call)()) {
   World& w = W();
-  std::size_t n = w.updateList.size();
+  auto& components = w.callLists[list];
+  std::size_t n = components.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = w.updateList[i];
-    if (Eligible(c) && World::Started(c)) call(c);
+    Component* c = components[i];
+    if (Eligible(c) && World::Started(c)) (c->*call)();
   }
 }
 }  // namespace
@@ -314,18 +356,18 @@ void RunFrame() {
     w.fixedTime += step;
     ++w.fixedStepCount;
     w.inFixedStep = true;
-    ForEachStarted([](Component* c) { c->FixedUpdate(); });
+    ForEachStarted(0, &Component::FixedUpdate);
     RunHook(Stage::FixedStep);
     w.StepFixedRoutines();
     w.inFixedStep = false;
   }
   // 5. Updates.
   RunStarts();
-  ForEachStarted([](Component* c) { c->Update(); });
+  ForEachStarted(1, &Component::Update);
   // 6. Routines.
   w.StepFrameRoutines();
   // 7. Late updates.
-  ForEachStarted([](Component* c) { c->LateUpdate(); });
+  ForEachStarted(2, &Component::LateUpdate);
   // 8. Animators, audio, render.
   RunHook(Stage::Animators);
   RunHook(Stage::Audio);
@@ -397,6 +439,8 @@ void Reset() {
   w.graveyard.clear();
   w.updateList.clear();
   w.updateListHoles = false;
+  for (auto& list : w.callLists) list.clear();
+  w.startList.clear();
   w.pendingAwake.clear();
   w.awakeSuspend = 0;
   w.sceneOps.clear();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/scene/AsyncOperation.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Scene.h"
 
 namespace qv::platform {
@@ -59,7 +60,7 @@ template <class T>
 T* FindObjectOfType() {
   T* found = nullptr;
   detail::ForEachActiveComponent([&](Component* c) {
-    found = dynamic_cast<T*>(c);
+    found = ComponentCast<T>(c);
     return found == nullptr;
   });
   return found;
@@ -68,7 +69,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
   std::vector<T*> out;
   detail::ForEachActiveComponent([&](Component* c) {
-    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    if (auto* t = ComponentCast<T>(c)) out.push_back(t);
     return true;
   });
   return out;

@@ -85,6 +85,12 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+namespace {
+std::uint64_t g_hierarchySerial = 1;
+}  // namespace
+
+std::uint64_t Transform::HierarchySerial() { return g_hierarchySerial; }
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent && !parent->IsAlive()) parent = nullptr;
   if (parent == parent_ || !IsAlive() || gameObject().IsDestroying()) return;
@@ -93,6 +99,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                  parent->gameObject().name());
     return;
   }
+  ++g_hierarchySerial;
   Vector3 worldPosition = position();
   Quaternion worldRotation = rotation();
   Vector3 worldScale = lossyScale();
@@ -153,7 +160,10 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-  if (parent_) p = parent_->InverseTransformPoint(p);
+  return InverseParentPoint(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+Vector3 Transform::InverseParentPoint(Vector3 p) const {
   Vector3 d = localRotation_.Inverse() * (p - localPosition_);
   auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {safeDiv(d.x, localScale_.x), safeDiv(d.y, localScale_.y), safeDiv(d.z, localScale_.z)};

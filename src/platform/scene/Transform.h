@@ -3,6 +3,7 @@
 // then Y) and scale relative to its parent, an ordered list of children and the world placement
 // derived from them.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ class Transform final : public Component {
   // otherwise the local values are kept. A parent inside this node's own subtree is refused.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* root();
+  // Counts the changes of parent anywhere in the world, so what is worked out from a node's ancestors (a UI
+  // element's rectangle) can be kept until the hierarchy changes.
+  static std::uint64_t HierarchySerial();
 
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
@@ -58,6 +62,8 @@ class Transform final : public Component {
   // Local point → world point and back (position, rotation and scale of every level).
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
+  // One level of that: a point in the parent's space into this node's own.
+  Vector3 InverseParentPoint(Vector3 parentPoint) const;
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
 

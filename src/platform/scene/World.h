@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/AsyncOperation.h"
@@ -25,8 +26,15 @@ struct World {
   // Objects.
   std::vector<std::unique_ptr<GameObject>> objects;  // everything not yet dead
   std::vector<std::unique_ptr<Object>> graveyard;    // dead, freed at the end of the frame
-  std::vector<Component*> updateList;                // creation order, null where one died
+  std::vector<Component*> updateList;                // every component, creation order, null where one died
   bool updateListHoles = false;
+  // The components whose type has its own FixedUpdate, Update or LateUpdate, each in creation order (null where
+  // one died): the frame visits only these.
+  std::array<std::vector<Component*>, 3> callLists;
+  // Awoken and not yet started (null where one died); the start pass runs them in creation order.
+  std::vector<Component*> startList;
+  std::vector<std::pair<int, Component*>> startQueue;  // the start pass's own buffers
+  std::vector<Component*> startKept;
   std::vector<Object*> pendingDestroy;
   int awakeSuspend = 0;
   std::vector<Component*> pendingAwake;
@@ -102,6 +110,7 @@ struct World {
   void DestroyNow(Object* o);
   void FlushDestroys();
   void CompactUpdateList();
+  void Unlist(Component* c);
   void ProcessSceneOps();
   void UnloadSceneNow(int handle);
   GameObject* CloneTree(const GameObject* source, Transform* parent);
@@ -126,6 +135,7 @@ struct World {
   static bool& Destroying(Object* o) { return o->destroying_; }
   static bool& Started(Component* c) { return c->started_; }
   static bool Awoken(const Component* c) { return c->awoken_; }
+  static int UpdateIndex(const Component* c) { return c->updateIndex_; }
   static const std::shared_ptr<detail::LifeBlock>& Life(const Object* o) { return o->life_; }
 };
 

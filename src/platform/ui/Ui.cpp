@@ -55,14 +55,44 @@ RectTransform* RectTransform::ParentRect() const {
   return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
+namespace {
+// Counts the changes of any element's size, anchors or pivot (and elements coming and going).
+std::uint64_t g_layoutSerial = 1;
+}  // namespace
+
+RectTransform::RectTransform() { ++g_layoutSerial; }
+RectTransform::RectTransform(const RectTransform& other)
+    : Component(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_),
+      anchoredPosition_(other.anchoredPosition_),
+      lastLocal_(other.lastLocal_),
+      synced_(other.synced_) {
+  ++g_layoutSerial;
+}
+RectTransform::~RectTransform() { ++g_layoutSerial; }
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+  if (v.x == sizeDelta_.x && v.y == sizeDelta_.y) return;
+  sizeDelta_ = v;
+  ++g_layoutSerial;
+}
+
 Rect RectTransform::rect() const {
+  const std::uint64_t hierarchy = Transform::HierarchySerial();
+  if (kept_.layout == g_layoutSerial && kept_.hierarchy == hierarchy) return kept_.rect;
   Vector2 size = sizeDelta_;
   if (RectTransform* parent = ParentRect()) {
     Rect p = parent->rect();
     size.x += p.width * (anchorMax_.x - anchorMin_.x);
     size.y += p.height * (anchorMax_.y - anchorMin_.y);
   }
-  return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  kept_.rect = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  kept_.layout = g_layoutSerial;
+  kept_.hierarchy = hierarchy;
+  return kept_.rect;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -98,22 +128,26 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 void RectTransform::SetAnchorMin(Vector2 v) {
   Sync();
   anchorMin_ = v;
+  ++g_layoutSerial;
   Sync();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
   Sync();
   anchorMax_ = v;
+  ++g_layoutSerial;
   Sync();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
   anchorMin_ = min;
   anchorMax_ = max;
+  ++g_layoutSerial;
   Sync();
 }
 void RectTransform::SetPivot(Vector2 v) {
   Sync();
   pivot_ = v;
+  ++g_layoutSerial;
   Sync();
 }
 
@@ -123,6 +157,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   if (RectTransform* parent = ParentRect()) parentSize = i == 0 ? parent->rect().width : parent->rect().height;
   float span = i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
   (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - parentSize * span;
+  ++g_layoutSerial;
   Sync();
 }
 
@@ -137,11 +172,13 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 v) {
   Vector2 max = offsetMax();
   sizeDelta_ = max - v;
+  ++g_layoutSerial;
   SetAnchoredPosition(Vector2(v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y));
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
   Vector2 min = offsetMin();
   sizeDelta_ = v - min;
+  ++g_layoutSerial;
   SetAnchoredPosition(Vector2(min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y));
 }
 
@@ -152,6 +189,7 @@ RectTransform& RectTransform::Place(Vector2 min, Vector2 max, Vector2 position, 
   pivot_ = pivot;
   sizeDelta_ = size;
   anchoredPosition_ = position;
+  ++g_layoutSerial;
   Sync();
   return *this;
 }
@@ -392,8 +430,8 @@ struct WalkState {
 };
 
 void ApplyGroups(const GameObject& go, WalkState& state) {
-  for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-    if (!Enabled(g)) continue;
+  go.ForEachComponent<CanvasGroup>([&state](CanvasGroup* g) {
+    if (!Enabled(g)) return;
     if (g->ignoreParentGroups()) {
       state.alpha = g->alpha();
       state.blocks = g->blocksRaycasts();
@@ -401,7 +439,7 @@ void ApplyGroups(const GameObject& go, WalkState& state) {
       state.alpha *= g->alpha();
       state.blocks = state.blocks && g->blocksRaycasts();
     }
-  }
+  });
 }
 
 void ApplyMask(const GameObject& go, WalkState& state) {
@@ -423,11 +461,11 @@ void DrawTree(Transform& t, const Canvas& canvas, Display& display, WalkState st
   if (state.alpha > 0 && state.look.tint.a > 0) {
     const Rect* clip = state.clip ? &*state.clip : nullptr;
     UiDrawContext context{display, canvas, state.alpha, clip, canvas.scaleFactor(), &state.look};
-    for (Graphic* g : go.GetComponents<Graphic>()) {
-      if (!Enabled(g)) continue;
+    go.ForEachComponent<Graphic>([&](Graphic* g) {
+      if (!Enabled(g)) return;
       g->Draw(context);
       ++drawn;
-    }
+    });
   }
   for (Transform* child : t.children()) DrawTree(*child, canvas, display, state, drawn);
   if (state.clip != before) display.SetClip(before ? &*before : nullptr);
@@ -439,21 +477,30 @@ bool ClipContains(const std::optional<Rect>& clip, Vector2 screen) {
   return screen.x >= clip->x && screen.x <= clip->xMax() && y >= clip->y && y <= clip->yMax();
 }
 
-void RaycastTree(Transform& t, Canvas& canvas, Vector2 screen, WalkState state, int& depth,
+// `local` is the pointer in this node's own space (its element already in line with its anchors): each level
+// undoes one transform on the way down instead of every element going back up to the canvas.
+void RaycastTree(Transform& t, Canvas& canvas, Vector2 screen, Vector3 local, WalkState state, int& depth,
                  std::vector<RaycastResult>& hits) {
   GameObject& go = t.gameObject();
   if (!go.activeSelf()) return;
-  if (auto* rt = go.GetComponent<RectTransform>()) rt->Sync();
+  auto* rt = go.GetComponent<RectTransform>();
   ApplyGroups(go, state);
   if (!state.blocks) return;  // nothing below takes pointer hits
   ApplyMask(go, state);
   bool inside = ClipContains(state.clip, screen);
-  for (Graphic* g : go.GetComponents<Graphic>()) {
+  go.ForEachComponent<Graphic>([&](Graphic* g) {
     ++depth;
-    if (!inside || !Enabled(g) || !g->raycastTarget()) continue;
-    if (g->ContainsScreenPoint(screen)) hits.push_back(RaycastResult{&go, g, &canvas, depth, screen});
+    if (!inside || !rt || !Enabled(g) || !g->raycastTarget()) return;
+    Rect r = rt->rect();
+    if (local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax())
+      hits.push_back(RaycastResult{&go, g, &canvas, depth, screen});
+  });
+  for (Transform* child : t.children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    RectTransform* childRect = child->gameObject().GetComponent<RectTransform>();
+    if (childRect) childRect->Sync();  // its local position follows its anchors before the point goes into it
+    RaycastTree(*child, canvas, screen, child->InverseParentPoint(local), state, depth, hits);
   }
-  for (Transform* child : t.children()) RaycastTree(*child, canvas, screen, state, depth, hits);
 }
 
 }  // namespace
@@ -478,7 +525,9 @@ std::vector<RaycastResult> RaycastUi(Vector2 screen) {
   int depth = 0;
   for (Canvas* canvas : Canvas::ActiveRootCanvases()) {
     canvas->UpdateLayout();
-    RaycastTree(canvas->transform(), *canvas, screen, WalkState{}, depth, hits);
+    canvas->rectTransform().Sync();
+    Vector2 c = canvas->ScreenToCanvas(screen);
+    RaycastTree(canvas->transform(), *canvas, screen, Vector3(c.x, c.y, 0), WalkState{}, depth, hits);
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
@@ -489,11 +538,13 @@ bool IsScreenPointOverUi(Vector2 screen) { return !RaycastUi(screen).empty(); }
 
 bool GroupsAllowInteraction(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!Enabled(g)) continue;
-      if (!g->interactable()) return false;
-      if (g->ignoreParentGroups()) return true;
-    }
+    std::optional<bool> answer;
+    t->gameObject().ForEachComponent<CanvasGroup>([&answer](CanvasGroup* g) {
+      if (answer || !Enabled(g)) return;
+      if (!g->interactable()) answer = false;
+      else if (g->ignoreParentGroups()) answer = true;
+    });
+    if (answer) return *answer;
   }
   return true;
 }

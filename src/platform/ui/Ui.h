@@ -59,6 +59,10 @@ enum class Axis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Component {
  public:
+  RectTransform();
+  RectTransform(const RectTransform& other);
+  ~RectTransform() override;
+
   Vector2 anchorMin() const { return anchorMin_; }
   Vector2 anchorMax() const { return anchorMax_; }
   Vector2 pivot() const { return pivot_; }
@@ -68,7 +72,7 @@ class RectTransform : public Component {
   void SetAnchorMax(Vector2 v);
   void SetAnchors(Vector2 min, Vector2 max);
   void SetPivot(Vector2 v);
-  void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+  void SetSizeDelta(Vector2 v);
   void SetAnchoredPosition(Vector2 v);
   // The size on one axis, keeping the anchors: sizeDelta adjusts.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
@@ -98,8 +102,21 @@ class RectTransform : public Component {
  private:
   Vector2 AnchorReference() const;
   RectTransform* ParentRect() const;
+  // The rectangle, kept until any element's size, anchors or pivot or any parent changes (a copy works it out
+  // again under its own parent).
+  struct KeptRect {
+    Rect rect;
+    std::uint64_t layout = 0, hierarchy = 0;
+    KeptRect() = default;
+    KeptRect(const KeptRect&) {}
+    KeptRect& operator=(const KeptRect&) {
+      layout = 0;
+      return *this;
+    }
+  };
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
+  mutable KeptRect kept_;
   mutable Vector2 anchoredPosition_;
   mutable Vector3 lastLocal_;
   mutable bool synced_ = false;

@@ -18,7 +18,7 @@ void Send(GameObject* target, PointerEventData& data, void (T::*method)(PointerE
   if (!target || !target->IsAlive()) return;
   for (Component* c : target->GetAllComponents())
     if (c->isActiveAndEnabled())
-      if (auto* h = dynamic_cast<T*>(c)) (h->*method)(data);
+      if (auto* h = ComponentCast<T>(c)) (h->*method)(data);
 }
 
 std::vector<Ref<GameObject>> Chain(GameObject* leaf) {

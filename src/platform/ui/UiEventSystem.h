@@ -177,9 +177,9 @@ template <class T>
 T* HandlerOn(GameObject& object) {
   for (Component* c : object.GetAllComponents()) {
     if (!c->isActiveAndEnabled()) continue;
-    auto* handler = dynamic_cast<T*>(c);
+    auto* handler = ComponentCast<T>(c);
     if (!handler) continue;
-    if (auto* trigger = dynamic_cast<EventTrigger*>(c)) {
+    if (auto* trigger = ComponentCast<EventTrigger>(c)) {
       EventTriggerType type;
       if constexpr (std::is_same_v<T, IPointerDownHandler>)
         type = EventTriggerType::PointerDown;
@@ -221,7 +221,7 @@ GameObject* ExecuteHierarchy(GameObject* target, const std::function<void(T&)>& 
   // Every handler of that type on the object gets the event.
   for (Component* c : handlerObject->GetAllComponents())
     if (c->isActiveAndEnabled())
-      if (auto* h = dynamic_cast<T*>(c)) run(*h);
+      if (auto* h = ComponentCast<T>(c)) run(*h);
   return handlerObject;
 }
 

@@ -77,6 +77,28 @@ TEST_F(UiWidgets, AnchorsKeepElementsInPlaceWhenTheCanvasResizes) {
   EXPECT_EQ(rt->rect().width, 40);
 }
 
+// A stretched element's rectangle is kept between reads: every change above it must still reach it.
+TEST_F(UiWidgets, AStretchedRectangleFollowsEveryChangeAboveIt) {
+  auto* outer = Element("Outer", nullptr, {0, 0}, {300, 200});
+  auto* inner = GameObject::Create("Inner", &outer->transform())->AddComponent<RectTransform>();
+  inner->Place({0, 0}, {1, 1}, {0, 0}, {-20, -20});  // 10 units in from each side
+  auto* leaf = GameObject::Create("Leaf", &inner->transform())->AddComponent<RectTransform>();
+  leaf->Stretch();
+  EXPECT_EQ(leaf->rect().width, 280);
+  outer->GetComponent<RectTransform>()->SetSizeDelta({400, 200});
+  EXPECT_EQ(leaf->rect().width, 380);
+  outer->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 0.5f});  // now stretched across the canvas too
+  EXPECT_EQ(leaf->rect().width, 640 + 400 - 20);
+  // Under another parent, and through a copy placed elsewhere.
+  auto* other = Element("Other", nullptr, {0, 0}, {100, 100});
+  inner->transform().SetParent(&other->transform(), false);
+  EXPECT_EQ(leaf->rect().width, 80);
+  auto* copy = Instantiate(leaf, &outer->transform());
+  EXPECT_EQ(copy->rect().width, 640 + 400);
+  inner->gameObject().AddComponent<RectMask2D>();  // an unrelated component changes nothing
+  EXPECT_EQ(leaf->rect().width, 80);
+}
+
 TEST_F(UiWidgets, CanvasScalesTheReferenceLayoutToTheScreen) {
   Screen::SetResolution(1280, 2272, false);
   EXPECT_NEAR(canvas->scaleFactor(), 2, 1e-5f);

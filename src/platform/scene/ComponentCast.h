@@ -1,0 +1,48 @@
+#pragma once
+// The cast behind every component lookup (GetComponent, FindObjectsOfType, event handlers).
+//
+// A lookup asks each component of an object "are you a T?"; as a dynamic_cast that walks the type's bases and
+// compares their names, and the frame asks it tens of thousands of times. The answer only depends on the
+// component's own type and on T, so it is worked out once per pair and kept: a table per component type with one
+// entry per asked type, holding the pointer shift (or "not a T"). The tables live for the whole run.
+
+#include <atomic>
+#include <cstdint>
+#include <typeinfo>
+
+namespace qv::platform {
+
+class Component;
+
+namespace detail {
+
+struct CastTable {
+  static constexpr int kSlots = 1024;
+  static constexpr std::int32_t kUnknown = INT32_MIN;
+  static constexpr std::int32_t kNotThisType = INT32_MIN + 1;
+  std::atomic<std::int32_t> shift[kSlots];
+  CastTable();
+};
+
+// The table of a component's own type (made on its first lookup).
+CastTable& CastTableOf(const std::type_info& type);
+// A new slot for a type being asked for (slots past the table's size fall back to dynamic_cast).
+int NewCastSlot();
+
+template <class T>
+int CastSlot() {
+  static const int slot = NewCastSlot();
+  return slot;
+}
+
+}  // namespace detail
+
+// `dynamic_cast<T*>(component)`, remembered per component type.
+template <class T>
+T* ComponentCast(Component* component);
+template <class T>
+const T* ComponentCast(const Component* component) {
+  return ComponentCast<T>(const_cast<Component*>(component));
+}
+
+}  // namespace qv::platform

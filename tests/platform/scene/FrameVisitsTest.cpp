@@ -1,0 +1,146 @@
+// What the frame loop visits: only the components whose type has its own per-step callback (wherever in the
+// type's bases it is declared), in creation order; the start pass as a scan in creation order would run it; and
+// the remembered component casts, which must answer as dynamic_cast does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PlayerLoop.h"
+
+using namespace qv::platform;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+void Note(const std::string& s) {
+  if (gLog) gLog->push_back(s);
+}
+
+// Nothing per step of its own.
+class Quiet : public Component {
+ public:
+  void Start() override { Note("quiet.Start"); }
+};
+
+// Declares Update in a base; the derived type adds nothing.
+class UpdatingBase : public Component {
+ public:
+  explicit UpdatingBase(std::string id = "base") : id(std::move(id)) {}
+  void Update() override { Note(id + ".Update"); }
+  std::string id;
+};
+class InheritsUpdate : public UpdatingBase {
+ public:
+  InheritsUpdate() : UpdatingBase("inherits") {}
+};
+
+// Its callbacks are private: the loop cannot tell and visits it.
+class PrivateCallbacks : public Component {
+  void FixedUpdate() override { Note("private.FixedUpdate"); }
+  void LateUpdate() override { Note("private.LateUpdate"); }
+};
+
+// Starts another object during its own Start.
+class Activator : public Component {
+ public:
+  GameObject* target = nullptr;
+  std::string id;
+  void Start() override {
+    Note(id + ".Start");
+    if (target) target->SetActive(true);
+  }
+};
+
+class FrameVisits : public ::testing::Test {
+ protected:
+  void SetUp() override { gLog = &log; }
+  void TearDown() override { gLog = nullptr; }
+  std::vector<std::string> Frame() {
+    log.clear();
+    PlayerLoop::StepFrame(0.02);
+    return log;
+  }
+  ScopedEngine engine;
+  std::vector<std::string> log;
+};
+
+TEST_F(FrameVisits, CallbacksDeclaredAnywhereInTheTypeRunInCreationOrder) {
+  auto* a = GameObject::Create("A");
+  a->AddComponent<PrivateCallbacks>();
+  a->AddComponent<Quiet>();
+  auto* b = GameObject::Create("B");
+  b->AddComponent<InheritsUpdate>();
+  b->AddComponent<UpdatingBase>("plain");
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"quiet.Start", "private.FixedUpdate", "inherits.Update",
+                                               "plain.Update", "private.LateUpdate"}));
+  // A copy is visited as its original is, after it; a destroyed one no more, the others still in order.
+  Instantiate(b);
+  Destroy(b->GetComponent<InheritsUpdate>());
+  const std::vector<std::string> withCopy{"private.FixedUpdate", "plain.Update", "inherits.Update", "plain.Update",
+                                          "private.LateUpdate"};
+  EXPECT_EQ(Frame(), withCopy);
+  EXPECT_EQ(Frame(), withCopy);
+}
+
+TEST_F(FrameVisits, AStartThatActivatesOthersStartsTheLaterOnesInTheSamePass) {
+  // Created in the order early, starter, later; early and later wait inactive until the starter runs.
+  auto* earlyObject = GameObject::Create("Early");
+  earlyObject->SetActive(false);
+  auto* early = earlyObject->AddComponent<Activator>();
+  early->id = "early";
+  auto* starter = GameObject::Create("Starter")->AddComponent<Activator>();
+  starter->id = "starter";
+  auto* laterObject = GameObject::Create("Later");
+  laterObject->SetActive(false);
+  auto* later = laterObject->AddComponent<Activator>();
+  later->id = "later";
+  // The starter wakes both: a scan in creation order has passed "early" already, so it starts in the next pass
+  // (before this frame's updates); "later" is still ahead and starts at once.
+  starter->target = laterObject;
+  later->target = earlyObject;
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"starter.Start", "later.Start", "early.Start"}));
+  EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(FrameVisits, AComponentDisabledBeforeItsStartStartsWhenEnabled) {
+  auto* go = GameObject::Create("X");
+  auto* quiet = go->AddComponent<Quiet>();
+  quiet->SetEnabled(false);
+  EXPECT_TRUE(Frame().empty());
+  EXPECT_TRUE(Frame().empty());
+  quiet->SetEnabled(true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"quiet.Start"}));
+  // Destroyed while waiting: nothing is left behind to start.
+  auto* waiting = go->AddComponent<Quiet>();
+  waiting->SetEnabled(false);
+  Frame();
+  DestroyImmediate(waiting);
+  EXPECT_TRUE(Frame().empty());
+}
+
+// A second, unrelated interface the cast must find across the hierarchy.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+class TaggedUpdater : public UpdatingBase, public Tagged {};
+
+TEST_F(FrameVisits, RememberedCastsAnswerAsDynamicCast) {
+  auto* go = GameObject::Create("X");
+  go->AddComponent<Quiet>();
+  auto* tagged = go->AddComponent<TaggedUpdater>();
+  go->AddComponent<InheritsUpdate>();
+  for (int round = 0; round < 2; ++round) {  // the first round works the answers out, the second remembers them
+    EXPECT_EQ(go->GetComponent<Tagged>(), static_cast<Tagged*>(tagged));
+    EXPECT_EQ(go->GetComponent<Tagged>()->tag, 7);
+    EXPECT_EQ(go->GetComponent<UpdatingBase>(), static_cast<UpdatingBase*>(tagged));
+    EXPECT_EQ(go->GetComponents<UpdatingBase>().size(), 2u);
+    EXPECT_NE(go->GetComponent<Quiet>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Activator>(), nullptr);
+    EXPECT_EQ(go->GetComponents<Component>().size(), 4u);  // the transform too
+  }
+}
+
+}  // namespace
