@@ -110,16 +110,46 @@ void qv::bench::PrintAllocationTrace(std::FILE* out, int stacks, int depth) {
       total += r.count;
     }
   std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->count > b->count; });
+  auto share = [total](std::uint64_t n) { return total ? 100.0 * static_cast<double>(n) / static_cast<double>(total) : 0.0; };
   std::fprintf(out, "allocation stacks: %llu sampled (every %d), %zu different, %llu not kept\n",
                static_cast<unsigned long long>(total), period, found.size(), static_cast<unsigned long long>(dropped));
-  for (int i = 0; i < stacks && i < static_cast<int>(found.size()); ++i) {
-    const StackRecord& r = *found[static_cast<std::size_t>(i)];
-    std::fprintf(out, "#%d  %llu sampled (%.1f%%)\n", i + 1, static_cast<unsigned long long>(r.count),
-                 total ? 100.0 * static_cast<double>(r.count) / static_cast<double>(total) : 0.0);
-    char** symbols = ::backtrace_symbols(r.frame, r.frames);
-    for (int f = 0; f < r.frames && f < depth; ++f)
-      std::fprintf(out, "      %s\n", symbols ? Readable(symbols[f]).c_str() : "?");
+  // Each stack's frames as names, up to the frame loop (what lies beyond is the caller of the frames).
+  std::vector<std::vector<std::string>> names;
+  for (const StackRecord* r : found) {
+    char** symbols = ::backtrace_symbols(r->frame, r->frames);
+    std::vector<std::string> frames;
+    for (int f = 0; f < r->frames; ++f) {
+      frames.push_back(symbols ? Readable(symbols[f]) : "?");
+      if (frames.back().find("PlayerLoop::RunFrame") != std::string::npos) break;
+    }
     std::free(symbols);
+    names.push_back(std::move(frames));
+  }
+  // By the game's own call that led to the allocation: the innermost frame outside the engine and the library.
+  std::vector<std::pair<std::string, std::uint64_t>> byGameCall;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    std::string caller = "(engine only)";
+    for (const std::string& frame : names[i])
+      if (frame.starts_with("qv::") && !frame.starts_with("qv::platform::")) {
+        caller = frame.substr(0, frame.rfind('+'));
+        break;
+      }
+    auto it = std::find_if(byGameCall.begin(), byGameCall.end(), [&](auto& e) { return e.first == caller; });
+    if (it == byGameCall.end())
+      byGameCall.emplace_back(caller, found[i]->count);
+    else
+      it->second += found[i]->count;
+  }
+  std::sort(byGameCall.begin(), byGameCall.end(), [](auto& a, auto& b) { return a.second > b.second; });
+  std::fprintf(out, "by the game's innermost call:\n");
+  for (const auto& [caller, n] : byGameCall)
+    if (share(n) >= 0.5) std::fprintf(out, "  %5.1f%%  %s\n", share(n), caller.c_str());
+  for (int i = 0; i < stacks && i < static_cast<int>(found.size()); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    std::fprintf(out, "#%d  %llu sampled (%.1f%%)\n", i + 1, static_cast<unsigned long long>(found[k]->count),
+                 share(found[k]->count));
+    for (int f = 0; f < depth && f < static_cast<int>(names[k].size()); ++f)
+      std::fprintf(out, "      %s\n", names[k][static_cast<std::size_t>(f)].c_str());
   }
   tracing = was;
 }

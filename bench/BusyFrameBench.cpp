@@ -8,7 +8,8 @@
 // 0.5 ms in the release build), the heap allocations a frame makes in that steady state (goal: none), those of
 // the launches and points between the frames, and what the field held (so the figures are known to be of the
 // busy state). With QV_BENCH_ALLOC_TRACE=n set, a further run of frames records the call stack of every n-th
-// allocation a frame makes and prints the most frequent ones.
+// allocation a frame makes and prints the shares by the game's call that led to them and the most frequent
+// stacks (QV_BENCH_ALLOC_STACKS of them, 25 unless set).
 
 #include <benchmark/benchmark.h>
 
@@ -239,7 +240,8 @@ void BusyBattleFrame(benchmark::State& state) {
         bench::StopAllocationTrace();
       }
       std::fprintf(stderr, "BusyFrame: allocations of %d frames\n", kTraceFrames);
-      bench::PrintAllocationTrace(stderr, 25, 14);
+      const char* stacks = std::getenv("QV_BENCH_ALLOC_STACKS");
+      bench::PrintAllocationTrace(stderr, stacks ? std::atoi(stacks) : 25, 14);
     }
   }
   if (!reached) return;
