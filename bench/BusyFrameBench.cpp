@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/math/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiEventSystem.h"
@@ -71,6 +73,7 @@ void PrepareSave() {
 
 // What the main scene needs around it, as the game has it after its launch.
 void PersistentServices() {
+  Random::InitState(7);  // as a run with --seed: the same draws each time
   InstallGameRules();
   app::InstallLowPowerHook();
   ResolutionAdjustment::ResetLoadedRate();
@@ -93,6 +96,15 @@ struct FieldCounts {
   int bullets = 0, companions = 0, companionBullets = 0, subEnemies = 0, pointEffects = 0;
   bool bossFighting = false;
 };
+
+// Every companion's shots so far, by id.
+std::map<int, int> CompanionShots() {
+  std::map<int, int> shots;
+  if (CompanionManager::ExistsInstance())
+    for (const auto& [id, companion] : CompanionManager::Instance()->CompanionDictionary())
+      if (companion) shots[id] = companion->ShotCount();
+  return shots;
+}
 
 // Keeps the battle busy between frames through the game's own calls.
 class BusyBattle {
@@ -202,6 +214,7 @@ void BusyBattleFrame(benchmark::State& state) {
   double frameAllocations = 0, keepAllocations = 0, launches = 0;
   int fewestBullets = kBullets;
   FieldCounts counts;
+  int shooting = 0, companionShots = 0;
   bool reached = false;
   for (auto _ : state) {
     bench::HeadlessRun run("busy");
@@ -217,6 +230,7 @@ void BusyBattleFrame(benchmark::State& state) {
       battle.Keep(frame);
       bench::HeadlessRun::Frame();
     }
+    const std::map<int, int> shotsBefore = CompanionShots();
     for (int i = 0; i < kTimedFrames; ++i, ++frame) {
       const std::uint64_t beforeKeep = bench::AllocationCount();
       launches += battle.Keep(frame);
@@ -229,6 +243,12 @@ void BusyBattleFrame(benchmark::State& state) {
       fewestBullets = std::min(fewestBullets, battle.Flying());
     }
     counts = battle.Count();
+    for (const auto& [id, shots] : CompanionShots()) {
+      const auto before = shotsBefore.find(id);
+      const int made = shots - (before == shotsBefore.end() ? 0 : before->second);
+      shooting += made > 0 ? 1 : 0;
+      companionShots += made;
+    }
     if (auto period = TracePeriod()) {
       // Only the frames' own allocations: the trace pauses while the battle is kept busy.
       bench::StartAllocationTrace(*period);
@@ -253,6 +273,8 @@ void BusyBattleFrame(benchmark::State& state) {
   state.counters["keep_allocs_per_frame"] = keepAllocations / frames;
   state.counters["bullets_min"] = fewestBullets;
   state.counters["companions"] = counts.companions;
+  state.counters["companions_shooting"] = shooting;
+  state.counters["companion_shots_per_s"] = companionShots / (frames * bench::HeadlessRun::FrameSeconds);
   state.counters["companion_bullets"] = counts.companionBullets;
   state.counters["sub_enemies"] = counts.subEnemies;
   state.counters["boss_fighting"] = counts.bossFighting ? 1 : 0;
