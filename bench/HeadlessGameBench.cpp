@@ -1,6 +1,8 @@
 // The whole game run headless by its autoplay, as `quorvane --headless --autoplay` runs it (nothing drawn but
 // nothing left out either: the story, the title, the download, then the battle): game seconds per wall second.
-// The goal for the battle is at least 1000 times real time on one core (release build).
+// And the battle alone: the same launch and autoplay, timed only once the main scene has run for a while, on
+// the CPU time of the process. The goal for the battle is at least 1000 times real time on one core (release
+// build).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,10 +12,20 @@
 #include <sstream>
 #include <string>
 
+#include "HeadlessRun.h"
 #include "app/App.h"
+#include "app/StartUp.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "battle/stage/StageManager.h"
+#include "core/device/NativeUtils.h"
 #include "core/save/VorelStorageManager.h"
+#include "platform/math/Random.h"
+#include "presentation/scenes/GameScenes.h"
+#include "rules/InstallGameRules.h"
 
 namespace {
+
+constexpr std::uint64_t kSeed = 7;
 
 void HeadlessAutoplay(benchmark::State& state) {
   const double seconds = static_cast<double>(state.range(0));
@@ -24,7 +36,7 @@ void HeadlessAutoplay(benchmark::State& state) {
     qv::app::Options options;
     options.headless = true;
     options.autoplay = true;
-    options.seed = 7;
+    options.seed = kSeed;
     options.seconds = seconds;
     options.dataDir = folder.string();
     std::ostringstream out, err;
@@ -38,5 +50,51 @@ void HeadlessAutoplay(benchmark::State& state) {
   state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
 BENCHMARK(HeadlessAutoplay)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The battle only: launched and autoplayed as the headless run does it, the first seconds of the main scene let
+// pass (its opening, the first enemies), then `range(0)` game seconds timed on the process's CPU time and the
+// wall clock. Also tells the stages played in the timed part.
+void HeadlessBattle(benchmark::State& state) {
+  constexpr double kSkipSeconds = 20;
+  constexpr double kLongestWaitForBattle = 300;
+  const double seconds = static_cast<double>(state.range(0));
+  const auto frames = static_cast<long long>(seconds / qv::bench::HeadlessRun::FrameSeconds + 0.5);
+  const std::string main = qv::ToString(qv::GameScenes::Main);
+  double gameSeconds = 0, cpuSeconds = 0, wallSeconds = 0, stages = 0;
+  for (auto _ : state) {
+    qv::bench::HeadlessRun run("battle");
+    // What the headless run sets up before its first scene.
+    qv::platform::Random::InitState(kSeed);
+    qv::NativeUtils::FollowWindow();
+    qv::InstallGameRules();
+    qv::app::InstallLowPowerHook();
+    qv::app::InstallLanguage("");
+    qv::app::Launch();
+    qv::autoplay::AutoPlayer::Install(kSeed);
+    double waited = 0;
+    for (; waited < kLongestWaitForBattle && !qv::bench::HeadlessRun::SceneLoaded(main);
+         waited += qv::bench::HeadlessRun::FrameSeconds)
+      qv::bench::HeadlessRun::Frame();
+    if (!qv::bench::HeadlessRun::SceneLoaded(main)) {
+      state.SkipWithError("the autoplay did not reach the battle");
+      break;
+    }
+    qv::bench::HeadlessRun::Frames(static_cast<int>(kSkipSeconds / qv::bench::HeadlessRun::FrameSeconds));
+    auto stage = [] { return qv::StageManager::ExistsInstance() ? qv::StageManager::Instance()->StageCount() : 0; };
+    const int firstStage = stage();
+    const double cpu = qv::bench::CpuSeconds();
+    const auto wall = std::chrono::steady_clock::now();
+    for (long long i = 0; i < frames; ++i) qv::bench::HeadlessRun::Frame();
+    cpuSeconds += qv::bench::CpuSeconds() - cpu;
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    gameSeconds += static_cast<double>(frames) * qv::bench::HeadlessRun::FrameSeconds;
+    stages += stage() - firstStage;
+  }
+  if (cpuSeconds <= 0) return;
+  state.counters["battle_game_s_per_cpu_s"] = gameSeconds / cpuSeconds;
+  state.counters["battle_game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  state.counters["stages_played"] = stages / static_cast<double>(state.iterations());
+}
+BENCHMARK(HeadlessBattle)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

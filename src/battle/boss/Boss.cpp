@@ -1,5 +1,7 @@
 #include "battle/boss/Boss.h"
 
+#include <cmath>
+
 #include "core/types/Const.h"
 #include "platform/io/Format.h"
 #include "platform/scene/GameObject.h"
@@ -16,7 +18,13 @@ const char* const kAttackZoneName = "AttackZone";
 void Boss::ShowTimer(float t) {
   for (auto& gauge : bossTimerGaugeArray)
     if (auto* g = gauge.Get()) g->UpdateGauge(1 - t);
-  const std::string text = platform::Format("{0:F1}", battleTime - battleTime * t);
+  // The text shows tenths of a second: it is written again only when they change, not in every frame. (A float
+  // times 10 is exact as a double, and lround rounds halves away from zero as the format does.)
+  const float left = battleTime - battleTime * t;
+  const long tenths = std::lround(static_cast<double>(left) * 10);
+  if (tenths == shownTenths_) return;
+  shownTenths_ = tenths;
+  const std::string text = platform::Format("{0:F1}", left);
   for (auto& each : bossTimerTextArray)
     if (auto* t2 = each.Get()) t2->SetText(text);
 }
@@ -25,6 +33,7 @@ void Boss::SetBossTimer(float time, TimerGaugeArray gauges, TimerTextArray texts
   battleTime = time;
   bossTimerGaugeArray = std::move(gauges);
   bossTimerTextArray = std::move(texts);
+  shownTenths_ = kNothingShown;
   for (auto& gauge : bossTimerGaugeArray)
     if (auto* g = gauge.Get()) g->Initialize(1);
   ShowTimer(0);

@@ -59,8 +59,10 @@ class Boss : public Enemy {
  private:
   void HookAttackZone();
 
+  static constexpr long kNothingShown = -1000000;
   bool timerRunning_ = false;
   float elapsed_ = 0;
+  long shownTenths_ = kNothingShown;  // the time left that the texts show, in tenths of a second
   platform::RoutineHandle bombRoutine_;
   bool attackHooked_ = false;
   std::function<void()> beginAttackAction_;

@@ -4,6 +4,7 @@
 #include "EnemyFixture.h"
 #include "battle/boss/Boss.h"
 #include "battle/boss/EnemyCompanion.h"
+#include "platform/io/Format.h"
 #include "platform/ui/UiText.h"
 #include "presentation/widgets/AnimationEventReceiver.h"
 #include "rules/GameLogic.h"
@@ -54,6 +55,31 @@ TEST_F(BossTest, TheTimerRunsOnlyAfterBeginTimerAndEndsInTheAttack) {
   EXPECT_EQ(timerText->text(), "0.0");
   EXPECT_TRUE(boss->IsInvincible());
   EXPECT_EQ(AnimatorState(boss), "Attack");
+}
+
+// The text is written only when the tenths change, so it must never lag behind: frame by frame it shows the time
+// left, also across a restart of the timer.
+TEST_F(BossTest, TheTimerTextFollowsTheTimeLeftInEveryFrame) {
+  Boss* boss = SpawnBoss(1001, "MeadowGuardian", false, 3);
+  boss->BeginTimer(1);
+  auto shownRight = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      if (!boss->IsTimerRunning()) return true;
+      if (timerText->text() != platform::Format("{0:F1}", boss->RemainingTime())) {
+        ADD_FAILURE() << "shown " << timerText->text() << " with " << boss->RemainingTime() << " s left";
+        return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(shownRight(90));
+  boss->BeginTimer(1);  // the limit starts again
+  EXPECT_EQ(timerText->text(), "3.0");
+  EXPECT_TRUE(shownRight(60));
+  EXPECT_TRUE(shownRight(200));  // to the end: the attack
+  EXPECT_FALSE(boss->IsTimerRunning());
+  EXPECT_EQ(timerText->text(), "0.0");
 }
 
 TEST_F(BossTest, TheBombIsOfferedOnlyUnderItsConditions) {
