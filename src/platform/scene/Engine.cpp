@@ -18,7 +18,7 @@ World& TheWorld() {
 Object::Object() : life_(std::make_shared<detail::LifeBlock>()), id_(TheWorld().nextId++) {}
 Object::Object(std::string name) : Object() { name_ = std::move(name); }
 Object::Object(const Object& other) : Object() { name_ = other.name_; }
-Object::~Object() { life_->alive = false; }
+Object::~Object() { World::Kill(this); }
 
 // ---- Component -------------------------------------------------------------------------------------
 
@@ -95,7 +95,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
   raw->cloner_ = cloner;
   if (!IsAlive() || IsDestroying()) {
     Log::Warning("Component added to '{}', which is being destroyed", name());
-    World::Life(raw)->alive = false;
+    World::Kill(raw);
     w.graveyard.push_back(std::move(component));
     return;
   }
@@ -309,9 +309,9 @@ void World::DestroyNow(Object* o) {
       if (!g->IsAlive()) continue;
       for (auto& c : g->components_) {
         Unlist(c.get());
-        World::Life(c.get())->alive = false;
+        World::Kill(c.get());
       }
-      World::Life(g)->alive = false;
+      World::Kill(g);
       std::size_t index = g->worldIndex_;
       if (index < objects.size() && objects[index].get() == g) {
         graveyard.push_back(std::move(objects[index]));
@@ -337,7 +337,7 @@ void World::DestroyNow(Object* o) {
   }
   if (c->awoken_) c->OnDestroy();
   if (!c->IsAlive()) return;
-  World::Life(c)->alive = false;
+  World::Kill(c);
   Unlist(c);
   auto& list = c->gameObject_->components_;
   for (auto it = list.begin(); it != list.end(); ++it)

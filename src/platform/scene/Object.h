@@ -28,7 +28,7 @@ class Object {
   void SetName(std::string name) { name_ = std::move(name); }
 
   // False once the object has been destroyed.
-  bool IsAlive() const { return life_->alive; }
+  bool IsAlive() const { return alive_; }
   // True from the Destroy call until the object is gone at the end of the frame.
   bool IsDestroying() const { return destroying_; }
   std::uint64_t GetInstanceID() const { return id_; }
@@ -46,6 +46,7 @@ class Object {
   std::string name_;
   std::shared_ptr<detail::LifeBlock> life_;
   std::uint64_t id_;
+  bool alive_ = true;  // the same as the life block's, kept here where the frame reads it
   bool destroying_ = false;
 };
 

@@ -137,6 +137,11 @@ struct World {
   static bool Awoken(const Component* c) { return c->awoken_; }
   static int UpdateIndex(const Component* c) { return c->updateIndex_; }
   static const std::shared_ptr<detail::LifeBlock>& Life(const Object* o) { return o->life_; }
+  // Ends the object's life for its own test and for every Ref to it.
+  static void Kill(Object* o) {
+    o->alive_ = false;
+    o->life_->alive = false;
+  }
 };
 
 World& TheWorld();

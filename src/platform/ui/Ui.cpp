@@ -50,10 +50,7 @@ bool Enabled(const Component* c) { return c && c->IsAlive() && c->enabled(); }
 
 // ---- RectTransform ----
 
-RectTransform* RectTransform::ParentRect() const {
-  Transform* parent = transform().parent();
-  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-}
+RectTransform* RectTransform::ParentRect() const { return Kept().parent; }
 
 namespace {
 // Counts the changes of any element's size, anchors or pivot (and elements coming and going).
@@ -80,20 +77,26 @@ void RectTransform::SetSizeDelta(Vector2 v) {
   ++g_layoutSerial;
 }
 
-Rect RectTransform::rect() const {
+const RectTransform::KeptRect& RectTransform::Kept() const {
   const std::uint64_t hierarchy = Transform::HierarchySerial();
-  if (kept_.layout == g_layoutSerial && kept_.hierarchy == hierarchy) return kept_.rect;
+  if (kept_.layout == g_layoutSerial && kept_.hierarchy == hierarchy && (!kept_.parent || kept_.parent->IsAlive()))
+    return kept_;
+  Transform* up = transform().parent();
+  RectTransform* parent = up ? up->gameObject().GetComponent<RectTransform>() : nullptr;
   Vector2 size = sizeDelta_;
-  if (RectTransform* parent = ParentRect()) {
+  if (parent) {
     Rect p = parent->rect();
     size.x += p.width * (anchorMax_.x - anchorMin_.x);
     size.y += p.height * (anchorMax_.y - anchorMin_.y);
   }
   kept_.rect = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  kept_.parent = parent;
   kept_.layout = g_layoutSerial;
   kept_.hierarchy = hierarchy;
-  return kept_.rect;
+  return kept_;
 }
+
+Rect RectTransform::rect() const { return Kept().rect; }
 
 Vector2 RectTransform::AnchorReference() const {
   RectTransform* parent = ParentRect();
@@ -477,30 +480,55 @@ bool ClipContains(const std::optional<Rect>& clip, Vector2 screen) {
   return screen.x >= clip->x && screen.x <= clip->xMax() && y >= clip->y && y <= clip->yMax();
 }
 
-// `local` is the pointer in this node's own space (its element already in line with its anchors): each level
-// undoes one transform on the way down instead of every element going back up to the canvas.
-void RaycastTree(Transform& t, Canvas& canvas, Vector2 screen, Vector3 local, WalkState state, int& depth,
-                 std::vector<RaycastResult>& hits) {
+// What one node holds for the pointer, found in one pass over its components.
+struct RaycastParts {
+  RectTransform* rect = nullptr;
+  RectMask2D* mask = nullptr;
+  bool groups = false, graphics = false;
+  explicit RaycastParts(const GameObject& go) {
+    go.ForEachComponent<Component>([this](Component* c) {
+      if (!rect)
+        if (auto* r = ComponentCast<RectTransform>(c)) {
+          rect = r;
+          return;
+        }
+      if (!mask)
+        if (auto* m = ComponentCast<RectMask2D>(c)) {
+          mask = m;
+          return;
+        }
+      if (ComponentCast<CanvasGroup>(c))
+        groups = true;
+      else if (ComponentCast<Graphic>(c))
+        graphics = true;
+    });
+  }
+};
+
+// `local` is the pointer in the parent's space (null for the canvas itself, where it is `canvasPoint`): each
+// level undoes one transform on the way down instead of every element going back up to the canvas.
+void RaycastTree(Transform& t, Canvas& canvas, Vector2 screen, const Vector3* parentLocal, Vector3 canvasPoint,
+                 WalkState state, int& depth, std::vector<RaycastResult>& hits) {
   GameObject& go = t.gameObject();
   if (!go.activeSelf()) return;
-  auto* rt = go.GetComponent<RectTransform>();
-  ApplyGroups(go, state);
+  RaycastParts parts(go);
+  if (parts.rect) parts.rect->Sync();  // its local position follows its anchors before the point goes into it
+  const Vector3 local = parentLocal ? t.InverseParentPoint(*parentLocal) : canvasPoint;
+  if (parts.groups) ApplyGroups(go, state);
   if (!state.blocks) return;  // nothing below takes pointer hits
-  ApplyMask(go, state);
-  bool inside = ClipContains(state.clip, screen);
-  go.ForEachComponent<Graphic>([&](Graphic* g) {
-    ++depth;
-    if (!inside || !rt || !Enabled(g) || !g->raycastTarget()) return;
-    Rect r = rt->rect();
-    if (local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax())
-      hits.push_back(RaycastResult{&go, g, &canvas, depth, screen});
-  });
-  for (Transform* child : t.children()) {
-    if (!child->gameObject().activeSelf()) continue;
-    RectTransform* childRect = child->gameObject().GetComponent<RectTransform>();
-    if (childRect) childRect->Sync();  // its local position follows its anchors before the point goes into it
-    RaycastTree(*child, canvas, screen, child->InverseParentPoint(local), state, depth, hits);
+  if (Enabled(parts.mask) && parts.rect)
+    if (auto bounds = PixelBounds(*parts.rect)) state.clip = Intersect(state.clip, *bounds);
+  if (parts.graphics) {
+    const bool inside = ClipContains(state.clip, screen);
+    go.ForEachComponent<Graphic>([&](Graphic* g) {
+      ++depth;
+      if (!inside || !parts.rect || !Enabled(g) || !g->raycastTarget()) return;
+      Rect r = parts.rect->rect();
+      if (local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax())
+        hits.push_back(RaycastResult{&go, g, &canvas, depth, screen});
+    });
   }
+  for (Transform* child : t.children()) RaycastTree(*child, canvas, screen, &local, canvasPoint, state, depth, hits);
 }
 
 }  // namespace
@@ -525,9 +553,8 @@ std::vector<RaycastResult> RaycastUi(Vector2 screen) {
   int depth = 0;
   for (Canvas* canvas : Canvas::ActiveRootCanvases()) {
     canvas->UpdateLayout();
-    canvas->rectTransform().Sync();
     Vector2 c = canvas->ScreenToCanvas(screen);
-    RaycastTree(canvas->transform(), *canvas, screen, Vector3(c.x, c.y, 0), WalkState{}, depth, hits);
+    RaycastTree(canvas->transform(), *canvas, screen, nullptr, Vector3(c.x, c.y, 0), WalkState{}, depth, hits);
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });

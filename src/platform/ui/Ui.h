@@ -102,10 +102,11 @@ class RectTransform : public Component {
  private:
   Vector2 AnchorReference() const;
   RectTransform* ParentRect() const;
-  // The rectangle, kept until any element's size, anchors or pivot or any parent changes (a copy works it out
-  // again under its own parent).
+  // The rectangle and the parent's element, kept until any element's size, anchors or pivot or any parent
+  // changes (a copy works them out again under its own parent).
   struct KeptRect {
     Rect rect;
+    RectTransform* parent = nullptr;
     std::uint64_t layout = 0, hierarchy = 0;
     KeptRect() = default;
     KeptRect(const KeptRect&) {}
@@ -117,6 +118,7 @@ class RectTransform : public Component {
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
   mutable KeptRect kept_;
+  const KeptRect& Kept() const;
   mutable Vector2 anchoredPosition_;
   mutable Vector3 lastLocal_;
   mutable bool synced_ = false;
