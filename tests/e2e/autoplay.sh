@@ -2,7 +2,8 @@
 # The game played by its autoplay from an empty data folder, end to end through the real program:
 #   1. twenty game minutes clear several stages and at least one boss, saving every minute;
 #   2. a second run on the same folder continues from the saved stage;
-#   3. a run killed with SIGKILL mid-way continues from its last periodic save.
+#   3. a run killed with SIGKILL mid-way continues from its last periodic save;
+#   4. two runs with the same seed from empty folders play the same game.
 # Usage: autoplay.sh path/to/quorvane
 set -euo pipefail
 game=$1
@@ -54,4 +55,12 @@ wait "$pid" 2>/dev/null || true
 "$game" --headless --seconds 2 --data-dir "$work/b" >"$work/after-kill.out" 2>&1 || fail "the run after the kill failed"
 grep -q "Story に遷移しました" "$work/after-kill.out" && fail "after the kill the game started anew"
 grep -q "Main に遷移しました" "$work/after-kill.out" || fail "after the kill the game did not reach the main stage"
-echo "e2e: stage $stage, $bosses bosses, $saves saves; continued at stage $again; the killed run continued"
+# 4. The same seed replays the same session: every summary line but the wall time and the file's place.
+for run in c d; do
+  "$game" --headless --autoplay --seed 11 --seconds 180 --data-dir "$work/$run" >"$work/$run.out" 2>&1 ||
+    fail "seeded run $run failed"
+  grep '^  ' "$work/$run.out" | grep -v -e '^  wall time' -e '^  save file' >"$work/$run.summary"
+done
+diff "$work/c.summary" "$work/d.summary" >&2 || fail "two runs with the same seed played differently"
+
+echo "e2e: stage $stage, $bosses bosses, $saves saves; continued at stage $again; the killed run continued; a seed replays"

@@ -63,7 +63,17 @@ std::uint64_t Xoshiro256::NextUInt64() {
   return result;
 }
 
+namespace {
+// Set once the run is seeded: then the generators that would take the clock take their seeds from here instead,
+// so a seeded run repeats as a whole.
+std::unique_ptr<Xoshiro256>& RunSeeds() {
+  static std::unique_ptr<Xoshiro256> seeds;
+  return seeds;
+}
+}  // namespace
+
 std::unique_ptr<RandomSource> MakeClockSeededRandom() {
+  if (auto& seeds = RunSeeds()) return std::make_unique<Xoshiro256>(seeds->NextUInt64());
   auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   static std::uint64_t salt = 0;
   return std::make_unique<Xoshiro256>(static_cast<std::uint64_t>(now) ^ (++salt * 0x9e3779b97f4a7c15ull));
@@ -81,7 +91,10 @@ RandomSource& Shared() { return *Slot(); }
 void SetShared(std::unique_ptr<RandomSource> source) {
   Slot() = source ? std::move(source) : std::make_unique<Xoshiro256>();
 }
-void InitState(std::uint64_t seed) { Slot() = std::make_unique<Xoshiro256>(seed); }
+void InitState(std::uint64_t seed) {
+  Slot() = std::make_unique<Xoshiro256>(seed);
+  RunSeeds() = std::make_unique<Xoshiro256>(seed ^ 0x636c6f636b736565ull);
+}
 float Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * Shared().NextFloatInclusive();
 }

@@ -32,7 +32,8 @@ class Xoshiro256 final : public RandomSource {
   std::uint64_t s_[4];
 };
 
-// A generator seeded from the clock (for draws that need not repeat).
+// A generator seeded from the clock (for draws that need not repeat); once the run is seeded (Random::InitState),
+// seeded from the run's seed instead.
 std::unique_ptr<RandomSource> MakeClockSeededRandom();
 
 // The engine's shared random source.
@@ -40,6 +41,7 @@ namespace Random {
 RandomSource& Shared();
 // Replaces the shared source (null: a fresh generator with the default seed).
 void SetShared(std::unique_ptr<RandomSource> source);
+// Seeds the shared source, and from then on the generators that would be seeded from the clock.
 void InitState(std::uint64_t seed);
 // Uniform in [min, max], both ends included.
 float Range(float minInclusive, float maxInclusive);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
@@ -61,6 +62,18 @@ TEST(Random, SeededGeneratorRepeatsAndRangesHold) {
   }
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+// A seeded run repeats as a whole: the generators that would take the clock follow the run's seed too.
+TEST(Random, ASeededRunSeedsTheGeneratorsThatWouldTakeTheClock) {
+  auto draws = [] {
+    Random::InitState(77);
+    auto first = MakeClockSeededRandom(), second = MakeClockSeededRandom();
+    return std::vector<std::uint64_t>{first->NextUInt64(), second->NextUInt64(), Random::Shared().NextUInt64()};
+  };
+  const auto once = draws();
+  EXPECT_EQ(draws(), once);
+  EXPECT_NE(once[0], once[1]);  // still one generator each
 }
 
 TEST(Random, SharedSourceCanBeScripted) {
