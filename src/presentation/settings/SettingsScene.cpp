@@ -75,6 +75,7 @@ Slider* AddSlider(Transform& parent, const std::string& name, Vector2 at, float 
   fill->rectTransform()->Place({0, 0}, {1, 1}, {0, 0}, {0, 0});
   Image* handle = Box(track->transform(), "Handle", Color::White());
   handle->SetSprite(Sprite::FindOrPlaceholder(kKnobArt));
+  handle->SetPreserveAspect(true);
   handle->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40});
   auto* slider = track->gameObject().AddComponent<Slider>();
   slider->SetMinValue(0);

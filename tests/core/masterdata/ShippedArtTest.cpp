@@ -146,4 +146,6 @@ TEST_F(ShippedArt, EveryShotEffectAndScreenPieceTheCodeNamesHasItsSprite) {
   ExpectArt("tab icon", under("UI/TabIcons/", {"Hero", "Skills", "Relics", "Allies", "Outfits", "Boosts"}));
   ExpectArt("bonus", under("Bonus/", {"ComebackButton", "ComebackButtonPortrait", "miboBou"}));
   ExpectArt("title logo", under("Title/", {"TitleLogo_Japan", "TitleLogo_English", "TitleLogo_ChinaTw"}));
+  ExpectArt("story picture", under("Story/", {"StoryPanel0", "StoryPanel1", "StoryPanel2", "StoryPanel3",
+                                              "EndingPanel0", "EndingPanel1", "EndingPanel2"}));
 }
