@@ -19,6 +19,7 @@ import creatures  # noqa: E402
 import effects  # noqa: E402
 import hero  # noqa: E402
 import items  # noqa: E402
+import story  # noqa: E402
 import ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
@@ -74,6 +75,7 @@ def build():
     out.update(backgrounds.all_backgrounds())
     out.update(effects.all_effects())
     out.update(ui.all_ui())
+    out.update(story.all_story())
     return out
 
 

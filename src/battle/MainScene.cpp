@@ -1,5 +1,6 @@
 #include "battle/MainScene.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "core/time/SceneTimerExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -65,7 +67,7 @@ constexpr Color kGem = Rgb(0x7CF0C8);
 constexpr Color kRebirth = Rgb(0xFFB3E6);
 constexpr std::array<int, 2> kPointTextSize{34, 30};
 constexpr std::array<int, 2> kCounterTextSize{19, 22};
-constexpr float kGemMarkSize = 22;
+constexpr float kGemMarkSize = 28;
 constexpr Color kPanelHeader = Rgb(0x6EC6FF);
 constexpr Color kContent = Rgb(0xD3D8E3);
 constexpr Color kTab = Rgb(0xFFA94D);
@@ -133,8 +135,13 @@ T* CounterText(const std::string& name, RectTransform& slot, Vector2 anchorMin, 
   return t;
 }
 
-// A tab button: its base, the marker that shows it selected (the first child with an animator) and its title.
-Button* TabButton(Transform& parent, int tab, Vector2 anchorMin, Vector2 anchorMax) {
+// Each tab's icon, in tab order.
+constexpr std::array<const char*, MainMenuTabCount> kTabIcons{"Hero",   "Skills",  "Relics",
+                                                              "Allies", "Outfits", "Boosts"};
+
+// A tab button: its base, the marker that shows it selected (the first child with an animator), its title in the
+// lower half and its icon over the title.
+Button* TabButton(Transform& parent, int tab, Vector2 anchorMin, Vector2 anchorMax, float height) {
   auto* rect = Node("Tab" + std::to_string(tab), parent);
   rect->Place(anchorMin, anchorMax, {0, 0}, {0, 0});
   Image* base = FramedBox("Base", *rect, kTab);
@@ -145,8 +152,16 @@ Button* TabButton(Transform& parent, int tab, Vector2 anchorMin, Vector2 anchorM
   marker->rectTransform()->SetOffsetMax({-kBorder, -kBorder});
   marker->SetRaycastTarget(false);
   marker->gameObject().AddComponent<Animator>(MainScreenClips::TabMarkerController());
-  Label("Title", rect->transform(), Word(MainSceneTexts::TabTitleFirstId + tab), kTabTextSize, kInk)
-      ->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  Text* title = Label("Title", rect->transform(), Word(MainSceneTexts::TabTitleFirstId + tab), kTabTextSize, kInk);
+  title->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  title->rectTransform()->SetAnchorMax({1, 0.5f});
+  const float iconSize = height * 0.34f;
+  auto* icon = Node("Icon", rect->transform());
+  icon->Place({0.5f, 1}, {0.5f, 1}, {0, -height * 0.04f}, {iconSize, iconSize}, {0.5f, 1});
+  auto* image = icon->gameObject().AddComponent<Image>();
+  image->SetSprite(Sprite::FindOrPlaceholder(std::string("UI/TabIcons/") + kTabIcons[static_cast<std::size_t>(tab)]));
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
   return button;
 }
 
@@ -318,7 +333,7 @@ void BuildPortraitMenu(MainScreen& screen) {
   bar->gameObject().AddComponent<Image>()->SetColor(kBand);
   for (int tab = 0; tab < MainMenuTabCount; ++tab) {
     float left = static_cast<float>(tab) / MainMenuTabCount, right = static_cast<float>(tab + 1) / MainMenuTabCount;
-    Button* button = TabButton(bar->transform(), tab, {left, 0}, {right, 1});
+    Button* button = TabButton(bar->transform(), tab, {left, 0}, {right, 1}, kTabBarHeight);
     button->GetComponent<RectTransform>()->SetOffsetMin({3, 8});
     button->GetComponent<RectTransform>()->SetOffsetMax({-3, -8});
     menu->portraitTabButtonArray.push_back(button);
@@ -350,7 +365,7 @@ void BuildLandscapeMenu(MainScreen& screen) {
   tabs->Place({0, 1}, {1, 1}, {0, -6}, {-12, kSideTabHeight}, {0.5f, 1});
   for (int tab = 0; tab < MainMenuTabCount; ++tab) {
     float left = static_cast<float>(tab) / MainMenuTabCount, right = static_cast<float>(tab + 1) / MainMenuTabCount;
-    Button* button = TabButton(tabs->transform(), tab, {left, 0}, {right, 1});
+    Button* button = TabButton(tabs->transform(), tab, {left, 0}, {right, 1}, kSideTabHeight);
     button->GetComponent<RectTransform>()->SetOffsetMin({2, 0});
     button->GetComponent<RectTransform>()->SetOffsetMax({-2, 0});
     menu->landscapeTabButtonArray.push_back(button);
@@ -403,7 +418,10 @@ void BuildCounters(MainScreen& screen) {
     // A gem mark before the gem count; both counts start at the same left edge.
     auto* mark = Node("GameMoneyMark", screen.topBandSlots[l][2]->transform());
     mark->Place({0, 0.75f}, {0, 0.75f}, {kGemMarkSize / 2 + 4, 0}, {kGemMarkSize, kGemMarkSize});
-    FramedBox("Gem", *mark, kGem);
+    auto* gemIcon = mark->gameObject().AddComponent<Image>();
+    gemIcon->SetSprite(Sprite::FindOrPlaceholder("UI/CurrencyIcons/Gem"));
+    gemIcon->SetPreserveAspect(true);
+    gemIcon->SetRaycastTarget(false);
     auto* gem = CounterText<TextWithCountUpInt>("GameMoneyText", *screen.topBandSlots[l][2], {0, 0.5f}, {1, 1},
                                                 kCounterTextSize[l], kGem, TextAnchor::MiddleLeft);
     gem->rectTransform()->SetOffsetMin({kGemMarkSize + 12, 0});

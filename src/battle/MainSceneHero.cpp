@@ -171,6 +171,7 @@ void BuildShotButtons(MainScreen& screen, Player& player) {
     auto* rect = Rect("ShotButton", screen.canvases[layout]->transform());
     rect->Place(kShotButtonAnchor[layout], kShotButtonAnchor[layout], kShotButtonPosition[layout],
                 kShotButtonSize);
+    rect->transform().SetSiblingIndex(1);  // under the bands and the menu panels, as the skill buttons
     auto* back = rect->gameObject().AddComponent<Image>();
     back->SetSprite(Sprite::FindOrPlaceholder(kShotButtonBack));
     back->SetPreserveAspect(true);

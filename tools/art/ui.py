@@ -53,6 +53,14 @@ def close_button_svg(px=64):
     return a.text()
 
 
+def slider_knob_svg(px=48):
+    """The knob a slider is dragged by: a round cream button with a sky ring in its middle."""
+    a = Art(px, outline_px=3)
+    a.part(circle(100, 100, 84), "snow")
+    a.part(circle(100, 100, 34), "sky", lit=False)
+    return a.text()
+
+
 def list_well_svg():
     """The sunken well behind a dialog's list: a soft inset without a gloss."""
     a = Art(128, 128, view=128, outline_px=1)
@@ -397,6 +405,7 @@ def all_ui():
         "UI/Buttons/ButtonClose": close_button_svg(),
         "UI/Gauges/GaugeFrame": gauge_frame_svg(),
         "UI/Gauges/SkillCooldown": cooldown_svg(),
+        "UI/Gauges/SliderKnob": slider_knob_svg(),
         "Bonus/ComebackButton": comeback_svg(160),
         "Bonus/ComebackButtonPortrait": comeback_svg(128),
         "Bonus/miboBou": mibo_bou_svg(),

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
@@ -240,6 +241,16 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& KeptSprites() {
   static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> kept;
   return kept;
 }
+// The paths handed out as placeholders since the last ForgetPlaceholders, and every one logged this run.
+std::set<std::string, std::less<>>& PlaceholderPaths() {
+  static std::set<std::string, std::less<>> paths;
+  return paths;
+}
+void NotePlaceholder(std::string_view path) {
+  static std::set<std::string, std::less<>> logged;
+  PlaceholderPaths().emplace(path);
+  if (logged.emplace(path).second) Log::Warning("no art for sprite {}: drawn as a placeholder", path);
+}
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Find(std::string_view path) {
@@ -259,11 +270,18 @@ std::shared_ptr<Sprite> Sprite::FindOrPlaceholder(std::string_view path) {
   if (auto sprite = Find(path)) return sprite;
   std::string key = "placeholder:" + std::string(path);
   auto& kept = KeptSprites();
+  NotePlaceholder(path);
   if (auto it = kept.find(key); it != kept.end()) return it->second;
   auto sprite = Placeholder(std::string(path));
   if (sprite) kept.emplace(key, sprite);
   return sprite;
 }
+
+std::vector<std::string> Sprite::PlaceholderNames() {
+  return {PlaceholderPaths().begin(), PlaceholderPaths().end()};
+}
+
+void Sprite::ForgetPlaceholders() { PlaceholderPaths().clear(); }
 
 int Sprite::UnloadUnused() {
   int dropped = 0;

@@ -80,6 +80,10 @@ struct Sprite {
   static std::shared_ptr<Sprite> Find(std::string_view path);
   // The same, or the labelled placeholder box of the path when the art is missing.
   static std::shared_ptr<Sprite> FindOrPlaceholder(std::string_view path);
+  // The paths drawn as placeholder boxes since the start (or the last ForgetPlaceholders), sorted; the first
+  // time a path becomes one it is logged as a warning.
+  static std::vector<std::string> PlaceholderNames();
+  static void ForgetPlaceholders();
   // Drops kept sprites nothing else holds; returns how many.
   static int UnloadUnused();
 };

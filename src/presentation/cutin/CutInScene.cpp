@@ -206,6 +206,7 @@ Layout BuildLayout(CutInManager& player, int index) {
   player.nextIconArray.push_back(&icon->gameObject());
 
   Image* skipImage = AddImage(root, "SkipButton", kSkipColor);
+  DialogKit::StyleButton(*skipImage, DialogKit::ButtonRole::No);
   skipImage->SetRaycastTarget(true);
   skipImage->rectTransform()->Place({1, 1}, {1, 1}, {-90, -50}, {150, 56});
   auto* skip = skipImage->gameObject().AddComponent<Button>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/io/Format.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Application.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiImage.h"
@@ -25,6 +26,7 @@ constexpr int kLabelSize = 24;
 constexpr int kOptionTextSize = 20;
 constexpr Color kMarkColor{1, 0.95f, 0.6f};
 constexpr Color kTrackColor{0.80f, 0.76f, 0.70f};
+constexpr const char* kKnobArt = "UI/Gauges/SliderKnob";
 
 std::string W(int offset) { return DialogKit::UiWord(38001 + offset); }
 
@@ -71,8 +73,10 @@ Slider* AddSlider(Transform& parent, const std::string& name, Vector2 at, float 
   track->rectTransform()->Place({0, 1}, {0, 1}, {at.x, at.y - 16}, {width, 16}, {0, 1});
   Image* fill = Box(track->transform(), "Fill", DialogKit::kYesColor);
   fill->rectTransform()->Place({0, 0}, {1, 1}, {0, 0}, {0, 0});
-  Image* handle = Box(track->transform(), "Handle", DialogKit::kFrameEdgeColor);
-  handle->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {0, 0}, {28, 40});
+  Image* handle = Box(track->transform(), "Handle", Color::White());
+  handle->SetSprite(Sprite::FindOrPlaceholder(kKnobArt));
+  handle->SetPreserveAspect(true);
+  handle->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40});
   auto* slider = track->gameObject().AddComponent<Slider>();
   slider->SetMinValue(0);
   slider->SetMaxValue(1);
@@ -89,7 +93,7 @@ void BuildContent(SettingsManager& s, const DialogKit::DialogWindow& w, int inde
   const float control = x + 220;
   // The portrait window is narrower: shorter sliders and option buttons keep every control inside it.
   const float sliderWidth = portrait ? 220 : 300;
-  const float option = portrait ? 104 : 120;
+  const float option = portrait ? 104 : 126;
   const float optionStep = option + 10;
   float y = -kTop + 16;
   auto row = [&] {
@@ -159,15 +163,16 @@ void BuildContent(SettingsManager& s, const DialogKit::DialogWindow& w, int inde
       {"TitleButton", W(21), [&s] { s.OnTransitionToTitle(); }},
   };
   const int columns = portrait ? 3 : 2;
-  const float width = portrait ? 168 : 200;
-  const float left = portrait ? x : 700;
+  // Both columns inside the window's frame, the longest label inside its button.
+  const float width = portrait ? 174 : 176;
+  const float left = portrait ? x : 696;
   const float top = portrait ? y - 12 : -kTop + 16;
   for (std::size_t k = 0; k < links.size(); ++k) {
     const float bx = left + static_cast<float>(k % columns) * (width + 12);
     const float by = top - static_cast<float>(k / columns) * 58;
     Button* b = AddButton(in, links[k].name, links[k].label, {bx, by}, {width, 48},
                           links[k].name == "TitleButton" ? DialogKit::ButtonRole::Close : DialogKit::ButtonRole::Other,
-                          portrait ? kOptionTextSize : kLabelSize);
+                          kOptionTextSize);
     b->onClick().AddListener(links[k].press);
   }
 

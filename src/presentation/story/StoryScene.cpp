@@ -24,6 +24,13 @@ const Color kFrameColor(1.0f, 0.96f, 0.88f);
 constexpr int kCaptionSize = 30;
 constexpr int kPortraitCaptionSize = 32;
 
+// A picture of the story or the ending: the drawn one of the build's art ("Story/StoryPanel0"), or the one painted
+// in code when the art is not there.
+SpritePtr PanelPicture(const char* name, int index, SpritePtr (*painted)(int)) {
+  if (SpritePtr drawn = Sprite::Find(std::string("Story/") + name + std::to_string(index))) return drawn;
+  return painted(index);
+}
+
 // A picture in its frame with the caption under it; returns the picture's root (faded by its own animator).
 struct PictureCard {
   RectTransform* root;
@@ -121,7 +128,8 @@ void StoryScene::Build(Scene) {
     float start = float(i) * PictureSeconds;
     float end = i + 1 < StoryArt::StoryPanelCount ? start + PictureSeconds : -1;
     cards.push_back(
-        MakeCard(*screen.root, i, StoryArt::StoryPanel(i), Word(CaptionIds[i]), start, end, PictureFadeSeconds));
+        MakeCard(*screen.root, i, PanelPicture("StoryPanel", i, StoryArt::StoryPanel), Word(CaptionIds[i]), start,
+                 end, PictureFadeSeconds));
   }
 
   Button* skip = PillButton("SkipButton", *screen.root, UiWord(SkipTextId) + "  ▶▶", {210, 66}, kSkipColor, 28);
@@ -153,8 +161,8 @@ void EndingScene::Build(Scene) {
   std::vector<PictureCard> cards;
   for (int i = 0; i < StoryArt::EndingPanelCount; ++i) {
     float start = float(i) * PictureSeconds;
-    cards.push_back(MakeCard(*screen.root, i, StoryArt::EndingPanel(i), Word(CaptionIds[i]), start,
-                             start + PictureSeconds, PictureFadeSeconds));
+    cards.push_back(MakeCard(*screen.root, i, PanelPicture("EndingPanel", i, StoryArt::EndingPanel),
+                             Word(CaptionIds[i]), start, start + PictureSeconds, PictureFadeSeconds));
   }
 
   // The credits roll up the screen after the pictures.

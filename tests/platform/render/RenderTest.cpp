@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/HeadlessScreen.h"
 #include "platform/io/Resources.h"
@@ -124,6 +126,7 @@ TEST_F(WorldRendering, SpritesComeFromTheResourcesOrAsPlaceholders) {
   std::ofstream(root / "Enemies" / "slime.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   Resources::SetRoot(root);
+  Sprite::ForgetPlaceholders();
   auto slime = Sprite::Find("Enemies/slime");
   ASSERT_TRUE(slime);
   EXPECT_FALSE(slime->placeholder);
@@ -133,9 +136,18 @@ TEST_F(WorldRendering, SpritesComeFromTheResourcesOrAsPlaceholders) {
   auto bat = Sprite::FindOrPlaceholder("Enemies/bat");
   ASSERT_TRUE(bat);
   EXPECT_TRUE(bat->placeholder);
+  Sprite::FindOrPlaceholder("Enemies/slime");
+  // Only the missing art is counted, once, and stays counted when its box is unloaded.
+  EXPECT_EQ(Sprite::PlaceholderNames(), std::vector<std::string>{"Enemies/bat"});
   slime.reset();
   bat.reset();
   EXPECT_EQ(Sprite::UnloadUnused(), 2);
+  EXPECT_EQ(Sprite::PlaceholderNames(), std::vector<std::string>{"Enemies/bat"});
+  Sprite::ForgetPlaceholders();
+  EXPECT_TRUE(Sprite::PlaceholderNames().empty());
+  Sprite::FindOrPlaceholder("Enemies/bat");
+  EXPECT_EQ(Sprite::PlaceholderNames(), std::vector<std::string>{"Enemies/bat"});
+  Sprite::UnloadUnused();
   Resources::SetRoot(Application::ResourceRoot() / "assets");
   std::filesystem::remove_all(root);
 }
