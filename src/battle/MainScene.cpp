@@ -20,6 +20,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "presentation/dialogs/DialogKit.h"
 #include "presentation/display/CanvasManager.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
@@ -348,7 +349,8 @@ void BuildLandscapeMenu(MainScreen& screen) {
 
   auto* buttonRect = Node("MenuButton", canvas);
   buttonRect->Place({1, 0}, {1, 0}, {-16, 16}, kMenuButtonSize, {1, 0});
-  Image* base = FramedBox("Base", *buttonRect, kTab);
+  auto* base = buttonRect->gameObject().AddComponent<Image>();
+  DialogKit::StyleButton(*base, DialogKit::ButtonRole::Other);
   auto* menuButton = buttonRect->gameObject().AddComponent<Button>();
   menuButton->SetTargetGraphic(base);
   Label("Text", buttonRect->transform(), Word(MainSceneTexts::MenuButtonId), kButtonTextSize, kInk);

@@ -28,6 +28,7 @@
 #include "platform/ui/UiImage.h"
 #include "presentation/cutin/CutInHooks.h"
 #include "presentation/cutin/CutInManager.h"
+#include "presentation/dialogs/DialogKit.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/NextStory.h"
@@ -47,9 +48,6 @@ constexpr Color kGaugeBack(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f);
 constexpr Color kGaugeFill(0xFF / 255.0f, 0x6B / 255.0f, 0x6B / 255.0f);
 constexpr Color kBandText(1, 0xD9 / 255.0f, 0x3D / 255.0f);
 constexpr Color kInk(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
-constexpr Color kRevenge(0xFF / 255.0f, 0x6B / 255.0f, 0x6B / 255.0f);
-constexpr Color kRebirth(0xFF / 255.0f, 0xB3 / 255.0f, 0xE6 / 255.0f);
-constexpr Color kRetreat(0x9D / 255.0f, 0x9B / 255.0f, 0xC4 / 255.0f);
 constexpr Color kHint(0xF4 / 255.0f, 0xF8 / 255.0f, 0xFF / 255.0f);
 
 // ---- Texts ----
@@ -102,18 +100,17 @@ std::string Word(int id) {
   return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
 }
 
-// A framed button with its caption.
+// A button drawn with the game's button art of its role, with its caption.
 Button* CaptionButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
-                      Color color, const std::string& caption) {
+                      DialogKit::ButtonRole role, const std::string& caption) {
   auto* rect = Node(name, parent);
   rect->Place(anchor, anchor, position, size);
-  rect->gameObject().AddComponent<Image>()->SetColor(kInk);
+  auto* image = rect->gameObject().AddComponent<Image>();
+  DialogKit::StyleButton(*image, role);
   auto* face = Node("Face", rect->transform());
   face->Stretch();
   face->SetOffsetMin({4, 4});
   face->SetOffsetMax({-4, -4});
-  auto* image = face->gameObject().AddComponent<Image>();
-  image->SetColor(color);
   auto* button = rect->gameObject().AddComponent<Button>();
   button->SetTargetGraphic(image);
   auto* text = Label<Text>(*face, kButtonTextSize, kInk);
@@ -281,7 +278,7 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   RectTransform& area = *screen.backUI[l];
   const float bottom = kControlsBottom[l];
   Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0},
-                                  {0, bottom + kRevengeSize.y / 2}, kRevengeSize, kRevenge,
+                                  {0, bottom + kRevengeSize.y / 2}, kRevengeSize, DialogKit::ButtonRole::Close,
                                   Word(kRevengeId));
   stage.revengeButtonArray.emplace_back(revenge);
   auto* hint = Node("RevengeGuide", area.transform());
@@ -297,7 +294,8 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   auto* rebirthParent = Node("ReincarnationButtonParent", area.transform());
   rebirthParent->Stretch();
   Button* rebirth = CaptionButton("ReincarnationButton", rebirthParent->transform(), {0, 0},
-                                  {kRebirthSize.x / 2 + 20, bottom + kRebirthSize.y / 2}, kRebirthSize, kRebirth,
+                                  {kRebirthSize.x / 2 + 20, bottom + kRebirthSize.y / 2}, kRebirthSize,
+                                  DialogKit::ButtonRole::Other,
                                   Word(kRebirthId));
   rebirth->onClick().AddListener([] {
     if (GameManager::ExistsInstance()) GameManager::Instance()->OnReincarnation();
@@ -305,7 +303,8 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   stage.reincarnationButtonArray.emplace_back(&rebirthParent->gameObject());
 
   Button* retreat = CaptionButton("RetreatButton", area.transform(), {0.5f, 1},
-                                  {230, -kHudTop[l] - 100}, kRetreatSize, kRetreat, Word(kRetreatId));
+                                  {230, -kHudTop[l] - 100}, kRetreatSize, DialogKit::ButtonRole::No,
+                                  Word(kRetreatId));
   retreat->onClick().AddListener([ref = Ref<StageManager>(&stage)] {
     if (ref) ref->OnBeginRetreat();
   });

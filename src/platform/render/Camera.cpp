@@ -94,9 +94,13 @@ CameraView Camera::View() const {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : allCameras())
-    if (c->gameObject().CompareTag("MainCamera")) return c;
-  return nullptr;
+  // The first by depth (then by creation) of the enabled cameras tagged "MainCamera", without making a list.
+  Camera* found = nullptr;
+  for (Camera* c : Registry())
+    if (c->IsAlive() && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera") &&
+        (!found || c->depth() < found->depth()))
+      found = c;
+  return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {
