@@ -3,7 +3,8 @@
 // microseconds per fixed step; heap allocations made by the frame per step, in all, in the steps after which no
 // bullet had to be thrown again (quiet: flight and hits) and in those without a hit either (flight; what is left
 // there comes from the ends of earlier hits: numbers and effects put away); and allocations per launch (the pool's
-// rent, the body made again on activation and the lifetime's wait in its group, all in the engine and core).
+// rent, the body taken up again on activation and the lifetime's wait in its group). After the warm-up all of them
+// are 0: pools, bodies, shapes, waits and timers reuse what earlier flights left.
 
 #include <benchmark/benchmark.h>
 

@@ -76,12 +76,36 @@ void DamageEffectManager::AddEffect(const InfiniteFloat& damage, Vector3 positio
   }
 
   effectList.emplace_back(number, position);
-  platform::Ref<RectTransform> living(number);
-  SceneTimerExtensions::CallWaitForSeconds(this, lifetime, [this, living, pool] {
-    RectTransform* ended = living.Get();
-    std::erase_if(effectList, [ended](const auto& entry) { return entry.first.Get() == ended; });
-    if (ended) pool->Return(ended);
-  });
+  const std::uint32_t slot = TakeNumberEnd();
+  numberEnds[slot].number = number;
+  numberEnds[slot].pool = pool;
+  numberEnds[slot].wait = SceneTimerExtensions::CallWaitForSeconds(this, lifetime, [this, slot] { EndNumber(slot); });
+}
+
+std::uint32_t DamageEffectManager::TakeNumberEnd() {
+  std::uint32_t slot = 0;
+  if (!freeNumberEnds.empty()) {
+    slot = freeNumberEnds.back();
+    freeNumberEnds.pop_back();
+  } else {
+    // A record whose wait was stopped (the manager was switched off) serves again; else a new one.
+    const auto stale = std::find_if(numberEnds.begin(), numberEnds.end(),
+                                    [](const NumberEnd& end) { return end.waiting && !end.wait.IsRunning(); });
+    slot = static_cast<std::uint32_t>(stale - numberEnds.begin());
+    if (stale == numberEnds.end()) numberEnds.emplace_back();
+  }
+  numberEnds[slot].waiting = true;
+  return slot;
+}
+
+void DamageEffectManager::EndNumber(std::uint32_t slot) {
+  NumberEnd& end = numberEnds[slot];
+  RectTransform* ended = end.number.Get();
+  SimpleObjectPool<RectTransform>* pool = end.pool;
+  end = NumberEnd{};
+  freeNumberEnds.push_back(slot);
+  std::erase_if(effectList, [ended](const auto& entry) { return entry.first.Get() == ended; });
+  if (ended) pool->Return(ended);
 }
 
 void DamageEffectManager::OnUpdateEffectPositions() {

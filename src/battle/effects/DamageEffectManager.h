@@ -7,6 +7,7 @@
 // The damage statistics of the status display are reached through `statusLinks` (empty: not recorded).
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "core/numbers/InfiniteFloat.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/Ui.h"
 
 namespace qv {
@@ -64,9 +66,22 @@ class DamageEffectManager final : public SceneSingleton<DamageEffectManager> {
  private:
   static float TextDuration(const platform::RectTransform* numberTemplate);
 
+  // A number waiting for its end, with the pool it goes back to. The records are reused (the wait holds only the
+  // record's place), so showing a number allocates nothing once the first ones have ended.
+  struct NumberEnd {
+    platform::Ref<platform::RectTransform> number;
+    SimpleObjectPool<platform::RectTransform>* pool = nullptr;
+    platform::RoutineHandle wait;
+    bool waiting = false;
+  };
+  std::uint32_t TakeNumberEnd();
+  void EndNumber(std::uint32_t slot);
+
   std::vector<std::pair<platform::Ref<platform::RectTransform>, platform::Vector3>> effectList;
   std::unique_ptr<SimpleObjectPool<platform::RectTransform>> effectPool;
   std::unique_ptr<SimpleObjectPool<platform::RectTransform>> criticalEffectPool;
+  std::vector<NumberEnd> numberEnds;
+  std::vector<std::uint32_t> freeNumberEnds;
 };
 
 }  // namespace qv

@@ -1,5 +1,9 @@
 #include "core/time/SceneTimerExtensions.h"
 
+#include <cstddef>
+#include <new>
+#include <utility>
+
 #include "platform/scene/Time.h"
 
 namespace qv {
@@ -12,8 +16,32 @@ using platform::Time::smoothDeltaTime;
 
 namespace {
 
+// Timers of one kind come from blocks kept when earlier ones ended, so a timer started again and again (a damage
+// number's fade, a pooled effect's wait) allocates nothing once the first ones are done. Routines live on the main
+// thread only.
+template <class T>
+class Recycled {
+ public:
+  static void* operator new(std::size_t size) {
+    if (size == sizeof(T) && free_) return std::exchange(free_, free_->next);
+    return ::operator new(size);
+  }
+  static void operator delete(void* p, std::size_t size) noexcept {
+    if (size != sizeof(T)) return ::operator delete(p);
+    auto* block = static_cast<Block*>(p);
+    block->next = free_;
+    free_ = block;
+  }
+
+ private:
+  struct Block {
+    Block* next;
+  };
+  static inline Block* free_ = nullptr;
+};
+
 // The action after `count` frames or physics steps (count ≤ 0: inside the call).
-class CountedWait final : public Routine {
+class CountedWait final : public Routine, public Recycled<CountedWait> {
  public:
   CountedWait(int count, bool physics, std::function<void()> action)
       : count_(count), physics_(physics), action_(std::move(action)) {}
@@ -40,7 +68,7 @@ class CountedWait final : public Routine {
   std::function<void()> action_;
 };
 
-class SecondsWait final : public Routine {
+class SecondsWait final : public Routine, public Recycled<SecondsWait> {
  public:
   SecondsWait(float seconds, std::function<void()> action) : seconds_(seconds), action_(std::move(action)) {}
   Yield Step() override {
@@ -72,7 +100,7 @@ class CallbackRoutine : public Routine {
   std::function<void()> callback_;
 };
 
-class SecondsProgressWait final : public CallbackRoutine {
+class SecondsProgressWait final : public CallbackRoutine, public Recycled<SecondsProgressWait> {
  public:
   SecondsProgressWait(float seconds, std::function<void(float)> progress, std::function<void()> callback)
       : CallbackRoutine(std::move(callback)), seconds_(seconds), progress_(std::move(progress)) {}
@@ -98,7 +126,7 @@ class SecondsProgressWait final : public CallbackRoutine {
 
 // Progress on real time: seconds elapsed (a wait) or the fraction of the duration (a lerp); the last call gives
 // the full amount, then the callback runs.
-class RealtimeProgress final : public CallbackRoutine {
+class RealtimeProgress final : public CallbackRoutine, public Recycled<RealtimeProgress> {
  public:
   RealtimeProgress(float seconds, bool fraction, std::function<void(float)> progress, std::function<void()> callback)
       : CallbackRoutine(std::move(callback)), seconds_(seconds), fraction_(fraction), progress_(std::move(progress)) {}
@@ -127,7 +155,7 @@ class RealtimeProgress final : public CallbackRoutine {
 };
 
 // Lerp on the scaled or smoothed frame time.
-class FrameLerp final : public CallbackRoutine {
+class FrameLerp final : public CallbackRoutine, public Recycled<FrameLerp> {
  public:
   FrameLerp(float duration, bool smooth, std::function<void(float)> progress, std::function<void()> callback)
       : CallbackRoutine(std::move(callback)), duration_(duration), smooth_(smooth), progress_(std::move(progress)) {}
@@ -157,7 +185,7 @@ class FrameLerp final : public CallbackRoutine {
   std::function<void(float)> progress_;
 };
 
-class ScaledTimer final : public CallbackRoutine {
+class ScaledTimer final : public CallbackRoutine, public Recycled<ScaledTimer> {
  public:
   ScaledTimer(float seconds, float interval, std::function<void(int)> tick, std::function<void()> callback)
       : CallbackRoutine(std::move(callback)), seconds_(seconds), interval_(interval), tick_(std::move(tick)) {}
@@ -189,7 +217,7 @@ class ScaledTimer final : public CallbackRoutine {
   std::function<void(int)> tick_;
 };
 
-class RealtimeTimer final : public CallbackRoutine {
+class RealtimeTimer final : public CallbackRoutine, public Recycled<RealtimeTimer> {
  public:
   RealtimeTimer(float seconds, float interval, std::function<void(int)> tick, std::function<void()> callback)
       : CallbackRoutine(std::move(callback)), seconds_(seconds), interval_(interval), tick_(std::move(tick)) {}

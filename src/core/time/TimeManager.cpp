@@ -1,6 +1,7 @@
 #include "core/time/TimeManager.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/extensions/ActionExtensions.h"
 #include "platform/scene/GameObject.h"
@@ -32,7 +33,34 @@ bool RoutineLerpData::Tick(float deltaTime) {
 TimeManagedRoutine::TimeManagedRoutine(std::function<void()> removeAction)
     : removeAction_(std::make_shared<std::function<void()>>(std::move(removeAction))) {}
 
+namespace {
+// A wait that ended or was taken out: its record waits for the next wait of the group. Its callback is let go at
+// once unless it is still running (the frame's update lets it go after it returns).
+void Retire(TimeGroupData& group, std::shared_ptr<RoutineWaitForSecondsData> entry, long holders) {
+  ++entry->generation;
+  if (typeid(*entry) != typeid(RoutineWaitForSecondsData)) return;
+  if (entry.use_count() <= holders) entry->callback = nullptr;
+  group.spareWaits.push_back(std::move(entry));
+}
+}  // namespace
+
+TimeManagedRoutine::TimeManagedRoutine(std::weak_ptr<TimeGroupData> group,
+                                       std::weak_ptr<RoutineWaitForSecondsData> entry)
+    : group_(std::move(group)), entry_(std::move(entry)), ofWait_(true) {
+  if (auto e = entry_.lock()) generation_ = e->generation;
+}
+
 void TimeManagedRoutine::Remove() {
+  if (ofWait_) {
+    auto group = group_.lock();
+    auto entry = entry_.lock();
+    if (!group || !entry || entry->generation != generation_) return;
+    auto it = std::find(group->routineList.begin(), group->routineList.end(), entry);
+    if (it == group->routineList.end()) return;
+    group->routineList.erase(it);
+    Retire(*group, std::move(entry), 1);  // held here only: not running
+    return;
+  }
   if (!removeAction_) return;
   auto action = std::move(*removeAction_);
   *removeAction_ = ActionExtensions::EmptyAction;
@@ -116,7 +144,24 @@ TimeManagedRoutine Append(std::shared_ptr<TimeManager::GroupData> group,
 }  // namespace
 
 TimeManagedRoutine TimeManager::CreateWaitForSeconds(TimeGroup group, float duration, std::function<void()> callback) {
-  return Append(GroupRecord(group), std::make_shared<RoutineWaitForSecondsData>(duration, std::move(callback)));
+  const std::shared_ptr<GroupData>& record = GroupRecord(group);
+  // A record no one else holds (no update is running its callback) serves the new wait; old handles of it see
+  // its count of waits moved on.
+  auto& spares = record->spareWaits;
+  for (std::size_t i = spares.size(); i-- > 0;) {
+    if (spares[i].use_count() != 1) continue;
+    std::shared_ptr<RoutineWaitForSecondsData> entry = std::move(spares[i]);
+    spares[i] = std::move(spares.back());
+    spares.pop_back();
+    entry->duration = duration;
+    entry->callback = std::move(callback);
+    entry->timer = 0;
+    record->routineList.push_back(entry);
+    return TimeManagedRoutine(record, entry);
+  }
+  auto entry = std::make_shared<RoutineWaitForSecondsData>(duration, std::move(callback));
+  record->routineList.push_back(entry);
+  return TimeManagedRoutine(record, entry);
 }
 
 TimeManagedRoutine TimeManager::CreateLerp(TimeGroup group, float duration, std::function<void(float)> lerpAction,
@@ -152,12 +197,18 @@ void TimeManager::Update() {
     std::size_t position = 0;
     while (position < list.size()) {
       std::shared_ptr<RoutineWaitForSecondsData> entry = list[position];
+      const std::uint32_t generation = entry->generation;
       if (!entry->Tick(d)) {
         ++position;
         continue;
       }
       auto it = std::find(list.begin(), list.end(), entry);
       if (it != list.end()) list.erase(it);
+      if (entry->generation == generation) {
+        Retire(*group, entry, 2);  // this visit's copy and the spare list
+      } else {
+        entry->callback = nullptr;  // taken out by its own callback, which has returned now
+      }
     }
   }
 }

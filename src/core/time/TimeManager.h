@@ -3,6 +3,7 @@
 // follow its scale, and the waits and lerps created in a group run on group time (the scaled frame time times
 // the group's scale). A hit stop freezes the hero's and the enemies' groups while the interface runs on.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -30,6 +31,7 @@ class RoutineWaitForSecondsData {
   float duration;
   std::function<void()> callback;
   float timer = 0;
+  std::uint32_t generation = 0;  // counts the waits this record has served (records of finished waits are reused)
 };
 
 // A running lerp: progress timer ÷ duration each update, then 1 and the callback.
@@ -42,17 +44,33 @@ class RoutineLerpData : public RoutineWaitForSecondsData {
   std::function<void(float)> lerpAction;
 };
 
+// One time group's scale, members and running entries.
+struct TimeGroupData {
+  float timeScale = 1;
+  std::vector<platform::Ref<platform::Animator>> animatorList;
+  std::vector<platform::Ref<platform::ParticleSystem>> particleList;
+  std::vector<std::shared_ptr<RoutineWaitForSecondsData>> routineList;
+  // Records of finished plain waits, for the next waits of the group.
+  std::vector<std::shared_ptr<RoutineWaitForSecondsData>> spareWaits;
+};
+
 // The handle of a running entry. Copies share one remove action; a default handle is empty.
 class TimeManagedRoutine {
  public:
   TimeManagedRoutine() = default;
   explicit TimeManagedRoutine(std::function<void()> removeAction);
+  // The wait the record serves now, in its group (made without allocating).
+  TimeManagedRoutine(std::weak_ptr<TimeGroupData> group, std::weak_ptr<RoutineWaitForSecondsData> entry);
   // Takes the entry out of its group; later calls do nothing.
   void Remove();
-  bool IsEmpty() const { return !removeAction_; }
+  bool IsEmpty() const { return !removeAction_ && !ofWait_; }
 
  private:
   std::shared_ptr<std::function<void()>> removeAction_;
+  std::weak_ptr<TimeGroupData> group_;
+  std::weak_ptr<RoutineWaitForSecondsData> entry_;  // a handle of one wait: the record and the wait it serves
+  std::uint32_t generation_ = 0;
+  bool ofWait_ = false;
 };
 
 struct TimeManagedRoutineExtensions {
@@ -62,12 +80,7 @@ struct TimeManagedRoutineExtensions {
 
 class TimeManager final : public SceneSingleton<TimeManager> {
  public:
-  struct GroupData {
-    float timeScale = 1;
-    std::vector<platform::Ref<platform::Animator>> animatorList;
-    std::vector<platform::Ref<platform::ParticleSystem>> particleList;
-    std::vector<std::shared_ptr<RoutineWaitForSecondsData>> routineList;
-  };
+  using GroupData = TimeGroupData;
 
   void Add(TimeGroup group, platform::Animator* animator);
   void Remove(TimeGroup group, platform::Animator* animator);

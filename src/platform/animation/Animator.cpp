@@ -6,6 +6,7 @@
 #include "platform/io/Log.h"
 #include "platform/render/Particles.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptList.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
 
@@ -210,7 +211,10 @@ void Animator::OnEnable() {
 void Animator::OnDisable() { std::erase(Enabled(), this); }
 
 void Animator::UpdateAll() {
-  std::vector<Ref<Animator>> list(Enabled().begin(), Enabled().end());
+  static std::vector<std::vector<Ref<Animator>>> spares;
+  KeptList<Ref<Animator>> kept(spares);
+  std::vector<Ref<Animator>>& list = *kept;
+  list.assign(Enabled().begin(), Enabled().end());
   for (const auto& ref : list) {
     Animator* a = ref.Get();
     if (!a || !a->isActiveAndEnabled()) continue;
@@ -552,13 +556,22 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool inclusiveSt
 
 void Animator::Dispatch(const AnimationEvent& event) {
   bool any = false;
-  // Copy the matching handlers first: a handler may add or remove handlers.
-  std::vector<EventHandler> matching;
-  for (const auto& h : handlers_)
-    if (h.name == event.functionName && (!h.owned || h.owner)) matching.push_back(h.fn);
-  for (auto& fn : matching) {
+  // Hold the matching handlers first: a handler may add or remove handlers. The usual single one is held on its
+  // own, which needs no list.
+  const auto matches = [&](const auto& h) { return h.name == event.functionName && (!h.owned || h.owner); };
+  const auto count = std::count_if(handlers_.begin(), handlers_.end(), matches);
+  if (count == 1) {
+    const std::shared_ptr<const EventHandler> fn = std::find_if(handlers_.begin(), handlers_.end(), matches)->fn;
     any = true;
-    fn(event);
+    (*fn)(event);
+  } else if (count > 1) {
+    std::vector<std::shared_ptr<const EventHandler>> matching;
+    for (const auto& h : handlers_)
+      if (matches(h)) matching.push_back(h.fn);
+    for (auto& fn : matching) {
+      any = true;
+      (*fn)(event);
+    }
   }
   if (!any && std::find(warnedEvents_.begin(), warnedEvents_.end(), event.functionName) == warnedEvents_.end()) {
     warnedEvents_.push_back(event.functionName);
@@ -569,7 +582,8 @@ void Animator::Dispatch(const AnimationEvent& event) {
 
 int Animator::AddEventHandler(std::string functionName, EventHandler handler) {
   int id = nextHandlerId_++;
-  handlers_.push_back({id, std::move(functionName), std::move(handler), false, {}});
+  handlers_.push_back(
+      {id, std::move(functionName), std::make_shared<const EventHandler>(std::move(handler)), false, {}});
   return id;
 }
 

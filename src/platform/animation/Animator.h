@@ -346,7 +346,7 @@ class Animator final : public Component {
   struct Handler {
     int id;
     std::string name;
-    EventHandler fn;
+    std::shared_ptr<const EventHandler> fn;  // shared, so a dispatch holds it without copying it
     bool owned = false;
     Ref<const Component> owner;
   };

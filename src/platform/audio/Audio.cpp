@@ -13,6 +13,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/QuietStderr.h"
 #include "platform/io/Resources.h"
+#include "platform/scene/KeptList.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
 
@@ -416,8 +417,11 @@ AudioDevice& Device() {
 }
 
 void Update(float unscaledDeltaTime) {
-  auto sources = State().sources;  // a source may be destroyed by nothing here, but keep the walk safe
-  for (auto* source : sources) source->Advance(unscaledDeltaTime);
+  // A source may be destroyed by nothing here, but keep the walk safe.
+  static std::vector<std::vector<AudioSource*>> spares;
+  KeptList<AudioSource*> sources(spares);
+  sources->assign(State().sources.begin(), State().sources.end());
+  for (auto* source : *sources) source->Advance(unscaledDeltaTime);
 }
 
 void InstallStage() {

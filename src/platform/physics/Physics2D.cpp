@@ -20,6 +20,16 @@ Vector2 Rotate(Vector2 v, float degrees) {
 
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 
+// How far a collider may have moved on its body (units, degrees) for its kept shape to serve again.
+constexpr float kPlacementTolerance = 1e-4f;
+std::uint32_t LayerBit(const GameObject& object) {
+  return 1u << static_cast<unsigned>(std::clamp(object.layer(), 0, 31));
+}
+
+bool Near(Vector2 a, Vector2 b) {
+  return std::fabs(a.x - b.x) < kPlacementTolerance && std::fabs(a.y - b.y) < kPlacementTolerance;
+}
+
 }  // namespace
 
 struct Physics2DSystem {
@@ -39,6 +49,9 @@ struct Physics2DSystem {
   std::vector<GameObject*> targets;
   std::vector<Component*> found;
   std::vector<Ref<Component>> components;
+  // Lists the bodies and colliders work through when they come and go (none of that calls back into the game).
+  std::vector<Collider2D*> colliders, moved;
+  std::vector<PhysicsShape*> shapes;
 
   static Physics2DSystem& Get() {
     static Physics2DSystem system;
@@ -132,37 +145,87 @@ void Rigidbody2D::Awake() { Physics2D::InstallStage(); }
 void Rigidbody2D::OnEnable() {
   Physics2D::InstallStage();
   auto& world = Physics2D::World();
+  auto& system = Physics2DSystem::Get();
   syncedPosition_ = transform().position();
   syncedAngle_ = transform().eulerAngles().z;
-  body_ = world.CreateBody(bodyType_, XY(syncedPosition_), syncedAngle_, this);
+  if (parkedBody_)
+    Unpark();
+  else
+    body_ = world.CreateBody(bodyType_, XY(syncedPosition_), syncedAngle_, this);
   world.SetVelocity(body_, velocity_);
   world.SetAngularVelocity(body_, angularVelocity_);
   world.SetGravityScale(body_, gravityScale_);
   world.SetFixedRotation(body_, freezeRotation_);
   world.SetBullet(body_, bullet_);
-  Physics2DSystem::Get().bodies.push_back(this);
+  system.bodies.push_back(this);
   // Colliders below that are already in the world move onto this body.
-  for (auto* c : gameObject().GetComponentsInChildren<Collider2D>())
+  gameObject().GetComponentsInChildren(system.colliders);
+  for (auto* c : system.colliders)
     if ((c->shape_ || c->ownBody_) && Physics2DSystem::NearestBody(*c) == this) c->Rebuild();
 }
 
 void Rigidbody2D::OnDisable() {
   if (!body_) return;
   auto& world = Physics2D::World();
+  auto& system = Physics2DSystem::Get();
   velocity_ = world.Velocity(body_);
   angularVelocity_ = world.AngularVelocity(body_);
-  std::vector<Collider2D*> moved;
-  for (auto* c : gameObject().GetComponentsInChildren<Collider2D>(true))
+  std::erase(system.bodies, this);
+  if (!gameObject().activeInHierarchy()) {
+    Park();
+    return;
+  }
+  auto& moved = system.moved;
+  moved.clear();
+  gameObject().GetComponentsInChildren(system.colliders, true);
+  for (auto* c : system.colliders)
     if (c->shape_ && c->body_.Get() == this) {
       c->Detach();
       moved.push_back(c);
     }
   world.DestroyBody(body_);
   body_ = nullptr;
-  std::erase(Physics2DSystem::Get().bodies, this);
   // Colliders still enabled carry on without this body (static, or on a body further up).
   for (auto* c : moved)
     if (c->isActiveAndEnabled()) c->Attach();
+}
+
+void Rigidbody2D::OnDestroy() { ReleaseParked(); }
+
+void Rigidbody2D::Park() {
+  // The object went inactive: so did every collider riding this body, which keep their shapes on it.
+  auto& system = Physics2DSystem::Get();
+  gameObject().GetComponentsInChildren(system.colliders, true);
+  for (auto* c : system.colliders)
+    if (c->shape_ && c->body_.Get() == this) c->Park();
+  Physics2D::World().SetBodyEnabled(body_, false);
+  parkedBody_ = std::exchange(body_, nullptr);
+}
+
+void Rigidbody2D::Unpark() {
+  auto& world = Physics2D::World();
+  body_ = std::exchange(parkedBody_, nullptr);
+  // The shapes of colliders that do not come back with the object go; the others are taken up by their colliders
+  // as they are enabled.
+  auto& shapes = Physics2DSystem::Get().shapes;
+  world.BodyShapes(body_, shapes);
+  for (PhysicsShape* shape : shapes) {
+    Collider2D* c = Physics2DSystem::ColliderOf(shape);
+    if (c && (!c->enabled() || c->IsDestroying() || !c->gameObject().activeInHierarchy())) c->DropParked();
+  }
+  world.SetBodyType(body_, bodyType_);
+  world.SetTransform(body_, XY(syncedPosition_), syncedAngle_);
+  world.SetBodyEnabled(body_, true);
+}
+
+void Rigidbody2D::ReleaseParked() {
+  if (!parkedBody_) return;
+  auto& world = Physics2D::World();
+  auto& shapes = Physics2DSystem::Get().shapes;
+  world.BodyShapes(parkedBody_, shapes);
+  for (PhysicsShape* shape : shapes)
+    if (Collider2D* c = Physics2DSystem::ColliderOf(shape); c && c->parkedShape_ == shape) c->parkedShape_ = nullptr;
+  world.DestroyBody(std::exchange(parkedBody_, nullptr));
 }
 
 // ---- Collider2D --------------------------------------------------------------------------------------------------
@@ -187,12 +250,32 @@ bool Collider2D::OverlapPoint(Vector2 point) const { return shape_ && Physics2D:
 
 void Collider2D::Awake() { Physics2D::InstallStage(); }
 void Collider2D::OnEnable() { Attach(); }
-void Collider2D::OnDisable() { Detach(); }
+void Collider2D::OnDisable() {
+  // Put away together with the body it rides: the body keeps the shape for the object's return.
+  if (Rigidbody2D* rb = body_.Get();
+      shape_ && rb && rb->body_ && !rb->gameObject().activeInHierarchy() && !gameObject().activeInHierarchy()) {
+    Park();
+    return;
+  }
+  Detach();
+}
+void Collider2D::OnDestroy() { DropParked(); }
 
 void Collider2D::Rebuild() {
+  DropParked();  // changed while put away: made anew on return
   if (!shape_ && !ownBody_) return;
   Detach();
   Attach();
+}
+
+void Collider2D::Park() {
+  parkedShape_ = std::exchange(shape_, nullptr);
+  body_.Reset();
+  serial_ = 0;
+}
+
+void Collider2D::DropParked() {
+  if (parkedShape_) Physics2D::World().DestroyShape(std::exchange(parkedShape_, nullptr));
 }
 
 void Collider2D::Attach() {
@@ -214,7 +297,17 @@ void Collider2D::Attach() {
     center = Rotate(worldOffset - world.Position(body), -bodyAngle);
     localAngle = angle - bodyAngle;
     body_ = rb;
-  } else {
+    // Back on the body it was put away with, at the same place on it: the kept shape serves again.
+    if (parkedShape_ && world.ShapeBody(parkedShape_) == body && Near(center, placedCenter_) &&
+        Near(scale, placedScale_) && std::fabs(localAngle - placedAngle_) < kPlacementTolerance) {
+      shape_ = std::exchange(parkedShape_, nullptr);
+      world.SetLayerBit(shape_, LayerBit(gameObject()));
+      serial_ = Physics2DSystem::Get().nextSerial++;
+      return;
+    }
+  }
+  DropParked();
+  if (!rb) {
     syncedPosition_ = t.position();
     syncedAngle_ = angle;
     ownBody_ = world.CreateBody(RigidbodyType2D::Static, XY(syncedPosition_), angle, this);
@@ -225,9 +318,12 @@ void Collider2D::Attach() {
   }
   Physics2DWorld::ShapeSettings settings;
   settings.isTrigger = isTrigger_;
-  settings.layerBit = 1u << static_cast<unsigned>(std::clamp(gameObject().layer(), 0, 31));
+  settings.layerBit = LayerBit(gameObject());
   settings.user = this;
   shape_ = BuildShape(world, body, center, localAngle, scale, settings);
+  placedCenter_ = center;
+  placedScale_ = scale;
+  placedAngle_ = localAngle;
   serial_ = Physics2DSystem::Get().nextSerial++;
 }
 

@@ -56,6 +56,7 @@ class Rigidbody2D final : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // Internal: the body while enabled.
   PhysicsBody* body() const { return body_; }
@@ -63,6 +64,12 @@ class Rigidbody2D final : public Component {
  private:
   friend struct Physics2DSystem;
   friend class Collider2D;
+  // The body of an object put away (a pooled one) is kept, disabled with its colliders' shapes, and taken up
+  // again when the object comes back, instead of being made anew on every activation.
+  void Park();
+  void Unpark();
+  void ReleaseParked();
+  PhysicsBody* parkedBody_ = nullptr;
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   Vector2 velocity_;
   float angularVelocity_ = 0;
@@ -90,6 +97,7 @@ class Collider2D : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // Internal.
   PhysicsShape* shape() const { return shape_; }
@@ -110,6 +118,9 @@ class Collider2D : public Component {
   friend class Rigidbody2D;
   void Attach();
   void Detach();
+  // Keeps the shape on its body, which is being put away with the object.
+  void Park();
+  void DropParked();
 
   bool isTrigger_ = false;
   Vector2 offset_;
@@ -119,6 +130,10 @@ class Collider2D : public Component {
   std::uint64_t serial_ = 0;
   Vector3 syncedPosition_;
   float syncedAngle_ = 0;
+  // Where the shape sits in its body's frame; the shape kept on a put-away body.
+  Vector2 placedCenter_, placedScale_;
+  float placedAngle_ = 0;
+  PhysicsShape* parkedShape_ = nullptr;
 };
 
 class BoxCollider2D final : public Collider2D {

@@ -54,9 +54,29 @@ using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
 struct Physics2DWorld::Impl : b2ContactListener {
   b2World world{b2Vec2(0.0f, -9.81f)};
-  std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies;
-  std::map<std::uint64_t, std::unique_ptr<PhysicsShape>> shapes;  // by id: creation order
+  using BodyMap = std::map<std::uint64_t, std::unique_ptr<PhysicsBody>>;
+  using ShapeMap = std::map<std::uint64_t, std::unique_ptr<PhysicsShape>>;
+  BodyMap bodies;
+  ShapeMap shapes;  // by id: creation order
   std::uint64_t nextId = 1;
+  // The entries of removed bodies and shapes, for the next ones (shots come and go all the time).
+  std::vector<BodyMap::node_type> spareBodies;
+  std::vector<ShapeMap::node_type> spareShapes;
+
+  // A cleared record under a new id, an old one when there is one.
+  template <class Map, class Record>
+  static Record* NewRecord(Map& map, std::vector<typename Map::node_type>& spares, std::uint64_t id) {
+    if (spares.empty()) return map.emplace(id, std::make_unique<Record>()).first->second.get();
+    auto node = std::move(spares.back());
+    spares.pop_back();
+    *node.mapped() = Record{};
+    node.key() = id;
+    return map.insert(std::move(node)).position->second.get();
+  }
+  template <class Map>
+  static void KeepRecord(Map& map, std::vector<typename Map::node_type>& spares, std::uint64_t id) {
+    if (auto node = map.extract(id)) spares.push_back(std::move(node));
+  }
 
   struct Touch {
     PhysicsShape* a;
@@ -172,7 +192,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
     auto& now = overlapping;
     now.clear();
     for (auto& [id, body] : bodies) {
-      if (body->body->GetType() != b2_kinematicBody) continue;
+      if (body->body->GetType() != b2_kinematicBody || !body->body->IsEnabled()) continue;
       for (b2Fixture* f = body->body->GetFixtureList(); f; f = f->GetNext()) {
         queried.clear();
         Query q;
@@ -221,11 +241,11 @@ struct Physics2DWorld::Impl : b2ContactListener {
   }
 
   PhysicsShape* AddFixture(PhysicsBody* body, const b2Shape& shape, const ShapeSettings& s) {
-    auto owned = std::make_unique<PhysicsShape>();
-    PhysicsShape* out = owned.get();
+    const std::uint64_t id = nextId++;
+    PhysicsShape* out = NewRecord<ShapeMap, PhysicsShape>(shapes, spareShapes, id);
     out->body = body;
     out->user = s.user;
-    out->id = nextId++;
+    out->id = id;
     out->layerBit = s.layerBit;
     b2FixtureDef def;
     def.shape = &shape;
@@ -235,7 +255,6 @@ struct Physics2DWorld::Impl : b2ContactListener {
     def.restitution = s.bounciness;
     def.userData.pointer = reinterpret_cast<uintptr_t>(out);
     out->fixture = body->body->CreateFixture(&def);
-    shapes.emplace(out->id, std::move(owned));
     return out;
   }
 
@@ -251,17 +270,16 @@ Vector2 Physics2DWorld::gravity() const { return FromB2(impl_->world.GetGravity(
 void Physics2DWorld::SetGravity(Vector2 g) { impl_->world.SetGravity(ToB2(g)); }
 
 PhysicsBody* Physics2DWorld::CreateBody(RigidbodyType2D type, Vector2 position, float angleDegrees, void* user) {
-  auto owned = std::make_unique<PhysicsBody>();
-  PhysicsBody* out = owned.get();
+  const std::uint64_t id = impl_->nextId++;
+  PhysicsBody* out = Impl::NewRecord<Impl::BodyMap, PhysicsBody>(impl_->bodies, impl_->spareBodies, id);
   out->user = user;
-  out->id = impl_->nextId++;
+  out->id = id;
   b2BodyDef def;
   def.type = ToB2(type);
   def.position = ToB2(position);
   def.angle = ToRadians(angleDegrees);
   def.userData.pointer = reinterpret_cast<uintptr_t>(out);
   out->body = impl_->world.CreateBody(&def);
-  impl_->bodies.emplace(out->id, std::move(owned));
   return out;
 }
 
@@ -273,7 +291,24 @@ void Physics2DWorld::DestroyBody(PhysicsBody* body) {
     f = next;
   }
   impl_->world.DestroyBody(body->body);
-  impl_->bodies.erase(body->id);
+  Impl::KeepRecord(impl_->bodies, impl_->spareBodies, body->id);
+}
+
+void Physics2DWorld::SetBodyEnabled(PhysicsBody* body, bool enabled) {
+  if (!body || body->body->IsEnabled() == enabled) return;
+  if (!enabled) {
+    impl_->ForgetBody(body);
+    std::erase_if(impl_->log, [&](const Impl::Logged& l) { return l.a->body == body || l.b->body == body; });
+  }
+  body->body->SetEnabled(enabled);
+}
+
+bool Physics2DWorld::BodyEnabled(const PhysicsBody* body) const { return body && body->body->IsEnabled(); }
+
+void Physics2DWorld::BodyShapes(const PhysicsBody* body, std::vector<PhysicsShape*>& out) const {
+  out.clear();
+  if (!body) return;
+  for (const b2Fixture* f = body->body->GetFixtureList(); f; f = f->GetNext()) out.push_back(ShapeOf(f));
 }
 
 void* Physics2DWorld::BodyUser(const PhysicsBody* body) const { return body ? body->user : nullptr; }
@@ -362,7 +397,7 @@ void Physics2DWorld::DestroyShape(PhysicsShape* shape) {
   impl_->ForgetShape(shape);
   std::erase_if(impl_->log, [&](const Impl::Logged& l) { return l.a == shape || l.b == shape; });
   shape->body->body->DestroyFixture(shape->fixture);
-  impl_->shapes.erase(shape->id);
+  Impl::KeepRecord(impl_->shapes, impl_->spareShapes, shape->id);
 }
 
 void* Physics2DWorld::ShapeUser(const PhysicsShape* shape) const { return shape ? shape->user : nullptr; }

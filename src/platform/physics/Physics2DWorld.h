@@ -47,6 +47,12 @@ class Physics2DWorld {
 
   PhysicsBody* CreateBody(RigidbodyType2D type, Vector2 position, float angleDegrees, void* user);
   void DestroyBody(PhysicsBody* body);  // with its shapes, silently (no exit events)
+  // A disabled body keeps its shapes but takes part in no contact, event or query; its trigger pairs end silently
+  // (no exit). Enabled again, its overlaps begin anew: enters on the next step, at the place it has then.
+  void SetBodyEnabled(PhysicsBody* body, bool enabled);
+  bool BodyEnabled(const PhysicsBody* body) const;
+  // The body's shapes (into a list the caller keeps, cleared first).
+  void BodyShapes(const PhysicsBody* body, std::vector<PhysicsShape*>& out) const;
   void* BodyUser(const PhysicsBody* body) const;
   void SetBodyType(PhysicsBody* body, RigidbodyType2D type);
   RigidbodyType2D BodyType(const PhysicsBody* body) const;

@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/AnimatedLook.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptList.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
@@ -317,14 +318,20 @@ bool Allowed() { return !IsLowPower(); }
 }  // namespace Particles
 
 void detail::UpdateEffects() {
-  std::vector<Ref<ParticleSystem>> systems(EnabledSystems().begin(), EnabledSystems().end());
+  static std::vector<std::vector<Ref<ParticleSystem>>> spareSystemLists;
+  static std::vector<std::vector<Ref<TrailRenderer>>> spareTrailLists;
+  KeptList<Ref<ParticleSystem>> keptSystems(spareSystemLists);
+  std::vector<Ref<ParticleSystem>>& systems = *keptSystems;
+  systems.assign(EnabledSystems().begin(), EnabledSystems().end());
   for (const auto& ref : systems) {
     ParticleSystem* ps = ref.Get();
     if (!ps || !ps->isActiveAndEnabled()) continue;
     ps->position = PositionOf(*ps);
     ps->Update(ps->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
-  std::vector<Ref<TrailRenderer>> trails(EnabledTrails().begin(), EnabledTrails().end());
+  KeptList<Ref<TrailRenderer>> keptTrails(spareTrailLists);
+  std::vector<Ref<TrailRenderer>>& trails = *keptTrails;
+  trails.assign(EnabledTrails().begin(), EnabledTrails().end());
   for (const auto& ref : trails) {
     TrailRenderer* t = ref.Get();
     if (t && t->isActiveAndEnabled()) t->Update(PositionOf(*t), Time::deltaTime());

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/io/Log.h"
+#include "platform/scene/KeptList.h"
 #include "platform/scene/World.h"
 
 namespace qv::platform {
@@ -216,10 +217,12 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }  // namespace
 
 void World::RefreshActive(GameObject* root) {
-  std::vector<GameObject*> subtree;
+  KeptList<GameObject*> subtreeList(spareObjectLists);
+  std::vector<GameObject*>& subtree = *subtreeList;
   CollectSubtree(root, subtree);
   // Flags first, so callbacks see the final state of the whole subtree.
-  std::vector<GameObject*> changed;
+  KeptList<GameObject*> changedList(spareObjectLists);
+  std::vector<GameObject*>& changed = *changedList;
   for (GameObject* go : subtree) {
     bool now = ComputeActive(go);
     if (now != go->activeInHierarchy_) {
@@ -288,7 +291,8 @@ void World::MarkDestroying(Object* o) {
 void World::DestroyNow(Object* o) {
   if (!o || !o->IsAlive()) return;
   if (auto* go = dynamic_cast<GameObject*>(o)) {
-    std::vector<GameObject*> subtree;
+    KeptList<GameObject*> subtreeList(spareObjectLists);
+    std::vector<GameObject*>& subtree = *subtreeList;
     CollectSubtree(go, subtree);
     for (GameObject* g : subtree) MarkDestroying(g);
     for (GameObject* g : subtree)

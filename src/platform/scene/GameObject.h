@@ -89,6 +89,12 @@ class GameObject final : public Object {
     CollectInChildren(out, includeInactive);
     return out;
   }
+  // The same into a list the caller keeps (cleared first).
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren(out, includeInactive);
+  }
   // This object, then its parent, and so on.
   template <class T>
   T* GetComponentInParent() const {
@@ -137,7 +143,9 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (auto& c : components_)
+      if (c->IsAlive())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
 

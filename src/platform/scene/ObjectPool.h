@@ -31,7 +31,18 @@ class ObjectPool {
     if (!instance) instance = CreateInstance();
     if (!instance) return nullptr;
     ForgetDestroyedRents();
-    rented_.insert_or_assign(instance, Ref<T>(instance));
+    if (auto it = rented_.find(instance); it != rented_.end()) {
+      it->second = Ref<T>(instance);
+    } else if (!spareEntries_.empty()) {
+      // The entry of an earlier rent serves again, so renting allocates nothing once the pool is warm.
+      auto entry = std::move(spareEntries_.back());
+      spareEntries_.pop_back();
+      entry.key() = instance;
+      entry.mapped() = Ref<T>(instance);
+      rented_.insert(std::move(entry));
+    } else {
+      rented_.emplace(instance, Ref<T>(instance));
+    }
     OnBeforeRent(instance);
     instance->gameObject().SetActive(true);
     return instance;
@@ -46,7 +57,8 @@ class ObjectPool {
 #endif
       return;
     }
-    rented_.erase(it);
+    spareEntries_.push_back(rented_.extract(it));
+    spareEntries_.back().mapped().Reset();
     OnBeforeReturn(instance);
     instance->gameObject().SetActive(false);
     kept_.push_back(instance);
@@ -79,6 +91,7 @@ class ObjectPool {
   static constexpr std::size_t kMinPruneAt = 64;
   std::vector<Ref<T>> kept_;
   std::unordered_map<const T*, Ref<T>> rented_;
+  std::vector<typename std::unordered_map<const T*, Ref<T>>::node_type> spareEntries_;
   std::size_t pruneAt_ = kMinPruneAt;
 };
 

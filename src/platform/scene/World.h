@@ -39,6 +39,8 @@ struct World {
   int awakeSuspend = 0;
   std::vector<Component*> pendingAwake;
   std::uint64_t nextId = 1;
+  // Lists of objects kept for reuse by the activation and destruction walks (which may nest through callbacks).
+  std::vector<std::vector<GameObject*>> spareObjectLists;
 
   // Scenes.
   struct SceneData {

@@ -45,6 +45,11 @@ class UiEvent {
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
   // Listeners added or removed by a listener take effect from the next Invoke.
   void Invoke(Args... args) const {
+    if (listeners_.size() == 1) {  // the usual single listener, copied on its own
+      auto listener = listeners_.front().second;
+      if (listener) listener(args...);
+      return;
+    }
     auto copy = listeners_;
     for (auto& [id, listener] : copy)
       if (listener) listener(args...);

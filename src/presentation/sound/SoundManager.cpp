@@ -88,10 +88,16 @@ void SoundManager::ApplyStartUpVoiceVolume() {
 }
 
 SoundManager::Clip SoundManager::LoadAudioClip(const std::string& filePath, SoundType soundType) {
-  std::string path = filePath.find('/') == std::string::npos ? FolderOf(soundType) + filePath : filePath;
-  if (auto it = audioClipDict.find(path); it != audioClipDict.end()) return it->second;
-  Clip clip = platform::Audio::LoadClip(path);
-  audioClipDict.emplace(path, clip);
+  // A bare name is put together with its folder in a kept buffer, so playing a clip already loaded allocates nothing.
+  const std::string* path = &filePath;
+  if (filePath.find('/') == std::string::npos) {
+    clipPathBuffer.assign(FolderOf(soundType)).append(filePath);
+    path = &clipPathBuffer;
+  }
+  if (auto it = audioClipDict.find(*path); it != audioClipDict.end()) return it->second;
+  const std::string key = *path;
+  Clip clip = platform::Audio::LoadClip(key);
+  audioClipDict.emplace(key, clip);
   return clip;
 }
 

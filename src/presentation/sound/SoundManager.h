@@ -158,6 +158,7 @@ class SoundManager final : public SceneSingleton<SoundManager> {
   float pauseTime = 0;
   bool enabledBGM = true, enabledSE = true, enabledVoice = true;
   std::map<std::string, Clip> audioClipDict;
+  std::string clipPathBuffer;  // the path being looked up
   bool isPause = false, isPausing = false;
 };
 

@@ -99,6 +99,25 @@ TEST_P(DamageNumberTest, ANumberShowsInTheLanguageOverItsWorldPointAndGoesBackAf
   EXPECT_EQ(numbers->EffectList()[0].first.Get(), number);  // the pool hands the same number out again
 }
 
+TEST_F(EffectManagersTest, NumbersShownAfterTheManagerWasSwitchedOffAndOnLiveTheirWholeLifeAndGoBack) {
+  Canvas();
+  DamageEffectManager* numbers = Numbers();
+  numbers->AddEffect(InfiniteFloat(1, 0), {0, 0, 0}, false);
+  numbers->AddEffect(InfiniteFloat(2, 0), {0, 0, 0}, true);
+  numbers->gameObject().SetActive(false);  // the waits of the numbers shown end with it
+  numbers->gameObject().SetActive(true);
+  for (bool critical : {false, true, false}) numbers->AddEffect(InfiniteFloat(3, 0), {0, 0, 0}, critical);
+  ASSERT_EQ(numbers->EffectList().size(), 5u);
+  std::vector<platform::RectTransform*> later;
+  for (std::size_t i = 2; i < 5; ++i) later.push_back(numbers->EffectList()[i].first.Get());
+  Frames(30);  // 0.5 s
+  for (auto* number : later) EXPECT_TRUE(number->gameObject().activeSelf()) << "none ends early";
+  Frames(27);  // 0.95 s in all
+  for (auto* number : later) EXPECT_FALSE(number->gameObject().activeSelf()) << "each went back to its pool";
+  for (const auto& [number, position] : numbers->EffectList())
+    EXPECT_EQ(std::find(later.begin(), later.end(), number.Get()), later.end());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, DamageNumberTest,
                          ::testing::Values(LanguageDataType::Japan, LanguageDataType::English,
                                            LanguageDataType::ChinaTw));

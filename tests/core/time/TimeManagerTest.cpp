@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,28 @@ TEST_F(TimeGroups, StoppingHandlesAndEntriesFinishingTogether) {
   TimeManagedRoutineExtensions::StopRoutine(empty);
   Frames(1, 0.5);
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"})) << "both in one frame, in list order";
+  EXPECT_TRUE(manager->FindGroup(TimeGroup::Enemy)->routineList.empty());
+}
+
+TEST_F(TimeGroups, WaitsThatEndedLetGoOfTheirCallbacksAndTheirOldHandlesReachNoLaterWait) {
+  // Ended waits hand their records on to later ones of the group.
+  auto captured = std::make_shared<int>(0);
+  auto finished = manager->CreateWaitForSeconds(TimeGroup::Enemy, 0.1f, [this, captured] { calls.push_back("ended"); });
+  auto stopped = manager->CreateWaitForSeconds(TimeGroup::Enemy, 0.1f, [this, captured] { calls.push_back("never"); });
+  auto copy = stopped;
+  stopped.Remove();
+  Frames(1, 0.2);
+  EXPECT_EQ(captured.use_count(), 1) << "nothing is kept of the ended callbacks";
+  std::vector<TimeManagedRoutine> later;
+  for (int i = 0; i < 3; ++i) later.push_back(manager->CreateWaitForSeconds(TimeGroup::Enemy, 0.1f, Note("later")));
+  for (TimeManagedRoutine* old : {&finished, &stopped, &copy}) {
+    old->Remove();
+    EXPECT_FALSE(old->IsEmpty());
+  }
+  EXPECT_EQ(manager->FindGroup(TimeGroup::Enemy)->routineList.size(), 3u);
+  Frames(1, 0.2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"ended", "later", "later", "later"}));
+  later[0].Remove();
   EXPECT_TRUE(manager->FindGroup(TimeGroup::Enemy)->routineList.empty());
 }
 

@@ -177,3 +177,112 @@ TEST_F(PhysicsScene, CopiesGetBodiesOfTheirOwnAndChildCollidersRideTheParentsBod
   EXPECT_EQ(zone->attachedRigidbody(), ball->GetComponent<Rigidbody2D>());
   EXPECT_TRUE(zone->OverlapPoint({1, ball->transform().position().y})) << "the child's shape moved with the body";
 }
+
+namespace {
+// The log without its step marks.
+std::vector<std::string> Events(const std::vector<std::string>& log) {
+  std::vector<std::string> out;
+  for (const auto& line : log) out.push_back(line.substr(0, line.find(" @")));
+  return out;
+}
+}  // namespace
+
+TEST_F(PhysicsScene, AnObjectPutAwayKeepsItsBodyQuietlyAndComesBackWhereItIsPlaced) {
+  Physics2D::SetGravity({0, 0});
+  const float dt = Time::fixedDeltaTime();
+  Zone("A", {0, 0}, {1, 1});
+  Zone("B", {5, 0}, {1, 1});
+  // Box2D pairs a dynamic body with the zones; a kinematic one's pairs are tested by the world itself.
+  for (RigidbodyType2D type : {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic}) {
+    SCOPED_TRACE(type == RigidbodyType2D::Dynamic ? "dynamic" : "kinematic");
+    std::vector<std::string> log;
+    auto* ball = Ball(log, {0, 0}, 0.1f);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->SetBodyType(type);
+    auto* circle = ball->GetComponent<CircleCollider2D>();
+    PlayerLoop::StepFrames(2, dt);
+    ASSERT_EQ(Events(log), (std::vector<std::string>{"Ball enter A", "Ball stay A"}));
+    const int bodies = Physics2D::World().bodyCount(), shapes = Physics2D::World().shapeCount();
+
+    log.clear();
+    ball->SetActive(false);
+    EXPECT_EQ(Physics2D::World().bodyCount(), bodies) << "the body is kept for the return";
+    EXPECT_EQ(circle->attachedRigidbody(), nullptr);
+    EXPECT_EQ(circle->bounds().width, 0.0f);
+    EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}).size(), 1u) << "only the zone: the put-away ball is out of queries";
+    PlayerLoop::StepFrames(3, dt);
+    EXPECT_TRUE(log.empty()) << "no exit and no stays while away: " << ::testing::PrintToString(log);
+
+    // Back somewhere else, with a velocity given while away.
+    ball->transform().SetPosition({5, 0, 0});
+    rb->SetVelocity({1, 0});
+    ball->SetActive(true);
+    EXPECT_EQ(circle->attachedRigidbody(), rb);
+    PlayerLoop::StepFrame(dt);
+    EXPECT_EQ(Events(log), (std::vector<std::string>{"Ball enter B"}));
+    EXPECT_NEAR(ball->transform().position().x, 5.0f + dt, 1e-4f);
+    EXPECT_NEAR(circle->bounds().center().x, 5.0f + dt, 1e-4f);
+    EXPECT_EQ(Physics2D::World().bodyCount(), bodies);
+    EXPECT_EQ(Physics2D::World().shapeCount(), shapes);
+
+    // Back in the very zone it was put away in: a new flight enters it again.
+    log.clear();
+    ball->SetActive(false);
+    ball->SetActive(true);
+    PlayerLoop::StepFrame(dt);
+    EXPECT_EQ(Events(log), (std::vector<std::string>{"Ball enter B"}));
+    DestroyImmediate(ball);
+  }
+}
+
+TEST_F(PhysicsScene, WhatChangesWhileAnObjectIsPutAwayHoldsWhenItComesBack) {
+  Physics2D::SetGravity({0, 0});
+  const float dt = Time::fixedDeltaTime();
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& ball)> change;
+    float radius;         // of the shape once back
+    bool kinematic;       // the body's type once back
+    bool inWorld = true;  // whether the ball is found at its place once back
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](GameObject&) {}, 0.1f, false},
+      {"a new radius", [](GameObject& b) { b.GetComponent<CircleCollider2D>()->SetRadius(0.3f); }, 0.3f, false},
+      {"a new body type",
+       [](GameObject& b) { b.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic); }, 0.1f, true},
+      {"a new scale", [](GameObject& b) { b.transform().SetLocalScale({2, 2, 1}); }, 0.2f, false},
+      {"the collider switched off", [](GameObject& b) { b.GetComponent<CircleCollider2D>()->SetEnabled(false); },
+       0.0f, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> log;
+    auto* ball = Ball(log, {0, 0}, 0.1f);
+    PlayerLoop::StepFrame(dt);
+    ball->SetActive(false);
+    c.change(*ball);
+    ball->SetActive(true);
+    auto* circle = ball->GetComponent<CircleCollider2D>();
+    EXPECT_NEAR(circle->bounds().width, 2 * c.radius, 1e-4f);
+    EXPECT_EQ(ball->GetComponent<Rigidbody2D>()->isKinematic(), c.kinematic);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}) == circle, c.inWorld);
+    DestroyImmediate(ball);
+  }
+  EXPECT_EQ(Physics2D::World().bodyCount(), 0);
+  EXPECT_EQ(Physics2D::World().shapeCount(), 0);
+}
+
+TEST_F(PhysicsScene, AnObjectDestroyedWhilePutAwayLeavesTheWorld) {
+  std::vector<std::string> log;
+  auto* ball = Ball(log, {0, 0}, 0.1f);
+  auto* hitZone = GameObject::Create("Hit", &ball->transform());
+  hitZone->AddComponent<BoxCollider2D>()->SetTrigger(true);
+  PlayerLoop::StepFrame(Time::fixedDeltaTime());
+  ASSERT_EQ(Physics2D::World().bodyCount(), 1);
+  ASSERT_EQ(Physics2D::World().shapeCount(), 2);
+  ball->SetActive(false);
+  Destroy(ball);
+  PlayerLoop::StepFrame(Time::fixedDeltaTime());
+  EXPECT_EQ(Physics2D::World().bodyCount(), 0);
+  EXPECT_EQ(Physics2D::World().shapeCount(), 0);
+}
