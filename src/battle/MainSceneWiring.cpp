@@ -2,6 +2,7 @@
 // seam is filled here, once every part exists. Each part's own builder fills only the slots it owns itself.
 
 #include "battle/GameManager.h"
+#include "presentation/cutin/CutInManager.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/bonus/BonusPresentManager.h"
@@ -241,6 +242,15 @@ void RaiseInRecord(StatisticsCategory category, const InfiniteFloat& value) {
 
 void WireStatistics(MainScreen& screen) {
   if (GameManager* driver = screen.gameManager) {
+    // The opening's story scenes: the tutorial's on a first start, the stage's own when one is waiting.
+    if (!driver->links.showCutIn)
+      driver->links.showCutIn = [](int stage, int category, MainSceneLinks::Action ended) {
+        const auto which = static_cast<CutInCategory>(category);
+        if (which == CutInCategory::Tutorial)
+          CutInManager::ShowScene(which, std::move(ended));
+        else
+          CutInManager::ShowScene(stage, std::move(ended), std::span<const CutInCategory>(&which, 1));
+      };
     if (!driver->links.addStatistics) driver->links.addStatistics = AddToRecord;
     if (!driver->links.replaceMaxStatistics) driver->links.replaceMaxStatistics = RaiseInRecord;
   }

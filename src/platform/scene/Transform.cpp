@@ -153,9 +153,18 @@ Vector3 Transform::lossyScale() const {
   return s;
 }
 
+namespace {
+// Most nodes are neither turned nor scaled; skipping those steps gives the same numbers.
+bool Unturned(const Quaternion& q) { return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1; }
+bool Unscaled(const Vector3& s) { return s.x == 1 && s.y == 1 && s.z == 1; }
+}  // namespace
+
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  for (const Transform* t = this; t; t = t->parent_)
-    p = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, p);
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (!Unscaled(t->localScale_)) p = Vector3::Scale(t->localScale_, p);
+    if (!Unturned(t->localRotation_)) p = t->localRotation_ * p;
+    p = t->localPosition_ + p;
+  }
   return p;
 }
 
@@ -164,7 +173,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
 }
 
 Vector3 Transform::InverseParentPoint(Vector3 p) const {
-  Vector3 d = localRotation_.Inverse() * (p - localPosition_);
+  Vector3 d = p - localPosition_;
+  if (!Unturned(localRotation_)) d = localRotation_.Inverse() * d;
+  if (Unscaled(localScale_)) return d;
   auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {safeDiv(d.x, localScale_.x), safeDiv(d.y, localScale_.y), safeDiv(d.z, localScale_.z)};
 }
