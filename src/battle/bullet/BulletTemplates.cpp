@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/bullet/Bullet.h"
+#include "battle/bullet/BulletLayer.h"
 #include "battle/companion/CompanionBullet.h"
 #include "battle/effects/DamageNumberText.h"
 #include "core/time/TimeManager.h"
@@ -116,6 +117,7 @@ struct BulletLook {
 template <class T>
 T* BuildBullet(Transform& parent, const BulletLook& look, GameObject* hitEffect) {
   GameObject* object = GameObject::Create(look.name, &parent);
+  BulletLayer::Use(*object);
   auto* renderer = object->AddComponent<SpriteRenderer>();
   renderer->SetSprite(Sprite::FindOrPlaceholder(look.sprite));
   renderer->SetSortingOrder(kBulletSortingOrder);

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "battle/bullet/BulletLayer.h"
 #include "battle/companion/Companion.h"
 #include "battle/companion/CompanionBullet.h"
 #include "platform/animation/Animator.h"
@@ -85,6 +86,7 @@ void BuildReinforce(GameObject& root) {
 }
 
 void BuildBullet(GameObject& root, const std::string& kind, bool critical) {
+  BulletLayer::Use(root);
   auto* body = root.AddComponent<platform::Rigidbody2D>();
   body->SetBodyType(platform::RigidbodyType2D::Kinematic);
   auto* collider = root.AddComponent<platform::CircleCollider2D>();

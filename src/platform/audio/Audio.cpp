@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 
@@ -53,40 +54,46 @@ int RecordingAudioDevice::Start(const AudioClip&, const AudioRecord& how) {
   AudioRecord r = how;
   r.kind = AudioRecord::Kind::Play;
   r.handle = next_++;
-  playIndex_[r.handle] = records_.size();
-  records_.push_back(r);
+  Keep(r);
   return r.handle;
 }
 
+void RecordingAudioDevice::Keep(const AudioRecord& record) {
+  if (records_.size() >= 2 * KeptRecords)
+    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(KeptRecords));
+  records_.push_back(record);
+}
+
 const AudioRecord* RecordingAudioDevice::Find(int handle) const {
-  auto it = playIndex_.find(handle);
-  return it == playIndex_.end() ? nullptr : &records_[it->second];
+  for (auto it = records_.rbegin(); it != records_.rend(); ++it)
+    if (it->handle == handle && it->kind == AudioRecord::Kind::Play) return &*it;
+  return nullptr;
 }
 
 void RecordingAudioDevice::Stop(int handle) {
   AudioRecord r = Find(handle) ? *Find(handle) : AudioRecord{};
   r.kind = AudioRecord::Kind::Stop;
   r.handle = handle;
-  records_.push_back(r);
+  Keep(r);
 }
 void RecordingAudioDevice::Pause(int handle) {
   AudioRecord r = Find(handle) ? *Find(handle) : AudioRecord{};
   r.kind = AudioRecord::Kind::Pause;
   r.handle = handle;
-  records_.push_back(r);
+  Keep(r);
 }
 void RecordingAudioDevice::Resume(int handle) {
   AudioRecord r = Find(handle) ? *Find(handle) : AudioRecord{};
   r.kind = AudioRecord::Kind::Resume;
   r.handle = handle;
-  records_.push_back(r);
+  Keep(r);
 }
 void RecordingAudioDevice::SetVolume(int handle, float volume) {
   AudioRecord r = Find(handle) ? *Find(handle) : AudioRecord{};
   r.kind = AudioRecord::Kind::Volume;
   r.handle = handle;
   r.volume = volume;
-  records_.push_back(r);
+  Keep(r);
 }
 
 std::vector<AudioRecord> RecordingAudioDevice::Plays() const {
@@ -289,12 +296,12 @@ void AudioSource::Play() {
   main_.time = time_;
   if (!clip) return;  // nothing to play: silence
   AudioRecord how;
-  how.clip = clip->name();
-  how.path = clip->path();
+  how.clip = Audio::KeptName(clip->name());
+  how.path = Audio::KeptName(clip->path());
   how.volume = EffectiveVolume(1);
   how.pitch = pitch_;
   how.loop = loop;
-  how.group = outputAudioMixerGroup ? outputAudioMixerGroup->name() : "";
+  how.group = outputAudioMixerGroup ? Audio::KeptName(outputAudioMixerGroup->name()) : std::string_view();
   main_.handle = Audio::Device().Start(*clip, how);
   playing_ = true;
 }
@@ -327,12 +334,12 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
   v.clip = oneShot;
   v.volumeScale = volumeScale;
   AudioRecord how;
-  how.clip = oneShot->name();
-  how.path = oneShot->path();
+  how.clip = Audio::KeptName(oneShot->name());
+  how.path = Audio::KeptName(oneShot->path());
   how.volume = EffectiveVolume(volumeScale);
   how.pitch = pitch_;
   how.oneShot = true;
-  how.group = outputAudioMixerGroup ? outputAudioMixerGroup->name() : "";
+  how.group = outputAudioMixerGroup ? Audio::KeptName(outputAudioMixerGroup->name()) : std::string_view();
   v.handle = Audio::Device().Start(*oneShot, how);
   oneShots_.push_back(std::move(v));
 }
@@ -360,6 +367,15 @@ void AudioSource::Advance(float seconds) {
 // ---- the system --------------------------------------------------------------------------------------------------
 
 namespace Audio {
+
+std::string_view KeptName(std::string_view name) {
+  static std::mutex lock;
+  static std::set<std::string, std::less<>> names;
+  std::lock_guard guard(lock);
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return *it;
+}
 
 std::shared_ptr<AudioClip> LoadClip(std::string_view resourcePath) {
   auto& s = State();

@@ -124,13 +124,14 @@ struct AudioRecord {
   enum class Kind { Play, Stop, Pause, Resume, Volume };
   Kind kind = Kind::Play;
   int handle = -1;
-  std::string clip;  // clip name
-  std::string path;  // resource path ("" for made clips)
-  float volume = 1;  // effective: source volume x scale x group chain, 0 when muted
+  // The names are kept for the whole run (Audio::KeptName), so a record is copied without allocating.
+  std::string_view clip;  // clip name
+  std::string_view path;  // resource path ("" for made clips)
+  float volume = 1;       // effective: source volume x scale x group chain, 0 when muted
   float pitch = 1;
   bool loop = false;
   bool oneShot = false;
-  std::string group;  // mixer group name, "" for none
+  std::string_view group;  // mixer group name, "" for none
 };
 
 class AudioDevice {
@@ -144,8 +145,11 @@ class AudioDevice {
   virtual void SetVolume(int handle, float volume) = 0;
 };
 
+// Keeps what was played (the headless game's device, and the tests'). A long run keeps only its latest records:
+// past twice `KeptRecords`, the older half goes.
 class RecordingAudioDevice : public AudioDevice {
  public:
+  static constexpr std::size_t KeptRecords = 8192;
   int Start(const AudioClip& clip, const AudioRecord& how) override;
   void Stop(int handle) override;
   void Pause(int handle) override;
@@ -154,19 +158,18 @@ class RecordingAudioDevice : public AudioDevice {
 
   const std::vector<AudioRecord>& records() const { return records_; }
   std::vector<AudioRecord> Plays() const;  // only the Play records
-  void Clear() {
-    records_.clear();
-    playIndex_.clear();
-  }
+  void Clear() { records_.clear(); }
 
  private:
-  const AudioRecord* Find(int handle) const;
+  const AudioRecord* Find(int handle) const;  // its Play record, the latest first
+  void Keep(const AudioRecord& record);
   std::vector<AudioRecord> records_;
-  std::unordered_map<int, std::size_t> playIndex_;  // handle -> its Play record
   int next_ = 1;
 };
 
 namespace Audio {
+// The same text, kept for the whole run (one copy per distinct name: clip names, paths, group names).
+std::string_view KeptName(std::string_view name);
 // Loads a clip by resource path under assets/ ("Sounds/SE/se_01_button_touch"; .wav or .ogg, folder names matched
 // without regard to case). A missing or unreadable clip gives null and is logged once per path.
 std::shared_ptr<AudioClip> LoadClip(std::string_view resourcePath);

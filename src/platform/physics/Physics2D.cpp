@@ -489,6 +489,8 @@ Physics2DWorld& World() {
 
 Vector2 gravity() { return World().gravity(); }
 void SetGravity(Vector2 g) { World().SetGravity(g); }
+void IgnoreLayerCollision(int layer1, int layer2, bool ignore) { World().SetLayersMeet(layer1, layer2, !ignore); }
+bool GetIgnoreLayerCollision(int layer1, int layer2) { return !World().LayersMeet(layer1, layer2); }
 bool queriesHitTriggers() { return Physics2DSystem::Get().queriesHitTriggers; }
 void SetQueriesHitTriggers(bool hit) { Physics2DSystem::Get().queriesHitTriggers = hit; }
 

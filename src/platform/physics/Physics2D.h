@@ -212,6 +212,11 @@ inline constexpr std::uint32_t DefaultRaycastLayers = ~(1u << 2);
 Vector2 gravity();
 void SetGravity(Vector2 gravity);
 
+// Whether colliders on the two layers pass through each other without any contact (false for every pair until
+// set; both orders at once).
+void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+bool GetIgnoreLayerCollision(int layer1, int layer2);
+
 // Whether queries report trigger colliders (true by default).
 bool queriesHitTriggers();
 void SetQueriesHitTriggers(bool hit);

@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -52,8 +54,10 @@ using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
 }  // namespace
 
-struct Physics2DWorld::Impl : b2ContactListener {
+struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
   b2World world{b2Vec2(0.0f, -9.81f)};
+  // Per layer, the layers its shapes meet (all of them unless told otherwise; kept symmetric).
+  std::array<std::uint32_t, 32> meets;
   using BodyMap = std::map<std::uint64_t, std::unique_ptr<PhysicsBody>>;
   using ShapeMap = std::map<std::uint64_t, std::unique_ptr<PhysicsShape>>;
   BodyMap bodies;
@@ -132,7 +136,9 @@ struct Physics2DWorld::Impl : b2ContactListener {
   std::vector<b2Fixture*> queried;
 
   Impl() {
+    meets.fill(~0u);
     world.SetContactListener(this);
+    world.SetContactFilter(this);
     // Sleeping bodies skip contact updates, which would hide a trigger moved away from a resting body.
     world.SetAllowSleeping(false);
   }
@@ -178,13 +184,22 @@ struct Physics2DWorld::Impl : b2ContactListener {
 
   // Box2D makes contacts only when one body is dynamic; a kinematic body's triggers still overlap static and
   // kinematic colliders, so those pairs are tested here after each step.
+  bool Meet(const PhysicsShape* a, const PhysicsShape* b) const {
+    return (meets[static_cast<std::size_t>(std::countr_zero(a->layerBit)) & 31u] & b->layerBit) != 0;
+  }
+  // Box2D asks before it makes a contact for two shapes whose boxes meet.
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return Meet(ShapeOf(a), ShapeOf(b)) && b2ContactFilter::ShouldCollide(a, b);
+  }
+
   void TestKinematicTriggers(std::vector<PhysicsContactEvent>& enters, std::vector<PhysicsContactEvent>& exits) {
     struct Query : b2QueryCallback {
+      const Impl* impl;
       b2Fixture* self;
       std::vector<b2Fixture*>* found;
       bool ReportFixture(b2Fixture* f) override {
         if (f->GetBody() != self->GetBody() && f->GetBody()->GetType() != b2_dynamicBody &&
-            (f->IsSensor() || self->IsSensor()))
+            (f->IsSensor() || self->IsSensor()) && impl->Meet(ShapeOf(self), ShapeOf(f)))
           found->push_back(f);
         return true;
       }
@@ -196,6 +211,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
       for (b2Fixture* f = body->body->GetFixtureList(); f; f = f->GetNext()) {
         queried.clear();
         Query q;
+        q.impl = this;
         q.self = f;
         q.found = &queried;
         world.QueryAABB(&q, f->GetAABB(0));
@@ -404,7 +420,32 @@ void* Physics2DWorld::ShapeUser(const PhysicsShape* shape) const { return shape 
 PhysicsBody* Physics2DWorld::ShapeBody(const PhysicsShape* shape) const { return shape ? shape->body : nullptr; }
 void Physics2DWorld::SetTrigger(PhysicsShape* shape, bool isTrigger) { shape->fixture->SetSensor(isTrigger); }
 bool Physics2DWorld::IsTrigger(const PhysicsShape* shape) const { return shape->fixture->IsSensor(); }
-void Physics2DWorld::SetLayerBit(PhysicsShape* shape, std::uint32_t layerBit) { shape->layerBit = layerBit; }
+void Physics2DWorld::SetLayerBit(PhysicsShape* shape, std::uint32_t layerBit) {
+  if (shape->layerBit == layerBit) return;
+  shape->layerBit = layerBit;
+  shape->fixture->Refilter();
+}
+
+void Physics2DWorld::SetLayersMeet(int layerA, int layerB, bool meet) {
+  auto& im = *impl_;
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31 || LayersMeet(layerA, layerB) == meet) return;
+  const auto a = static_cast<std::size_t>(layerA), b = static_cast<std::size_t>(layerB);
+  if (meet) {
+    im.meets[a] |= 1u << b;
+    im.meets[b] |= 1u << a;
+  } else {
+    im.meets[a] &= ~(1u << b);
+    im.meets[b] &= ~(1u << a);
+  }
+  // Contacts made before are looked at again in the next step.
+  for (auto& [id, shape] : im.shapes)
+    if (shape->fixture) shape->fixture->Refilter();
+}
+
+bool Physics2DWorld::LayersMeet(int layerA, int layerB) const {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+  return (impl_->meets[static_cast<std::size_t>(layerA)] >> layerB & 1u) != 0;
+}
 
 Rect Physics2DWorld::Bounds(const PhysicsShape* shape) const {
   b2AABB box;

@@ -92,6 +92,10 @@ class Physics2DWorld {
   void SetTrigger(PhysicsShape* shape, bool isTrigger);
   bool IsTrigger(const PhysicsShape* shape) const;
   void SetLayerBit(PhysicsShape* shape, std::uint32_t layerBit);
+  // Whether shapes on the two layers (0..31) touch at all: no contact, trigger or collision between layers that
+  // do not meet. Every pair meets until told otherwise; out-of-range layers are ignored.
+  void SetLayersMeet(int layerA, int layerB, bool meet);
+  bool LayersMeet(int layerA, int layerB) const;
   // World-space bounding box of the shape (without Box2D's skin).
   Rect Bounds(const PhysicsShape* shape) const;
   bool OverlapPoint(const PhysicsShape* shape, Vector2 point) const;

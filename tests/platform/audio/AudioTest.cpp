@@ -167,3 +167,21 @@ TEST_F(AudioTest, SourceComponentsPlayOnAwakeRunOnTheFrameClockAndStopWhenDisabl
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(recorder_->records().back().kind, AudioRecord::Kind::Stop);
 }
+
+// A long headless run keeps only its latest records, and a stop still names the clip it stops.
+TEST(RecordingAudio, ALongRunKeepsItsLatestRecords) {
+  RecordingAudioDevice device;
+  auto clip = AudioClip::Create("hit", 0.1f);
+  int last = -1;
+  for (std::size_t i = 0; i < 3 * RecordingAudioDevice::KeptRecords; ++i) {
+    AudioRecord how;
+    how.clip = i + 1 == 3 * RecordingAudioDevice::KeptRecords ? "last" : "hit";
+    last = device.Start(*clip, how);
+  }
+  EXPECT_LE(device.records().size(), 2 * RecordingAudioDevice::KeptRecords);
+  device.Stop(last);
+  ASSERT_GE(device.records().size(), 2u);
+  EXPECT_EQ(device.records().back().kind, AudioRecord::Kind::Stop);
+  EXPECT_EQ(device.records().back().clip, "last");
+  EXPECT_EQ(device.records()[device.records().size() - 2].handle, last);
+}

@@ -286,3 +286,37 @@ TEST_F(PhysicsScene, AnObjectDestroyedWhilePutAwayLeavesTheWorld) {
   EXPECT_EQ(Physics2D::World().bodyCount(), 0);
   EXPECT_EQ(Physics2D::World().shapeCount(), 0);
 }
+
+// Layers told not to meet never touch: neither moving triggers (Box2D's own pairs) nor kinematic ones (the pairs
+// tested here), while each still meets the other layers; and a pair told to meet again touches again.
+TEST_F(PhysicsScene, LayersThatDoNotMeetPassThroughEachOther) {
+  constexpr int kShots = 9;
+  Physics2D::SetGravity({0, 0});
+  std::vector<std::string> log;
+  auto shot = [&](const std::string& name, RigidbodyType2D type, float x) {
+    auto* go = Zone(name, {x, 0}, {1, 1}, &log);
+    go->SetLayer(kShots);
+    go->AddComponent<Rigidbody2D>()->SetBodyType(type);
+    return go;
+  };
+  shot("A", RigidbodyType2D::Dynamic, 0);
+  shot("B", RigidbodyType2D::Dynamic, 0.2f);
+  shot("C", RigidbodyType2D::Kinematic, 0.4f);
+  shot("D", RigidbodyType2D::Kinematic, 0.6f);
+  Zone("Target", {0.3f, 0}, {2, 2});
+  Physics2D::IgnoreLayerCollision(kShots, kShots);
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kShots, kShots));
+  EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(kShots, 0));
+  PlayerLoop::StepFrame(0.02);
+  std::vector<std::string> enters;
+  for (const auto& line : log)
+    if (line.find(" enter ") != std::string::npos) enters.push_back(line.substr(0, line.find(" @")));
+  std::sort(enters.begin(), enters.end());
+  EXPECT_EQ(enters, (std::vector<std::string>{"A enter Target", "B enter Target", "C enter Target",
+                                              "D enter Target"}));
+  log.clear();
+  Physics2D::IgnoreLayerCollision(kShots, kShots, false);
+  PlayerLoop::StepFrame(0.02);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("A enter B"); }));
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("C enter D"); }));
+}

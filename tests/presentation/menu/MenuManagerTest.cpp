@@ -84,7 +84,7 @@ class MenuTest : public SoundFixture {
   std::vector<std::string> PlayedClips() {
     Frames(1);
     std::vector<std::string> out;
-    for (const auto& record : recorder->Plays()) out.push_back(record.clip);
+    for (const auto& record : recorder->Plays()) out.emplace_back(record.clip);
     recorder->Clear();
     return out;
   }
