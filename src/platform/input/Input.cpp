@@ -20,6 +20,9 @@ struct InputState {
   std::vector<KeyCode> keysDown;
   Vector2 mouse;
   bool mouseHeld = false, mouseDown = false, mouseUp = false;
+  // The frame's working lists, kept so a frame allocates nothing.
+  std::vector<int> changed, blocked;
+  std::deque<QueuedTouch> later;
 };
 
 InputState& State() {
@@ -113,17 +116,20 @@ void Update() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = Vector2{};
   }
-  std::vector<int> changed;
-  std::deque<QueuedTouch> later;
-  std::vector<int> blocked;  // fingers whose events wait, to keep each finger's events in order
+  auto& changed = s.changed;
+  auto& later = s.later;
+  auto& blocked = s.blocked;  // fingers whose events wait, to keep each finger's events in order
+  changed.clear();
+  later.clear();
+  blocked.clear();
   for (auto& e : s.queue) {
     if (std::find(blocked.begin(), blocked.end(), e.fingerId) != blocked.end() || !Apply(s, e, changed)) {
       later.push_back(e);
       blocked.push_back(e.fingerId);
     }
   }
-  s.queue = std::move(later);
-  s.keysDown = std::move(s.keysQueued);
+  std::swap(s.queue, later);
+  std::swap(s.keysDown, s.keysQueued);
   s.keysQueued.clear();
 
   const Touch* finger0 = Find(s.touches, 0);
