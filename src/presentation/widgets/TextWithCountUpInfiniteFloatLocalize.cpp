@@ -34,9 +34,14 @@ platform::RoutineHandle TextWithCountUpInfiniteFloatLocalize::_CountUpAnimation(
     SetText(platform::Format(format, DisplayText(toValue)));
     return {};
   }
-  return SceneTimerExtensions::CallLerpSmooth(this, duration, [this, format, oldValue, toValue](float t) {
-    value = InfiniteFloat::Lerp(oldValue, toValue, t);
-    SetText(platform::Format(format, DisplayText(value)));
+  // One count at a time, its values kept here: a count restarted on every hit makes nothing new but its wait.
+  SceneTimerExtensions::SafeStopRoutine(routine);
+  countFormat_ = format;
+  countFrom_ = oldValue;
+  countTo_ = toValue;
+  return SceneTimerExtensions::CallLerpSmooth(this, duration, [this](float t) {
+    value = InfiniteFloat::Lerp(countFrom_, countTo_, t);
+    SetText(platform::Format(countFormat_, DisplayText(value)));
   });
 }
 

@@ -29,6 +29,9 @@ class TextWithCountUpInfiniteFloatLocalize : public platform::Text {
  private:
   InfiniteFloat value = InfiniteFloat::Zero();
   platform::RoutineHandle routine;
+  // The running count's format and ends.
+  std::string countFormat_;
+  InfiniteFloat countFrom_ = InfiniteFloat::Zero(), countTo_ = InfiniteFloat::Zero();
 };
 
 }  // namespace qv
