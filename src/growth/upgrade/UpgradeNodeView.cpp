@@ -60,6 +60,7 @@ constexpr std::array<float, 2> kRowHeight{92, 104};
 constexpr std::array<float, 2> kIconSize{72, 80};
 constexpr std::array<Vector2, 2> kBuySize{{{150, 76}, {168, 84}}};
 constexpr std::array<int, 2> kNameSize{22, 24}, kSmallSize{17, 19}, kBuySizeText{16, 18};
+constexpr std::array<int, 2> kBadgeSize{14, 15};  // the evolution mark under the icon fits the icon's width
 constexpr float kBorder = 3, kGap = 10;
 
 const char* const kUpCountSprites[3] = {"UI/Buttons/ButtonOrange", "UI/Buttons/ButtonBlue", "UI/Buttons/ButtonYes"};
@@ -170,8 +171,11 @@ void FillNode(GameObject& object, Kind kind, int layout) {
   node->infoIconImage = info->gameObject().AddComponent<Image>();
   node->infoIconImage->SetColor(kLockText);
   info->gameObject().SetActive(false);
-  auto* evolution = Place("EvolutionLevel", well->transform(), {0, 0}, {1, 0}, {0, 10}, {0, 20});
-  node->evolutionLevelText = AddText(*evolution, kSmallSize[l], kInk, TextAnchor::MiddleCenter);
+  auto* evolution = Place("EvolutionLevel", well->transform(), {0, 0}, {1, 0}, {0, 9}, {0, 18});
+  auto* badge = evolution->gameObject().AddComponent<Image>();  // a light band, so the mark reads over the icon
+  badge->SetColor(Color(1, 1, 1, 0.85f));
+  badge->SetRaycastTarget(false);
+  node->evolutionLevelText = AddText(*evolution, kBadgeSize[l], kInk, TextAnchor::MiddleCenter);
   evolution->gameObject().SetActive(false);
 
   // Texts between the icon and the buy button.
