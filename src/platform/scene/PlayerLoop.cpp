@@ -256,8 +256,6 @@ void RunHook(PlayerLoop::Stage stage) {
   if (hook) hook();
 }
 
-int CreationIndex(const Component* c) { return World::UpdateIndex(c); }
-
 // Starts the awoken components that take part in the frame, in creation order. As a scan of every component in
 // creation order would: one awoken during another's Start runs in the same pass when it comes later in that
 // order and existed when the pass began; others wait for the next pass, as do the ones not yet eligible.
@@ -276,8 +274,8 @@ void RunStarts() {
   auto take = [&] {
     for (Component* c : w.startList) {
       if (!c) continue;
-      if (CreationIndex(c) > cursor && CreationIndex(c) < limit) {
-        queue.emplace_back(CreationIndex(c), c);
+      if (World::UpdateIndex(c) > cursor && World::UpdateIndex(c) < limit) {
+        queue.emplace_back(World::UpdateIndex(c), c);
         std::push_heap(queue.begin(), queue.end(), later);
       } else {
         kept.push_back(c);

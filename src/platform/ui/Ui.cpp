@@ -445,11 +445,12 @@ void ApplyGroups(const GameObject& go, WalkState& state) {
   });
 }
 
-void ApplyMask(const GameObject& go, WalkState& state) {
-  auto* mask = go.GetComponent<RectMask2D>();
-  auto* rt = go.GetComponent<RectTransform>();
+void ApplyMask(const RectMask2D* mask, const RectTransform* rt, WalkState& state) {
   if (Enabled(mask) && rt)
     if (auto bounds = PixelBounds(*rt)) state.clip = Intersect(state.clip, *bounds);
+}
+void ApplyMask(const GameObject& go, WalkState& state) {
+  ApplyMask(go.GetComponent<RectMask2D>(), go.GetComponent<RectTransform>(), state);
 }
 
 void DrawTree(Transform& t, const Canvas& canvas, Display& display, WalkState state, int& drawn) {
@@ -516,8 +517,7 @@ void RaycastTree(Transform& t, Canvas& canvas, Vector2 screen, const Vector3* pa
   const Vector3 local = parentLocal ? t.InverseParentPoint(*parentLocal) : canvasPoint;
   if (parts.groups) ApplyGroups(go, state);
   if (!state.blocks) return;  // nothing below takes pointer hits
-  if (Enabled(parts.mask) && parts.rect)
-    if (auto bounds = PixelBounds(*parts.rect)) state.clip = Intersect(state.clip, *bounds);
+  ApplyMask(parts.mask, parts.rect, state);
   if (parts.graphics) {
     const bool inside = ClipContains(state.clip, screen);
     go.ForEachComponent<Graphic>([&](Graphic* g) {

@@ -2,6 +2,7 @@
 // the camera, and screenshots of three areas in both orientations (kept in the build folder).
 #include <gtest/gtest.h>
 
+#include "battle/MainSceneScreen.h"
 #include "battle/background/BackgroundManager.h"
 #include "battle/background/BackgroundScroller.h"
 #include "battle/camera/MainCameraManager.h"
@@ -26,42 +27,16 @@ using namespace qv::platform;
 
 namespace {
 
-class MainSceneBackgroundTest : public platform::testing::HeadlessScreen {
+class MainSceneBackgroundTest : public qv::testing::MainSceneScreen {
  protected:
-  void SetUp() override {
-    HeadlessScreen::SetUp();
-    storage.SetUp();
-    LocalCacheManager::Clear();
-    ResolutionAdjustment::ResetLoadedRate();
-    Audio::UseRecordingDevice();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
-  }
   void Load(int stage) {
     GameDataManager::GameData().stageCount = stage;
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<SoundManager>();
-    persistent->AddComponent<LanguageManager>();
-    persistent->AddComponent<EventSystem>();
-    DontDestroyOnLoad(persistent);
-    GameSceneRegistry::RegisterAll();
-    SceneManager::LoadSceneAsync(ToString(GameScenes::Main));
-    Frames(10);
-  }
-  void TearDown() override {
-    HeadlessScreen::TearDown();
-    LanguageManager::SetRunLanguage(std::nullopt);
-    LocalCacheManager::Clear();
-    storage.TearDown();
+    LoadMain(10);
   }
   void Shot(const std::string& file) {
     frame.reset();
     display->SaveScreenshot(file);
   }
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
 };
 
 TEST_F(MainSceneBackgroundTest, TheStoredStagesBackgroundShowsAndTheStripsRun) {

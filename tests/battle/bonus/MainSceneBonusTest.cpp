@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/MainSceneScreen.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/bonus/ComebackBonusManager.h"
@@ -33,44 +34,25 @@ namespace {
 
 using namespace qv::platform;
 
-class MainSceneBonusTest : public platform::testing::HeadlessScreen {
+class MainSceneBonusTest : public qv::testing::MainSceneScreen {
  protected:
-  void SetUp() override {
-    HeadlessScreen::SetUp();
-    storage.SetUp();
+  void ResetServices() override {
     GameDataManager::Reset();
     GameMoneyWalletManager::Reset();
-    LocalCacheManager::Clear();
     DialogManager::ResetAll();
-    ResolutionAdjustment::ResetLoadedRate();
-    Audio::UseRecordingDevice();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
+  }
+  void SetUp() override {
+    MainSceneScreen::SetUp();
     // A player back after two hours, who has had today's bonus.
     auto& data = GameDataManager::GameData();
     data.lastDailyBonusTime = PackedDateTime::Now();
     data.comebackBonusTime =
         PackedDateTime::FromUtcTicks(PackedDateTime::UtcTicks(PackedDateTime::Now()) - 2LL * 3600 * 10000000);
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<SoundManager>();
-    persistent->AddComponent<LanguageManager>();
-    persistent->AddComponent<EventSystem>();
-    DontDestroyOnLoad(persistent);
-    GameSceneRegistry::RegisterAll();
-    SceneManager::LoadSceneAsync(ToString(GameScenes::Main));
     // The scene is built; the companions' power is there before the driver's first frames.
-    Frames(1);
+    LoadMain(1);
     ASSERT_TRUE(ComebackBonusManager::ExistsInstance());
     ComebackBonusManager::Instance()->links.companionsPowerExcludingActiveSkill = [] { return InfiniteFloat(1, 6); };
     Frames(4);
-  }
-  void TearDown() override {
-    HeadlessScreen::TearDown();
-    LanguageManager::SetRunLanguage(std::nullopt);
-    DialogManager::ResetAll();
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
-    storage.TearDown();
   }
   void Shot(const std::string& file) {
     const auto folder = std::filesystem::current_path() / "bonus_screenshots";
@@ -80,11 +62,6 @@ class MainSceneBonusTest : public platform::testing::HeadlessScreen {
     EXPECT_TRUE(std::filesystem::exists(folder / file));
   }
 
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
 };
 
 TEST_F(MainSceneBonusTest, TheComebackButtonShowsAfterTimeAwayInEitherOrientation) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "battle/MainSceneScreen.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/PointManager.h"
@@ -33,41 +34,26 @@ using namespace qv::platform;
 
 namespace {
 
-class MainSceneCompanionsTest : public platform::testing::HeadlessScreen {
+class MainSceneCompanionsTest : public qv::testing::MainSceneScreen {
  protected:
-  void SetUp() override {
-    HeadlessScreen::SetUp();
-    storage.SetUp();
+  void ResetServices() override {
+    GameLogic::AllReset();
     GameDataManager::Reset();
     GameMoneyWalletManager::Reset();
+  }
+  void SetUp() override {
+    MainSceneScreen::SetUp();
     GameMoneyWalletManager::SetConsumeReporter([](int, ConsumeType) {});
-    LocalCacheManager::Clear();
-    ResolutionAdjustment::ResetLoadedRate();
-    Audio::UseRecordingDevice();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
     GameData& data = GameDataManager::GameData();
     data.stageCount = 130;  // past the stages that release companions 1 and 2
     data.clearedStageCount = 129;
     data.companionLevelDictionary.Set(1, 120);
     GameMoneyWalletManager::Charge(100);
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<SoundManager>();
-    persistent->AddComponent<LanguageManager>();
-    persistent->AddComponent<EventSystem>();
-    DontDestroyOnLoad(persistent);
-    GameSceneRegistry::RegisterAll();
-    SceneManager::LoadSceneAsync(ToString(GameScenes::Main));
-    Frames(3);
+    LoadMain(3);
   }
   void TearDown() override {
-    HeadlessScreen::TearDown();
-    GameLogic::AllReset();
-    LanguageManager::SetRunLanguage(std::nullopt);
-    LocalCacheManager::Clear();
+    MainSceneScreen::TearDown();
     GameMoneyWalletManager::SetConsumeReporter({});
-    GameMoneyWalletManager::Reset();
-    GameDataManager::Reset();
-    storage.TearDown();
   }
   static std::string ShotPath(const std::string& name) {
     auto folder = std::filesystem::current_path() / "companion_screenshots";
@@ -75,11 +61,6 @@ class MainSceneCompanionsTest : public platform::testing::HeadlessScreen {
     return (folder / name).string();
   }
 
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
 };
 
 TEST_F(MainSceneCompanionsTest, TheCompanionsOfPassedStagesStandInTheirSlotsAndShoot) {

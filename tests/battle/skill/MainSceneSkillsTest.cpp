@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "battle/MainSceneScreen.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/PointManager.h"
@@ -44,37 +45,21 @@ namespace {
 
 constexpr std::int64_t kBootMilliseconds = 5'000'000'000;
 
-class MainSceneSkillsTest : public platform::testing::HeadlessScreen {
+class MainSceneSkillsTest : public qv::testing::MainSceneScreen {
  protected:
-  void SetUp() override {
-    HeadlessScreen::SetUp();
-    storage.SetUp();
+  void ResetServices() override {
     GameLogic::AllReset();
     GameDataManager::Reset();
     GameMoneyWalletManager::Reset();
-    LocalCacheManager::Clear();
     DialogManager::ResetAll();
-    ResolutionAdjustment::ResetLoadedRate();
+  }
+  void SetUp() override {
+    MainSceneScreen::SetUp();
     NativeUtils::SetBootClock([this] { return bootMilliseconds; });
-    Audio::UseRecordingDevice();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<SoundManager>();
-    persistent->AddComponent<LanguageManager>();
-    persistent->AddComponent<EventSystem>();
-    DontDestroyOnLoad(persistent);
-    GameSceneRegistry::RegisterAll();
   }
   void TearDown() override {
-    HeadlessScreen::TearDown();
+    MainSceneScreen::TearDown();
     NativeUtils::SetBootClock({});
-    LanguageManager::SetRunLanguage(std::nullopt);
-    DialogManager::ResetAll();
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
-    GameLogic::AllReset();
-    storage.TearDown();
   }
 
   // A stored run (no tutorial), loaded into the main scene.
@@ -85,8 +70,7 @@ class MainSceneSkillsTest : public platform::testing::HeadlessScreen {
     stored.ResetAllSkill();
     GameDataManager::SaveGameData();
     GameDataManager::Reset();
-    SceneManager::LoadSceneAsync(ToString(GameScenes::Main));
-    Frames(5);
+    MainSceneScreen::LoadMain(5);
     for (Skill* skill : FindObjectsOfType<Skill>()) skills[static_cast<std::size_t>(skill->ID() - 1)] = skill;
   }
   // What the hero does for each skill when it starts with every skill unlocked.
@@ -118,11 +102,6 @@ class MainSceneSkillsTest : public platform::testing::HeadlessScreen {
 
   std::int64_t bootMilliseconds = kBootMilliseconds;
   std::array<Skill*, 6> skills{};
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
 };
 
 TEST_F(MainSceneSkillsTest, SixButtonsPerLayoutWithTheirIdsAndTheSeamsAreFilled) {
