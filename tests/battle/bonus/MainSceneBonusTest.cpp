@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/MainSceneScreen.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
+#include "battle/MainSceneScreen.h"
+#include "battle/bonus/BonusTimes.h"
 #include "battle/bonus/ComebackBonusManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
 #include "core/StorageFixture.h"
@@ -61,7 +62,6 @@ class MainSceneBonusTest : public qv::testing::MainSceneScreen {
     display->SaveScreenshot((folder / file).string());
     EXPECT_TRUE(std::filesystem::exists(folder / file));
   }
-
 };
 
 TEST_F(MainSceneBonusTest, TheComebackButtonShowsAfterTimeAwayInEitherOrientation) {
@@ -92,9 +92,13 @@ TEST_F(MainSceneBonusTest, TheComebackButtonShowsAfterTimeAwayInEitherOrientatio
 TEST_F(MainSceneBonusTest, TheRegularBonusVisitorWaitsHiddenAndWalksInOnTheGround) {
   RegularlyBonusManager* regularly = RegularlyBonusManager::Instance();
   ASSERT_NE(regularly, nullptr);
-  // The driver started the wait (a new record: the whole interval).
+  // The driver started the wait (a new record: the whole interval, less the wall time the scene took to build
+  // since the record was stamped, which a busy machine can stretch to seconds).
   EXPECT_TRUE(regularly->IsWaiting());
-  EXPECT_NEAR(regularly->CurrentDelay(), 900, 5);
+  const double sinceStamp =
+      BonusTimes::SecondsBetween(GameDataManager::GameData().lastkBonusReceivedTime, PackedDateTime::Now());
+  EXPECT_LE(regularly->CurrentDelay(), 900);
+  EXPECT_GE(regularly->CurrentDelay(), 900 - sinceStamp - 1);
   EXPECT_FALSE(regularly->IsCharacterShown());
   Animator* visitor = regularly->bonusCharacterAnimator.Get();
   ASSERT_NE(visitor, nullptr);
