@@ -6,6 +6,10 @@ generated JSON is committed and enciphered by tools/encipher_sheets at build tim
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
+from backgrounds import sky_name  # noqa: E402  (the skies' names carry their weather)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
@@ -82,12 +86,12 @@ def backgrounds():
     for t, theme in enumerate(THEMES, start=1):
         low = theme.lower()
         rows.append({"id": t, "nameId": text(11000 + t, "BackgroundData", f"background: {theme}"),
-                     "skyName": "sky_a_a" if t == 1 else f"sky_{low}", "groundName": f"ground_{low}",
+                     "skyName": sky_name(low), "groundName": f"ground_{low}",
                      "groundFarName": f"groundfar_{low}"})
     for i, arena in enumerate(ARENAS, start=1):
         low = arena.lower()
         rows.append({"id": 100 + i, "nameId": text(11100 + i, "BackgroundData", f"boss arena: {arena}"),
-                     "skyName": f"sky_{low}", "groundName": f"ground_{low}", "groundFarName": f"groundfar_{low}"})
+                     "skyName": sky_name(low), "groundName": f"ground_{low}", "groundFarName": f"groundfar_{low}"})
     write("BackgroundData", rows)
 
 

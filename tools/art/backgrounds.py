@@ -21,7 +21,7 @@ THEMES = {
                ("#E7A070", "#C46F45", "#A0573A", "stones")),
     "desert": (("#FFC46B", "#FFF3CE", "sun"), ("#F6D28C", "#EDB866", "dunes"),
                ("#F7DC96", "#EFC675", "#D9A955", "ripples")),
-    "oasis": (("#62D2E6", "#FFF4D8", "sun clouds"), ("#F2D596", "#5CB87A", "palms"),
+    "oasis": (("#1E2A5A", "#6A6FA8", "moon stars"), ("#F2D596", "#5CB87A", "palms"),
               ("#F7DC96", "#EFC675", "#D9A955", "tufts")),
     "snowfield": (("#9DD2FF", "#F2FAFF", "snow clouds"), ("#DCEAF7", "#B7D2EA", "snowpines"),
                   ("#FFFFFF", "#E1ECF8", "#C2D5EC", "snowdrift")),
@@ -29,7 +29,7 @@ THEMES = {
                 ("#E6F6FF", "#BFE3F7", "#9ACDEB", "ice")),
     "volcano": (("#E86F5B", "#FFC89A", "smoke"), ("#B0625A", "#7E3E42", "volcano"),
                 ("#8A5A50", "#6A4040", "#4F2E34", "lava")),
-    "ashland": (("#A999B4", "#F2DCD2", "smoke"), ("#B3A8B8", "#8A7F92", "deadtrees"),
+    "ashland": (("#6F6A82", "#D2C2C6", "storm smoke"), ("#B3A8B8", "#8A7F92", "deadtrees"),
                 ("#A79CA6", "#8A7F8C", "#6F6574", "embers")),
     "skygarden": (("#8ED9FF", "#FFF0FA", "clouds islands"), ("#FFD6EC", "#A8E0A0", "islands"),
                   ("#A8E67A", "#FFD6EC", "#F5B3D6", "flowers")),
@@ -62,6 +62,24 @@ SKY_VARIANTS = {
     "sky_g": ("#2A1030", "#8A2F4A", "spirits"),
 }
 CLOUD_LAYERS = {"sky_a_b": (0.62, 6, 11), "sky_a_c": (0.82, 4, 17)}  # height band, count, seed
+
+# The battle's background driver gives a sky its weather by the letter after "sky_" (it looks for "sky_c" and the
+# others anywhere in the name, so nothing else in a name may spell them): "a" clear, under the drifting cloud
+# layers sky_a_b and sky_a_c; "b" and "f" none; "c" a thunderstorm (rain, and the boss music plays); "d" night;
+# "e" space; "g" the underworld. An area's sky is "sky_<letter>_<theme>", its letter the weather drawn in it.
+WEATHER_OF_THEME = {"oasis": "d", "ashland": "c", "starfield": "e", "eclipse": "g"}  # every other theme: "b"
+
+
+def sky_name(theme):
+    """The sprite name of a theme's sky (the meadow's is the clear sky under the cloud layers)."""
+    return "sky_a_a" if theme == "meadow" else f"sky_{WEATHER_OF_THEME.get(theme, 'b')}_{theme}"
+
+
+def theme_sky(name):
+    """The sky drawing (top, bottom, extras) of a sky name: a variant, or a theme's own sky."""
+    if name in SKY_VARIANTS:
+        return SKY_VARIANTS[name]
+    return next(sky for theme, (sky, _, _) in THEMES.items() if sky_name(theme) == name)
 
 
 def wrap(x, reach, fn):
@@ -100,8 +118,8 @@ def mix(c1, c2, t):
     return "#" + "".join("%02X" % round(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
-def sky_svg(name, top, bottom, extras):
-    rng = random.Random(name)
+def sky_svg(name, top, bottom, extras, seed=None):
+    rng = random.Random(seed or name)
     a = Art(W, SKY_H, view=W, outline_px=0)
     gid = a.uid("g")
     a.defs.append(f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
@@ -427,9 +445,9 @@ def ground_svg(theme):
 def all_backgrounds():
     out = {}
     for theme, (sky, _, _) in THEMES.items():
-        sky_name = "sky_a_a" if theme == "meadow" else f"sky_{theme}"
         if theme != "meadow":
-            out[f"Backgrounds/Skys/{sky_name}"] = sky_svg(sky_name, *sky)
+            # Seeded by the theme, so a sky keeps its clouds and stars whatever its weather letter.
+            out[f"Backgrounds/Skys/{sky_name(theme)}"] = sky_svg(sky_name(theme), *sky, seed=f"sky_{theme}")
         out[f"Backgrounds/Grounds/groundfar_{theme}"] = far_svg(theme)
         out[f"Backgrounds/Grounds/ground_{theme}"] = ground_svg(theme)
     for name, sky in SKY_VARIANTS.items():

@@ -36,8 +36,7 @@ def figure(a, svg_text, cx, bottom, size, stem, flip=False, opacity=1.0):
 
 def backdrop(a, sky, theme, sky_from=560, ground_top=350):
     """A sky (its rows from `sky_from` down), the theme's far ground and its ground, as the battle shows them."""
-    nest(a, backgrounds.sky_svg(sky, *backgrounds.SKY_VARIANTS[sky]) if sky in backgrounds.SKY_VARIANTS
-         else backgrounds.sky_svg(sky, *backgrounds.THEMES[sky.replace("sky_", "")][0]),
+    nest(a, backgrounds.sky_svg(sky, *backgrounds.theme_sky(sky)),
          0, -sky_from * TILE, PW, backgrounds.SKY_H * TILE, "s")
     nest(a, backgrounds.far_svg(theme), 0, ground_top - backgrounds.FAR_H * TILE + 40, PW, backgrounds.FAR_H * TILE, "fg")
     nest(a, backgrounds.ground_svg(theme), 0, ground_top, PW, backgrounds.GROUND_H * TILE, "g")

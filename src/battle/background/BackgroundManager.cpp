@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/background/SkyWeather.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
@@ -134,17 +135,18 @@ void BackgroundManager::UpdateBackground(int backgroundId) {
 }
 
 void BackgroundManager::UpdateEffects(const std::string& sky) {
-  ShowAll(nightUIArray, Has(sky, "sky_d") || Has(sky, "sky_e") || Has(sky, "sky_g"));
-  ShowAll(nightEffectArray, Has(sky, "sky_d"));
-  ShowAll(thunderstormsEffectArray, Has(sky, "sky_c"));
-  ShowAll(spaceEffectArray, Has(sky, "sky_e"));
-  ShowAll(yomiEffectArray, Has(sky, "sky_g"));
-  ShowAll(noCloudsEffectInverseArray, !(Has(sky, "sky_e") && Has(sky, "sky_g")));
+  const SkyWeather weather = SkyWeather::Of(sky);
+  ShowAll(nightUIArray, weather.nightUI);
+  ShowAll(nightEffectArray, weather.night);
+  ShowAll(thunderstormsEffectArray, weather.thunderstorm);
+  ShowAll(spaceEffectArray, weather.space);
+  ShowAll(yomiEffectArray, weather.yomi);
+  ShowAll(noCloudsEffectInverseArray, weather.clouds);
 
   SoundManager* sound = SoundManager::ExistsInstance() ? SoundManager::Instance() : nullptr;
   SceneTimerExtensions::SafeStopRoutine(rainRoutine);
   rainRoutine = {};
-  if (Has(sky, "sky_c")) {
+  if (weather.thunderstorm) {
     if (sound) sound->ChangeFadeBGM(std::string(SoundPaths::BossBGM), duration);
     if (rain) {
       rain->gameObject().SetActive(true);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/background/BackgroundManager.h"
+#include "battle/background/SkyWeather.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
 #include "battle/stage/StageManager.h"
@@ -133,7 +134,7 @@ void StageManager::ShowRetreatButtons(bool live) {
 
 void StageManager::RestoreStageMusic() {
   const BackgroundManager* background = Background();
-  const bool stormy = background && background->PrevSkyName().find("sky_c") != std::string::npos;
+  const bool stormy = background && SkyWeather::Of(background->PrevSkyName()).thunderstorm;
   ChangeMusic(stormy ? SoundPaths::BossBGM : SoundPaths::MainBGM);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/audio/AudioClipData.h"
 #include "platform/io/Log.h"
 #include "platform/io/QuietStderr.h"
 #include "platform/io/Resources.h"
@@ -19,13 +20,6 @@
 #include "platform/scene/Time.h"
 
 namespace qv::platform {
-
-struct AudioClip::Data {
-  Mix_Chunk* chunk = nullptr;
-  ~Data() {
-    if (chunk) Mix_FreeChunk(chunk);
-  }
-};
 
 AudioClip::AudioClip() = default;
 AudioClip::~AudioClip() = default;
@@ -50,73 +44,26 @@ float AudioMixerGroup::EffectiveVolume() const {
 
 // ---- devices -----------------------------------------------------------------------------------------------------
 
-int RecordingAudioDevice::Start(const AudioClip&, const AudioRecord& how) {
-  AudioRecord r = how;
-  r.kind = AudioRecord::Kind::Play;
-  r.handle = next_++;
-  Keep(r);
-  return r.handle;
-}
-
-void RecordingAudioDevice::Keep(const AudioRecord& record) {
-  if (records_.size() >= 2 * KeptRecords)
-    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(KeptRecords));
-  records_.push_back(record);
-}
-
-const AudioRecord* RecordingAudioDevice::Find(int handle) const {
-  for (auto it = records_.rbegin(); it != records_.rend(); ++it)
-    if (it->handle == handle && it->kind == AudioRecord::Kind::Play) return &*it;
-  return nullptr;
-}
-
-void RecordingAudioDevice::Stop(int handle) {
-  AudioRecord r = Find(handle) ? *Find(handle) : AudioRecord{};
-  r.kind = AudioRecord::Kind::Stop;
-  r.handle = handle;
-  Keep(r);
-}
-void RecordingAudioDevice::Pause(int handle) {
-  AudioRecord r = Find(handle) ? *Find(handle) : AudioRecord{};
-  r.kind = AudioRecord::Kind::Pause;
-  r.handle = handle;
-  Keep(r);
-}
-void RecordingAudioDevice::Resume(int handle) {
-  AudioRecord r = Find(handle) ? *Find(handle) : AudioRecord{};
-  r.kind = AudioRecord::Kind::Resume;
-  r.handle = handle;
-  Keep(r);
-}
-void RecordingAudioDevice::SetVolume(int handle, float volume) {
-  AudioRecord r = Find(handle) ? *Find(handle) : AudioRecord{};
-  r.kind = AudioRecord::Kind::Volume;
-  r.handle = handle;
-  r.volume = volume;
-  Keep(r);
-}
-
-std::vector<AudioRecord> RecordingAudioDevice::Plays() const {
-  std::vector<AudioRecord> out;
-  for (const auto& r : records_)
-    if (r.kind == AudioRecord::Kind::Play) out.push_back(r);
-  return out;
-}
-
 namespace {
 
 class MixerAudioDevice : public AudioDevice {
  public:
   int Start(const AudioClip& clip, const AudioRecord& how) override {
-    if (!clip.data() || !clip.data()->chunk) return -1;  // a made clip: silence
-    int channel = Mix_PlayChannel(-1, clip.data()->chunk, how.loop ? -1 : 0);
+    std::shared_ptr<const AudioClip> pitched = clip.AtPitch(how.pitch);
+    const AudioClip& sound = pitched ? *pitched : clip;
+    if (!sound.data() || !sound.data()->chunk) return -1;  // a made clip: silence
+    // The volume is set before the channel starts, so no buffer is mixed at a channel's previous volume.
+    int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {
       Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-      channel = Mix_PlayChannel(-1, clip.data()->chunk, how.loop ? -1 : 0);
+      channel = Mix_GroupAvailable(-1);
     }
     if (channel < 0) return -1;
-    // SDL_mixer has no pitch control; the clip plays at its own rate (positions still follow the pitch).
-    Mix_Volume(channel, ToMixer(how.volume));
+    Mix_Volume(channel, AudioMix::MixerVolume(how.volume));
+    if (Mix_PlayChannel(channel, sound.data()->chunk, how.loop ? -1 : 0) < 0) return -1;
+    // A pitched copy stays alive while its channel may still play it.
+    if (static_cast<std::size_t>(channel) >= playing_.size()) playing_.resize(static_cast<std::size_t>(channel) + 1);
+    playing_[static_cast<std::size_t>(channel)] = std::move(pitched);
     return channel;
   }
   void Stop(int handle) override {
@@ -129,20 +76,28 @@ class MixerAudioDevice : public AudioDevice {
     if (handle >= 0) Mix_Resume(handle);
   }
   void SetVolume(int handle, float volume) override {
-    if (handle >= 0) Mix_Volume(handle, ToMixer(volume));
+    if (handle >= 0) Mix_Volume(handle, AudioMix::MixerVolume(volume));
   }
 
  private:
-  static int ToMixer(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+  std::vector<std::shared_ptr<const AudioClip>> playing_;  // by channel
 };
 
 struct AudioState {
   std::unique_ptr<RecordingAudioDevice> recorder = std::make_unique<RecordingAudioDevice>();
   std::unique_ptr<MixerAudioDevice> mixer;
+  // The output gain and limiter of the window's mix, run by SDL_mixer's post-mix callback on the audio thread.
+  std::unique_ptr<OutputStage> output;
   bool decoderOpen = false;  // SDL_mixer opened (on the sound card or the dummy driver) for decoding
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
   std::set<std::string, std::less<>> missingLogged;
   std::vector<AudioSource*> sources;
+  bool mixRecordings = false;  // recording devices made from now on sound what they record
+  // At exit without CloseMixer (the display went away), the audio thread may still mix: the post-mix effect
+  // leaves before the output stage goes.
+  ~AudioState() {
+    if (decoderOpen) Mix_SetPostMix(nullptr, nullptr);
+  }
 };
 
 AudioState& State() {
@@ -162,7 +117,7 @@ bool OpenDecoder(bool soundCard, std::string* reason = nullptr) {
     if (soundCard) quiet.emplace();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       failure = fmt::format("no audio driver: {}", SDL_GetError());
-    } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    } else if (Mix_OpenAudio(AudioMix::Frequency, AUDIO_F32SYS, AudioMix::Channels, 1024) != 0) {
       failure = Mix_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -180,9 +135,33 @@ bool OpenDecoder(bool soundCard, std::string* reason = nullptr) {
   return true;
 }
 
+void PostMix(void* stage, Uint8* stream, int bytes) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_F32SYS || channels <= 0) return;
+  const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(channels));
+  static_cast<OutputStage*>(stage)->Process(reinterpret_cast<float*>(stream), frames);
+}
+
+// The output stage goes on the mix of the sound card (the dummy driver's mix is silent and unheard).
+void StartOutputStage() {
+  auto& s = State();
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  if (format != AUDIO_F32SYS) {
+    Log::Warning("Audio: the mixer runs without its limiter (sample format {:#x})", format);
+    return;
+  }
+  s.output = std::make_unique<OutputStage>(frequency, channels);
+  Mix_SetPostMix(&PostMix, s.output.get());
+}
+
 void CloseDecoder() {
   auto& s = State();
   if (!s.decoderOpen) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  s.output.reset();
   Mix_HaltChannel(-1);
   s.clips.clear();  // chunks are in the closed device's format
   Mix_CloseAudio();
@@ -217,9 +196,78 @@ struct AudioLoader {
                         : 0.0f;
     clip->data_ = std::make_shared<AudioClip::Data>();
     clip->data_->chunk = chunk;
+    clip->data_->floatSamples = format == AUDIO_F32SYS;
+    clip->data_->channels = channels;
     return clip;
   }
+
+  // A copy of the clip resampled by SDL so that, played at the mixer's rate, it sounds `pitch` times higher.
+  static std::shared_ptr<AudioClip> Resampled(const AudioClip& clip, float pitch) {
+    const AudioClip::Data& data = *clip.data();
+    const int from = static_cast<int>(std::lround(clip.frequency() * static_cast<double>(pitch)));
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(data.channels), from, AUDIO_F32SYS,
+                                                 static_cast<Uint8>(data.channels), clip.frequency());
+    if (!stream) return nullptr;
+    std::vector<float> out;
+    // The resampler holds back the last frames of its filter even when flushed: silence after the clip pushes
+    // them out, and the copy is cut back to the clip's length at the new pitch.
+    const std::vector<float> tail(4096 * static_cast<std::size_t>(data.channels), 0.0f);
+    const bool put = SDL_AudioStreamPut(stream, data.chunk->abuf, static_cast<int>(data.chunk->alen)) == 0 &&
+                     SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size() * sizeof(float))) == 0 &&
+                     SDL_AudioStreamFlush(stream) == 0;
+    for (int available = put ? SDL_AudioStreamAvailable(stream) : 0; available > 0;
+         available = SDL_AudioStreamAvailable(stream)) {
+      const std::size_t at = out.size();
+      out.resize(at + static_cast<std::size_t>(available) / sizeof(float));
+      const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
+      out.resize(at + (got > 0 ? static_cast<std::size_t>(got) / sizeof(float) : 0));
+      if (got <= 0) break;
+    }
+    SDL_FreeAudioStream(stream);
+    const auto frames = static_cast<std::size_t>(
+        std::llround(static_cast<double>(data.frames()) * clip.frequency() / static_cast<double>(from)));
+    out.resize(std::min(out.size(), frames * static_cast<std::size_t>(data.channels)));
+    if (out.empty()) return nullptr;
+    auto copy = std::make_shared<AudioClip>();
+    copy->name_ = clip.name_;
+    copy->path_ = clip.path_;
+    copy->frequency_ = clip.frequency_;
+    copy->channels_ = clip.channels_;
+    copy->data_ = std::make_shared<AudioClip::Data>();
+    copy->data_->own = std::move(out);
+    copy->data_->floatSamples = true;
+    copy->data_->channels = data.channels;
+    const auto bytes = static_cast<Uint32>(copy->data_->own.size() * sizeof(float));
+    copy->data_->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(copy->data_->own.data()), bytes);
+    if (!copy->data_->chunk) return nullptr;
+    copy->length_ = static_cast<float>(static_cast<double>(copy->data_->frames()) / clip.frequency());
+    return copy;
+  }
 };
+
+std::span<const float> AudioClip::samples() const {
+  if (!data_ || !data_->samples()) return {};
+  return {data_->samples(), data_->frames() * static_cast<std::size_t>(data_->channels)};
+}
+
+std::shared_ptr<const AudioClip> AudioClip::AtPitch(float pitch) const {
+  const float step = AudioMix::QuantisedPitch(pitch);
+  if (step == 1 || !data_ || !data_->samples() || frequency_ <= 0) return nullptr;
+  auto& copies = data_->pitched;
+  auto it = std::find_if(copies.begin(), copies.end(), [step](const auto& c) { return c.first == step; });
+  if (it != copies.end()) {
+    std::rotate(it, it + 1, copies.end());  // the most recently used goes last
+    return copies.back().second;
+  }
+  auto copy = AudioLoader::Resampled(*this, step);
+  if (!copy) {
+    Log::Warning("Audio clip {} could not be resampled to pitch {}", name_, step);
+    return nullptr;
+  }
+  if (copies.size() >= AudioMix::PitchedCopiesKept) copies.erase(copies.begin());
+  copies.emplace_back(step, copy);
+  return copy;
+}
 
 // ---- sources -----------------------------------------------------------------------------------------------------
 
@@ -294,6 +342,7 @@ void AudioSource::Play() {
   main_.clip = clip;
   main_.loop = loop;
   main_.time = time_;
+  main_.pitch = pitch_;
   if (!clip) return;  // nothing to play: silence
   AudioRecord how;
   how.clip = Audio::KeptName(clip->name());
@@ -333,6 +382,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
   Voice v;
   v.clip = oneShot;
   v.volumeScale = volumeScale;
+  v.pitch = pitch_;
   AudioRecord how;
   how.clip = Audio::KeptName(oneShot->name());
   how.path = Audio::KeptName(oneShot->path());
@@ -346,11 +396,16 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
 
 bool AudioSource::isPlaying() const { return (playing_ && !paused_) || !oneShots_.empty(); }
 
+// Seconds of a clip that pass in `seconds` at a pitch: the device plays the quantised pitch, and a pitch of 0 or
+// less holds the clip where it is.
+static float ClipSeconds(float seconds, float pitch) {
+  return pitch > 0 ? std::max(0.0f, seconds * AudioMix::QuantisedPitch(pitch)) : 0.0f;
+}
+
 void AudioSource::Advance(float seconds) {
-  float step = std::max(0.0f, seconds * pitch_);
   if (playing_ && !paused_ && main_.clip) {
     float length = main_.clip->length();
-    main_.time += step;
+    main_.time += ClipSeconds(seconds, main_.pitch);
     if (main_.loop) {
       if (length > 0) main_.time = std::fmod(main_.time, length);
     } else if (main_.time >= length) {
@@ -360,7 +415,7 @@ void AudioSource::Advance(float seconds) {
     }
     time_ = main_.time;
   }
-  for (auto& v : oneShots_) v.time += step;
+  for (auto& v : oneShots_) v.time += ClipSeconds(seconds, v.pitch);
   std::erase_if(oneShots_, [](const Voice& v) { return v.time >= v.clip->length(); });
 }
 
@@ -405,6 +460,7 @@ bool OpenMixer(std::string* reason) {
     if (reason) *reason = failure;
     return false;
   }
+  StartOutputStage();
   s.mixer = std::make_unique<MixerAudioDevice>();
   return true;
 }
@@ -421,7 +477,13 @@ bool MixerOpen() { return State().mixer != nullptr; }
 RecordingAudioDevice& UseRecordingDevice() {
   CloseMixer();
   State().recorder = std::make_unique<RecordingAudioDevice>();
+  if (State().mixRecordings) State().recorder->SetMixing(true);
   return *State().recorder;
+}
+
+void SetRecordingMix(bool on) {
+  State().mixRecordings = on;
+  if (State().recorder) State().recorder->SetMixing(on);
 }
 
 RecordingAudioDevice* Recorder() { return State().mixer ? nullptr : State().recorder.get(); }
@@ -438,6 +500,7 @@ void Update(float unscaledDeltaTime) {
   KeptList<AudioSource*> sources(spares);
   sources->assign(State().sources.begin(), State().sources.end());
   for (auto* source : *sources) source->Advance(unscaledDeltaTime);
+  if (RecordingAudioDevice* recorder = Recorder(); recorder && recorder->mixing()) recorder->Render(unscaledDeltaTime);
 }
 
 void InstallStage() {

@@ -4,15 +4,18 @@
 // takes every play, stop and volume change so they can be read back.
 //
 // Playback positions follow the frame clock (Audio::Update with the unscaled frame time), so whether a source is
-// still playing comes from its clip's length, the same headless as in the window.
+// still playing comes from its clip's length and pitch, the same headless as in the window. The output's gain
+// chain (headroom and a limiter) and the pitched copies are described in AudioMix.h.
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/AudioMix.h"
 #include "platform/scene/Component.h"
 
 namespace qv::platform {
@@ -29,8 +32,15 @@ class AudioClip {
   static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds, int frequency = 44100,
                                            int channels = 2);
 
+  // The clip as it sounds at a pitch: a copy resampled once per quantised pitch and kept with the clip (a few
+  // pitches at most), or null when the pitch comes out as 1 or the clip has no samples (a made clip).
+  std::shared_ptr<const AudioClip> AtPitch(float pitch) const;
+  // The interleaved samples as the mixer plays them (floats, `channels` per frame); empty for a made clip.
+  std::span<const float> samples() const;
+
   struct Data;
   const Data* data() const { return data_.get(); }
+  const std::shared_ptr<Data>& sharedData() const { return data_; }
   AudioClip();
   ~AudioClip();
 
@@ -108,6 +118,7 @@ class AudioSource final : public Component {
     std::shared_ptr<const AudioClip> clip;
     float time = 0;
     float volumeScale = 1;
+    float pitch = 1;  // as it was started: the device plays the clip at that pitch to its end
     bool loop = false;
   };
   float EffectiveVolume(float scale) const;
@@ -147,9 +158,15 @@ class AudioDevice {
 
 // Keeps what was played (the headless game's device, and the tests'). A long run keeps only its latest records:
 // past twice `KeptRecords`, the older half goes.
+//
+// With mixing on, it also sounds what it was asked to play: every frame (Audio::Update) it sums its voices'
+// samples through the output's gain chain (AudioMix.h), as SDL_mixer and its post-mix limiter do in the window,
+// and measures the result. Mixing is off by default, so long headless runs spend nothing on it.
 class RecordingAudioDevice : public AudioDevice {
  public:
   static constexpr std::size_t KeptRecords = 8192;
+  RecordingAudioDevice();
+  ~RecordingAudioDevice() override;
   int Start(const AudioClip& clip, const AudioRecord& how) override;
   void Stop(int handle) override;
   void Pause(int handle) override;
@@ -160,11 +177,31 @@ class RecordingAudioDevice : public AudioDevice {
   std::vector<AudioRecord> Plays() const;  // only the Play records
   void Clear() { records_.clear(); }
 
+  // Voices started while mixing is on are sounded; turning it off drops them.
+  void SetMixing(bool on);
+  bool mixing() const { return mixing_; }
+  // Sums `seconds` of output (whole samples; the rest carries over to the next call) into the meter.
+  void Render(float seconds);
+  const MixMeter& meter() const { return meter_; }
+  void ClearMeter() { meter_.Clear(); }
+  int SoundingVoices() const;
+
  private:
+  struct Voice;
   const AudioRecord* Find(int handle) const;  // its Play record, the latest first
   void Keep(const AudioRecord& record);
+  // Keeps a record of `kind` about a voice (a copy of its Play record) and returns it.
+  AudioRecord& KeepAbout(int handle, AudioRecord::Kind kind);
+  Voice* FindVoice(int handle);
+  void DropVoice(int handle);
   std::vector<AudioRecord> records_;
   int next_ = 1;
+  bool mixing_ = false;
+  double pendingFrames_ = 0;
+  std::vector<Voice> voices_;
+  std::vector<float> block_;
+  std::unique_ptr<OutputStage> output_;
+  MixMeter meter_;
 };
 
 namespace Audio {
@@ -182,6 +219,8 @@ void CloseMixer();
 bool MixerOpen();
 // Headless: every play goes to a fresh recording device, which is returned.
 RecordingAudioDevice& UseRecordingDevice();
+// Whether recording devices mix what they record (the one in use and every later one); off by default.
+void SetRecordingMix(bool on);
 // The recording device in use, or null while SDL_mixer plays.
 RecordingAudioDevice* Recorder();
 AudioDevice& Device();

@@ -61,6 +61,8 @@ SoundManager::SoundManager() {
   auto master = std::make_shared<platform::AudioMixerGroup>("Master");
   defaultBGMAudioMixer = std::make_shared<platform::AudioMixerGroup>("BGM", master);
   defaultVoiceAudioMixer = std::make_shared<platform::AudioMixerGroup>("Voice", master);
+  defaultBGMAudioMixer->volume = MusicGroupVolume;
+  defaultVoiceAudioMixer->volume = EffectsGroupVolume;
 }
 
 void SoundManager::Awake() {

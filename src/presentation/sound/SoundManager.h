@@ -36,6 +36,11 @@ class SoundManager final : public SceneSingleton<SoundManager> {
   static inline const std::string EnabledSETag = "EnabledSE";
   static inline const std::string EnabledVoiceTag = "EnabledVoice";
 
+  // The output groups' volumes: effects and voices sit under the music (about -4.4 dB), so a shot or a hit
+  // never covers the tune and a pile of them leaves the output's limiter little to do.
+  static constexpr float MusicGroupVolume = 1.0f;
+  static constexpr float EffectsGroupVolume = 0.6f;
+
   // Frames after a return from the background during which new effects and voices are dropped.
   static constexpr int ResumeWaitFrames = 20;
 

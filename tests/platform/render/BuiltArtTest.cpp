@@ -124,8 +124,8 @@ TEST(BuiltArt, StagePreviewStacksTheLayers) {
     const char* enemy;
   };
   const Area areas[] = {{"sky_a_a", "meadow", "Puffball"},
-                        {"sky_volcano", "volcano", "Emberling"},
-                        {"sky_starfield", "starfield", "Comet"}};
+                        {"sky_b_volcano", "volcano", "Emberling"},
+                        {"sky_e_starfield", "starfield", "Comet"}};
   const int frameW = 1136, frameH = 640;
   Sheet sheet;
   sheet.width = frameW;
