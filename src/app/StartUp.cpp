@@ -27,6 +27,7 @@
 #include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionManager.h"
 #include "services/backend/Gs2RequestManager.h"
@@ -112,9 +113,7 @@ void InstallLaunchHooks() {
   InitializeAppSettings::hooks().changeVolumeVoice = [](float volume) {
     if (SoundManager::ExistsInstance()) SoundManager::Instance()->ChangeVolumeVoice(volume);
   };
-  LocalNotificationManager::SetTextLookup([](int id) {
-    return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
-  });
+  LocalNotificationManager::SetTextLookup(UiKit::UiWord);
   // The skill cooldown of the notifications comes from the main scene's driver while the main scene runs.
   LocalNotificationManager::SetSkillCooldownSource([]() -> std::optional<float> {
     if (!GameManager::ExistsInstance()) return std::nullopt;

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "battle/camera/CameraSizeFitter.h"
 #include "battle/GameManager.h"
 #include "battle/GameMoneyManager.h"
 #include "battle/PointManager.h"
 #include "battle/ReincarnationPointManager.h"
 #include "battle/bomb/BombManager.h"
+#include "battle/camera/CameraSizeFitter.h"
 #include "battle/enemy/EnemyHud.h"
 #include "battle/enemy/EnemyManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -23,12 +23,12 @@
 #include "presentation/dialogs/DialogKit.h"
 #include "presentation/display/CanvasManager.h"
 #include "presentation/display/ResolutionAdjustment.h"
-#include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
 #include "presentation/menu/NextStory.h"
 #include "presentation/menu/TelopManager.h"
 #include "presentation/scenes/FadeManager.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
@@ -37,9 +37,9 @@ using namespace qv::platform;
 
 namespace {
 
-constexpr int kLandscape = 0, kPortrait = 1;
+using namespace UiKit;
 
-// ---- Sizes, in canvas units (the portrait canvas is 640 x 1136, the landscape one 1136 x 640) ----
+// ---- Sizes, in canvas units (see UiKit::kCanvasSizes) ----
 constexpr float kBorder = 4;
 constexpr std::array<float, 2> kTopBandHeight{96, 112};
 constexpr std::array<float, 2> kTelopHeight{48, 56};
@@ -55,69 +55,22 @@ constexpr float kPanelHeaderHeight = 64;
 constexpr int kTitleSize = 30, kTabTextSize = 19, kBandTextSize = 24, kSmallTextSize = 20, kButtonTextSize = 28;
 
 // ---- Colours (the art style's palette) ----
-constexpr Color Rgb(unsigned rgb, float a = 1) {
-  return Color(static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-               static_cast<float>(rgb & 0xff) / 255.0f, a);
-}
-constexpr Color kInk = Rgb(0x3B2F4A);
-constexpr Color kBand = Rgb(0x2E2D52, 0.9f);
 constexpr Color kBandLine = Rgb(0x7574A8);
-constexpr Color kPanel = Rgb(0xF4F8FF);
-constexpr Color kGold = Rgb(0xFFD93D);
-constexpr Color kGem = Rgb(0x7CF0C8);
 constexpr Color kRebirth = Rgb(0xFFB3E6);
 constexpr std::array<int, 2> kPointTextSize{34, 30};
 constexpr std::array<int, 2> kCounterTextSize{19, 22};
 constexpr float kGemMarkSize = 28;
 constexpr Color kPanelHeader = Rgb(0x6EC6FF);
 constexpr Color kContent = Rgb(0xD3D8E3);
-constexpr Color kTab = Rgb(0xFFA94D);
-constexpr Color kTabSelected = Rgb(0xFFD93D);
-constexpr Color kClose = Rgb(0xFF6B6B);
-constexpr Color kGauge = Rgb(0xFFD93D);
-constexpr Color kGaugeBack = Rgb(0x2E2D52);
-
-std::shared_ptr<Font> GameFont() {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->Font() : nullptr;
-}
-std::string Word(int id) {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
-}
-
-RectTransform* Node(const std::string& name, Transform& parent) {
-  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-}
-
-Image* Box(const std::string& name, Transform& parent, Color color) {
-  auto* rect = Node(name, parent);
-  rect->Stretch();
-  auto* image = rect->gameObject().AddComponent<Image>();
-  image->SetColor(color);
-  return image;
-}
 
 // An ink-framed box: the frame fills the rectangle, the returned fill sits inside it.
 Image* FramedBox(const std::string& name, RectTransform& place, Color fill) {
   place.gameObject().AddComponent<Image>()->SetColor(kInk);
   Image* inner = Box(name, place.transform(), fill);
+  inner->rectTransform()->Stretch();
   inner->rectTransform()->SetOffsetMin({kBorder, kBorder});
   inner->rectTransform()->SetOffsetMax({-kBorder, -kBorder});
-  inner->SetRaycastTarget(false);
   return inner;
-}
-
-Text* Label(const std::string& name, Transform& parent, std::string text, int size, Color color,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-  auto* rect = Node(name, parent);
-  rect->Stretch();
-  auto* t = rect->gameObject().AddComponent<Text>();
-  t->SetFont(GameFont());
-  t->SetText(std::move(text));
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(alignment);
-  t->SetRaycastTarget(false);
-  return t;
 }
 
 // A counter's text of type T in part of a top-band slot.
@@ -126,13 +79,8 @@ T* CounterText(const std::string& name, RectTransform& slot, Vector2 anchorMin, 
                Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
   auto* rect = Node(name, slot.transform());
   rect->Place(anchorMin, anchorMax, {0, 0}, {0, 0});
-  auto* t = rect->gameObject().AddComponent<T>();
-  t->SetFont(GameFont());
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(alignment);
+  auto* t = TextOn<T>(*rect, size, color, alignment);
   t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  t->SetRaycastTarget(false);
   return t;
 }
 
@@ -145,15 +93,15 @@ constexpr std::array<const char*, MainMenuTabCount> kTabIcons{"Hero",   "Skills"
 Button* TabButton(Transform& parent, int tab, Vector2 anchorMin, Vector2 anchorMax, float height) {
   auto* rect = Node("Tab" + std::to_string(tab), parent);
   rect->Place(anchorMin, anchorMax, {0, 0}, {0, 0});
-  Image* base = FramedBox("Base", *rect, kTab);
-  auto* button = rect->gameObject().AddComponent<Button>();
-  button->SetTargetGraphic(base);
-  Image* marker = Box("Marker", rect->transform(), kTabSelected);
+  Image* base = FramedBox("Base", *rect, kOrange);
+  auto* button = ButtonOn(*rect, *base);
+  Image* marker = Box("Marker", rect->transform(), kGold);
+  marker->rectTransform()->Stretch();
   marker->rectTransform()->SetOffsetMin({kBorder, kBorder});
   marker->rectTransform()->SetOffsetMax({-kBorder, -kBorder});
-  marker->SetRaycastTarget(false);
   marker->gameObject().AddComponent<Animator>(MainScreenClips::TabMarkerController());
-  Text* title = Label("Title", rect->transform(), Word(MainSceneTexts::TabTitleFirstId + tab), kTabTextSize, kInk);
+  Text* title = Label("Title", rect->transform(), kTabTextSize, kInk);
+  title->SetText(UiWord(MainSceneTexts::TabTitleFirstId + tab));
   title->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   title->rectTransform()->SetAnchorMax({1, 0.5f});
   const float iconSize = height * 0.34f;
@@ -168,12 +116,12 @@ Button* TabButton(Transform& parent, int tab, Vector2 anchorMin, Vector2 anchorM
 
 // One tab's page: a header with its title over the content area where the tab's rows go.
 RectTransform* TabPage(RectTransform& page, int tab) {
-  Image* fill = FramedBox("Frame", page, kPanel);
+  Image* fill = FramedBox("Frame", page, kPaper);
   Transform& inside = fill->transform();
   auto* header = Node("Header", inside);
   header->Place({0, 1}, {1, 1}, {0, 0}, {0, kPanelHeaderHeight}, {0.5f, 1});
   header->gameObject().AddComponent<Image>()->SetColor(kPanelHeader);
-  Label("Title", header->transform(), Word(MainSceneTexts::TabTitleFirstId + tab), kTitleSize, kInk);
+  Label("Title", header->transform(), kTitleSize, kInk)->SetText(UiWord(MainSceneTexts::TabTitleFirstId + tab));
   auto* content = Node("Content", inside);
   content->Stretch();
   content->SetOffsetMin({12, 12});
@@ -216,7 +164,6 @@ MainScreen BuildFrame() {
 void BuildCanvases(MainScreen& screen) {
   bool portrait = Screen::Height() >= Screen::Width();
   const std::array<const char*, 2> names{"LandscapeCanvas", "PortraitCanvas"};
-  const std::array<Vector2, 2> resolutions{Vector2(1136, 640), Vector2(640, 1136)};
   auto* manager = GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
   for (int i : {kLandscape, kPortrait}) {
     auto* object = GameObject::Create(names[static_cast<std::size_t>(i)]);
@@ -224,7 +171,7 @@ void BuildCanvases(MainScreen& screen) {
     auto* canvas = object->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(screen.camera);
-    canvas->SetReferenceResolution(resolutions[static_cast<std::size_t>(i)]);
+    canvas->SetReferenceResolution(kCanvasSizes[static_cast<std::size_t>(i)]);
     auto* backUI = Node("BackUI", object->transform());
     backUI->Stretch();
     screen.canvases[static_cast<std::size_t>(i)] = canvas;
@@ -271,11 +218,12 @@ void BuildTelop(MainScreen& screen) {
     band->gameObject().AddComponent<Image>()->SetColor(kBand);
     auto* animator = band->gameObject().AddComponent<Animator>(MainScreenClips::TelopBandController());
     MainScreenClips::DeactivateWhenHidden(*animator);
-    Text* text = Label("InfoText", band->transform(), "", kBandTextSize, Color::White());
+    Text* text = Label("InfoText", band->transform(), kBandTextSize, Color::White());
     auto* gauge = Node("Gauge", band->transform());
     gauge->Place({0, 0}, {1, 0}, {0, 0}, {0, kGaugeHeight}, {0.5f, 0});
-    gauge->gameObject().AddComponent<Image>()->SetColor(kGaugeBack);
-    Image* fill = Box("Fill", gauge->transform(), kGauge);
+    gauge->gameObject().AddComponent<Image>()->SetColor(kNight);
+    Image* fill = Box("Fill", gauge->transform(), kGold, true);
+    fill->rectTransform()->Stretch();
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillOrigin(0);
@@ -307,7 +255,7 @@ void BuildNextStory(MainScreen& screen) {
     auto l = static_cast<std::size_t>(layout);
     auto* panel = Node("NextStoryPanel", screen.topBand[l]->transform());
     panel->Place({0, 0}, {1, 0}, {-16, 6}, {-32, 32}, {0.5f, 0});
-    Text* text = Label("NextStoryText", panel->transform(), "", kSmallTextSize, kTabSelected, TextAnchor::MiddleRight);
+    Text* text = Label("NextStoryText", panel->transform(), kSmallTextSize, kGold, TextAnchor::MiddleRight);
     next->textArray.push_back(text);
     next->panelArray.push_back(&panel->gameObject());
   }
@@ -347,13 +295,9 @@ void BuildLandscapeMenu(MainScreen& screen) {
   Transform& canvas = screen.canvases[kLandscape]->transform();
   float top = kTopBandHeight[kLandscape] + kTelopGap;
 
-  auto* buttonRect = Node("MenuButton", canvas);
-  buttonRect->Place({1, 0}, {1, 0}, {-16, 16}, kMenuButtonSize, {1, 0});
-  auto* base = buttonRect->gameObject().AddComponent<Image>();
-  DialogKit::StyleButton(*base, DialogKit::ButtonRole::Other);
-  auto* menuButton = buttonRect->gameObject().AddComponent<Button>();
-  menuButton->SetTargetGraphic(base);
-  Label("Text", buttonRect->transform(), Word(MainSceneTexts::MenuButtonId), kButtonTextSize, kInk);
+  Button* menuButton = DialogKit::CaptionButton(canvas, "MenuButton", UiWord(MainSceneTexts::MenuButtonId),
+                                                DialogKit::ButtonRole::Other, kButtonTextSize, kInk);
+  menuButton->GetComponent<RectTransform>()->Place({1, 0}, {1, 0}, {-16, 16}, kMenuButtonSize, {1, 0});
   menu->landscapeMenuButton = menuButton;
 
   auto* side = Node("UpgradePanel", canvas);
@@ -386,10 +330,9 @@ void BuildLandscapeMenu(MainScreen& screen) {
   auto* closeRect = Node("CloseButton", side->transform());
   closeRect->Place({0, 1}, {0, 1}, {-kCloseButtonSize / 2 + 8, -kSideTabHeight - 4},
                    {kCloseButtonSize, kCloseButtonSize});
-  Image* closeBase = FramedBox("Base", *closeRect, kClose);
-  auto* close = closeRect->gameObject().AddComponent<Button>();
-  close->SetTargetGraphic(closeBase);
-  Label("Cross", closeRect->transform(), "×", kTitleSize + 6, Color::White());
+  Image* closeBase = FramedBox("Base", *closeRect, kCoral);
+  auto* close = ButtonOn(*closeRect, *closeBase);
+  Label("Cross", closeRect->transform(), kTitleSize + 6, Color::White())->SetText("×");
   close->onClick().AddListener([menu = Ref<MenuManager>(menu)] {
     if (menu) menu->OnCloseMenu();
   });
@@ -397,7 +340,8 @@ void BuildLandscapeMenu(MainScreen& screen) {
 }
 
 void BuildOpening(MainScreen& screen) {
-  auto* manager = screen.gameManager ? screen.gameManager : GameObject::Create("GameManager")->AddComponent<GameManager>();
+  auto* manager =
+      screen.gameManager ? screen.gameManager : GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->closeMenu = [menu = Ref<MenuManager>(screen.menu)] {
     if (menu) menu->OnCloseMenu();
   };
@@ -425,7 +369,7 @@ void BuildCounters(MainScreen& screen) {
     gemIcon->SetPreserveAspect(true);
     gemIcon->SetRaycastTarget(false);
     auto* gem = CounterText<TextWithCountUpInt>("GameMoneyText", *screen.topBandSlots[l][2], {0, 0.5f}, {1, 1},
-                                                kCounterTextSize[l], kGem, TextAnchor::MiddleLeft);
+                                                kCounterTextSize[l], kMint, TextAnchor::MiddleLeft);
     gem->rectTransform()->SetOffsetMin({kGemMarkSize + 12, 0});
     auto* rp = CounterText<Text>("ReincarnationPointText", *screen.topBandSlots[l][2], {0, 0}, {1, 0.5f},
                                  kCounterTextSize[l], kRebirth, TextAnchor::MiddleLeft);

@@ -18,17 +18,19 @@
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/dialogs/DialogManager.h"
-#include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/TelopManager.h"
 #include "presentation/widgets/ButtonWithText.h"
 #include "presentation/widgets/GaugeX.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
 using namespace qv::platform;
 
 namespace {
+
+using namespace UiKit;
 
 constexpr int kCountFormatId = 15010, kUseId = 15011, kUsingId = 15012;
 const std::string kBombSprite = "UI/ItemIcons/Bomb";
@@ -41,29 +43,7 @@ constexpr Vector2 kUseSize{150, 46};
 constexpr int kCountSize = 22, kUseTextSize = 24;
 constexpr int kBombSortingOrder = 60;  // over the boss
 
-constexpr Color kInk(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
-constexpr Color kPanel(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f, 0.9f);
-constexpr Color kUse(0xFF / 255.0f, 0xA9 / 255.0f, 0x4D / 255.0f);
-constexpr Color kLock(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f, 0.75f);
-constexpr Color kGold(1, 0xD9 / 255.0f, 0x3D / 255.0f);
-
-std::string Word(int id) {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
-}
-
-RectTransform* Node(const std::string& name, Transform& parent) {
-  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-}
-
-Text* TextOn(RectTransform& place, int size, Color color) {
-  auto* text = place.gameObject().AddComponent<Text>();
-  if (LanguageManager::ExistsInstance()) text->SetFont(LanguageManager::Instance()->Font());
-  text->SetFontSize(size);
-  text->SetColor(color);
-  text->SetAlignment(TextAnchor::MiddleCenter);
-  text->SetRaycastTarget(false);
-  return text;
-}
+constexpr Color kLock = WithAlpha(kInk, 0.75f);
 
 // A padlock drawn over the use button: a dimmed cover, the lock's body and its shackle.
 GameObject* LockMark(RectTransform& button) {
@@ -85,7 +65,7 @@ GameObject* LockMark(RectTransform& button) {
 void BuildPanel(BombManager& bomb, RectTransform& area, std::size_t l) {
   auto* panel = Node("BombPanel", area.transform());
   panel->Place({0, 0}, {0, 0}, {kPanelSize.x / 2 + 20, kPanelBottom[l] + kPanelSize.y / 2}, kPanelSize);
-  panel->gameObject().AddComponent<Image>()->SetColor(kPanel);
+  panel->gameObject().AddComponent<Image>()->SetColor(kBand);
   auto* animator = panel->gameObject().AddComponent<Animator>(MainScreenClips::TelopBandController());
   MainScreenClips::DeactivateWhenHidden(*animator);
 
@@ -102,9 +82,8 @@ void BuildPanel(BombManager& bomb, RectTransform& area, std::size_t l) {
   auto* use = Node("UseButton", panel->transform());
   use->Place({0.5f, 0}, {0.5f, 0}, {0, kUseSize.y / 2 + 10}, kUseSize);
   auto* face = use->gameObject().AddComponent<Image>();
-  face->SetColor(kUse);
-  auto* button = use->gameObject().AddComponent<ButtonWithText>();
-  button->SetTargetGraphic(face);
+  face->SetColor(kOrange);
+  auto* button = ButtonOn<ButtonWithText>(*use, *face);
   auto* caption = Node("Text", use->transform());
   caption->Stretch();
   button->textObject = TextOn(*caption, kUseTextSize, kInk);
@@ -146,9 +125,9 @@ void BuildBomb(MainScreen& screen) {
   auto* holder = GameObject::Create("BombManager");
   holder->SetActive(false);
   auto* bomb = holder->AddComponent<BombManager>();
-  bomb->usingText = Word(kUsingId);
-  bomb->unUsingText = Word(kUseId);
-  bomb->bombCountTextFormat = Word(kCountFormatId);
+  bomb->usingText = UiWord(kUsingId);
+  bomb->unUsingText = UiWord(kUseId);
+  bomb->bombCountTextFormat = UiWord(kCountFormatId);
   for (std::size_t l = 0; l < 2; ++l)
     if (screen.backUI[l]) BuildPanel(*bomb, *screen.backUI[l], l);
   bomb->bomb = ThrownBomb(enemies ? enemies->bossPosition : Vector3{1.8f, 0.5f, 0});
@@ -180,7 +159,8 @@ void BuildBomb(MainScreen& screen) {
     stage->telopManager = screen.telop;
     for (auto& name : enemies->enemyNameTextArray)
       if (Text* text = name.Get(); text && text->transform().parent())
-        if (Transform* hud = text->transform().parent()->parent()) stage->enemyInfoObjectArray.emplace_back(&hud->gameObject());
+        if (Transform* hud = text->transform().parent()->parent())
+          stage->enemyInfoObjectArray.emplace_back(&hud->gameObject());
     for (auto& gauge : enemies->bossTimerGaugeArray)
       if (gauge) stage->bossTimerObjectArray.emplace_back(&gauge->gameObject());
   }

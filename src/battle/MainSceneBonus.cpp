@@ -18,12 +18,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
 using namespace qv::platform;
 
 namespace {
+
+using namespace UiKit;
 
 // The comeback button, by layout (landscape 0, portrait 1): its sprite and size, and its place from the canvas's
 // upper left corner (canvas units; below the top band and the telop band, in portrait also below the enemy gauge).
@@ -42,15 +45,14 @@ const std::vector<std::string> kRegularlyBonusVoices{"Sounds/Voice/1_121_voice",
 
 Button* ComebackButton(Canvas& canvas, int layout) {
   auto l = static_cast<std::size_t>(layout);
-  auto* parent = GameObject::Create("ComebackBonus", &canvas.transform())->AddComponent<RectTransform>();
+  auto* parent = Node("ComebackBonus", canvas.transform());
   parent->Place({0, 1}, {0, 1}, kComebackPlace[l], {kComebackSize[l], kComebackSize[l]}, {0, 1});
-  auto* rect = GameObject::Create("ComebackButton", &parent->transform())->AddComponent<RectTransform>();
+  auto* rect = Node("ComebackButton", parent->transform());
   rect->Stretch();
   auto* image = rect->gameObject().AddComponent<Image>();
   image->SetSprite(Sprite::FindOrPlaceholder(kComebackSprites[l]));
   image->SetPreserveAspect(true);
-  auto* button = rect->gameObject().AddComponent<Button>();
-  button->SetTargetGraphic(image);
+  auto* button = ButtonOn(*rect, *image);
   rect->gameObject().AddComponent<Animator>(BonusClips::ComebackButtonController());
   parent->gameObject().SetActive(false);
   return button;
@@ -88,7 +90,7 @@ void BuildBonus(MainScreen& screen) {
   auto* comeback = GameObject::Create("ComebackBonusManager")->AddComponent<ComebackBonusManager>();
   comeback->links = links;
   comeback->mainCamera = screen.camera;
-  for (int layout : {0, 1})
+  for (int layout : {kLandscape, kPortrait})
     if (Canvas* canvas = screen.canvases[static_cast<std::size_t>(layout)])
       comeback->comebackBonusButtonArray.push_back(ComebackButton(*canvas, layout));
 

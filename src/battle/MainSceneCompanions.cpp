@@ -23,13 +23,15 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/UiToggle.h"
-#include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
 using namespace qv::platform;
 
 namespace {
+
+using namespace UiKit;
 
 // Around the hero (who stands at about (−2.3, −0.75)): before and behind him, high and low, the fifth above; the
 // high ones clear of the enemy's HP gauge band.
@@ -38,10 +40,7 @@ constexpr std::array<Vector3, 5> kCompanionSlots{
 constexpr std::array<float, 2> kPlaceholderHeight{92, 104};
 constexpr float kUpCountHeight = 52;
 constexpr int kPlaceholderTextSize = 34, kUpCountTextSize = 20;
-constexpr Color kInk(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
-constexpr Color kPlaceholder(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f, 0.35f);
-constexpr Color kToggle(0xFF / 255.0f, 0xA9 / 255.0f, 0x4D / 255.0f);
-constexpr Color kToggleOn(0xFF / 255.0f, 0xD9 / 255.0f, 0x3D / 255.0f);
+constexpr Color kPlaceholder = WithAlpha(kNight, 0.35f);
 const std::array<const char*, 3> kUpCountLabels{"x1", "x10", "x100"};
 
 // The item list: icon, name and explanation texts of each item, in set-up order.
@@ -56,40 +55,25 @@ constexpr ItemLook kAutoTap{"UI/ItemIcons/AutoTap", 18103, 18113};
 constexpr ItemLook kDoublePoint{"UI/ItemIcons/DoublePoint", 18104, 18114};
 constexpr ItemLook kBomb{"UI/ItemIcons/Bomb", 18105, 18115};
 
-RectTransform* Node(const std::string& name, Transform& parent) {
-  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-}
-
-Text* Label(RectTransform& place, const std::string& text, int size, Color color) {
-  auto* label = place.gameObject().AddComponent<Text>();
-  if (LanguageManager::ExistsInstance()) label->SetFont(LanguageManager::Instance()->Font());
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(TextAnchor::MiddleCenter);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
 // The ×1/×10/×100 bar at the top of one layout's companion list; its toggles go to the group.
 GameObject* UpCountBar(Transform& list, UpCountToggleGroup& group, int layout) {
   auto* bar = Node("UpCount", list);
   bar->Place({0, 1}, {1, 1}, {0, 0}, {0, kUpCountHeight}, {0.5f, 1});
-  auto& toggles = layout == 0 ? group.toggleArrayLandscape : group.toggleArrayPortrait;
+  auto& toggles = layout == kLandscape ? group.toggleArrayLandscape : group.toggleArrayPortrait;
   for (std::size_t i = 0; i < kUpCountLabels.size(); ++i) {
     const float left = static_cast<float>(i) / 3, right = static_cast<float>(i + 1) / 3;
     auto* rect = Node(std::string("UpCount") + kUpCountLabels[i], bar->transform());
     rect->Place({left, 0}, {right, 1}, {0, 0}, {-8, -6});
     auto* back = rect->gameObject().AddComponent<Image>();
-    back->SetColor(kToggle);
+    back->SetColor(kOrange);
     auto* checkRect = Node("On", rect->transform());
     checkRect->Stretch();
     auto* check = checkRect->gameObject().AddComponent<Image>();
-    check->SetColor(kToggleOn);
+    check->SetColor(kGold);
     check->SetRaycastTarget(false);
     auto* text = Node("Text", rect->transform());
     text->Stretch();
-    Label(*text, kUpCountLabels[i], kUpCountTextSize, kInk);
+    TextOn(*text, kUpCountTextSize, kInk)->SetText(kUpCountLabels[i]);
     auto* toggle = rect->gameObject().AddComponent<Toggle>();
     toggle->SetTargetGraphic(back);
     toggle->SetGraphic(check);
@@ -108,7 +92,7 @@ void Placeholders(Transform& list, int layout) {
     rect->gameObject().AddComponent<Image>()->SetColor(kPlaceholder);
     auto* mark = Node("Mark", rect->transform());
     mark->Stretch();
-    Label(*mark, "?", kPlaceholderTextSize, Color::White());
+    TextOn(*mark, kPlaceholderTextSize, Color::White())->SetText("?");
   }
 }
 
@@ -142,14 +126,14 @@ void BuildCompanionList(MainScreen& screen, CompanionManager& manager) {
   // Contents by category − 1: only the companion list is this creator's.
   creator->upgradeContentLandscapeArray.resize(2);
   creator->upgradeContentPortraitArray.resize(2);
-  for (int layout : {0, 1}) {
+  for (int layout : {kLandscape, kPortrait}) {
     auto l = static_cast<std::size_t>(layout);
     RectTransform* content = screen.tabContent[l][static_cast<std::size_t>(MainMenuTab::Companions)];
     if (!content) continue;
     RectTransform* list = UpgradeNodeView::BuildList(*content);
     manager.upCountArray[l] = UpCountBar(list->transform(), *group, layout);
     Placeholders(list->transform(), layout);
-    (layout == 0 ? creator->upgradeContentLandscapeArray : creator->upgradeContentPortraitArray)[1] =
+    (layout == kLandscape ? creator->upgradeContentLandscapeArray : creator->upgradeContentPortraitArray)[1] =
         &list->transform();
   }
 }
@@ -159,7 +143,8 @@ std::vector<SpritePtr> CompanionIcons(CompanionManager& manager) {
   try {
     for (int id = 1; id <= 5; ++id) {
       auto first = manager.GetEvolutionDataList(id);
-      icons.push_back(first.empty() ? nullptr : Sprite::FindOrPlaceholder(CompanionTemplates::PathOf(first[0]->templateName)));
+      icons.push_back(first.empty() ? nullptr
+                                    : Sprite::FindOrPlaceholder(CompanionTemplates::PathOf(first[0]->templateName)));
     }
   } catch (const std::exception& error) {
     Log::Error("CompanionIcons: {}", error.what());
@@ -184,8 +169,8 @@ void BuildSpecialItems(MainScreen& screen) {
   // The items live outside the menu so their timers run while the menu is closed.
   auto* items = GameObject::Create("SpecialItems", &object->transform());
   manager->itemsParent = items;
-  manager->specialItemEarnPointNow =
-      MakeItem<SpecialItemEarnPointNow>(items->transform(), "EarnPointNow", kEarnPointNow, SpecialItemTemplates::Node());
+  manager->specialItemEarnPointNow = MakeItem<SpecialItemEarnPointNow>(items->transform(), "EarnPointNow",
+                                                                       kEarnPointNow, SpecialItemTemplates::Node());
   manager->specialItemSkillRecovery =
       MakeItem<SpecialItem>(items->transform(), "SkillRecovery", kSkillRecovery, SpecialItemTemplates::Node());
   manager->specialItemAutoTap =
@@ -193,12 +178,12 @@ void BuildSpecialItems(MainScreen& screen) {
   manager->specialItemDoublePoint = MakeItem<SpecialItemDoublePoint>(items->transform(), "DoublePoint", kDoublePoint,
                                                                      SpecialItemTemplates::DoublePointNode());
   manager->specialItemBomb = MakeItem<SpecialItem>(items->transform(), "Bomb", kBomb, SpecialItemTemplates::Node());
-  for (int layout : {0, 1}) {
+  for (int layout : {kLandscape, kPortrait}) {
     auto l = static_cast<std::size_t>(layout);
     RectTransform* content = screen.tabContent[l][static_cast<std::size_t>(MainMenuTab::Boosts)];
     if (!content) continue;
     RectTransform* list = UpgradeNodeView::BuildList(*content);
-    (layout == 0 ? manager->contentLandscape : manager->contentPortrait) = list;
+    (layout == kLandscape ? manager->contentLandscape : manager->contentPortrait) = list;
   }
   screen.specialItemManager = manager;
   if (GameManager* game = screen.gameManager) {

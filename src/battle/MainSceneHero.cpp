@@ -24,14 +24,16 @@
 #include "platform/ui/UiText.h"
 #include "platform/ui/UiToggle.h"
 #include "presentation/cutin/CutInHooks.h"
-#include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
 using namespace qv::platform;
 
 namespace {
+
+using namespace UiKit;
 
 // ---- The hero on the field, in world units ----
 constexpr Vector3 kHeroPosition{-2.3f, -0.75f, 0};
@@ -48,9 +50,6 @@ constexpr float kReinforceSeconds = 0.6f, kHitSeconds = 0.4f;
 constexpr float kSelectorHeight = 56;
 constexpr float kToggleWidth = 112;
 constexpr int kToggleTextSize = 24;
-constexpr Color kToggleOff{0.96f, 0.97f, 1, 1};
-constexpr Color kToggleOn{1, 0.85f, 0.24f, 1};
-constexpr Color kInk{0.23f, 0.18f, 0.29f, 1};
 
 // The shot button, by layout: its corner's anchor and its place from there.
 constexpr Vector2 kShotButtonSize{160, 80};
@@ -63,13 +62,9 @@ constexpr const char* kShotButtonBack = "UI/Buttons/ButtonOrange";
 
 constexpr const char* kHeroIcon = "UI/TabIcons/Hero";
 
-RectTransform* Rect(const std::string& name, Transform& parent) {
-  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-}
-
 // The ×1 / ×10 / ×100 toggles across the top of a layout's Hero tab.
 std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
-  auto* strip = Rect("UpCount", tab.transform());
+  auto* strip = Node("UpCount", tab.transform());
   strip->Place({0, 1}, {1, 1}, {0, 0}, {0, kSelectorHeight}, {0.5f, 1});
   std::vector<Ref<Toggle>> toggles;
   // Tapping the choice in force keeps it.
@@ -77,25 +72,19 @@ std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
   group->SetAllowSwitchOff(false);
   const char* labels[] = {"×1", "×10", "×100"};
   for (int i = 0; i < 3; ++i) {
-    auto* rect = Rect(std::string("Toggle") + labels[i], strip->transform());
+    auto* rect = Node(std::string("Toggle") + labels[i], strip->transform());
     rect->Place({1, 0.5f}, {1, 0.5f}, {-(2 - i) * (kToggleWidth + 8) - kToggleWidth / 2 - 8, 0},
                 {kToggleWidth, kSelectorHeight - 12});
     auto* back = rect->gameObject().AddComponent<Image>();
-    back->SetColor(kToggleOff);
-    auto* check = Rect("Checkmark", rect->transform());
+    back->SetColor(kPaper);
+    auto* check = Node("Checkmark", rect->transform());
     check->Stretch();
     auto* mark = check->gameObject().AddComponent<Image>();
-    mark->SetColor(kToggleOn);
+    mark->SetColor(kGold);
     mark->SetRaycastTarget(false);
-    auto* label = Rect("Label", rect->transform());
+    auto* label = Node("Label", rect->transform());
     label->Stretch();
-    auto* text = label->gameObject().AddComponent<Text>();
-    if (LanguageManager::ExistsInstance()) text->SetFont(LanguageManager::Instance()->Font());
-    text->SetText(labels[i]);
-    text->SetFontSize(kToggleTextSize);
-    text->SetColor(kInk);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
+    TextOn(*label, kToggleTextSize, kInk)->SetText(labels[i]);
     auto* toggle = rect->gameObject().AddComponent<Toggle>();
     toggle->SetTargetGraphic(back);
     toggle->SetGraphic(mark);
@@ -123,8 +112,8 @@ Player* BuildField(MainScreen& screen) {
   auto* miboObject = GameObject::Create("Mibo", &sprite->transform());
   auto* mibo = miboObject->AddComponent<Mibo>();
 
-  GameObject* flash = HeroClips::HeldEffect(root->transform(), "Effects/MuzzleFlash", kMachineGunPivot,
-                                            HeroClips::EffectFrontOrder);
+  GameObject* flash =
+      HeroClips::HeldEffect(root->transform(), "Effects/MuzzleFlash", kMachineGunPivot, HeroClips::EffectFrontOrder);
   GameObject* speedUp =
       HeroClips::HeldEffect(root->transform(), "Effects/SpeedUpEffect", kSpeedUpPivot, HeroClips::EffectBehindOrder);
   GameObject* powerUp =
@@ -166,16 +155,15 @@ Player* BuildField(MainScreen& screen) {
 
 // A round button in a corner of each layout's field that throws while held.
 void BuildShotButtons(MainScreen& screen, Player& player) {
-  for (std::size_t layout : {0u, 1u}) {
+  for (auto layout : {std::size_t{kLandscape}, std::size_t{kPortrait}}) {
     if (!screen.canvases[layout]) continue;
-    auto* rect = Rect("ShotButton", screen.canvases[layout]->transform());
-    rect->Place(kShotButtonAnchor[layout], kShotButtonAnchor[layout], kShotButtonPosition[layout],
-                kShotButtonSize);
+    auto* rect = Node("ShotButton", screen.canvases[layout]->transform());
+    rect->Place(kShotButtonAnchor[layout], kShotButtonAnchor[layout], kShotButtonPosition[layout], kShotButtonSize);
     rect->transform().SetSiblingIndex(1);  // under the bands and the menu panels, as the skill buttons
     auto* back = rect->gameObject().AddComponent<Image>();
     back->SetSprite(Sprite::FindOrPlaceholder(kShotButtonBack));
     back->SetPreserveAspect(true);
-    auto* icon = Rect("Icon", rect->transform());
+    auto* icon = Node("Icon", rect->transform());
     icon->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kShotIconSize, kShotIconSize});
     auto* image = icon->gameObject().AddComponent<Image>();
     image->SetSprite(Sprite::FindOrPlaceholder(kShotButtonIcon));
@@ -197,16 +185,18 @@ void BuildRows(MainScreen& screen, Player& player) {
   auto* creator = creatorObject->AddComponent<UpgradeNodeCreator>();
   UpgradeNodeView::BuildTemplates(*creator);
   auto* group = creatorObject->AddComponent<UpCountToggleGroup>();
-  for (int layout : {0, 1}) {
-    RectTransform* tab = screen.tabContent[static_cast<std::size_t>(layout)][static_cast<std::size_t>(MainMenuTab::Hero)];
+  for (int layout : {kLandscape, kPortrait}) {
+    RectTransform* tab =
+        screen.tabContent[static_cast<std::size_t>(layout)][static_cast<std::size_t>(MainMenuTab::Hero)];
     if (!tab) continue;
     auto toggles = BuildSelector(*tab);
-    (layout == 0 ? group->toggleArrayLandscape : group->toggleArrayPortrait) = toggles;
-    auto* listArea = Rect("HeroList", tab->transform());
+    (layout == kLandscape ? group->toggleArrayLandscape : group->toggleArrayPortrait) = toggles;
+    auto* listArea = Node("HeroList", tab->transform());
     listArea->Stretch();
     listArea->SetOffsetMax({0, -kSelectorHeight});
     RectTransform* list = UpgradeNodeView::BuildList(*listArea);
-    (layout == 0 ? creator->upgradeContentLandscapeArray : creator->upgradeContentPortraitArray) = {&list->transform()};
+    (layout == kLandscape ? creator->upgradeContentLandscapeArray
+                          : creator->upgradeContentPortraitArray) = {&list->transform()};
   }
   player.upCountToggleGroup = group;
   if (screen.menu) {

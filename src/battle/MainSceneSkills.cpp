@@ -22,7 +22,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-#include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
@@ -31,7 +31,7 @@ using namespace qv::platform;
 
 namespace {
 
-constexpr int kLandscape = 0, kPortrait = 1;
+using namespace UiKit;
 
 // ---- Skill buttons, in canvas units ----
 // The skills by id (1 to 6) and their icons.
@@ -66,16 +66,7 @@ constexpr float kLabelSeconds = 1.2f;
 constexpr std::array<int, 2> kLabelTextSize{22, 22};
 constexpr int kEffectCanvasOrder = 10;
 
-// The art style's palette.
-constexpr Color kInk(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
-constexpr Color kSkillBase(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f, 0.92f);
-constexpr Color kGaugeBack(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f);
-constexpr Color kGold(1, 0xD9 / 255.0f, 0x3D / 255.0f);
-constexpr Color kDpsText(1, 1, 1);
-
-RectTransform* Node(const std::string& name, Transform& parent) {
-  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-}
+constexpr Color kSkillBase = WithAlpha(kNight, 0.92f);
 
 Image* Picture(const std::string& name, Transform& parent, const std::string& sprite, Color color = Color::White()) {
   auto* rect = Node(name, parent);
@@ -88,16 +79,10 @@ Image* Picture(const std::string& name, Transform& parent, const std::string& sp
   return image;
 }
 
+// A one-line label that runs past its box rather than wrap.
 Text* Line(const std::string& name, Transform& parent, int size, Color color, TextAnchor alignment) {
-  auto* rect = Node(name, parent);
-  rect->Stretch();
-  auto* text = rect->gameObject().AddComponent<Text>();
-  if (LanguageManager::ExistsInstance()) text->SetFont(LanguageManager::Instance()->Font());
-  text->SetFontSize(size);
-  text->SetColor(color);
-  text->SetAlignment(alignment);
+  auto* text = Label(name, parent, size, color, alignment);
   text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  text->SetRaycastTarget(false);
   return text;
 }
 
@@ -160,8 +145,7 @@ SkillButtonParts SkillButton(Transform& row, std::size_t index, int layout) {
   Image* base = Picture("Base", rect->transform(), "", kSkillBase);
   base->rectTransform()->SetOffsetMin({4, 4});
   base->rectTransform()->SetOffsetMax({-4, -4});
-  parts.button = rect->gameObject().AddComponent<Button>();
-  parts.button->SetTargetGraphic(base);
+  parts.button = ButtonOn(*rect, *base);
   parts.button->SetInteractable(false);
 
   parts.icon = Picture("Icon", rect->transform(), std::string("UI/SkillIcons/") + kSkillNames[index]);
@@ -180,7 +164,7 @@ SkillButtonParts SkillButton(Transform& row, std::size_t index, int layout) {
 
   auto* gauge = Node("BuffGauge", rect->transform());
   gauge->Place({0, 0}, {1, 0}, {0, 6}, {-16, kBuffGaugeHeight}, {0.5f, 0});
-  gauge->gameObject().AddComponent<Image>()->SetColor(kGaugeBack);
+  gauge->gameObject().AddComponent<Image>()->SetColor(kNight);
   gauge->GetComponent<Image>()->SetRaycastTarget(false);
   parts.buff = Picture("Fill", gauge->transform(), "UI/Gauges/GaugeFillSkill");
   parts.buff->SetPreserveAspect(false);
@@ -287,9 +271,10 @@ void BuildStatus(MainScreen& screen) {
     const auto l = static_cast<std::size_t>(layout);
     auto* lines = Node("DPS", screen.skillButtonRows[l]->transform());
     lines->Place({0, 1}, {1, 1}, {0, kReadyRing + 6}, {0, 2 * kDpsLineHeight}, {0.5f, 0});
-    auto* player = Line("PlayerDPSText", lines->transform(), kDpsTextSize[l], kDpsText, TextAnchor::MiddleLeft);
+    auto* player = Line("PlayerDPSText", lines->transform(), kDpsTextSize[l], Color::White(), TextAnchor::MiddleLeft);
     player->rectTransform()->SetOffsetMin({0, kDpsLineHeight});
-    auto* companion = Line("CompanionDPSText", lines->transform(), kDpsTextSize[l], kDpsText, TextAnchor::MiddleLeft);
+    auto* companion =
+        Line("CompanionDPSText", lines->transform(), kDpsTextSize[l], Color::White(), TextAnchor::MiddleLeft);
     companion->rectTransform()->SetOffsetMax({0, -kDpsLineHeight});
     status->playerDPSTextArray.push_back(player);
     status->companionDPSTextArray.push_back(companion);
@@ -343,7 +328,7 @@ void BuildPointEffects(MainScreen& screen) {
   auto* canvas = canvasObject->AddComponent<Canvas>();
   canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
   canvas->SetWorldCamera(screen.camera);
-  canvas->SetReferenceResolution({640, 1136});
+  canvas->SetReferenceResolution(kPortraitCanvas);
   canvas->SetSortingOrder(kEffectCanvasOrder);
   auto* templates = GameObject::Create("Templates", &canvasObject->transform());
   templates->AddComponent<RectTransform>()->Stretch();

@@ -33,6 +33,7 @@
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/NextStory.h"
 #include "presentation/widgets/TextWithCountUpFloat.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
 
@@ -42,17 +43,14 @@ using namespace qv::platform;
 
 namespace {
 
+using namespace UiKit;
+
 constexpr float kGaugeBarHeight = 22;
 constexpr int kStageTextSize = 26, kGaugeTextSize = 16;
-constexpr Color kGaugeBack(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f);
-constexpr Color kGaugeFill(0xFF / 255.0f, 0x6B / 255.0f, 0x6B / 255.0f);
-constexpr Color kBandText(1, 0xD9 / 255.0f, 0x3D / 255.0f);
-constexpr Color kInk(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
-constexpr Color kHint(0xF4 / 255.0f, 0xF8 / 255.0f, 0xFF / 255.0f);
 
 // ---- Texts ----
-constexpr int kStageClearId = 15004, kBossAppearId = 15005, kRevengeId = 15006, kRebirthId = 15007,
-              kRetreatId = 15008, kRevengeHintId = 15009;
+constexpr int kStageClearId = 15004, kBossAppearId = 15005, kRevengeId = 15006, kRebirthId = 15007, kRetreatId = 15008,
+              kRevengeHintId = 15009;
 const std::array<const char*, 2> kRevengeVoices{"Sounds/Voice/1_120_voice", "Sounds/Voice/1_121_voice"};
 
 // ---- Places, in canvas units (landscape, portrait) ----
@@ -81,25 +79,6 @@ class PhaseGaugeFill final : public Component {
   }
 };
 
-RectTransform* Node(const std::string& name, Transform& parent) {
-  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-}
-
-template <class T>
-T* Label(RectTransform& place, int size, Color color) {
-  auto* t = place.gameObject().AddComponent<T>();
-  if (LanguageManager::ExistsInstance()) t->SetFont(LanguageManager::Instance()->Font());
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(TextAnchor::MiddleLeft);
-  t->SetRaycastTarget(false);
-  return t;
-}
-
-std::string Word(int id) {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
-}
-
 // A button drawn with the game's button art of its role, with its caption.
 Button* CaptionButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
                       DialogKit::ButtonRole role, const std::string& caption) {
@@ -111,11 +90,8 @@ Button* CaptionButton(const std::string& name, Transform& parent, Vector2 anchor
   face->Stretch();
   face->SetOffsetMin({4, 4});
   face->SetOffsetMax({-4, -4});
-  auto* button = rect->gameObject().AddComponent<Button>();
-  button->SetTargetGraphic(image);
-  auto* text = Label<Text>(*face, kButtonTextSize, kInk);
-  text->SetText(caption);
-  text->SetAlignment(TextAnchor::MiddleCenter);
+  auto* button = ButtonOn(*rect, *image);
+  TextOn(*face, kButtonTextSize, kInk)->SetText(caption);
   return button;
 }
 
@@ -144,14 +120,13 @@ void Banner(const std::string& name, RectTransform& area, const std::string& cap
             std::string_view endEvent, const std::shared_ptr<Presentation>& presentation) {
   auto* rect = Node(name, area.transform());
   rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, kBannerSize);
-  rect->gameObject().AddComponent<Image>()->SetColor(Color(0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f, 0.85f));
+  rect->gameObject().AddComponent<Image>()->SetColor(WithAlpha(kNight, 0.85f));
   auto* textRect = Node("Text", rect->transform());
   textRect->Stretch();
-  auto* text = Label<Text>(*textRect, kBannerTextSize, kBandText);
+  auto* text = TextOn(*textRect, kBannerTextSize, kGold);
   text->SetText(caption);
-  text->SetAlignment(TextAnchor::MiddleCenter);
-  auto* animator = rect->gameObject().AddComponent<Animator>(
-      StageClips::BannerController(name, seconds, std::string(endEvent)));
+  auto* animator =
+      rect->gameObject().AddComponent<Animator>(StageClips::BannerController(name, seconds, std::string(endEvent)));
   animator->AddEventHandler(animator, std::string(endEvent),
                             [presentation](const AnimationEvent&) { presentation->Ended(); });
   rect->gameObject().SetActive(false);
@@ -277,42 +252,38 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
                          const std::shared_ptr<Presentation>& bossApproach) {
   RectTransform& area = *screen.backUI[l];
   const float bottom = kControlsBottom[l];
-  Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0},
-                                  {0, bottom + kRevengeSize.y / 2}, kRevengeSize, DialogKit::ButtonRole::Close,
-                                  Word(kRevengeId));
+  Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0}, {0, bottom + kRevengeSize.y / 2},
+                                  kRevengeSize, DialogKit::ButtonRole::Close, UiWord(kRevengeId));
   stage.revengeButtonArray.emplace_back(revenge);
   auto* hint = Node("RevengeGuide", area.transform());
   hint->Place({0.5f, 0}, {0.5f, 0}, {0, bottom + kRevengeSize.y + 34}, {kHintWidth, 44});
-  hint->gameObject().AddComponent<Image>()->SetColor(kHint);
+  hint->gameObject().AddComponent<Image>()->SetColor(kPaper);
   auto* hintRect = Node("Text", hint->transform());
   hintRect->Stretch();
-  auto* hintText = Label<Text>(*hintRect, kHintTextSize, kInk);
-  hintText->SetText(Word(kRevengeHintId));
-  hintText->SetAlignment(TextAnchor::MiddleCenter);
+  auto* hintText = TextOn(*hintRect, kHintTextSize, kInk);
+  hintText->SetText(UiWord(kRevengeHintId));
   stage.revengeGuideArray.emplace_back(&hint->gameObject());
 
   auto* rebirthParent = Node("ReincarnationButtonParent", area.transform());
   rebirthParent->Stretch();
   Button* rebirth = CaptionButton("ReincarnationButton", rebirthParent->transform(), {0, 0},
                                   {kRebirthSize.x / 2 + 20, bottom + kRebirthSize.y / 2}, kRebirthSize,
-                                  DialogKit::ButtonRole::Other,
-                                  Word(kRebirthId));
+                                  DialogKit::ButtonRole::Other, UiWord(kRebirthId));
   rebirth->onClick().AddListener([] {
     if (GameManager::ExistsInstance()) GameManager::Instance()->OnReincarnation();
   });
   stage.reincarnationButtonArray.emplace_back(&rebirthParent->gameObject());
 
-  Button* retreat = CaptionButton("RetreatButton", area.transform(), {0.5f, 1},
-                                  {230, -kHudTop[l] - 100}, kRetreatSize, DialogKit::ButtonRole::No,
-                                  Word(kRetreatId));
+  Button* retreat = CaptionButton("RetreatButton", area.transform(), {0.5f, 1}, {230, -kHudTop[l] - 100}, kRetreatSize,
+                                  DialogKit::ButtonRole::No, UiWord(kRetreatId));
   retreat->onClick().AddListener([ref = Ref<StageManager>(&stage)] {
     if (ref) ref->OnBeginRetreat();
   });
   stage.retreatButtonArray.emplace_back(retreat);
 
-  Banner("StageClear", area, Word(kStageClearId), StageClips::StageClearSeconds, StageClips::EndStageClearEvent,
+  Banner("StageClear", area, UiWord(kStageClearId), StageClips::StageClearSeconds, StageClips::EndStageClearEvent,
          stageClear);
-  Banner("BossAppear", area, Word(kBossAppearId), StageClips::BossAppearSeconds, StageClips::EndBossAppearEvent,
+  Banner("BossAppear", area, UiWord(kBossAppearId), StageClips::BossAppearSeconds, StageClips::EndBossAppearEvent,
          bossApproach);
 }
 
@@ -328,18 +299,18 @@ void BuildStageBand(MainScreen& screen) {
     if (!slot) continue;
     auto* label = Node("StageText", slot->transform());
     label->Place({0, 0.4f}, {1, 1}, {0, 0}, {0, 0});
-    auto* stageText = Label<Text>(*label, kStageTextSize, Color::White());
+    auto* stageText = TextOn(*label, kStageTextSize, Color::White(), TextAnchor::MiddleLeft);
     stage->stageTextArray.push_back(stageText);
 
     auto* gauge = Node("PhaseGauge", slot->transform());
     gauge->Place({0, 0}, {1, 0}, {0, 0}, {0, kGaugeBarHeight}, {0.5f, 0});
-    gauge->gameObject().AddComponent<Image>()->SetColor(kGaugeBack);
+    gauge->gameObject().AddComponent<Image>()->SetColor(kNight);
     auto* fillRect = Node("Fill", gauge->transform());
     fillRect->Stretch();
     fillRect->SetOffsetMin({2, 2});
     fillRect->SetOffsetMax({-2, -2});
     auto* fill = fillRect->gameObject().AddComponent<Image>();
-    fill->SetColor(kGaugeFill);
+    fill->SetColor(kCoral);
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillOrigin(0);
@@ -348,7 +319,7 @@ void BuildStageBand(MainScreen& screen) {
     auto* textRect = Node("EnemyCountText", gauge->transform());
     textRect->Stretch();
     textRect->SetOffsetMin({8, 0});
-    auto* count = Label<TextWithCountUpFloat>(*textRect, kGaugeTextSize, kBandText);
+    auto* count = TextOn<TextWithCountUpFloat>(*textRect, kGaugeTextSize, kGold, TextAnchor::MiddleLeft);
     auto* follower = gauge->gameObject().AddComponent<PhaseGaugeFill>();
     follower->text = count;
     follower->fill = fill;

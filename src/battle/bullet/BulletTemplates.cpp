@@ -14,10 +14,10 @@
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiText.h"
-#include "presentation/localization/LanguageManager.h"
 #include "presentation/widgets/AnimationEventReceiver.h"
 #include "presentation/widgets/ParticleEventReceiver.h"
 #include "presentation/widgets/TypefaceAnimator.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
@@ -45,10 +45,10 @@ constexpr Vector2 kDamageNumberSize{260, 64};
 constexpr int kDamageNumberTextSize = 30;
 constexpr int kCriticalNumberTextSize = 40;
 constexpr Color kDamageNumberColor(1, 1, 1);
-constexpr Color kNumberEdgeColor(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
+constexpr Color kNumberEdgeColor = UiKit::kInk;
 constexpr Vector2 kNumberEdgeOffset{3, -3};
-constexpr Color kCriticalNumberColor(1, 0xD9 / 255.0f, 0x3D / 255.0f);
-constexpr Color kSparkColor(1, 0xE0 / 255.0f, 0x7A / 255.0f);
+constexpr Color kCriticalNumberColor = UiKit::kGold;
+constexpr Color kSparkColor = UiKit::Rgb(0xFFE07A);
 inline const std::string kHitSE = "Sounds/SE/se_36_hit_effect";
 constexpr std::array<const char*, BulletTemplates::CompanionCount> kCompanionSpecies{"Fox", "Owl", "Turtle", "Bunny",
                                                                                      "Dragon"};
@@ -200,18 +200,13 @@ GameObject* BuildTouchEffect(Transform& parent) {
 template <class T>
 T* NumberText(RectTransform& root, const std::string& name, int size, Color color, Vector2 offset, float seconds,
               float fromScale) {
-  auto* label = GameObject::Create(name, &root.transform())->AddComponent<RectTransform>();
+  auto* label = UiKit::Node(name, root.transform());
   label->Stretch();
   label->SetOffsetMin(offset);
   label->SetOffsetMax(offset);
-  auto* text = label->gameObject().AddComponent<T>();
-  if (LanguageManager::ExistsInstance()) text->SetFont(LanguageManager::Instance()->Font());
-  text->SetFontSize(size);
-  text->SetColor(color);
+  auto* text = UiKit::TextOn<T>(*label, size, color);
   text->SetFontStyle(FontStyle::Bold);
-  text->SetAlignment(TextAnchor::MiddleCenter);
   text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  text->SetRaycastTarget(false);
   auto* animation = label->gameObject().AddComponent<TypefaceAnimator>();
   animation->duration = seconds;
   animation->fromScale = fromScale;
@@ -221,7 +216,7 @@ T* NumberText(RectTransform& root, const std::string& name, int size, Color colo
 
 RectTransform* BuildDamageNumber(Transform& parent, const std::string& name, int size, Color color, float seconds,
                                  float fromScale) {
-  auto* root = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+  auto* root = UiKit::Node(name, parent);
   root->SetSizeDelta(kDamageNumberSize);
   NumberText<Text>(*root, std::string(DamageNumberText::ShadowName), size, kNumberEdgeColor, kNumberEdgeOffset, seconds,
                    fromScale);

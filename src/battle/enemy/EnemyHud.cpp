@@ -3,9 +3,9 @@
 #include "battle/enemy/EnemyManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiImage.h"
-#include "presentation/localization/LanguageManager.h"
 #include "presentation/widgets/GaugeX.h"
 #include "presentation/widgets/TextWithCountUpInfiniteFloatLocalize.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
@@ -14,6 +14,7 @@ using platform::GameObject;
 using platform::Image;
 using platform::RectTransform;
 using platform::Vector2;
+using namespace UiKit;
 
 namespace {
 
@@ -24,37 +25,7 @@ constexpr Vector2 kSubGaugeSize{96, 14};
 constexpr float kFrame = 3;
 constexpr int kNameSize = 30, kHpSize = 20, kTimerSize = 22;
 
-constexpr Color Rgb(unsigned rgb, float a = 1) {
-  return Color(static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-               static_cast<float>(rgb & 0xff) / 255.0f, a);
-}
-constexpr Color kInk = Rgb(0x3B2F4A);
-constexpr Color kTrack = Rgb(0x2E2D52);
-constexpr Color kHp = Rgb(0xFF6B6B);
 constexpr Color kSubHp = Rgb(0x5CC98A);
-constexpr Color kTimer = Rgb(0xFFD93D);
-constexpr Color kWhite = Rgb(0xFFFFFF);
-
-std::shared_ptr<platform::Font> GameFont() {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->Font() : nullptr;
-}
-
-RectTransform* Node(const char* name, platform::Transform& parent) {
-  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-}
-
-template <class T>
-T* TextIn(const char* name, RectTransform& parent, int size, Color color) {
-  auto* rect = Node(name, parent.transform());
-  rect->Stretch();
-  auto* text = rect->gameObject().AddComponent<T>();
-  text->SetFont(GameFont());
-  text->SetFontSize(size);
-  text->SetColor(color);
-  text->SetAlignment(platform::TextAnchor::MiddleCenter);
-  text->SetRaycastTarget(false);
-  return text;
-}
 
 // A picture of the display only: taps go through it to the field (the gauges sit over the enemies).
 void Decor(RectTransform& rect, Color color) {
@@ -70,7 +41,7 @@ GaugeX* Gauge(const char* name, RectTransform& place, Vector2 size, Color barCol
   track->Stretch();
   track->SetOffsetMin({kFrame, kFrame});
   track->SetOffsetMax({-kFrame, -kFrame});
-  Decor(*track, kTrack);
+  Decor(*track, kNight);
   auto* bar = Node(name, track->transform());
   // A fixed length (not stretched), so that a copy measures the same length before its first layout.
   bar->Place({0, 0.5f}, {0, 0.5f}, {0, 0}, {size.x - 2 * kFrame, size.y - 2 * kFrame}, {0, 0.5f});
@@ -89,18 +60,18 @@ EnemyHud EnemyHud::Build(RectTransform& area, float top) {
 
   auto* name = Node("EnemyName", root->transform());
   name->Place({0.5f, 1}, {0.5f, 1}, {0, -top - 20}, {560, 40});
-  hud.nameText = TextIn<platform::Text>("Text", *name, kNameSize, kWhite);
+  hud.nameText = Label("Text", name->transform(), kNameSize, Color::White());
 
   auto* hp = Node("EnemyHP", root->transform());
   hp->Place({0.5f, 1}, {0.5f, 1}, {0, -top - 62}, kHpGaugeSize);
-  hud.hpGauge = Gauge("Bar", *hp, kHpGaugeSize, kHp);
-  hud.hpText = TextIn<TextWithCountUpInfiniteFloatLocalize>("HPText", *hp, kHpSize, kWhite);
+  hud.hpGauge = Gauge("Bar", *hp, kHpGaugeSize, kCoral);
+  hud.hpText = Label<TextWithCountUpInfiniteFloatLocalize>("HPText", hp->transform(), kHpSize, Color::White());
   hud.hpText->isFloat = false;
 
   hud.bossTimer = Node("BossTimer", root->transform());
   hud.bossTimer->Place({0.5f, 1}, {0.5f, 1}, {0, -top - 100}, kTimerGaugeSize);
-  hud.bossTimerGauge = Gauge("Bar", *hud.bossTimer, kTimerGaugeSize, kTimer);
-  hud.bossTimerText = TextIn<platform::Text>("TimerText", *hud.bossTimer, kTimerSize, kInk);
+  hud.bossTimerGauge = Gauge("Bar", *hud.bossTimer, kTimerGaugeSize, kGold);
+  hud.bossTimerText = Label("TimerText", hud.bossTimer->transform(), kTimerSize, kInk);
   hud.bossTimer->gameObject().SetActive(false);
 
   hud.subGaugeParent = Node("SubEnemyGauges", root->transform());

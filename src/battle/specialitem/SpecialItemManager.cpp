@@ -7,6 +7,7 @@
 #include "core/types/Const.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Time.h"
+#include "presentation/localization/LanguageManager.h"
 #include "rules/BonusFormulas.h"
 #include "rules/PowerUpRegistry.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -190,8 +191,8 @@ void SpecialItemManager::UseBomb(int cost) {
 }
 
 void SpecialItemManager::ApplyDoublePoint() {
-  GameLogic::PowerUp(PowerUpExecutor::SpecialItem, DoublePointExecutorId, PowerUpState::Add,
-                     PowerUpCategory::AllPoint, 2.0f);
+  GameLogic::PowerUp(PowerUpExecutor::SpecialItem, DoublePointExecutorId, PowerUpState::Add, PowerUpCategory::AllPoint,
+                     2.0f);
 }
 
 // ---- auto tap ----
@@ -227,7 +228,8 @@ void SpecialItemManager::AutoTapEnd() {
 }
 
 void SpecialItemManager::Interruption() {
-  if (specialItemAutoTap) GameDataManager::GameData().remainingTimeSpecialItemAutoTap = specialItemAutoTap->RemainingTime();
+  if (specialItemAutoTap)
+    GameDataManager::GameData().remainingTimeSpecialItemAutoTap = specialItemAutoTap->RemainingTime();
 }
 
 // ---- skill recovery ----

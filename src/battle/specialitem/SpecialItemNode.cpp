@@ -2,18 +2,13 @@
 
 #include "platform/io/Format.h"
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
-namespace {
-std::string WordUI(int id) {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
-}
-}  // namespace
-
 void SpecialItemAutoTapNode::Awake() {
-  usingStringFormat = WordUI(UsingStringFormatId);
-  unUsingString = WordUI(UnUsingStringId);
+  usingStringFormat = UiKit::UiWord(UsingStringFormatId);
+  unUsingString = UiKit::UiWord(UnUsingStringId);
   if (buttonText) buttonText->SetText(unUsingString);  // idle until a timer writes the time
 }
 
@@ -30,8 +25,8 @@ void SpecialItemAutoTapNode::SetUsing(bool isUsing) {
 }
 
 void SpecialItemDoublePointNode::Awake() {
-  usingString = WordUI(UsingTextId);
-  unUsingString = WordUI(UnUsingTextId);
+  usingString = UiKit::UiWord(UsingTextId);
+  unUsingString = UiKit::UiWord(UnUsingTextId);
   if (buttonText) buttonText->SetText(unUsingString);
 }
 

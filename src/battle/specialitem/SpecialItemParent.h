@@ -12,7 +12,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
-#include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv {
@@ -99,9 +99,7 @@ class SpecialItemParent : public SpecialItemBase {
     for (T* node : Nodes())
       if (node->Button()) node->Button()->SetInteractable(interactable);
   }
-  static std::string WordUI(int id) {
-    return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
-  }
+  static std::string WordUI(int id) { return UiKit::UiWord(id); }
 
   std::vector<platform::Ref<T>> nodeList;
 

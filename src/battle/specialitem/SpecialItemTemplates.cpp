@@ -5,7 +5,7 @@
 #include "battle/specialitem/SpecialItemNode.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/Ui.h"
-#include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv::SpecialItemTemplates {
 
@@ -13,29 +13,12 @@ namespace {
 
 using namespace qv::platform;
 
-constexpr Color Rgb(unsigned rgb, float a = 1) {
-  return Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a);
-}
-constexpr Color kInk = Rgb(0x3B2F4A);
-constexpr Color kRow = Rgb(0xF4F8FF);
-constexpr Color kButton = Rgb(0x7CF0C8);
-constexpr Color kLock = Rgb(0x2E2D52, 0.72f);
+using namespace UiKit;
+using UiKit::Node;  // not the template loader of the same name
+
+constexpr Color kLock = WithAlpha(kNight, 0.72f);
 constexpr float kGap = 6, kIconSize = 70, kButtonWidth = 172;
 constexpr int kNameSize = 22, kExplanationSize = 16, kButtonTextSize = 15, kCostSize = 18;
-
-RectTransform* Node(const std::string& name, Transform& parent) {
-  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-}
-
-Text* Label(RectTransform& place, int size, Color color, TextAnchor alignment) {
-  auto* text = place.gameObject().AddComponent<Text>();
-  if (LanguageManager::ExistsInstance()) text->SetFont(LanguageManager::Instance()->Font());
-  text->SetFontSize(size);
-  text->SetColor(color);
-  text->SetAlignment(alignment);
-  text->SetRaycastTarget(false);
-  return text;
-}
 
 // The common row; `withButtonText` splits the button into the state line over the cost.
 void BuildRow(GameObject& root, SpecialItemNode& node, Text** buttonText) {
@@ -46,7 +29,7 @@ void BuildRow(GameObject& root, SpecialItemNode& node, Text** buttonText) {
   fill->Stretch();
   fill->SetOffsetMin({3, 3});
   fill->SetOffsetMax({-3, -3});
-  fill->gameObject().AddComponent<Image>()->SetColor(kRow);
+  fill->gameObject().AddComponent<Image>()->SetColor(kPaper);
 
   auto* icon = Node("Icon", fill->transform());
   icon->Place({0, 0.5f}, {0, 0.5f}, {kGap + kIconSize / 2, 0}, {kIconSize, kIconSize});
@@ -59,12 +42,12 @@ void BuildRow(GameObject& root, SpecialItemNode& node, Text** buttonText) {
   name->Place({0, 0.55f}, {1, 1}, {0, 0}, {0, 0});
   name->SetOffsetMin({left, 0});
   name->SetOffsetMax({-right, -2});
-  node.nameText = Label(*name, kNameSize, kInk, TextAnchor::MiddleLeft);
+  node.nameText = TextOn(*name, kNameSize, kInk, TextAnchor::MiddleLeft);
   auto* explanation = Node("ExplanationText", fill->transform());
   explanation->Place({0, 0}, {1, 0.55f}, {0, 0}, {0, 0});
   explanation->SetOffsetMin({left, 2});
   explanation->SetOffsetMax({-right, 0});
-  node.explanationText = Label(*explanation, kExplanationSize, kInk, TextAnchor::UpperLeft);
+  node.explanationText = TextOn(*explanation, kExplanationSize, kInk, TextAnchor::UpperLeft);
 
   auto* buttonRect = Node("Button", fill->transform());
   buttonRect->Place({1, 0}, {1, 1}, {-kGap - kButtonWidth / 2, 0}, {kButtonWidth, 0});
@@ -76,27 +59,26 @@ void BuildRow(GameObject& root, SpecialItemNode& node, Text** buttonText) {
   face->SetOffsetMin({3, 3});
   face->SetOffsetMax({-3, -3});
   auto* faceImage = face->gameObject().AddComponent<Image>();
-  faceImage->SetColor(kButton);
-  node.button = buttonRect->gameObject().AddComponent<Button>();
-  node.button->SetTargetGraphic(faceImage);
+  faceImage->SetColor(kMint);
+  node.button = ButtonOn(*buttonRect, *faceImage);
 
   auto* cost = Node("CostText", face->transform());
   if (buttonText) {
     cost->Place({0, 0}, {1, 0.45f}, {0, 0}, {0, 0});
     auto* state = Node("ButtonText", face->transform());
     state->Place({0, 0.42f}, {1, 1}, {0, 0}, {0, 0});
-    *buttonText = Label(*state, kButtonTextSize, kInk, TextAnchor::MiddleCenter);
+    *buttonText = TextOn(*state, kButtonTextSize, kInk, TextAnchor::MiddleCenter);
   } else {
     cost->Stretch();
   }
-  node.costText = Label(*cost, kCostSize, kInk, TextAnchor::MiddleCenter);
+  node.costText = TextOn(*cost, kCostSize, kInk, TextAnchor::MiddleCenter);
 
   auto* lock = Node("LastBossLock", root.transform());
   lock->Stretch();
   lock->gameObject().AddComponent<Image>()->SetColor(kLock);
   auto* mark = Node("Mark", lock->transform());
   mark->Stretch();
-  Label(*mark, kNameSize + 8, Color::White(), TextAnchor::MiddleCenter)->SetText("×");
+  TextOn(*mark, kNameSize + 8, Color::White(), TextAnchor::MiddleCenter)->SetText("×");
   lock->gameObject().SetActive(false);
   node.lastBossLockObject = &lock->gameObject();
 }
@@ -111,9 +93,8 @@ T* Template(const std::string& path, const std::function<void(GameObject&)>& bui
 }  // namespace
 
 SpecialItemNode* Node() {
-  return Template<SpecialItemNode>("SpecialItems/Node", [](GameObject& root) {
-    BuildRow(root, *root.AddComponent<SpecialItemNode>(), nullptr);
-  });
+  return Template<SpecialItemNode>(
+      "SpecialItems/Node", [](GameObject& root) { BuildRow(root, *root.AddComponent<SpecialItemNode>(), nullptr); });
 }
 
 SpecialItemAutoTapNode* AutoTapNode() {

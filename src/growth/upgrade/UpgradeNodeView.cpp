@@ -14,7 +14,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScrollRect.h"
 #include "platform/ui/UiText.h"
-#include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
@@ -43,16 +43,12 @@ namespace UpgradeNodeView {
 
 namespace {
 
-constexpr Color Rgb(unsigned rgb, float a = 1) {
-  return Color(static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-               static_cast<float>(rgb & 0xff) / 255.0f, a);
-}
-constexpr Color kInk = Rgb(0x3B2F4A);
-constexpr Color kRow = Rgb(0xFFFFFF);
+using namespace UiKit;
+
+constexpr Color kRow = Color::White();
 constexpr Color kRowAccessory = Rgb(0xFFF0FA);
 constexpr Color kIconWell = Rgb(0xE3ECFA);
-constexpr Color kLockShade = Rgb(0x2E2D52, 0.94f);
-constexpr Color kLockText = Rgb(0xFFD93D);
+constexpr Color kLockShade = WithAlpha(kNight, 0.94f);
 constexpr Color kGain = Rgb(0x2E7D32);
 
 // ---- Sizes, in canvas units, by layout (landscape, portrait) ----
@@ -65,25 +61,16 @@ constexpr float kBorder = 3, kGap = 10;
 
 const char* const kUpCountSprites[3] = {"UI/Buttons/ButtonOrange", "UI/Buttons/ButtonBlue", "UI/Buttons/ButtonYes"};
 
-std::shared_ptr<Font> GameFont() {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->Font() : nullptr;
-}
-
-RectTransform* Place(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
-                     Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-  auto* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+RectTransform* Place(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
+                     Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+  auto* rect = Node(name, parent);
   rect->Place(anchorMin, anchorMax, position, size, pivot);
   return rect;
 }
 
 Text* AddText(RectTransform& rect, int size, Color color, TextAnchor alignment) {
-  auto* text = rect.gameObject().AddComponent<Text>();
-  text->SetFont(GameFont());
-  text->SetFontSize(size);
-  text->SetColor(color);
-  text->SetAlignment(alignment);
+  auto* text = TextOn(rect, size, color, alignment);
   text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  text->SetRaycastTarget(false);
   return text;
 }
 
@@ -142,11 +129,11 @@ namespace {
 
 std::string TemplatePath(Kind kind, int layout) {
   const char* kindName = kind == Kind::Skill ? "Skill" : kind == Kind::ReincarnationAccessory ? "Accessory" : "";
-  return std::string("UpgradeNodes/UpgradeNode") + kindName + (layout == 0 ? "Landscape" : "Portrait");
+  return std::string("UpgradeNodes/UpgradeNode") + kindName + (layout == kLandscape ? "Landscape" : "Portrait");
 }
 
 void FillNode(GameObject& object, Kind kind, int layout) {
-  auto l = static_cast<std::size_t>(layout == 0 ? 0 : 1);
+  auto l = static_cast<std::size_t>(layout == kLandscape ? kLandscape : kPortrait);
   auto* root = object.AddComponent<RectTransform>();
   root->Place({0, 1}, {1, 1}, {0, 0}, {0, kRowHeight[l]}, {0.5f, 1});
   auto* node = object.AddComponent<UpgradeNode>();
@@ -157,8 +144,7 @@ void FillNode(GameObject& object, Kind kind, int layout) {
   auto* face = Place("Face", root->transform(), {0, 0}, {1, 1}, {0, 0}, {-2 * kBorder, -2 * kBorder});
   auto* faceImage = face->gameObject().AddComponent<Image>();
   faceImage->SetColor(kind == Kind::ReincarnationAccessory ? kRowAccessory : kRow);
-  node->button = face->gameObject().AddComponent<Button>();
-  node->button->SetTargetGraphic(faceImage);
+  node->button = ButtonOn(*face, *faceImage);
 
   float icon = kIconSize[l];
   auto* well = Place("IconWell", face->transform(), {0, 0.5f}, {0, 0.5f}, {kGap + icon / 2, 0}, {icon, icon});
@@ -169,7 +155,7 @@ void FillNode(GameObject& object, Kind kind, int layout) {
   node->icon->SetRaycastTarget(false);
   auto* info = Place("InfoIcon", well->transform(), {0, 1}, {0, 1}, {10, -10}, {20, 20});
   node->infoIconImage = info->gameObject().AddComponent<Image>();
-  node->infoIconImage->SetColor(kLockText);
+  node->infoIconImage->SetColor(kGold);
   info->gameObject().SetActive(false);
   auto* evolution = Place("EvolutionLevel", well->transform(), {0, 0}, {1, 0}, {0, 9}, {0, 18});
   auto* badge = evolution->gameObject().AddComponent<Image>();  // a light band, so the mark reads over the icon
@@ -196,8 +182,7 @@ void FillNode(GameObject& object, Kind kind, int layout) {
   node->buttonImage = buyRect->gameObject().AddComponent<Image>();
   for (std::size_t i = 0; i < 3; ++i) node->upCountSpriteArray[i] = Sprite::FindOrPlaceholder(kUpCountSprites[i]);
   node->buttonImage->SetSprite(node->upCountSpriteArray[0]);
-  node->upgradeButton = buyRect->gameObject().AddComponent<Button>();
-  node->upgradeButton->SetTargetGraphic(node->buttonImage.Get());
+  node->upgradeButton = ButtonOn(*buyRect, *node->buttonImage);
   node->tutorialGuid = buyRect;
   auto* gain = Place("UpgradeText", buyRect->transform(), {0, 0.45f}, {1, 1}, {0, -4}, {0, 0});
   node->upgradeText = AddText(*gain, kBuySizeText[l], kGain, TextAnchor::MiddleCenter);
@@ -213,7 +198,7 @@ void FillNode(GameObject& object, Kind kind, int layout) {
     node->lockObject = &lock->gameObject();
     node->lockAnimator = lock->gameObject().AddComponent<Animator>(LockController());
     auto* lockTextRect = Place("LockText", lock->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    node->lockText = AddText(*lockTextRect, kNameSize[l], kLockText, TextAnchor::MiddleCenter);
+    node->lockText = AddText(*lockTextRect, kNameSize[l], kGold, TextAnchor::MiddleCenter);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "presentation/art/Painter.h"
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv::ScreenParts {
 
@@ -27,14 +28,11 @@ Canvas* FullCanvas(const std::string& name, int sortingOrder) {
   auto* object = GameObject::Create(name);
   object->AddComponent<RectTransform>();
   auto* canvas = object->AddComponent<Canvas>();
-  canvas->SetReferenceResolution(IsPortrait() ? kPortraitReference : kLandscapeReference);
+  canvas->SetReferenceResolution(UiKit::CanvasSize(IsPortrait()));
   canvas->SetSortingOrder(sortingOrder);
   return canvas;
 }
 
-std::string UiWord(int id) {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
-}
 std::string Word(int id) {
   return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->getWord(id) : std::string();
 }
@@ -46,26 +44,16 @@ std::shared_ptr<Font> LanguageFont() {
 }
 
 Image* Picture(const std::string& name, Transform& parent, SpritePtr sprite, Color color) {
-  auto* object = GameObject::Create(name, &parent);
-  object->AddComponent<RectTransform>();
-  auto* image = object->AddComponent<Image>();
+  Image* image = UiKit::Box(name, parent, color);
   image->SetSprite(std::move(sprite));
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
   return image;
 }
 
 Text* Label(const std::string& name, Transform& parent, const std::string& text, int size, Color color,
             TextAnchor alignment) {
-  auto* object = GameObject::Create(name, &parent);
-  object->AddComponent<RectTransform>();
-  auto* label = object->AddComponent<Text>();
+  // In the face of the device's language (LanguageFont).
+  auto* label = UiKit::TextOn(*UiKit::Node(name, parent), size, color, alignment, LanguageFont());
   label->SetText(text);
-  label->SetFont(LanguageFont());
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(alignment);
-  label->SetRaycastTarget(false);
   return label;
 }
 
@@ -112,14 +100,14 @@ AnimationCurve ShownBetween(float start, float end, float fade) {
 }
 
 void ShapeLayout::Update() {
-  int shape = IsPortrait() ? 1 : 0;
+  int shape = IsPortrait() ? UiKit::kPortrait : UiKit::kLandscape;
   if (shape != shape_) Apply();
 }
 
 void ShapeLayout::Apply() {
   bool portrait = IsPortrait();
-  shape_ = portrait ? 1 : 0;
-  if (canvas) canvas->SetReferenceResolution(portrait ? kPortraitReference : kLandscapeReference);
+  shape_ = portrait ? UiKit::kPortrait : UiKit::kLandscape;
+  if (canvas) canvas->SetReferenceResolution(UiKit::CanvasSize(portrait));
   if (apply) apply(portrait);
 }
 

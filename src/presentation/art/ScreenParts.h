@@ -17,11 +17,9 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv::ScreenParts {
-
-inline constexpr platform::Vector2 kLandscapeReference{1136, 640};
-inline constexpr platform::Vector2 kPortraitReference{640, 1136};
 
 bool IsPortrait();
 
@@ -31,7 +29,7 @@ platform::Camera* MainCamera(platform::Color background);
 platform::Canvas* FullCanvas(const std::string& name, int sortingOrder = 0);
 
 // Words in the language in force ("" before the language manager exists).
-std::string UiWord(int id);
+using UiKit::UiWord;
 std::string Word(int id);
 // The face of the language in force.
 std::shared_ptr<platform::Font> LanguageFont();

@@ -16,7 +16,7 @@
 #include "platform/ui/UiImage.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/DialogKit.h"
-#include "presentation/localization/LanguageManager.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
@@ -38,7 +38,6 @@ constexpr Color kWindowEdgeColor{0.98f, 0.86f, 0.55f};
 constexpr Color kNamePlateColor{0.98f, 0.62f, 0.30f};
 constexpr Color kSerifColor{1, 1, 1};
 constexpr Color kIconColor{0.98f, 0.86f, 0.55f};
-constexpr Color kSkipColor{0.24f, 0.20f, 0.30f, 0.8f};
 
 std::shared_ptr<const AnimatorController> WindowController() {
   static const std::shared_ptr<const AnimatorController> controller = [] {
@@ -123,20 +122,6 @@ std::shared_ptr<const AnimatorController> FigureController() {
   return controller;
 }
 
-Image* AddImage(Transform& parent, const std::string& name, Color color) {
-  auto* object = GameObject::Create(name, &parent);
-  object->AddComponent<RectTransform>();
-  auto* image = object->AddComponent<Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-void ApplyFont(Text& text) {
-  if (LanguageManager::ExistsInstance())
-    if (auto font = LanguageManager::Instance()->Font()) text.SetFont(font);
-}
-
 struct Layout {
   GameObject* root = nullptr;
 };
@@ -146,13 +131,12 @@ Layout BuildLayout(CutInManager& player, int index) {
   Layout layout;
   layout.root = GameObject::Create(portrait ? "CutInPortrait" : "CutInLandscape");
   auto* canvas = layout.root->AddComponent<Canvas>();
-  canvas->SetReferenceResolution(portrait ? Vector2(640, 1136) : Vector2(1136, 640));
+  canvas->SetReferenceResolution(UiKit::CanvasSize(portrait));
   canvas->SetSortingOrder(kSortingOrder);
   Transform& root = layout.root->transform();
 
   // Taps on the story never reach the game under it.
-  Image* blocker = AddImage(root, "TouchBlocker", Color(0, 0, 0, 0.25f));
-  blocker->SetRaycastTarget(true);
+  Image* blocker = UiKit::Box("TouchBlocker", root, Color(0, 0, 0, 0.25f), true);
   blocker->rectTransform()->Stretch();
 
   const float windowHeight = portrait ? 250 : 190;
@@ -179,41 +163,30 @@ Layout BuildLayout(CutInManager& player, int index) {
   windowAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;
   window->AddComponent<AnimationEventReceiver>();
   player.serifWindowAnimatorArray[static_cast<std::size_t>(index)] = windowAnimator;
-  AddImage(window->transform(), "Edge", kWindowEdgeColor)->rectTransform()->Stretch();
-  AddImage(window->transform(), "Frame", kWindowColor)->rectTransform()->Place({0, 0}, {1, 1}, {0, 0}, {-8, -8});
+  UiKit::Box("Edge", window->transform(), kWindowEdgeColor)->rectTransform()->Stretch();
+  UiKit::Box("Frame", window->transform(), kWindowColor)->rectTransform()->Place({0, 0}, {1, 1}, {0, 0}, {-8, -8});
 
-  Image* plate = AddImage(window->transform(), "NamePlate", kNamePlateColor);
+  Image* plate = UiKit::Box("NamePlate", window->transform(), kNamePlateColor);
   plate->rectTransform()->Place({0, 1}, {0, 1}, {150, 4}, {260, 52});
   Text* name = DialogKit::AddText(plate->transform(), "NameText", "", kNameSize, Color(1, 1, 1));
   name->rectTransform()->Stretch();
   player.nameTextArray[static_cast<std::size_t>(index)] = name;
 
-  auto* serifObject = GameObject::Create("SerifText", &window->transform());
-  serifObject->AddComponent<RectTransform>()->Place({0, 0}, {1, 1}, {0, -10}, {-64, -64});
-  auto* serif = serifObject->AddComponent<TextWithCaptionSpeed>();
-  ApplyFont(*serif);
-  serif->SetFontSize(kSerifSize);
-  serif->SetColor(kSerifColor);
-  serif->SetAlignment(TextAnchor::UpperLeft);
+  auto* serifRect = UiKit::Node("SerifText", window->transform());
+  serifRect->Place({0, 0}, {1, 1}, {0, -10}, {-64, -64});
+  auto* serif = UiKit::TextOn<TextWithCaptionSpeed>(*serifRect, kSerifSize, kSerifColor, TextAnchor::UpperLeft);
   serif->SetLineSpacing(1.2f);
-  serif->SetRaycastTarget(false);
   player.serifTextArray[static_cast<std::size_t>(index)] = serif;
 
-  Image* icon = AddImage(window->transform(), "NextIcon", kIconColor);
+  Image* icon = UiKit::Box("NextIcon", window->transform(), kIconColor);
   icon->rectTransform()->Place({1, 0}, {1, 0}, {-44, 40}, {22, 22});
   icon->transform().SetLocalEulerAngles({0, 0, 45});
   icon->gameObject().SetActive(false);
   player.nextIconArray.push_back(&icon->gameObject());
 
-  Image* skipImage = AddImage(root, "SkipButton", kSkipColor);
-  DialogKit::StyleButton(*skipImage, DialogKit::ButtonRole::No);
-  skipImage->SetRaycastTarget(true);
-  skipImage->rectTransform()->Place({1, 1}, {1, 1}, {-90, -50}, {150, 56});
-  auto* skip = skipImage->gameObject().AddComponent<Button>();
-  skip->SetTargetGraphic(skipImage);
-  Text* skipText =
-      DialogKit::AddText(skipImage->transform(), "Text", DialogKit::UiWord(kSkipTextId), 26, Color(1, 1, 1));
-  skipText->rectTransform()->Stretch();
+  Button* skip =
+      DialogKit::CaptionButton(root, "SkipButton", DialogKit::UiWord(kSkipTextId), DialogKit::ButtonRole::No, 26);
+  skip->GetComponent<RectTransform>()->Place({1, 1}, {1, 1}, {-90, -50}, {150, 56});
   skip->onClick().AddListener([&player] { player.OnSkip(); });
   return layout;
 }

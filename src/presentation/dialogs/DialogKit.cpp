@@ -10,7 +10,6 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScrollRect.h"
 #include "presentation/dialogs/DialogManagerParent.h"
-#include "presentation/localization/LanguageManager.h"
 #include "services/device/DeviceOrientationChecker.h"
 
 namespace qv::DialogKit {
@@ -114,15 +113,6 @@ std::shared_ptr<const AnimatorController> MakeController() {
   return controller;
 }
 
-Image* AddImage(Transform& parent, const std::string& name, Color color, bool raycast) {
-  auto* object = GameObject::Create(name, &parent);
-  object->AddComponent<RectTransform>();
-  auto* image = object->AddComponent<Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return image;
-}
-
 // A button's look by role: its art, and the flat colour used without the art.
 struct ButtonLook {
   SlicedArt art;
@@ -145,13 +135,8 @@ ButtonLook LookOf(ButtonRole role) {
 
 Button* AddButton(Transform& parent, const std::string& name, const std::string& label, ButtonRole role, Vector2 size,
                   int textSize) {
-  Image* image = AddImage(parent, name, kHeaderColor, true);
-  StyleButton(*image, role);
-  image->rectTransform()->SetSizeDelta(size);
-  auto* button = image->gameObject().AddComponent<Button>();
-  button->SetTargetGraphic(image);
-  Text* text = AddText(image->transform(), "Text", label, textSize, kButtonTextColor);
-  text->rectTransform()->Stretch();
+  Button* button = CaptionButton(parent, name, label, role, textSize);
+  button->GetComponent<RectTransform>()->SetSizeDelta(size);
   return button;
 }
 
@@ -161,7 +146,7 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
   DialogWindow w;
   w.root = GameObject::Create(design.name + (portrait ? "Portrait" : "Landscape"));
   w.canvas = w.root->AddComponent<Canvas>();
-  w.canvas->SetReferenceResolution(portrait ? Vector2(640, 1136) : Vector2(1136, 640));
+  w.canvas->SetReferenceResolution(UiKit::CanvasSize(portrait));
   w.canvas->SetSortingOrder(kDialogSortingOrder);
   Transform& root = w.root->transform();
 
@@ -173,14 +158,14 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
   w.animator->updateMode = AnimatorUpdateMode::UnscaledTime;
   Transform& content = windowObject->transform();
 
-  Image* backdrop = AddImage(content, "Backdrop", Color(0, 0, 0, kBackdropAlpha), true);
+  Image* backdrop = UiKit::Box("Backdrop", content, Color(0, 0, 0, kBackdropAlpha), true);
   backdrop->rectTransform()->Place({-0.1f, -0.1f}, {1.1f, 1.1f}, {0, 0}, {0, 0});
 
   // The framed window: the sliced frame art (its outline included), or a flat window on a flat outline.
-  Image* frame = AddImage(content, "Frame", kFrameColor, true);
+  Image* frame = UiKit::Box("Frame", content, kFrameColor, true);
   const bool framed = UseArt(*frame, kFrameArt);
   if (!framed) {
-    Image* edge = AddImage(content, "FrameEdge", kFrameEdgeColor, true);
+    Image* edge = UiKit::Box("FrameEdge", content, kFrameEdgeColor, true);
     edge->rectTransform()->SetSizeDelta({size.x + 2 * kEdge, size.y + 2 * kEdge});
     edge->transform().SetSiblingIndex(frame->transform().GetSiblingIndex());
   }
@@ -188,7 +173,7 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
   w.window->SetSizeDelta(size);
   Transform& inside = frame->transform();
 
-  Image* header = AddImage(inside, "Header", kHeaderColor, false);
+  Image* header = UiKit::Box("Header", inside, kHeaderColor, false);
   const float headerInset = UseArt(*header, kHeaderArt) ? kHeaderInset : 0;
   header->rectTransform()->Place({0, 1}, {1, 1}, {0, -headerInset}, {-2 * headerInset, kHeaderHeight}, {0.5f, 1});
   w.title = AddText(header->transform(), "Title", design.title, kTitleSize, kTitleColor);
@@ -203,11 +188,11 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
 
   if (design.withList) {
     const float listHeight = bodyHeight - textHeight - kMargin / 2;
-    Image* well = AddImage(inside, "ListWell", Color(0.93f, 0.90f, 0.84f), false);
+    Image* well = UiKit::Box("ListWell", inside, Color(0.93f, 0.90f, 0.84f), false);
     well->rectTransform()->Place({0, 0}, {1, 0}, {0, bottom - kListPadding},
                                  {-2 * kMargin + 2 * kListPadding, listHeight + 2 * kListPadding}, {0.5f, 0});
     UseArt(*well, kListArt);
-    Image* viewport = AddImage(inside, "List", Color(0, 0, 0, 0), true);
+    Image* viewport = UiKit::Box("List", inside, Color(0, 0, 0, 0), true);
     viewport->rectTransform()->Place({0, 0}, {1, 0}, {0, bottom}, {-2 * kMargin, listHeight}, {0.5f, 0});
     viewport->gameObject().AddComponent<RectMask2D>();
     auto* listObject = GameObject::Create("Content", &viewport->transform());
@@ -255,17 +240,18 @@ void StyleButton(Image& image, ButtonRole role) {
   UseArt(image, look.art);
 }
 
+Button* CaptionButton(Transform& parent, const std::string& name, const std::string& caption, ButtonRole role,
+                      int textSize, Color textColor) {
+  Image* image = UiKit::Box(name, parent, kHeaderColor, true);
+  StyleButton(*image, role);
+  auto* button = UiKit::ButtonOn(*image->rectTransform(), *image);
+  AddText(image->transform(), "Text", caption, textSize, textColor)->rectTransform()->Stretch();
+  return button;
+}
+
 Text* AddText(Transform& parent, const std::string& name, const std::string& text, int size, Color color) {
-  auto* object = GameObject::Create(name, &parent);
-  object->AddComponent<RectTransform>();
-  auto* t = object->AddComponent<Text>();
-  if (LanguageManager::ExistsInstance())
-    if (auto font = LanguageManager::Instance()->Font()) t->SetFont(font);
+  auto* t = UiKit::TextOn(*UiKit::Node(name, parent), size, color);
   t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(TextAnchor::MiddleCenter);
-  t->SetRaycastTarget(false);
   return t;
 }
 
@@ -303,10 +289,6 @@ void Attach(const DialogView& view, DialogManagerParent& dialog) {
     ShowLayoutForScreen(layouts);
     self->OnChangeDeviceOrientation(orientation);
   });
-}
-
-std::string UiWord(int id) {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
 }
 
 int LayoutIndexForScreen() { return Screen::Height() > Screen::Width() ? kPortrait : kLandscape; }

@@ -24,6 +24,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
@@ -37,8 +38,9 @@ inline constexpr float kHideSeconds = 0.2f;
 inline constexpr float kClosedScale = 0.9f;  // the window's size at the start of "Show" and the end of "Hide"
 inline constexpr float kBackdropAlpha = 0.6f;
 inline constexpr int kDialogSortingOrder = 100;  // over every screen's own canvases
-inline constexpr int kLandscape = 0;
-inline constexpr int kPortrait = 1;
+// The layout indices (landscape 0, portrait 1) are the UI kit's.
+using UiKit::kLandscape;
+using UiKit::kPortrait;
 
 // The kit's palette.
 inline constexpr platform::Color kFrameColor{0.99f, 0.97f, 0.92f};
@@ -46,8 +48,8 @@ inline constexpr platform::Color kFrameEdgeColor{0.35f, 0.27f, 0.45f};
 inline constexpr platform::Color kHeaderColor{1.00f, 0.66f, 0.30f};  // the art's orange
 inline constexpr platform::Color kTitleColor{1, 1, 1};
 inline constexpr platform::Color kBodyColor{0.24f, 0.20f, 0.30f};
-inline constexpr platform::Color kYesColor{0.36f, 0.79f, 0.54f};  // the art's green
-inline constexpr platform::Color kNoColor{0.66f, 0.69f, 0.77f};   // the art's grey
+inline constexpr platform::Color kYesColor{0.36f, 0.79f, 0.54f};    // the art's green
+inline constexpr platform::Color kNoColor{0.66f, 0.69f, 0.77f};     // the art's grey
 inline constexpr platform::Color kCloseColor{1.00f, 0.42f, 0.42f};  // the art's red
 inline constexpr platform::Color kButtonTextColor{1, 1, 1};
 
@@ -104,11 +106,15 @@ int LayoutIndexForScreen();
 void Attach(const DialogView& view, DialogManagerParent& dialog);
 
 // A UI word in the language in force (empty without the language service).
-std::string UiWord(int id);
+using UiKit::UiWord;
 
 // Gives an image the kit's art for a button of that role (the sliced button sprites; their flat colour when the
 // art is missing), so a dialog's own buttons look like the kit's.
 void StyleButton(platform::Image& image, ButtonRole role);
+
+// A button of the role's art under `parent` with its caption (the child "Text", filling it); the caller places it.
+platform::Button* CaptionButton(platform::Transform& parent, const std::string& name, const std::string& caption,
+                                ButtonRole role, int textSize, platform::Color textColor = kButtonTextColor);
 
 // A caption text on a rect, centred (used for the kit's own texts and by dialogs for extra labels).
 platform::Text* AddText(platform::Transform& parent, const std::string& name, const std::string& text, int size,

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/art/ScreenParts.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
@@ -118,13 +119,14 @@ void BuildNewArea(Scene) {
   });
 
   // One layout per screen shape; only the one that fits the screen now is active.
-  for (int layout = 0; layout < 2; ++layout) {
-    bool portrait = layout == 1;
+  for (int layout : {UiKit::kLandscape, UiKit::kPortrait}) {
+    bool portrait = layout == UiKit::kPortrait;
     Canvas* canvas = FullCanvas(portrait ? "NewAreaPortrait" : "NewAreaLandscape", 90);
-    canvas->SetReferenceResolution(portrait ? kPortraitReference : kLandscapeReference);
+    canvas->SetReferenceResolution(UiKit::CanvasSize(portrait));
     checker->canvasScalerArray.push_back(canvas);
     auto* banner = GameObject::Create("Banner", &canvas->transform());
-    Vector2 size = portrait ? Vector2(640, 300) : Vector2(1136, 260);
+    // Across the canvas.
+    Vector2 size = portrait ? Vector2(UiKit::kPortraitCanvas.x, 300) : Vector2(UiKit::kLandscapeCanvas.x, 260);
     banner->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, portrait ? 80.0f : 40.0f}, size);
     auto* frame = Picture("Frame", banner->transform(), nullptr, kBannerInk);
     frame->rectTransform()->Stretch();

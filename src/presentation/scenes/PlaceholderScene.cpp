@@ -11,6 +11,7 @@
 #include "platform/ui/UiText.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/device/BackButtonManager.h"
 
 namespace qv {
@@ -38,22 +39,18 @@ PlaceholderScreen::CloseHandler& DialogCloseHandler() {
 
 GameObject* Panel(const char* name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
                   Vector2 size, Color color) {
-  auto* go = GameObject::Create(name, &parent);
-  go->AddComponent<RectTransform>()->Place(anchorMin, anchorMax, position, size);
-  go->AddComponent<Image>()->SetColor(color);
-  return go;
+  Image* image = UiKit::Box(name, parent, color, true);
+  image->rectTransform()->Place(anchorMin, anchorMax, position, size);
+  return &image->gameObject();
 }
 
 Text* Label(const char* name, Transform& parent, std::string text, Vector2 position, float width, int size,
             Color color) {
-  auto* go = GameObject::Create(name, &parent);
-  go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, position, {width, size * 1.6f});
-  auto* t = go->AddComponent<Text>();
+  auto* rect = UiKit::Node(name, parent);
+  rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, position, {width, size * 1.6f});
+  // The built-in face: a placeholder does not wait for the language.
+  auto* t = UiKit::TextOn(*rect, size, color, TextAnchor::MiddleCenter, nullptr);
   t->SetText(std::move(text));
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(TextAnchor::MiddleCenter);
-  t->SetRaycastTarget(false);
   return t;
 }
 
@@ -138,7 +135,7 @@ void BuildPlaceholderScene(GameScenes scene, Scene) {
   }
   auto* canvasObject = GameObject::Create("Canvas");
   auto* canvas = canvasObject->AddComponent<Canvas>();
-  canvas->SetReferenceResolution(portrait ? Vector2(640, 1136) : Vector2(1136, 640));
+  canvas->SetReferenceResolution(UiKit::CanvasSize(portrait));
   canvas->SetSortingOrder(fullScreen ? 0 : 100 + static_cast<int>(scene));
   auto* screen = canvasObject->AddComponent<PlaceholderScreen>();
   screen->scene = scene;

@@ -12,6 +12,7 @@
 #include "presentation/dialogs/DialogKit.h"
 #include "presentation/settings/SettingsManager.h"
 #include "presentation/sound/SoundPaths.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
@@ -30,24 +31,10 @@ constexpr const char* kKnobArt = "UI/Gauges/SliderKnob";
 
 std::string W(int offset) { return DialogKit::UiWord(38001 + offset); }
 
-Image* Box(Transform& parent, const std::string& name, Color color, bool raycast = false) {
-  auto* object = GameObject::Create(name, &parent);
-  object->AddComponent<RectTransform>();
-  auto* image = object->AddComponent<Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return image;
-}
-
 Button* AddButton(Transform& parent, const std::string& name, const std::string& label, Vector2 at, Vector2 size,
                   DialogKit::ButtonRole role = DialogKit::ButtonRole::Other, int textSize = kLabelSize) {
-  Image* image = Box(parent, name, DialogKit::kHeaderColor, true);
-  DialogKit::StyleButton(*image, role);
-  image->rectTransform()->Place({0, 1}, {0, 1}, at, size, {0, 1});
-  auto* button = image->gameObject().AddComponent<Button>();
-  button->SetTargetGraphic(image);
-  Text* text = DialogKit::AddText(image->transform(), "Text", label, textSize, DialogKit::kButtonTextColor);
-  text->rectTransform()->Stretch();
+  Button* button = DialogKit::CaptionButton(parent, name, label, role, textSize);
+  button->GetComponent<RectTransform>()->Place({0, 1}, {0, 1}, at, size, {0, 1});
   return button;
 }
 
@@ -56,7 +43,7 @@ GameObject* AddOption(Transform& parent, const std::string& name, const std::str
                       std::function<void()> press) {
   const int textSize = width < 120 ? kOptionTextSize - 2 : kOptionTextSize;
   Button* button = AddButton(parent, name, label, at, {width, 48}, DialogKit::ButtonRole::No, textSize);
-  Image* mark = Box(button->transform(), "Mark", kMarkColor);
+  Image* mark = UiKit::Box("Mark", button->transform(), kMarkColor);
   mark->rectTransform()->Place({0, 0}, {1, 0}, {0, 0}, {0, 8}, {0.5f, 0});
   button->onClick().AddListener(std::move(press));
   return &mark->gameObject();
@@ -69,11 +56,11 @@ void AddLabel(Transform& parent, const std::string& text, Vector2 at) {
 }
 
 Slider* AddSlider(Transform& parent, const std::string& name, Vector2 at, float width) {
-  Image* track = Box(parent, name, kTrackColor, true);
+  Image* track = UiKit::Box(name, parent, kTrackColor, true);
   track->rectTransform()->Place({0, 1}, {0, 1}, {at.x, at.y - 16}, {width, 16}, {0, 1});
-  Image* fill = Box(track->transform(), "Fill", DialogKit::kYesColor);
+  Image* fill = UiKit::Box("Fill", track->transform(), DialogKit::kYesColor);
   fill->rectTransform()->Place({0, 0}, {1, 1}, {0, 0}, {0, 0});
-  Image* handle = Box(track->transform(), "Handle", Color::White());
+  Image* handle = UiKit::Box("Handle", track->transform(), Color::White());
   handle->SetSprite(Sprite::FindOrPlaceholder(kKnobArt));
   handle->SetPreserveAspect(true);
   handle->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40});
@@ -182,7 +169,7 @@ void BuildContent(SettingsManager& s, const DialogKit::DialogWindow& w, int inde
   s.versionTextArray[i] = version;
 
   // The language list, over the options while open.
-  Image* list = Box(in, "LanguageScrollView", DialogKit::kFrameEdgeColor, true);
+  Image* list = UiKit::Box("LanguageScrollView", in, DialogKit::kFrameEdgeColor, true);
   list->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 260});
   auto* content = GameObject::Create("Content", &list->transform());
   content->AddComponent<RectTransform>()->Stretch();

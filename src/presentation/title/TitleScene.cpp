@@ -9,6 +9,7 @@
 #include "presentation/art/ScreenParts.h"
 #include "presentation/art/StoryArt.h"
 #include "presentation/title/TitleManager.h"
+#include "presentation/widgets/UiKit.h"
 
 namespace qv {
 
@@ -56,8 +57,10 @@ void TitleScene::Build(Scene) {
   Camera* camera = MainCamera(kSky);
 
   // The world: the village hill, Mibo, and the ripple where the player taps.
-  auto landscapeBackground = StoryArt::TitleBackground(1136, 640);
-  auto portraitBackground = StoryArt::TitleBackground(640, 1136);
+  // Painted at each layout's canvas size.
+  const Vector2 wide = UiKit::kLandscapeCanvas, tall = UiKit::kPortraitCanvas;
+  auto landscapeBackground = StoryArt::TitleBackground(static_cast<int>(wide.x), static_cast<int>(wide.y));
+  auto portraitBackground = StoryArt::TitleBackground(static_cast<int>(tall.x), static_cast<int>(tall.y));
   SpriteRenderer* background = WorldSprite("Background", landscapeBackground, 0);
   // The hero's own sprite when the art is built, else the painted one of the story.
   SpritePtr miboSprite = Sprite::Find(kMiboSpritePath);
@@ -118,7 +121,7 @@ void TitleScene::Build(Scene) {
                 *resetRect = reset->GetComponent<RectTransform>(), *versionRect = version->rectTransform();
   Ref<SpriteRenderer> backgroundRef = background, miboRef = mibo;
   layout->apply = [=](bool portrait) {
-    Vector2 reference = portrait ? kPortraitReference : kLandscapeReference;
+    Vector2 reference = UiKit::CanvasSize(portrait);
     camera->SetOrthographicSize(reference.y * 0.5f * kWorldUnitsPerReferencePixel);
     if (backgroundRef) backgroundRef->SetSprite(portrait ? portraitBackground : landscapeBackground);
     const Vector2 button{180, 58};

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "presentation/widgets/UiKit.h"
+
 namespace qv {
 
 platform::WebView::Margins ComputeWebViewMargins(const WebViewLayout& l) {
@@ -9,10 +11,10 @@ platform::WebView::Margins ComputeWebViewMargins(const WebViewLayout& l) {
   int offset = 0;
   if (l.portrait) {
     if (l.narrowScreen) vertical = kWebViewNarrowPortraitMagnification;
-    offset = static_cast<int>(l.viewLocalY / 1136.0f * l.screenHeight);
+    offset = static_cast<int>(l.viewLocalY / UiKit::kPortraitCanvas.y * l.screenHeight);
   } else {
     if (l.narrowScreen) horizontal = kWebViewNarrowLandscapeMagnification;
-    offset = static_cast<int>(l.viewLocalY / 640.0f * l.screenHeight);
+    offset = static_cast<int>(l.viewLocalY / UiKit::kLandscapeCanvas.y * l.screenHeight);
   }
   int v = 0, h = 0;
   if (l.canvasSize.y > 0)

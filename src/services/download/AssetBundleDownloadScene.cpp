@@ -7,8 +7,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-#include "presentation/localization/LanguageManager.h"
 #include "presentation/widgets/GaugeX.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/device/DeviceOrientationChecker.h"
 #include "services/download/AssetBundleDownloadManager.h"
 
@@ -19,10 +19,8 @@ using namespace qv::platform;
 namespace {
 
 // Layout of the screen, in canvas units.
-constexpr Vector2 kLandscapeCanvas{1136, 640};
-constexpr Vector2 kPortraitCanvas{640, 1136};
-constexpr Vector2 kSkySize{1136, 1400};  // the sky strip at its drawn size
-constexpr Vector2 kGroundSize{1136, 320};
+constexpr Vector2 kSkySize{UiKit::kLandscapeCanvas.x, 1400};  // the sky strip at its drawn size
+constexpr Vector2 kGroundSize{UiKit::kLandscapeCanvas.x, 320};
 constexpr Vector2 kMiboSize{220, 220};
 constexpr Vector2 kPanelSize{600, 200};
 constexpr Vector2 kGaugeSize{520, 36};
@@ -44,29 +42,15 @@ constexpr const char* kSkySprite = "Backgrounds/Skys/sky_a_a";
 constexpr const char* kGroundSprite = "Backgrounds/Grounds/ground_meadow";
 constexpr const char* kMiboSprite = "MiboSprites/MiboDefault";
 
-RectTransform* AddRect(const char* name, Transform& parent) {
-  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-}
-
 Image* AddImage(const char* name, Transform& parent, Color color, SpritePtr sprite = nullptr) {
-  auto* rect = AddRect(name, parent);
-  auto* image = rect->gameObject().AddComponent<Image>();
-  image->SetColor(color);
+  Image* image = UiKit::Box(name, parent, color);
   image->SetSprite(std::move(sprite));
-  image->SetRaycastTarget(false);
   return image;
 }
 
 Text* AddText(const char* name, Transform& parent, std::string text, int size) {
-  auto* rect = AddRect(name, parent);
-  auto* label = rect->gameObject().AddComponent<Text>();
+  auto* label = UiKit::TextOn(*UiKit::Node(name, parent), size, kTextColor);
   label->SetText(std::move(text));
-  label->SetFontSize(size);
-  label->SetColor(kTextColor);
-  label->SetAlignment(TextAnchor::MiddleCenter);
-  label->SetRaycastTarget(false);
-  if (LanguageManager::ExistsInstance() && LanguageManager::Instance()->Font())
-    label->SetFont(LanguageManager::Instance()->Font());
   return label;
 }
 
@@ -74,7 +58,7 @@ Text* AddText(const char* name, Transform& parent, std::string text, int size) {
 
 void AssetBundleDownloadLayout::Apply(bool portrait) {
   if (!canvas) return;
-  canvas->SetReferenceResolution(portrait ? kPortraitCanvas : kLandscapeCanvas);
+  canvas->SetReferenceResolution(UiKit::CanvasSize(portrait));
   const float groundTop = portrait ? kPortraitGroundTop : kLandscapeGroundTop;
   // The ground strip stands on the bottom edge with its top `groundTop` above it; the sky reaches down behind it.
   if (ground) ground->Place({0.5f, 0}, {0.5f, 0}, {0, groundTop - kGroundSize.y}, kGroundSize, {0.5f, 0});
@@ -107,7 +91,7 @@ void BuildAssetBundleDownloadScene(Scene) {
 
   auto* panel = AddImage("Panel", root, kPanelColor);
   Transform& panelTransform = panel->transform();
-  std::string caption = LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(kCaptionTextId) : "";
+  std::string caption = UiKit::UiWord(kCaptionTextId);
   AddText("Caption", panelTransform, caption, kCaptionSize)
       ->gameObject()
       .GetComponent<RectTransform>()
