@@ -113,10 +113,10 @@ void GameManager::Awake() {
   if (appVersion.empty()) appVersion = platform::Application::Version();
   Run(links.hideRegularlyBonusCharacter);
   GameLogic::AllReset();
-  isTutorial = LocalCacheManager::Load<bool>("FirstPlay", false);
-  LocalCacheManager::Remove("FirstPlay");
-  if (LocalCacheManager::Exists("TransitionFromLandscapeScene")) {
-    LocalCacheManager::Remove("TransitionFromLandscapeScene");
+  isTutorial = LocalCacheManager::Load<bool>(Const::FirstPlayTag, false);
+  LocalCacheManager::Remove(Const::FirstPlayTag);
+  if (LocalCacheManager::Exists(Const::TransitionFromLandscapeSceneTag)) {
+    LocalCacheManager::Remove(Const::TransitionFromLandscapeSceneTag);
     ApplyScreenSettings();
   }
 }
@@ -175,12 +175,12 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       });
     }
 
-    if (LocalCacheManager::Exists("Reincarnation")) {
+    if (LocalCacheManager::Exists(Const::ReincarnationTag)) {
       Run(links.backgroundSpeedUp);
       if (links.playerSpeedUp) links.playerSpeedUp(false);
       Run(links.showReincarnationScenery);
       if (gameData.reincarnationCount == 1) Run(links.beginReincarnationAccessoryGachaTutorial);
-      LocalCacheManager::Remove("Reincarnation");
+      LocalCacheManager::Remove(Const::ReincarnationTag);
       Run(links.updateNextStory);
     } else if (isTutorial) {
       BeginTutorial();
@@ -251,8 +251,8 @@ void GameManager::BeginStageAfterDelay() {
   }
   OnBeginStage();
   Run(links.updateNextStory);
-  if (LocalCacheManager::Exists("FromEnding") && Const::EndingReleaseStage == gameData.clearedStageCount + 1) {
-    LocalCacheManager::Remove("FromEnding");
+  if (LocalCacheManager::Exists(Const::FromEndingTag) && Const::EndingReleaseStage == gameData.clearedStageCount + 1) {
+    LocalCacheManager::Remove(Const::FromEndingTag);
     OpenDialog(links.openEndCard, static_cast<int>(GameScenes::EndCardDialog));
   }
 }
@@ -714,7 +714,7 @@ void GameManager::OnEndReincarnationHarvest() { Run(links.showReincarnationHarve
 
 void GameManager::OnEndReincarnation() {
   auto reload = [] {
-    LocalCacheManager::Save("Reincarnation", true);
+    LocalCacheManager::Save(Const::ReincarnationTag, true);
     try {
       VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::PlayerUpCountTag, kUpCountOne);
       VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::CompanionUpCountTag, kUpCountOne);

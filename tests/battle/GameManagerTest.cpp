@@ -106,13 +106,13 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
 };
 
 TEST_F(GameManagerTest, SavingIsANoOpInTheTutorialAfterSetNoSaveAndAfterTheReincarnationWasWritten) {
-  LocalCacheManager::Save("FirstPlay", true);
+  LocalCacheManager::Save(Const::FirstPlayTag, true);
   Make();
   OpenScene();
   manager->SaveData(false);
   EXPECT_EQ(manager->SavesWritten(), 0);
   EXPECT_TRUE(manager->IsTutorial());
-  EXPECT_FALSE(LocalCacheManager::Exists("FirstPlay"));
+  EXPECT_FALSE(LocalCacheManager::Exists(Const::FirstPlayTag));
   Destroy(&manager->gameObject());
   Frames(1);
 

@@ -10,6 +10,7 @@
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
+#include "core/types/Const.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/render/Screen.h"
@@ -87,7 +88,7 @@ class NoPlaceholderWalk : public qv::testing::LaunchedGame {
     data.clearedStageCount = stage - 1;
     data.phaseCount = 100;
     data.lastDailyBonusTime = PackedDateTime::Now();  // no daily bonus in the way
-    LocalCacheManager::Remove("FirstPlay");
+    LocalCacheManager::Remove(Const::FirstPlayTag);
   }
 
   const std::filesystem::path folder = std::filesystem::current_path() / "art_walk";

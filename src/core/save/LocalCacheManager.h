@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory hand-over cache: a map from string tag to a value of any type, never stored. It is how a caller
-// hands arguments, callbacks and one-shot flags to a dialog or to the next scene.
+// hands arguments, callbacks and one-shot flags to a dialog or to the next scene. The flags between scenes are
+// the tags of `Const` ("Tags of the scene hand-over cache"); a dialog's arguments are tags of its own class.
 //
 // Each value keeps its type: reading it back with another type is an error (LocalCacheTypeError), not a crash.
 

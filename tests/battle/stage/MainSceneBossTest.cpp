@@ -12,6 +12,7 @@
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
+#include "core/types/Const.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -58,14 +59,14 @@ class MainSceneBossTest : public qv::testing::LaunchedGame {
     data.phaseCount = 100;
     data.bombItemCount = bombs;
     data.lastDailyBonusTime = PackedDateTime::Now();  // no daily bonus dialog in the way
-    LocalCacheManager::Remove("FirstPlay");  // the story set it: this is not the first play's tutorial
+    LocalCacheManager::Remove(Const::FirstPlayTag);   // the story set it: this is not the first play's tutorial
     TransitionManager::Instance()->LoadScene(GameScenes::Main);
     for (int i = 0; i < 400 && !Fighting(); ++i) Step(0.05f);
   }
-  static bool Fighting() {
-    return StageManager::ExistsInstance() && StageManager::Instance()->IsBossBattle();
+  static bool Fighting() { return StageManager::ExistsInstance() && StageManager::Instance()->IsBossBattle(); }
+  static Boss* CurrentBoss() {
+    return StageManager::ExistsInstance() ? StageManager::Instance()->CurrentBoss() : nullptr;
   }
-  static Boss* CurrentBoss() { return StageManager::ExistsInstance() ? StageManager::Instance()->CurrentBoss() : nullptr; }
   static bool Loaded(GameScenes scene) { return SceneManager::GetSceneByName(ToString(scene)).isLoaded(); }
   template <class T>
   static T* Visible(const std::string& name, const std::string& scene) {
@@ -109,7 +110,7 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_TRUE(boss->OffersBomb());
   for (int i = 0; i < 600 && !Loaded(GameScenes::DetonatingTagConfirmDialog); ++i) Step(0.1f);
   ASSERT_TRUE(Loaded(GameScenes::DetonatingTagConfirmDialog));
-  Frames(20);  // the dialog's opening is over (real time)
+  Frames(20);                                         // the dialog's opening is over (real time)
   EXPECT_FALSE(BombManager::Instance()->IsUsable());  // the panel went 5 s before the end
   EXPECT_NEAR(Time::timeScale(), BombManager::SlowTimeScale, 1e-4f);
   Text* body = Visible<Text>("Body", ToString(GameScenes::DetonatingTagConfirmDialog));
@@ -135,7 +136,7 @@ TEST_F(MainSceneBossTest, EnemiesComeStageAfterStage) {
   data.clearedStageCount = 20;  // stages played before: no banners, story scenes or area dialogs on the way
   data.phaseCount = 0;
   data.lastDailyBonusTime = PackedDateTime::Now();
-  LocalCacheManager::Remove("FirstPlay");
+  LocalCacheManager::Remove(Const::FirstPlayTag);
   TransitionManager::Instance()->LoadScene(GameScenes::Main);
   int kills = 0;
   for (int i = 0; i < 3000 && (!StageManager::ExistsInstance() || StageManager::Instance()->StageCount() < 5); ++i) {
@@ -157,7 +158,7 @@ TEST_F(MainSceneBossTest, TurningTheScreenDuringTheBossesApproachStillBringsOneB
   data.clearedStageCount = 49;
   data.phaseCount = 100;
   data.lastDailyBonusTime = PackedDateTime::Now();
-  LocalCacheManager::Remove("FirstPlay");
+  LocalCacheManager::Remove(Const::FirstPlayTag);
   TransitionManager::Instance()->LoadScene(GameScenes::Main);
   auto approaching = [] {
     for (Animator* a : FindObjectsOfType<Animator>())
