@@ -31,6 +31,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "rules/InstallGameRules.h"
 
 namespace qv::app {
@@ -119,6 +120,16 @@ int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
   const int savesBefore = GameDataManager::SavesWritten();
   const auto wallStart = std::chrono::steady_clock::now();
+  // The calendar follows the virtual clock: timed rewards and skill times come at the same game moment however
+  // fast the machine runs the game, so a seeded run repeats.
+  const auto calendarStart = std::chrono::system_clock::now();
+  PackedDateTime::SetClock([calendarStart] {
+    const std::chrono::duration<double> since(Time::realtimeSinceStartupAsDouble());
+    return std::chrono::floor<PackedDateTime::Ticks>(calendarStart + since);
+  });
+  struct CalendarReset {
+    ~CalendarReset() { PackedDateTime::SetClock({}); }
+  } calendarReset;
   Launch();
   if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;
