@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -101,7 +102,11 @@ void ReadProgress(Summary& s) {
   s.kills = StatisticOf(data, StatisticsCategory::DestroyEnemy);
   s.bossesBeaten = StatisticOf(data, StatisticsCategory::DestroyBoss);
   s.points = data.point.ToStringInt(1, 3);  // as the point counter shows it
-  s.companions = static_cast<int>(data.companionLevelDictionary.size());
+  // The companions by their ids (1 to 5); a record with none holds a placeholder entry, which is none of them.
+  s.companions = static_cast<int>(std::ranges::count_if(data.companionLevelDictionary, [](const auto& entry) {
+    const auto& [id, level] = entry;
+    return id > 0;
+  }));
 }
 
 void PrintSummary(std::ostream& out, const Summary& s, int signal) {
