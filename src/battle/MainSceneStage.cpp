@@ -232,8 +232,9 @@ void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* back
     CutInManager::ShowScene(count, std::move(end), kBossCutIns);
   };
   // The next-story label, refreshed by the stage after a story and by the driver at the scene's start.
-  const auto updateNextStory = [] {
-    if (NextStory::ExistsInstance()) NextStory::Instance()->UpdateUI(CutInManager::GetNextStoryCutIn());
+  const auto updateNextStory = [ref = Ref<StageManager>(&stage)] {
+    const int now = ref ? ref->StageCount() : GameDataManager::GameData().stageCount;
+    if (NextStory::ExistsInstance()) NextStory::Instance()->UpdateUI(CutInManager::GetNextStoryCutIn(now));
   };
   l.updateNextStory = updateNextStory;
   l.openNewAreaDialog = [](std::shared_ptr<const AreaData> area, std::shared_ptr<const StageData> row,

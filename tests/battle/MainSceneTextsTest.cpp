@@ -26,7 +26,7 @@ namespace {
 
 struct LanguageCase {
   LanguageDataType language;
-  const char* nextStoryLabel;  // at stage 130, the stories of stages 2, 51 and 101 watched
+  const char* nextStoryLabel;  // at stage 130
 };
 
 class MainSceneTextsTest : public qv::testing::MainSceneScreen, public ::testing::WithParamInterface<LanguageCase> {
@@ -54,7 +54,7 @@ class MainSceneTextsTest : public qv::testing::MainSceneScreen, public ::testing
 };
 
 TEST_P(MainSceneTextsTest, TheNextStoryLabelNamesTheNextStorysStageInBothLayouts) {
-  Enter({"1_0_-1", "2_2_-1", "2_51_-1", "2_101_-1"});
+  Enter({"1_0_-1", "2_51_-1"});  // the stories of stages 2 and 101 were passed unwatched: they come no more
   ASSERT_TRUE(NextStory::ExistsInstance());
   ASSERT_EQ(Labels().size(), 2u);
   for (Text* label : Labels()) {
