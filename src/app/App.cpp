@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -31,6 +32,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "rules/InstallGameRules.h"
 
 namespace qv::app {
@@ -100,7 +102,11 @@ void ReadProgress(Summary& s) {
   s.kills = StatisticOf(data, StatisticsCategory::DestroyEnemy);
   s.bossesBeaten = StatisticOf(data, StatisticsCategory::DestroyBoss);
   s.points = data.point.ToStringInt(1, 3);  // as the point counter shows it
-  s.companions = static_cast<int>(data.companionLevelDictionary.size());
+  // The companions by their ids (1 to 5); a record with none holds a placeholder entry, which is none of them.
+  s.companions = static_cast<int>(std::ranges::count_if(data.companionLevelDictionary, [](const auto& entry) {
+    const auto& [id, level] = entry;
+    return id > 0;
+  }));
 }
 
 void PrintSummary(std::ostream& out, const Summary& s, int signal) {
@@ -119,6 +125,16 @@ int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
   const int savesBefore = GameDataManager::SavesWritten();
   const auto wallStart = std::chrono::steady_clock::now();
+  // The calendar follows the virtual clock: timed rewards and skill times come at the same game moment however
+  // fast the machine runs the game, so a seeded run repeats.
+  const auto calendarStart = std::chrono::system_clock::now();
+  PackedDateTime::SetClock([calendarStart] {
+    const std::chrono::duration<double> since(Time::realtimeSinceStartupAsDouble());
+    return std::chrono::floor<PackedDateTime::Ticks>(calendarStart + since);
+  });
+  struct CalendarReset {
+    ~CalendarReset() { PackedDateTime::SetClock({}); }
+  } calendarReset;
   Launch();
   if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;

@@ -123,8 +123,8 @@ Player* BuildField(MainScreen& screen) {
   auto* miboObject = GameObject::Create("Mibo", &sprite->transform());
   auto* mibo = miboObject->AddComponent<Mibo>();
 
-  GameObject* flash = HeroClips::HeldEffect(root->transform(), "Effects/MuzzleFlash", kMachineGunPivot,
-                                            HeroClips::EffectFrontOrder);
+  GameObject* flash =
+      HeroClips::HeldEffect(root->transform(), "Effects/MuzzleFlash", kMachineGunPivot, HeroClips::EffectFrontOrder);
   GameObject* speedUp =
       HeroClips::HeldEffect(root->transform(), "Effects/SpeedUpEffect", kSpeedUpPivot, HeroClips::EffectBehindOrder);
   GameObject* powerUp =
@@ -169,8 +169,7 @@ void BuildShotButtons(MainScreen& screen, Player& player) {
   for (std::size_t layout : {0u, 1u}) {
     if (!screen.canvases[layout]) continue;
     auto* rect = Rect("ShotButton", screen.canvases[layout]->transform());
-    rect->Place(kShotButtonAnchor[layout], kShotButtonAnchor[layout], kShotButtonPosition[layout],
-                kShotButtonSize);
+    rect->Place(kShotButtonAnchor[layout], kShotButtonAnchor[layout], kShotButtonPosition[layout], kShotButtonSize);
     rect->transform().SetSiblingIndex(1);  // under the bands and the menu panels, as the skill buttons
     auto* back = rect->gameObject().AddComponent<Image>();
     back->SetSprite(Sprite::FindOrPlaceholder(kShotButtonBack));
@@ -192,13 +191,15 @@ void BuildRows(MainScreen& screen, Player& player) {
   auto* rows = GameObject::Create("Rows", &creatorObject->transform());
   auto* heroRow = GameObject::Create("UpgradeMibo", &rows->transform())->AddComponent<UpgradeMibo>();
   heroRow->SetIcon(Sprite::Find(kHeroIcon));
+  heroRow->ExplanationTextPortraitFormatId = heroRow->ExplanationTextLandscapeFormatId;  // one text in both layouts
   player.upgradeMibo = heroRow;
   // The skill rows are the skills tab's (MainSceneSkills.cpp), handed to the hero when the parts are wired.
   auto* creator = creatorObject->AddComponent<UpgradeNodeCreator>();
   UpgradeNodeView::BuildTemplates(*creator);
   auto* group = creatorObject->AddComponent<UpCountToggleGroup>();
   for (int layout : {0, 1}) {
-    RectTransform* tab = screen.tabContent[static_cast<std::size_t>(layout)][static_cast<std::size_t>(MainMenuTab::Hero)];
+    RectTransform* tab =
+        screen.tabContent[static_cast<std::size_t>(layout)][static_cast<std::size_t>(MainMenuTab::Hero)];
     if (!tab) continue;
     auto toggles = BuildSelector(*tab);
     (layout == 0 ? group->toggleArrayLandscape : group->toggleArrayPortrait) = toggles;

@@ -51,8 +51,8 @@ constexpr Color kInk(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
 constexpr Color kHint(0xF4 / 255.0f, 0xF8 / 255.0f, 0xFF / 255.0f);
 
 // ---- Texts ----
-constexpr int kStageClearId = 15004, kBossAppearId = 15005, kRevengeId = 15006, kRebirthId = 15007,
-              kRetreatId = 15008, kRevengeHintId = 15009;
+constexpr int kStageClearId = 15004, kBossAppearId = 15005, kRevengeId = 15006, kRebirthId = 15007, kRetreatId = 15008,
+              kRevengeHintId = 15009;
 const std::array<const char*, 2> kRevengeVoices{"Sounds/Voice/1_120_voice", "Sounds/Voice/1_121_voice"};
 
 // ---- Places, in canvas units (landscape, portrait) ----
@@ -150,8 +150,8 @@ void Banner(const std::string& name, RectTransform& area, const std::string& cap
   auto* text = Label<Text>(*textRect, kBannerTextSize, kBandText);
   text->SetText(caption);
   text->SetAlignment(TextAnchor::MiddleCenter);
-  auto* animator = rect->gameObject().AddComponent<Animator>(
-      StageClips::BannerController(name, seconds, std::string(endEvent)));
+  auto* animator =
+      rect->gameObject().AddComponent<Animator>(StageClips::BannerController(name, seconds, std::string(endEvent)));
   animator->AddEventHandler(animator, std::string(endEvent),
                             [presentation](const AnimationEvent&) { presentation->Ended(); });
   rect->gameObject().SetActive(false);
@@ -231,9 +231,12 @@ void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* back
   l.playBossCutIn = [](int count, StageLinks::Action end) {
     CutInManager::ShowScene(count, std::move(end), kBossCutIns);
   };
-  l.updateNextStory = [] {
-    if (NextStory::ExistsInstance()) NextStory::Instance()->UpdateUI(CutInManager::GetNextStoryCutIn());
+  // The next-story label, refreshed by the stage after a story and by the driver at the scene's start.
+  const auto updateNextStory = [ref = Ref<StageManager>(&stage)] {
+    const int now = ref ? ref->StageCount() : GameDataManager::GameData().stageCount;
+    if (NextStory::ExistsInstance()) NextStory::Instance()->UpdateUI(CutInManager::GetNextStoryCutIn(now));
   };
+  l.updateNextStory = updateNextStory;
   l.openNewAreaDialog = [](std::shared_ptr<const AreaData> area, std::shared_ptr<const StageData> row,
                            StageLinks::Action close) {
     if (area && row)
@@ -268,6 +271,7 @@ void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* back
   d.enemiesReincarnation = [] {
     if (EnemyManager* enemies = Enemies()) enemies->Reincarnation();
   };
+  d.updateNextStory = updateNextStory;
   driver.setInputEnabled = SetSceneInput;
 }
 
@@ -277,9 +281,8 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
                          const std::shared_ptr<Presentation>& bossApproach) {
   RectTransform& area = *screen.backUI[l];
   const float bottom = kControlsBottom[l];
-  Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0},
-                                  {0, bottom + kRevengeSize.y / 2}, kRevengeSize, DialogKit::ButtonRole::Close,
-                                  Word(kRevengeId));
+  Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0}, {0, bottom + kRevengeSize.y / 2},
+                                  kRevengeSize, DialogKit::ButtonRole::Close, Word(kRevengeId));
   stage.revengeButtonArray.emplace_back(revenge);
   auto* hint = Node("RevengeGuide", area.transform());
   hint->Place({0.5f, 0}, {0.5f, 0}, {0, bottom + kRevengeSize.y + 34}, {kHintWidth, 44});
@@ -295,16 +298,14 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   rebirthParent->Stretch();
   Button* rebirth = CaptionButton("ReincarnationButton", rebirthParent->transform(), {0, 0},
                                   {kRebirthSize.x / 2 + 20, bottom + kRebirthSize.y / 2}, kRebirthSize,
-                                  DialogKit::ButtonRole::Other,
-                                  Word(kRebirthId));
+                                  DialogKit::ButtonRole::Other, Word(kRebirthId));
   rebirth->onClick().AddListener([] {
     if (GameManager::ExistsInstance()) GameManager::Instance()->OnReincarnation();
   });
   stage.reincarnationButtonArray.emplace_back(&rebirthParent->gameObject());
 
-  Button* retreat = CaptionButton("RetreatButton", area.transform(), {0.5f, 1},
-                                  {230, -kHudTop[l] - 100}, kRetreatSize, DialogKit::ButtonRole::No,
-                                  Word(kRetreatId));
+  Button* retreat = CaptionButton("RetreatButton", area.transform(), {0.5f, 1}, {230, -kHudTop[l] - 100}, kRetreatSize,
+                                  DialogKit::ButtonRole::No, Word(kRetreatId));
   retreat->onClick().AddListener([ref = Ref<StageManager>(&stage)] {
     if (ref) ref->OnBeginRetreat();
   });

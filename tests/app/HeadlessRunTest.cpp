@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +155,27 @@ TEST_F(HeadlessLaunch, FromAnExistingSaveTheMainStageRunsAndSavesEveryMinute) {
   qv::GameDataManager::Reset();
   ASSERT_TRUE(Run(75, "long.png"));
   EXPECT_GE(savesOf(), shortRun + 1) << output;
+}
+
+// The calendar of a headless run is its virtual clock: a run of 75 game seconds that takes a few real ones saves
+// the time 75 seconds on, so timed rewards and skill times come at the same game moment on any machine.
+TEST_F(HeadlessLaunch, TheCalendarOfAHeadlessRunFollowsItsVirtualClock) {
+  qv::platform::Application::SetPersistentDataPath(options.dataDir);
+  qv::GameDataManager::Reset();
+  qv::GameDataManager::SaveGameData();
+  qv::GameDataManager::Reset();
+  qv::VorelStorageManager::Reset();
+  const auto before = std::chrono::system_clock::now();
+  ASSERT_TRUE(Run(75, "calendar.png"));
+  const auto wall = std::chrono::system_clock::now() - before;
+  const auto saved = qv::PackedDateTime::ToUtc(qv::GameDataManager::GameData().lastPlayTime);
+  const std::chrono::duration<double> ahead = saved - before;
+  EXPECT_GE(ahead.count(), 55) << "the last save is dated by the wall clock";
+  EXPECT_LE(ahead, std::chrono::seconds(75) + wall);
+  // Outside the run the system clock holds again.
+  const std::chrono::duration<double> now =
+      qv::PackedDateTime::ToUtc(qv::PackedDateTime::Now()) - std::chrono::system_clock::now();
+  EXPECT_LT(std::abs(now.count()), 5);
 }
 
 // From an empty data folder the autoplay taps through the story and the title, accepts the download and

@@ -64,3 +64,16 @@ done
 diff "$work/c.summary" "$work/d.summary" >&2 || fail "two runs with the same seed played differently"
 
 echo "e2e: stage $stage, $bosses bosses, $saves saves; continued at stage $again; the killed run continued; a seed replays"
+
+# The same seed plays the same game in every language: only the texts differ, never the play.
+languages=(en ja zh-Hant zh-Hans)
+for language in "${languages[@]}"; do
+  "$game" --headless --autoplay --seed 42 --seconds 600 --language "$language" --data-dir "$work/lang-$language" \
+    >"$work/lang-$language.out" 2>&1 || fail "seeded run in $language failed"
+  grep '^  ' "$work/lang-$language.out" | grep -v -e '^  wall time' -e '^  save file' >"$work/lang-$language.summary"
+done
+for language in "${languages[@]:1}"; do
+  diff "$work/lang-en.summary" "$work/lang-$language.summary" >&2 ||
+    fail "the same seed played differently in $language than in en"
+done
+echo "e2e: seed 42 plays alike in ${languages[*]}"

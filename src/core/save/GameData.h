@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +49,10 @@ std::int64_t FromUtc(std::chrono::sys_time<Duration> time) {
   return FromUtc(std::chrono::floor<Ticks>(time));
 }
 UtcTime ToUtc(std::int64_t packed);
-// The current UTC time of the system clock, packed.
+// The current UTC time, packed: the system clock's, or the installed clock's.
 std::int64_t Now();
+// The clock Now reads (a run on a virtual clock installs one that follows it); empty: the system clock.
+void SetClock(std::function<UtcTime()> clock);
 }  // namespace PackedDateTime
 
 // Entry rows of the stored maps.
