@@ -237,6 +237,7 @@ std::vector<std::filesystem::path> SetAsideUnreadable(LoadProgress& progress) {
   for (const auto& [copy, text] : progress.unreadable) {
     const auto path = platform::Application::PersistentDataPath() / fmt::format("GameData.{}.txt", copy->name);
     try {
+      platform::RemoveStaleTemporaryFiles(path);
       platform::WriteFileAtomically(path, text);
       files.push_back(platform::SetFileAside(path));
     } catch (const std::exception& e) {

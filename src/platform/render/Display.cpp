@@ -451,6 +451,7 @@ void Display::SaveScreenshot(const std::string& path) {
   if (IMG_SavePNG_RW(shot->impl().surface, stream, 1) != 0 || png.data.empty())
     throw SdlError("could not encode the screenshot");
   try {
+    RemoveStaleTemporaryFiles(path);
     WriteFileAtomically(path, png.data);
   } catch (const FileError& e) {
     throw FileError("could not write the screenshot " + path + ": " + std::strerror(e.ErrorNumber()), e.ErrorNumber());
