@@ -486,6 +486,13 @@ Display::Events Display::Poll() {
           Input::SetMousePosition(p);
         break;
       }
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        if (!impl_->mouseDown) Input::SetMousePosition(impl_->ToScreen(e.wheel.mouseX, e.wheel.mouseY));
+        Input::InjectScroll(Vector2(e.wheel.preciseX, e.wheel.preciseY) * flip);
+        break;
+      }
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && impl_->mouseDown) {
           impl_->mouseDown = false;
