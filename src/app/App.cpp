@@ -33,6 +33,7 @@
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "presentation/scenes/FadeManager.h"
 #include "rules/InstallGameRules.h"
 
 namespace qv::app {
@@ -44,6 +45,9 @@ using namespace qv::platform;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The autoplay's choices without --seed.
 constexpr std::uint64_t kDefaultAutoplaySeed = 20261230;
+
+// Whether the screen fade still covers what the player is about to see (nothing is up before the fade is).
+bool ScreenCovered() { return !FadeManager::ExistsInstance() || FadeManager::Instance()->fadeAlpha() > 0; }
 
 // The size of the window or headless frame: --window's, its sides swapped when --orientation asks for the
 // other shape (so --orientation landscape alone gives 1136x640).
@@ -142,6 +146,7 @@ int RunHeadless(const Options& options, std::ostream& out) {
   loop.seconds = options.seconds;
   loop.headlessStep = kFrameSeconds;
   loop.screenshot = options.screenshot;
+  loop.screenCovered = ScreenCovered;
   auto result = DisplayLoop::Run(*display, loop);
   Summary summary;
   summary.frames = result.frames;
@@ -167,6 +172,7 @@ int RunWindow(const Options& options) {
   if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;
   loop.screenshot = options.screenshot;
+  loop.screenCovered = ScreenCovered;
   // Esc is the device's back key: it closes the newest dialog, or asks whether to quit.
   loop.backQuits = false;
   return ExitCode(DisplayLoop::Run(*display, loop));

@@ -47,6 +47,23 @@ TEST_F(StoryFlow, ATapShowsSkipAndSkipLeadsToTheTitleOnce) {
   EXPECT_TRUE(LocalCacheManager::Load<bool>(Const::TransitionFromLandscapeSceneTag, false));
 }
 
+// The skip button waits for a tap from the story's first frames on: one while the first picture still fades in
+// shows it too.
+TEST_F(StoryFlow, ATapWhileTheFirstPictureFadesInShowsSkip) {
+  GameSceneRegistry::LoadLaunchScene();
+  StoryManager* story = nullptr;
+  for (int frame = 0; frame < 60 && !story; ++frame) {
+    Frames(1);
+    if (Active() == "Story") story = Find<StoryManager>();
+  }
+  ASSERT_NE(story, nullptr);
+  EXPECT_FALSE(story->skipButton->activeSelf());
+  EXPECT_GT(FadeManager::Instance()->fadeAlpha(), 0.0f) << "the launch's fade still covers the first picture";
+  Tap(CentreOf("Window"));
+  EXPECT_TRUE(story->skipButton->activeSelf());
+  EXPECT_FALSE(story->isTransitioning);
+}
+
 TEST_F(StoryFlow, TheStoryLeadsToTheTitleWhenItHasRunToItsEnd) {
   Launch();
   Seconds(StoryScene::StorySeconds - 1);
