@@ -1,4 +1,5 @@
 // Shared main of every test program: no display or sound device needed, quiet console so failures stand out.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,10 @@
 
 // The display, font and sound libraries SDL loads keep allocations until exit; they are not ours to report, so
 // LeakSanitizer leaves out those libraries by name (also when a program is started outside ctest).
+// SDL opens the display and GL libraries at run time and closes them when a window run ends; once closed, their
+// memory would be reported from an unknown library that no suppression can name. In the test programs every
+// library stays loaded until exit instead.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
 extern "C" const char* __lsan_default_options() {
   return "suppressions=" QV_TEST_SOURCE_DIR "/support/lsan.supp:print_suppressions=0";
 }
