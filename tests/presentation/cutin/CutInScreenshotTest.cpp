@@ -1,5 +1,5 @@
 // A story scene of the shipped script in Japanese, caught while its first line types out, written to
-// build/<preset>/cutin_screenshots/ to look at.
+// build/<preset>/tests/cutin_screenshots/ to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
