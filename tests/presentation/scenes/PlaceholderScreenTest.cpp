@@ -75,6 +75,10 @@ TEST_F(PlaceholderScreenTest, EveryPlaceholderDialogSpeaksThePlayersLanguage) {
       auto* screen = FindObjectOfType<PlaceholderScreen>();
       ASSERT_NE(screen, nullptr);
       EXPECT_EQ(screen->dialogAnimatorArray.size(), 2u) << "a window of the dialog kit in each shape";
+      if (scene == GameScenes::MissionDialog) {  // kept in the build folder, to look at
+        Frames(20);
+        Screenshot("placeholder-" + ToString(language.type) + ".png");
+      }
       TransitionManager::Instance()->UnloadScene(scene);
       Frames(2);
     }
