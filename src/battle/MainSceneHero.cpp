@@ -123,8 +123,8 @@ Player* BuildField(MainScreen& screen) {
   auto* miboObject = GameObject::Create("Mibo", &sprite->transform());
   auto* mibo = miboObject->AddComponent<Mibo>();
 
-  GameObject* flash = HeroClips::HeldEffect(root->transform(), "Effects/MuzzleFlash", kMachineGunPivot,
-                                            HeroClips::EffectFrontOrder);
+  GameObject* flash =
+      HeroClips::HeldEffect(root->transform(), "Effects/MuzzleFlash", kMachineGunPivot, HeroClips::EffectFrontOrder);
   GameObject* speedUp =
       HeroClips::HeldEffect(root->transform(), "Effects/SpeedUpEffect", kSpeedUpPivot, HeroClips::EffectBehindOrder);
   GameObject* powerUp =
@@ -169,8 +169,7 @@ void BuildShotButtons(MainScreen& screen, Player& player) {
   for (std::size_t layout : {0u, 1u}) {
     if (!screen.canvases[layout]) continue;
     auto* rect = Rect("ShotButton", screen.canvases[layout]->transform());
-    rect->Place(kShotButtonAnchor[layout], kShotButtonAnchor[layout], kShotButtonPosition[layout],
-                kShotButtonSize);
+    rect->Place(kShotButtonAnchor[layout], kShotButtonAnchor[layout], kShotButtonPosition[layout], kShotButtonSize);
     rect->transform().SetSiblingIndex(1);  // under the bands and the menu panels, as the skill buttons
     auto* back = rect->gameObject().AddComponent<Image>();
     back->SetSprite(Sprite::FindOrPlaceholder(kShotButtonBack));
@@ -198,7 +197,8 @@ void BuildRows(MainScreen& screen, Player& player) {
   UpgradeNodeView::BuildTemplates(*creator);
   auto* group = creatorObject->AddComponent<UpCountToggleGroup>();
   for (int layout : {0, 1}) {
-    RectTransform* tab = screen.tabContent[static_cast<std::size_t>(layout)][static_cast<std::size_t>(MainMenuTab::Hero)];
+    RectTransform* tab =
+        screen.tabContent[static_cast<std::size_t>(layout)][static_cast<std::size_t>(MainMenuTab::Hero)];
     if (!tab) continue;
     auto toggles = BuildSelector(*tab);
     (layout == 0 ? group->toggleArrayLandscape : group->toggleArrayPortrait) = toggles;
@@ -270,6 +270,9 @@ void LinkDriver(MainScreen& screen, Player& player) {
     links.isHeroDead = [ref] { return ref && ref->IsDead(); };
     links.heroDeadPrev = [ref] {
       if (ref) ref->DeadPrev();
+    };
+    links.heroResetBeforeDead = [ref] {
+      if (ref) ref->ResetBeforeDead();
     };
     links.heroRestartSkill = [ref] {
       if (ref) ref->RestartSkill();

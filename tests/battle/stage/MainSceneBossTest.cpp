@@ -58,14 +58,14 @@ class MainSceneBossTest : public qv::testing::LaunchedGame {
     data.phaseCount = 100;
     data.bombItemCount = bombs;
     data.lastDailyBonusTime = PackedDateTime::Now();  // no daily bonus dialog in the way
-    LocalCacheManager::Remove("FirstPlay");  // the story set it: this is not the first play's tutorial
+    LocalCacheManager::Remove("FirstPlay");           // the story set it: this is not the first play's tutorial
     TransitionManager::Instance()->LoadScene(GameScenes::Main);
     for (int i = 0; i < 400 && !Fighting(); ++i) Step(0.05f);
   }
-  static bool Fighting() {
-    return StageManager::ExistsInstance() && StageManager::Instance()->IsBossBattle();
+  static bool Fighting() { return StageManager::ExistsInstance() && StageManager::Instance()->IsBossBattle(); }
+  static Boss* CurrentBoss() {
+    return StageManager::ExistsInstance() ? StageManager::Instance()->CurrentBoss() : nullptr;
   }
-  static Boss* CurrentBoss() { return StageManager::ExistsInstance() ? StageManager::Instance()->CurrentBoss() : nullptr; }
   static bool Loaded(GameScenes scene) { return SceneManager::GetSceneByName(ToString(scene)).isLoaded(); }
   template <class T>
   static T* Visible(const std::string& name, const std::string& scene) {
@@ -109,7 +109,7 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_TRUE(boss->OffersBomb());
   for (int i = 0; i < 600 && !Loaded(GameScenes::DetonatingTagConfirmDialog); ++i) Step(0.1f);
   ASSERT_TRUE(Loaded(GameScenes::DetonatingTagConfirmDialog));
-  Frames(20);  // the dialog's opening is over (real time)
+  Frames(20);                                         // the dialog's opening is over (real time)
   EXPECT_FALSE(BombManager::Instance()->IsUsable());  // the panel went 5 s before the end
   EXPECT_NEAR(Time::timeScale(), BombManager::SlowTimeScale, 1e-4f);
   Text* body = Visible<Text>("Body", ToString(GameScenes::DetonatingTagConfirmDialog));
@@ -127,6 +127,43 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), StageManager::NormalFixedDeltaTime);
   for (int i = 0; i < 200 && StageManager::Instance()->StageCount() == 50; ++i) Step(0.05f);
   EXPECT_EQ(StageManager::Instance()->StageCount(), 51);
+}
+
+TEST_F(MainSceneBossTest, ATimeOutWithoutABombDefeatsTheHeroAndOffersTheRevenge) {
+  EnterAtTheBoss(0);
+  ASSERT_TRUE(Fighting());
+  Boss* boss = CurrentBoss();
+  ASSERT_NE(boss, nullptr);
+  Player* hero = Player::Instance();
+  ASSERT_NE(hero, nullptr);
+  // Nobody shoots: the time runs out and the attack reaches the hero.
+  const float limit = boss->BattleTime() + 5;
+  for (float t = 0; t < limit && !hero->IsDead(); t += 0.1f) Step(0.1f);
+  ASSERT_TRUE(hero->IsDead());
+  EXPECT_FALSE(Fighting());
+  EXPECT_TRUE(StageManager::Instance()->IsDefeated());
+
+  // His fall ends in the failed dialog; closed, the stage goes on without the boss and the revenge is offered.
+  for (int i = 0; i < 200 && !Loaded(GameScenes::FailedDialog); ++i) Step(0.05f);
+  ASSERT_TRUE(Loaded(GameScenes::FailedDialog));
+  Frames(30);
+  Button* close = Visible<Button>("CloseButton", ToString(GameScenes::FailedDialog));
+  ASSERT_NE(close, nullptr);
+  close->Press();
+  for (int i = 0; i < 200 && !Visible<Button>("RevengeButton", "Main"); ++i) Step(0.05f);
+  EXPECT_NE(Visible<Button>("RevengeButton", "Main"), nullptr);
+  EXPECT_TRUE(FindObjectsOfType<Boss>().empty());
+  EXPECT_FALSE(hero->IsDead());
+  EXPECT_EQ(StageManager::Instance()->StageCount(), 50);
+  Enemy* enemy = nullptr;
+  for (int i = 0; i < 100 && !enemy; ++i, Step(0.05f)) enemy = EnemyManager::Instance()->CurrentEnemy();
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_FALSE(enemy->IsBoss());
+
+  // The revenge brings the boss back.
+  Visible<Button>("RevengeButton", "Main")->Press();
+  for (int i = 0; i < 400 && !Fighting(); ++i) Step(0.05f);
+  EXPECT_TRUE(Fighting());
 }
 
 TEST_F(MainSceneBossTest, EnemiesComeStageAfterStage) {
