@@ -51,8 +51,8 @@ constexpr Color kInk(0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f);
 constexpr Color kHint(0xF4 / 255.0f, 0xF8 / 255.0f, 0xFF / 255.0f);
 
 // ---- Texts ----
-constexpr int kStageClearId = 15004, kBossAppearId = 15005, kRevengeId = 15006, kRebirthId = 15007,
-              kRetreatId = 15008, kRevengeHintId = 15009;
+constexpr int kStageClearId = 15004, kBossAppearId = 15005, kRevengeId = 15006, kRebirthId = 15007, kRetreatId = 15008,
+              kRevengeHintId = 15009;
 const std::array<const char*, 2> kRevengeVoices{"Sounds/Voice/1_120_voice", "Sounds/Voice/1_121_voice"};
 
 // ---- Places, in canvas units (landscape, portrait) ----
@@ -62,6 +62,9 @@ constexpr std::array<float, 2> kHudTop{96 + 48 + 8, 112 + 56 + 8};
 // Above the skill buttons and their damage-per-second lines (bottom left), clear of the shot button (bottom right).
 constexpr std::array<float, 2> kControlsBottom{170, 300};
 constexpr Vector2 kRevengeSize{210, 76}, kRebirthSize{170, 64}, kRetreatSize{132, 44};
+// The retreat button's centre from the middle of the HUD's top: in landscape beside the enemy's HP gauge, clear
+// of the boss's figure below it (the field is low there); in portrait beside its timer, right of where it stands.
+constexpr std::array<Vector2, 2> kRetreatPlace{{{296, -62}, {230, -100}}};
 constexpr Vector2 kBannerSize{600, 120};
 constexpr float kHintWidth = 420;
 constexpr int kButtonTextSize = 28, kBannerTextSize = 54, kHintTextSize = 20;
@@ -150,8 +153,8 @@ void Banner(const std::string& name, RectTransform& area, const std::string& cap
   auto* text = Label<Text>(*textRect, kBannerTextSize, kBandText);
   text->SetText(caption);
   text->SetAlignment(TextAnchor::MiddleCenter);
-  auto* animator = rect->gameObject().AddComponent<Animator>(
-      StageClips::BannerController(name, seconds, std::string(endEvent)));
+  auto* animator =
+      rect->gameObject().AddComponent<Animator>(StageClips::BannerController(name, seconds, std::string(endEvent)));
   animator->AddEventHandler(animator, std::string(endEvent),
                             [presentation](const AnimationEvent&) { presentation->Ended(); });
   rect->gameObject().SetActive(false);
@@ -277,9 +280,8 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
                          const std::shared_ptr<Presentation>& bossApproach) {
   RectTransform& area = *screen.backUI[l];
   const float bottom = kControlsBottom[l];
-  Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0},
-                                  {0, bottom + kRevengeSize.y / 2}, kRevengeSize, DialogKit::ButtonRole::Close,
-                                  Word(kRevengeId));
+  Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0}, {0, bottom + kRevengeSize.y / 2},
+                                  kRevengeSize, DialogKit::ButtonRole::Close, Word(kRevengeId));
   stage.revengeButtonArray.emplace_back(revenge);
   auto* hint = Node("RevengeGuide", area.transform());
   hint->Place({0.5f, 0}, {0.5f, 0}, {0, bottom + kRevengeSize.y + 34}, {kHintWidth, 44});
@@ -295,16 +297,15 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   rebirthParent->Stretch();
   Button* rebirth = CaptionButton("ReincarnationButton", rebirthParent->transform(), {0, 0},
                                   {kRebirthSize.x / 2 + 20, bottom + kRebirthSize.y / 2}, kRebirthSize,
-                                  DialogKit::ButtonRole::Other,
-                                  Word(kRebirthId));
+                                  DialogKit::ButtonRole::Other, Word(kRebirthId));
   rebirth->onClick().AddListener([] {
     if (GameManager::ExistsInstance()) GameManager::Instance()->OnReincarnation();
   });
   stage.reincarnationButtonArray.emplace_back(&rebirthParent->gameObject());
 
-  Button* retreat = CaptionButton("RetreatButton", area.transform(), {0.5f, 1},
-                                  {230, -kHudTop[l] - 100}, kRetreatSize, DialogKit::ButtonRole::No,
-                                  Word(kRetreatId));
+  Button* retreat =
+      CaptionButton("RetreatButton", area.transform(), {0.5f, 1}, kRetreatPlace[l] - Vector2{0, kHudTop[l]},
+                    kRetreatSize, DialogKit::ButtonRole::No, Word(kRetreatId));
   retreat->onClick().AddListener([ref = Ref<StageManager>(&stage)] {
     if (ref) ref->OnBeginRetreat();
   });

@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -13,14 +14,14 @@
 #include "battle/stage/StageManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
-#include "presentation/menu/MenuManager.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Ui.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
+#include "presentation/menu/MenuManager.h"
 
 namespace qv::autoplay {
 
@@ -30,16 +31,22 @@ namespace {
 
 // Dialogs whose offer a sensible player takes: downloads, rewards, the bomb, retries.
 const std::set<std::string, std::less<>> kAccepted = {
-    "DownloadConfirmDialog",        "AssetBundleDownloadFailedDialog", "AssetBundleLoadFailedDialog",
-    "DetonatingTagConfirmDialog",   "ComebackBonusConfirmDialog",      "RegularlyBonusConfirmDialog",
-    "DailyBonusDialog",             "PresentDialog",                   "PresentCostumeDialog",
-    "TimeValidateDialog",           "NewArea",
+    "DownloadConfirmDialog",
+    "AssetBundleDownloadFailedDialog",
+    "AssetBundleLoadFailedDialog",
+    "DetonatingTagConfirmDialog",
+    "ComebackBonusConfirmDialog",
+    "RegularlyBonusConfirmDialog",
+    "DailyBonusDialog",
+    "PresentDialog",
+    "PresentCostumeDialog",
+    "TimeValidateDialog",
+    "NewArea",
 };
 
 // Buttons a player who wants to go on playing leaves alone: quitting, starting over, leaving the game.
-const std::set<std::string, std::less<>> kNeverPressed = {"QuitButton",  "StartOverButton", "MailButton",
-                                                          "ShareButton", "TitleButton",     "InheritanceButton",
-                                                          "UpdateButton"};
+const std::set<std::string, std::less<>> kNeverPressed = {
+    "QuitButton", "StartOverButton", "MailButton", "ShareButton", "TitleButton", "InheritanceButton", "UpdateButton"};
 
 // Full screens that move on by themselves.
 const std::set<std::string, std::less<>> kWaiting = {"TransitionManager", "AssetBundleDownload"};
@@ -134,8 +141,8 @@ bool AutoPlayer::PlayBattle(Scene scene) {
     ReleaseHold();
     return false;
   }
-  const auto target = WorldToScreen(*camera, enemy->transform().position());
-  if (!target || IsScreenPointOverUi(*target)) {
+  const auto target = ReachablePoint(*camera, enemy->gameObject());
+  if (!target) {
     ReleaseHold();
     return false;
   }
@@ -161,8 +168,16 @@ bool AutoPlayer::CollectBonus(Scene) {
 
 bool AutoPlayer::Revenge() {
   // Beaten by a boss: after a while of growing stronger on the stage, challenge it again.
-  if (untilRevenge_ > 0 || !StageManager::ExistsInstance()) return false;
-  for (const auto& button : StageManager::Instance()->revengeButtonArray)
+  if (!StageManager::ExistsInstance()) return false;
+  const auto& buttons = StageManager::Instance()->revengeButtonArray;
+  const bool offered = std::any_of(buttons.begin(), buttons.end(),
+                                   [](const auto& b) { return b && b->gameObject().activeInHierarchy(); });
+  if (!offered) {
+    untilRevenge_ = RevengeEverySeconds;  // the while starts with the defeat
+    return false;
+  }
+  if (untilRevenge_ > 0) return false;
+  for (const auto& button : buttons)
     if (PressIfTappable(button.Get())) {
       untilRevenge_ = RevengeEverySeconds;
       return true;
@@ -172,8 +187,7 @@ bool AutoPlayer::Revenge() {
 
 bool AutoPlayer::UseSkill() {
   for (Skill* skill : FindObjectsOfType<Skill>()) {
-    if (!skill->IsInitialized() || !skill->IsInteractable() || skill->IsCooldowning() || skill->IsUsingBuff())
-      continue;
+    if (!skill->IsInitialized() || !skill->IsInteractable() || skill->IsCooldowning() || skill->IsUsingBuff()) continue;
     for (const auto& button : skill->buttonArray)
       if (PressIfTappable(button.Get())) return true;
   }
@@ -189,7 +203,7 @@ bool AutoPlayer::Shop() {
   auto tabButton = [&](int tab) -> Button* {
     const auto& tabs = portrait ? menu->portraitTabButtonArray : menu->landscapeTabButtonArray;
     return tab >= 0 && static_cast<std::size_t>(tab) < tabs.size() ? tabs[static_cast<std::size_t>(tab)].Get()
-                                                                    : nullptr;
+                                                                   : nullptr;
   };
   if (shoppingTab_ < 0) {
     if (untilShopping_ > 0) return false;
@@ -254,4 +268,3 @@ void AutoPlayer::ReleaseHold() {
 }
 
 }  // namespace qv::autoplay
-

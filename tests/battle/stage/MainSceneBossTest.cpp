@@ -7,17 +7,20 @@
 
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
+#include "battle/camera/MainCameraManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "presentation/LaunchedGame.h"
@@ -75,6 +78,12 @@ class MainSceneBossTest : public qv::testing::LaunchedGame {
         return found;
     return nullptr;
   }
+  // A finger on the boss's middle reaches the field, not a control drawn over it.
+  static bool MiddleIsOpen(const Boss& boss) {
+    const Camera* camera = MainCameraManager::Instance()->Camera();
+    const Vector3 at = camera->WorldToScreenPoint(boss.transform().position());
+    return !IsScreenPointOverUi({at.x, at.y});
+  }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   // One frame of `seconds` (the long waits go in bigger steps).
   static void Step(float seconds) { PlayerLoop::StepFrames(1, seconds); }
@@ -97,9 +106,11 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_GT(left, 22.0f);
   EXPECT_LT(left, 25.0f);
   EXPECT_NE(Visible<Button>("RetreatButton", "Main"), nullptr);
+  EXPECT_TRUE(MiddleIsOpen(*boss));
   display->SaveScreenshot("main-boss-timer.png");
   Screen::SetResolution(1136, 640, false);
   Frames(3);
+  EXPECT_TRUE(MiddleIsOpen(*boss));
   display->SaveScreenshot("main-boss-timer-landscape.png");
   Screen::SetResolution(640, 1136, false);
   Frames(3);
