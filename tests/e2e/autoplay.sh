@@ -10,7 +10,7 @@
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT  # the runs started in the background go too
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT  # the runs started in the background go too
 
 field() {  # field NAME FILE: the first number after "NAME: " in a summary
   sed -n "s/^  $1: \([0-9]*\).*/\1/p" "$2" | head -n1
