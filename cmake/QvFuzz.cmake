@@ -41,7 +41,7 @@ foreach(name IN LISTS QV_FUZZ_HARNESSES)
     else()
       add_test(NAME fuzz.${name} COMMAND ${target} ${QV_FUZZ_DIR}/${name}/corpus)
     endif()
-    set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+    set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 120 ENVIRONMENT "${QV_TEST_ENVIRONMENT}")
   endif()
 endforeach()
 

@@ -250,7 +250,9 @@ def cut_ins():
     scene(1, 0, [(1, -1, "Talk", "komibo_tutorial_01"), (1, 8, "Talk", ""), (1, 8, "Happy", ""),
                  (1, 8, "Talk", ""), (1, -1, "Happy", "komibo_tutorial_02")], "tutorial", False)
     for a in range(1, AREA_COUNT + 1):
-        first = (a - 1) * STAGES_PER_AREA + 1
+        # A story begins with its stage, and the very first stage begins with the tutorial instead: the first
+        # land's arrival comes with the second stage.
+        first = max((a - 1) * STAGES_PER_AREA + 1, 2)
         guide = 2 if a % 4 else 9  # every fourth land the lord of dusk shows himself
         scene(2, first, [(1, guide, "Talk", ""), (1, guide, "Surprise" if guide == 9 else "Talk", ""),
                          (1, -1, "Happy", "")], f"arrival in area {a}", True)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -31,6 +32,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "presentation/scenes/FadeManager.h"
 #include "rules/InstallGameRules.h"
 
 namespace qv::app {
@@ -42,6 +45,9 @@ using namespace qv::platform;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The autoplay's choices without --seed.
 constexpr std::uint64_t kDefaultAutoplaySeed = 20261230;
+
+// Whether the screen fade still covers what the player is about to see (nothing is up before the fade is).
+bool ScreenCovered() { return !FadeManager::ExistsInstance() || FadeManager::Instance()->fadeAlpha() > 0; }
 
 // The size of the window or headless frame: --window's, its sides swapped when --orientation asks for the
 // other shape (so --orientation landscape alone gives 1136x640).
@@ -100,7 +106,11 @@ void ReadProgress(Summary& s) {
   s.kills = StatisticOf(data, StatisticsCategory::DestroyEnemy);
   s.bossesBeaten = StatisticOf(data, StatisticsCategory::DestroyBoss);
   s.points = data.point.ToStringInt(1, 3);  // as the point counter shows it
-  s.companions = static_cast<int>(data.companionLevelDictionary.size());
+  // The companions by their ids (1 to 5); a record with none holds a placeholder entry, which is none of them.
+  s.companions = static_cast<int>(std::ranges::count_if(data.companionLevelDictionary, [](const auto& entry) {
+    const auto& [id, level] = entry;
+    return id > 0;
+  }));
 }
 
 void PrintSummary(std::ostream& out, const Summary& s, int signal) {
@@ -119,6 +129,16 @@ int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
   const int savesBefore = GameDataManager::SavesWritten();
   const auto wallStart = std::chrono::steady_clock::now();
+  // The calendar follows the virtual clock: timed rewards and skill times come at the same game moment however
+  // fast the machine runs the game, so a seeded run repeats.
+  const auto calendarStart = std::chrono::system_clock::now();
+  PackedDateTime::SetClock([calendarStart] {
+    const std::chrono::duration<double> since(Time::realtimeSinceStartupAsDouble());
+    return std::chrono::floor<PackedDateTime::Ticks>(calendarStart + since);
+  });
+  struct CalendarReset {
+    ~CalendarReset() { PackedDateTime::SetClock({}); }
+  } calendarReset;
   Launch();
   if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;
@@ -126,6 +146,7 @@ int RunHeadless(const Options& options, std::ostream& out) {
   loop.seconds = options.seconds;
   loop.headlessStep = kFrameSeconds;
   loop.screenshot = options.screenshot;
+  loop.screenCovered = ScreenCovered;
   auto result = DisplayLoop::Run(*display, loop);
   Summary summary;
   summary.frames = result.frames;
@@ -151,6 +172,7 @@ int RunWindow(const Options& options) {
   if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;
   loop.screenshot = options.screenshot;
+  loop.screenCovered = ScreenCovered;
   // Esc is the device's back key: it closes the newest dialog, or asks whether to quit.
   loop.backQuits = false;
   return ExitCode(DisplayLoop::Run(*display, loop));

@@ -77,6 +77,24 @@ std::string UsageError(const std::string& message) {
   return "quorvane: " + message + "\nRun 'quorvane --help' for the list of options.\n";
 }
 
+// The first "--flag=value" among the arguments for a flag of the app (the parser would read the value as the
+// flag's own count or truth), or nothing.
+std::optional<std::string> FlagGivenAValue(const CLI::App& app, std::vector<std::string>::const_iterator begin,
+                                           std::vector<std::string>::const_iterator end) {
+  for (auto arg = begin; arg != end; ++arg) {
+    const std::size_t equals = arg->find('=');
+    if (!arg->starts_with("--") || equals == std::string::npos) continue;
+    const std::string name = arg->substr(2, equals - 2);
+    for (const CLI::Option* option : app.get_options()) {
+      if (option->get_expected_max() != 0) continue;  // takes values
+      const auto& names = option->get_lnames();
+      if (std::find(names.begin(), names.end(), name) != names.end())
+        return fmt::format("--{} takes no value, got {}", name, *arg);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -89,17 +107,24 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       ->check(SecondsCheck())
       ->option_text("S");
   app.add_flag("--autoplay", options.autoplay,
-               "Let the game play itself (accepted; changes nothing until the battle scenes exist)");
+               "Let the game play itself with a player's taps: it skips the story, starts from the title, takes the "
+               "download, offered rewards and the bomb, declines other dialogs, and holds a finger on the enemy in "
+               "reach");
   app.add_option("--data-dir", options.dataDir,
-                 "Folder for saves and settings, created when missing (default: $XDG_DATA_HOME/quorvane)")
+                 "Folder for saves and settings, created when missing (default: $XDG_DATA_HOME/quorvane, else "
+                 "~/.local/share/quorvane)")
       ->option_text("DIR");
   std::string seed;
-  app.add_option("--seed", seed, "Seed of the game's random generator, for replayable runs")
+  app.add_option("--seed", seed,
+                 fmt::format("Seed of the game's random generator, for replayable runs: a whole number from 0 to {}",
+                             std::numeric_limits<std::uint64_t>::max()))
       ->check(SeedCheck())
       ->option_text("N");
   app.add_option("--language", options.language, "Text language")
       ->check(CLI::IsMember({"ja", "en", "zh-Hant", "zh-Hans"}));
-  app.add_option("--orientation", options.orientation, "Screen orientation (default: the --window shape)")
+  app.add_option("--orientation", options.orientation,
+                 "Screen orientation; swaps the --window sides when they have the other shape (default: the shape of "
+                 "--window)")
       ->check(CLI::IsMember({"portrait", "landscape"}))
       ->option_text("portrait|landscape");
   std::string window;
@@ -109,7 +134,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                              kMinWindowSide, kMaxWindowSide))
       ->check(WindowCheck())
       ->option_text("WxH");
-  app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file and exit")
+  app.add_option(
+         "--screenshot", options.screenshot,
+         "Write the last frame to this PNG file and exit (in a window the first frame); a screen still covered by "
+         "a fade then is written once it has faded in")
       ->option_text("FILE.png");
   app.allow_extras();  // reported below, in the order given
 
@@ -117,6 +145,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   auto end = std::find(args.begin(), args.end(), std::string("--"));
   std::vector<std::string> reversed(std::make_reverse_iterator(end), args.rend());  // CLI11 takes them reversed
   ParseResult result;
+  if (auto error = FlagGivenAValue(app, args.begin(), end)) {
+    result.exitCode = 2;
+    result.error = UsageError(*error);
+    return result;
+  }
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {

@@ -148,6 +148,7 @@ MainScreen BuildFrame() {
   BuildBullets(screen);
   BuildBomb(screen);
   BuildNextStory(screen);
+  BuildMenuButtons(screen);
   BuildPortraitMenu(screen);
   BuildLandscapeMenu(screen);
   BuildDisplayAdjustment(screen);

@@ -180,6 +180,7 @@ void BuildRows(MainScreen& screen, Player& player) {
   auto* rows = GameObject::Create("Rows", &creatorObject->transform());
   auto* heroRow = GameObject::Create("UpgradeMibo", &rows->transform())->AddComponent<UpgradeMibo>();
   heroRow->SetIcon(Sprite::Find(kHeroIcon));
+  heroRow->ExplanationTextPortraitFormatId = heroRow->ExplanationTextLandscapeFormatId;  // one text in both layouts
   player.upgradeMibo = heroRow;
   // The skill rows are the skills tab's (MainSceneSkills.cpp), handed to the hero when the parts are wired.
   auto* creator = creatorObject->AddComponent<UpgradeNodeCreator>();
@@ -260,6 +261,9 @@ void LinkDriver(MainScreen& screen, Player& player) {
     links.isHeroDead = [ref] { return ref && ref->IsDead(); };
     links.heroDeadPrev = [ref] {
       if (ref) ref->DeadPrev();
+    };
+    links.heroResetBeforeDead = [ref] {
+      if (ref) ref->ResetBeforeDead();
     };
     links.heroRestartSkill = [ref] {
       if (ref) ref->RestartSkill();

@@ -40,8 +40,7 @@ constexpr std::array<const char*, MainScreen::SkillCount> kSkillNames{"Laser",  
 // UI texts of the skills' rows, by skill id − 1 from the first id of each kind.
 namespace SkillTexts {
 constexpr int NameFirstId = 22141;
-constexpr int ExplanationLandscapeFirstId = 22151;
-constexpr int ExplanationPortraitFirstId = 22161;
+constexpr int ExplanationFirstId = 22151;  // a row reads the same in both layouts
 }  // namespace SkillTexts
 constexpr std::array<float, 2> kSkillSize{80, 88};
 constexpr std::array<float, 2> kSkillGap{8, 12};
@@ -251,8 +250,8 @@ void BuildSkillUpgradeRows(MainScreen& screen) {
     auto* row = object->AddComponent<UpgradeSkill>();
     const int offset = static_cast<int>(i) + 1;
     row->NameTextId = SkillTexts::NameFirstId + offset - 1;
-    row->ExplanationTextLandscapeFormatId = SkillTexts::ExplanationLandscapeFirstId + offset - 1;
-    row->ExplanationTextPortraitFormatId = SkillTexts::ExplanationPortraitFirstId + offset - 1;
+    row->ExplanationTextLandscapeFormatId = SkillTexts::ExplanationFirstId + offset - 1;
+    row->ExplanationTextPortraitFormatId = row->ExplanationTextLandscapeFormatId;
     row->SetIcon(Sprite::FindOrPlaceholder(std::string("UI/SkillIcons/") + kSkillNames[i]));
     // Every skill's value but the critical chance multiplies something: shown whole ("205%").
     row->statusType = StatusType::Percent;

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -77,13 +79,38 @@ TEST_F(HeadlessLaunch, AFirstLaunchFadesInOnTheStoryAndPrintsItsSummary) {
   for (int x = 0; x < 640; x += 2)
     if (frame->GetPixel(x, 300).b > 0.8f) ++bright;  // the first picture's sky
   EXPECT_GT(bright, 100);
+}
 
-  // A frame taken while the launch's fade-in runs shows the overlay's level over the same screen.
-  auto mid = Run(0.3, "midfade.png");
-  ASSERT_TRUE(mid);
-  float level = mid->GetPixel(10, 10).b / clear.b;
-  EXPECT_GT(level, 0.3f);
-  EXPECT_LT(level, 0.75f);
+// A screenshot shows what the player sees once the screen has faded in: asked for while a fade covers the
+// screen (the launch's fade-in, the autoplay's way out of the story to the title), it is written when the
+// fade has cleared, the game going on until then.
+TEST_F(HeadlessLaunch, AScreenshotAskedForDuringAFadeIsWrittenOnceTheScreenHasFadedIn) {
+  struct Case {
+    const char* name;
+    double seconds;
+    bool autoplay;
+    const char* scene;  // the screen shown
+  };
+  for (const Case& c : {Case{"launch", 0.3, false, "Story"}, Case{"story-to-title", 1, true, "Title"}}) {
+    SCOPED_TRACE(c.name);
+    options.autoplay = c.autoplay;
+    options.seed = 7;
+    fs::remove_all(options.dataDir);
+    LogCapture log;
+    auto frame = Run(c.seconds, std::string(c.name) + ".png");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, std::string(c.scene) + " に遷移しました。"));
+    int dark = 0;
+    for (int y = 0; y < frame->Height(); y += 16)
+      for (int x = 0; x < frame->Width(); x += 16) {
+        const auto pixel = frame->GetPixel(x, y);
+        if (pixel.r + pixel.g + pixel.b < 0.1f) ++dark;
+      }
+    EXPECT_EQ(dark, 0) << "no part of the screen is under the fade";
+    const std::size_t at = output.find("game time: ");
+    ASSERT_NE(at, std::string::npos) << output;
+    EXPECT_GT(std::stod(output.substr(at + 11)), c.seconds) << "the run went on until the fade had cleared";
+  }
 }
 
 TEST_F(HeadlessLaunch, AReturningPlayerGoesStraightToTheDownload) {
@@ -153,6 +180,27 @@ TEST_F(HeadlessLaunch, FromAnExistingSaveTheMainStageRunsAndSavesEveryMinute) {
   qv::GameDataManager::Reset();
   ASSERT_TRUE(Run(75, "long.png"));
   EXPECT_GE(savesOf(), shortRun + 1) << output;
+}
+
+// The calendar of a headless run is its virtual clock: a run of 75 game seconds that takes a few real ones saves
+// the time 75 seconds on, so timed rewards and skill times come at the same game moment on any machine.
+TEST_F(HeadlessLaunch, TheCalendarOfAHeadlessRunFollowsItsVirtualClock) {
+  qv::platform::Application::SetPersistentDataPath(options.dataDir);
+  qv::GameDataManager::Reset();
+  qv::GameDataManager::SaveGameData();
+  qv::GameDataManager::Reset();
+  qv::VorelStorageManager::Reset();
+  const auto before = std::chrono::system_clock::now();
+  ASSERT_TRUE(Run(75, "calendar.png"));
+  const auto wall = std::chrono::system_clock::now() - before;
+  const auto saved = qv::PackedDateTime::ToUtc(qv::GameDataManager::GameData().lastPlayTime);
+  const std::chrono::duration<double> ahead = saved - before;
+  EXPECT_GE(ahead.count(), 55) << "the last save is dated by the wall clock";
+  EXPECT_LE(ahead, std::chrono::seconds(75) + wall);
+  // Outside the run the system clock holds again.
+  const std::chrono::duration<double> now =
+      qv::PackedDateTime::ToUtc(qv::PackedDateTime::Now()) - std::chrono::system_clock::now();
+  EXPECT_LT(std::abs(now.count()), 5);
 }
 
 // From an empty data folder the autoplay taps through the story and the title, accepts the download and

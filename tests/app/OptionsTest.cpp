@@ -54,6 +54,13 @@ TEST(Options, BadInputIsOneLineNamingTheOptionAndExitsTwo) {
       {{"--seed", "-1"}, {"--seed", "-1", "18446744073709551615"}},
       {{"--seed", "18446744073709551616"}, {"--seed", "18446744073709551616"}},
       {{"--seed", "+5"}, {"--seed"}},
+      // A flag takes no value, in any form.
+      {{"--headless=3"}, {"--headless takes no value", "--headless=3"}},
+      {{"--headless=true"}, {"--headless takes no value", "--headless=true"}},
+      {{"--autoplay="}, {"--autoplay takes no value"}},
+      {{"--seed", "1", "--autoplay=0"}, {"--autoplay takes no value", "--autoplay=0"}},
+      {{"--help=1"}, {"--help takes no value"}},
+      {{"--version=2"}, {"--version takes no value"}},
       {{"--frobnicate"}, {"unknown option --frobnicate"}},
       {{"a", "b", "c"}, {"unexpected arguments a b c"}},
       {{"--headless", "stray"}, {"unexpected argument stray"}},
@@ -112,4 +119,32 @@ TEST(Options, HelpListsEveryOptionAndVersionPrintsTheAppVersion) {
     EXPECT_NE(help.output.find(name), std::string::npos) << name;
   auto version = ParseOptions({"--version"});
   EXPECT_EQ(version.output, "quorvane 1.7.0\n");
+}
+
+// Each option's line of the help says what the option does now (as the README's table of options does).
+TEST(Options, TheHelpSaysWhatEachOptionDoes) {
+  struct Case {
+    const char* option;
+    std::vector<std::string> says;
+  };
+  const std::vector<Case> cases = {
+      {"--headless", {"without a window", "virtual clock"}},
+      {"--seconds", {"more than 0", "1e9", "default 120"}},
+      {"--autoplay", {"play itself", "skips the story", "starts from the title", "declines other dialogs"}},
+      {"--data-dir", {"created when missing", "$XDG_DATA_HOME/quorvane", "~/.local/share/quorvane"}},
+      {"--seed", {"replayable", "0 to 18446744073709551615"}},
+      {"--language", {"ja", "en", "zh-Hant", "zh-Hans"}},
+      {"--orientation", {"portrait|landscape", "swaps the --window sides"}},
+      {"--window", {"160 to 8192", "640x1136", "headless frame"}},
+      {"--screenshot", {"last frame", "faded in"}},
+  };
+  const std::string help = ParseOptions({"--help"}).output;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    const std::size_t start = help.find(std::string("  ") + c.option + " ");
+    ASSERT_NE(start, std::string::npos) << help;
+    const std::string line = help.substr(start, help.find("\n  -", start) - start);  // to the next option
+    for (const auto& text : c.says) EXPECT_NE(line.find(text), std::string::npos) << line;
+  }
+  EXPECT_EQ(help.find("changes nothing"), std::string::npos) << help;
 }

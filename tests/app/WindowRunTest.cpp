@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "platform/render/Sprite.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,10 @@ TEST(WindowRun, WithoutADisplayItFailsAtOnceAndPointsToHeadless) {
     environment.Set("SDL_VIDEODRIVER", "offscreen");
     std::ostringstream out, err;
     EXPECT_EQ(qv::app::Run(options, out, err), 0) << err.str();
-    EXPECT_TRUE(fs::exists(options.screenshot));
+    // The window's screenshot is taken once the launch has faded in: the story's night blue, not the fade.
+    auto frame = qv::platform::Texture::Load(options.screenshot);
+    ASSERT_TRUE(frame);
+    EXPECT_GT(frame->GetPixel(10, 10).b, 0.12f);
   }
   fs::remove_all(folder);
 }

@@ -1,6 +1,6 @@
 // A walk over the screens a player reaches (the story, the title, the download, the main stage of a later area with
 // its boss, each upgrade tab, the settings dialog, the ending), portrait and turned, that draws no placeholder box:
-// every sprite the walk asks for has its art. Each screen is kept in build/<preset>/art_walk/ to look at.
+// every sprite the walk asks for has its art. Each screen is kept in build/<preset>/tests/art_walk/ to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>

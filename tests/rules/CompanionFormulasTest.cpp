@@ -53,7 +53,7 @@ class CompanionFormulasTest : public ::testing::Test {
     SetEvolutionConditionCheck({});
   }
 
-  const CompanionEvolutionList none;
+  const CompanionEvolutionList none{};
 };
 
 TEST_F(CompanionFormulasTest, PricesWithoutEvolutions) {

@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -13,14 +14,15 @@
 #include "battle/stage/StageManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
-#include "presentation/menu/MenuManager.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Ui.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
+#include "presentation/cutin/CutInManager.h"
+#include "presentation/menu/MenuManager.h"
 
 namespace qv::autoplay {
 
@@ -30,16 +32,22 @@ namespace {
 
 // Dialogs whose offer a sensible player takes: downloads, rewards, the bomb, retries.
 const std::set<std::string, std::less<>> kAccepted = {
-    "DownloadConfirmDialog",        "AssetBundleDownloadFailedDialog", "AssetBundleLoadFailedDialog",
-    "DetonatingTagConfirmDialog",   "ComebackBonusConfirmDialog",      "RegularlyBonusConfirmDialog",
-    "DailyBonusDialog",             "PresentDialog",                   "PresentCostumeDialog",
-    "TimeValidateDialog",           "NewArea",
+    "DownloadConfirmDialog",
+    "AssetBundleDownloadFailedDialog",
+    "AssetBundleLoadFailedDialog",
+    "DetonatingTagConfirmDialog",
+    "ComebackBonusConfirmDialog",
+    "RegularlyBonusConfirmDialog",
+    "DailyBonusDialog",
+    "PresentDialog",
+    "PresentCostumeDialog",
+    "TimeValidateDialog",
+    "NewArea",
 };
 
 // Buttons a player who wants to go on playing leaves alone: quitting, starting over, leaving the game.
-const std::set<std::string, std::less<>> kNeverPressed = {"QuitButton",  "StartOverButton", "MailButton",
-                                                          "ShareButton", "TitleButton",     "InheritanceButton",
-                                                          "UpdateButton"};
+const std::set<std::string, std::less<>> kNeverPressed = {
+    "QuitButton", "StartOverButton", "MailButton", "ShareButton", "TitleButton", "InheritanceButton", "UpdateButton"};
 
 // Full screens that move on by themselves.
 const std::set<std::string, std::less<>> kWaiting = {"TransitionManager", "AssetBundleDownload"};
@@ -84,7 +92,8 @@ bool AutoPlayer::Think() {
   if (name == "Main") return PlayBattle(top);
   ReleaseHold();
   if (kWaiting.contains(name)) return false;
-  if (name == "Story" || name == "Ending" || name == "CutIn" || name == "Title") {
+  if (name == "CutIn") return ReadCutIn(top);
+  if (name == "Story" || name == "Ending" || name == "Title") {
     if (Button* skip = FindTappable(top, "SkipButton")) {
       Tap(*ScreenCenter(*skip->gameObject().GetComponent<RectTransform>()));
       return true;
@@ -108,6 +117,25 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   for (Button* button : TappableButtons(scene))
     if (!kNeverPressed.contains(button->gameObject().name()) && PressIfTappable(button)) return true;
   return false;
+}
+
+bool AutoPlayer::ReadCutIn(Scene scene) {
+  if (scene.handle() != readScene_) {
+    readScene_ = scene.handle();
+    readFor_ = 0;
+  }
+  readFor_ += ThinkSeconds;
+  if (readFor_ < ReadSeconds) return false;
+  // The line read to its end: the scene shows its mark to go on.
+  bool waiting = false;
+  for (CutInManager* cutIn : FindObjectsOfType<CutInManager>())
+    if (cutIn->gameObject().scene() == scene)
+      for (const auto& icon : cutIn->nextIconArray)
+        if (icon && icon->activeInHierarchy()) waiting = true;
+  if (!waiting && readFor_ < ReadSeconds + StuckSeconds) return false;
+  if (PressIfTappable(FindTappable(scene, "SkipButton"))) return true;
+  Tap(ScreenMiddle());
+  return true;
 }
 
 bool AutoPlayer::PressIfTappable(Button* button) {
@@ -134,8 +162,8 @@ bool AutoPlayer::PlayBattle(Scene scene) {
     ReleaseHold();
     return false;
   }
-  const auto target = WorldToScreen(*camera, enemy->transform().position());
-  if (!target || IsScreenPointOverUi(*target)) {
+  const auto target = ReachablePoint(*camera, enemy->gameObject());
+  if (!target) {
     ReleaseHold();
     return false;
   }
@@ -161,8 +189,16 @@ bool AutoPlayer::CollectBonus(Scene) {
 
 bool AutoPlayer::Revenge() {
   // Beaten by a boss: after a while of growing stronger on the stage, challenge it again.
-  if (untilRevenge_ > 0 || !StageManager::ExistsInstance()) return false;
-  for (const auto& button : StageManager::Instance()->revengeButtonArray)
+  if (!StageManager::ExistsInstance()) return false;
+  const auto& buttons = StageManager::Instance()->revengeButtonArray;
+  const bool offered = std::any_of(buttons.begin(), buttons.end(),
+                                   [](const auto& b) { return b && b->gameObject().activeInHierarchy(); });
+  if (!offered) {
+    untilRevenge_ = RevengeEverySeconds;  // the while starts with the defeat
+    return false;
+  }
+  if (untilRevenge_ > 0) return false;
+  for (const auto& button : buttons)
     if (PressIfTappable(button.Get())) {
       untilRevenge_ = RevengeEverySeconds;
       return true;
@@ -172,8 +208,7 @@ bool AutoPlayer::Revenge() {
 
 bool AutoPlayer::UseSkill() {
   for (Skill* skill : FindObjectsOfType<Skill>()) {
-    if (!skill->IsInitialized() || !skill->IsInteractable() || skill->IsCooldowning() || skill->IsUsingBuff())
-      continue;
+    if (!skill->IsInitialized() || !skill->IsInteractable() || skill->IsCooldowning() || skill->IsUsingBuff()) continue;
     for (const auto& button : skill->buttonArray)
       if (PressIfTappable(button.Get())) return true;
   }
@@ -189,7 +224,7 @@ bool AutoPlayer::Shop() {
   auto tabButton = [&](int tab) -> Button* {
     const auto& tabs = portrait ? menu->portraitTabButtonArray : menu->landscapeTabButtonArray;
     return tab >= 0 && static_cast<std::size_t>(tab) < tabs.size() ? tabs[static_cast<std::size_t>(tab)].Get()
-                                                                    : nullptr;
+                                                                   : nullptr;
   };
   if (shoppingTab_ < 0) {
     if (untilShopping_ > 0) return false;
@@ -254,4 +289,3 @@ void AutoPlayer::ReleaseHold() {
 }
 
 }  // namespace qv::autoplay
-

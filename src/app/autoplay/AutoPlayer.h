@@ -4,8 +4,8 @@
 // own operations: a tap that would not reach a button (covered, switched off, off the screen) is never made.
 //
 // Outside the battle it skips the story, starts from the title, answers dialogs (takes offered rewards and the
-// bomb, declines everything else) and taps through story scenes. In the battle it is given a BattlePlay, the
-// battle's part of the policy.
+// bomb, declines everything else) and reads each story scene for the same while in every language before it skips it.
+// In the battle it is given a BattlePlay, the battle's part of the policy.
 
 #include <cstdint>
 #include <functional>
@@ -32,9 +32,12 @@ class AutoPlayer : public platform::Component {
   static constexpr float ShopEverySeconds = 6;
   static constexpr int BuysPerRound = 4;
   // Seconds of growing stronger between two challenges of a boss that won.
-  static constexpr float RevengeEverySeconds = 45;
+  static constexpr float RevengeEverySeconds = 120;
   // Seconds a dialog without the usual answers waits before another harmless button is pressed.
   static constexpr float StuckSeconds = 5;
+  // Seconds a story scene is read before it is skipped: longer than any line of any language takes to type, so a
+  // seeded run leaves the scene at the same moment in every language (a line still typing is waited for).
+  static constexpr float ReadSeconds = 3;
   // The finger that holds down on the field for automatic fire; taps use another.
   static constexpr int HoldFinger = 1;
   static constexpr int TapFinger = 0;
@@ -54,6 +57,7 @@ class AutoPlayer : public platform::Component {
   // One look at the screen; true when it made a move.
   bool Think();
   bool AnswerDialog(platform::Scene scene);
+  bool ReadCutIn(platform::Scene scene);
   bool PlayBattle(platform::Scene scene);
   // The battle's moves besides shooting, in order: collect a bonus, use a ready skill, shop.
   bool CollectBonus(platform::Scene scene);
@@ -79,6 +83,9 @@ class AutoPlayer : public platform::Component {
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;
+  // The story scene being read and for how long.
+  int readScene_ = 0;
+  float readFor_ = 0;
 };
 
 }  // namespace qv::autoplay

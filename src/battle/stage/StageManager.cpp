@@ -135,16 +135,16 @@ void StageManager::Start() {
   ShowGauges(false);
   if (areaProgress) areaProgress->Initialize(stageCounter);
   ReleaseEarlierCompanions();
-  // The first frame: the stored stage once the landscape is ready.
+  // The first frame: the stored stage once the landscape is ready. The waiting frame's timer owns the check, so
+  // a scene unloaded before the landscape is ready frees it with the timer.
   auto wait = std::make_shared<std::function<void()>>();
-  *wait = [this, wait] {
+  *wait = [this, self = std::weak_ptr(wait)] {
     if (BackgroundManager::ExistsInstance() && !BackgroundManager::Instance()->IsInitialized()) {
-      SceneTimerExtensions::CallWaitForOneFrame(this, *wait);
+      SceneTimerExtensions::CallWaitForOneFrame(this, [again = self.lock()] { (*again)(); });
       return;
     }
     onUpdateStage.Invoke(stageCounter);
     UpdateStageUI();
-    *wait = nullptr;
   };
   (*wait)();
 }

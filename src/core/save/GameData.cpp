@@ -1,5 +1,6 @@
 #include "core/save/GameData.h"
 
+#include <functional>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -15,7 +16,19 @@ std::int64_t FromUtc(UtcTime time) { return FromUtcTicks(time.time_since_epoch()
 
 UtcTime ToUtc(std::int64_t packed) { return UtcTime(Ticks(UtcTicks(packed) - kUnixEpochTicks)); }
 
-std::int64_t Now() { return FromUtc(std::chrono::system_clock::now()); }
+namespace {
+std::function<UtcTime()>& InstalledClock() {
+  static std::function<UtcTime()> clock;
+  return clock;
+}
+}  // namespace
+
+std::int64_t Now() {
+  if (const auto& clock = InstalledClock()) return FromUtc(clock());
+  return FromUtc(std::chrono::system_clock::now());
+}
+
+void SetClock(std::function<UtcTime()> clock) { InstalledClock() = std::move(clock); }
 
 }  // namespace PackedDateTime
 

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +49,10 @@ std::int64_t FromUtc(std::chrono::sys_time<Duration> time) {
   return FromUtc(std::chrono::floor<Ticks>(time));
 }
 UtcTime ToUtc(std::int64_t packed);
-// The current UTC time of the system clock, packed.
+// The current UTC time, packed: the system clock's, or the installed clock's.
 std::int64_t Now();
+// The clock Now reads (a run on a virtual clock installs one that follows it); empty: the system clock.
+void SetClock(std::function<UtcTime()> clock);
 }  // namespace PackedDateTime
 
 // Entry rows of the stored maps.
@@ -125,6 +128,9 @@ class GameData {
   // Raises DataContractXml::Error when the stored record holds a level or stage outside what the game can
   // reach, or a version text that does not parse (GameDataLimits.cpp).
   void CheckLimits() const;
+  // Holds every stored level and stage at the nearest limit (and lets go of the accessories past their count);
+  // returns one text per member changed. The version is left as it is.
+  std::vector<std::string> ClampToLimits();
 
   // ---- Derived counts and flags (GameDataOperations.cpp) ----
   // Entries of the map less its placeholder.
@@ -244,6 +250,9 @@ class GameData {
   friend struct DataContractXml::DataContract<GameData>;
   struct ZeroTag {};
   explicit GameData(ZeroTag) {}
+  // Walks every stored member with a range (GameDataLimits.cpp).
+  template <class Data, class Visit>
+  static void ForEachRange(Data& data, Visit&& visit);
 
   std::optional<std::vector<KeyValueOfintint>> companionLevelArray;
   std::optional<std::vector<KeyValueOfintint>> reincarnationAccessoryLevelArray;

@@ -1,9 +1,12 @@
 // What a readable save record may hold: the levels and stages the game can reach, and a version text that
-// parses. A record outside them comes from a damaged or forged text and is refused like one that does not
-// decode, before any converter runs on it.
+// parses. A transferred record outside them is refused whole; the player's own stored copies have their
+// members held at the limits instead, and the game never writes a record outside them.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "core/save/DataContractXml.h"
 #include "core/save/GameData.h"
@@ -16,19 +19,9 @@ namespace {
 
 using DataContractXml::Error;
 
-void CheckRange(std::string_view member, long long value, long long low, long long high) {
-  if (value < low || value > high) {
-    throw Error(std::string("GameData.") + std::string(member) + ": " + std::to_string(value) + " is outside " +
-                std::to_string(low) + " to " + std::to_string(high));
-  }
-}
-
-void CheckLevels(std::string_view member, const std::optional<std::vector<KeyValueOfintint>>& rows, int high) {
-  if (!rows) return;
-  for (const KeyValueOfintint& row : *rows) {
-    if (row.Key < 0) continue;  // the placeholder entry
-    CheckRange(std::string(member) + "[" + std::to_string(row.Key) + "]", row.Value, 0, high);
-  }
+std::string OutsideText(std::string_view member, long long value, long long low, long long high) {
+  return "GameData." + std::string(member) + ": " + std::to_string(value) + " is outside " + std::to_string(low) +
+         " to " + std::to_string(high);
 }
 
 // Every dot-separated part of the version must be a whole number.
@@ -48,28 +41,60 @@ void CheckVersion(const std::string& version) {
 
 }  // namespace
 
+// Every member with a range, in the order of the record: `visit(member, value, low, high)` answers the value
+// to keep, which is written back when the record may be changed.
+template <class Data, class Visit>
+void GameData::ForEachRange(Data& data, Visit&& visit) {
+  constexpr bool kWrites = !std::is_const_v<Data>;
+  auto field = [&](std::string_view member, auto& value, long long low, long long high) {
+    const long long kept = visit(member, static_cast<long long>(value), low, high);
+    if constexpr (kWrites) value = static_cast<std::remove_cvref_t<decltype(value)>>(kept);
+  };
+  auto levels = [&](std::string_view member, auto& rows, int high) {
+    if (!rows) return;
+    for (auto& row : *rows) {
+      if (row.Key < 0) continue;  // the placeholder entry
+      field(std::string(member) + "[" + std::to_string(row.Key) + "]", row.Value, 0, high);
+    }
+  };
+  field("stageCount", data.stageCount, 0, Const::StageLimitMax);
+  field("clearedStageCount", data.clearedStageCount, 0, Const::StageLimitMax);
+  field("miboLevel", data.miboLevel, 0, GameData::kMaxLevel);
+  field("buffSkillPowerUpLevel", data.buffSkillPowerUpLevel, 0, GameData::kMaxLevel);
+  field("buffSkillPointUpLevel", data.buffSkillPointUpLevel, 0, GameData::kMaxLevel);
+  field("skillMachineGunLevel", data.skillMachineGunLevel, 0, GameData::kMaxLevel);
+  field("skillLaserLevel", data.skillLaserLevel, 0, GameData::kMaxLevel);
+  field("skillCutterLevel", data.skillCutterLevel, 0, GameData::kMaxLevel);
+  field("buffSkillCriticalLevel", data.buffSkillCriticalLevel, 0, GameData::kMaxLevel);
+  field("stageSkipLevel", data.stageSkipLevel, 0, GameData::kMaxLevel);
+  levels("companionLevelArray", data.companionLevelArray, GameData::kMaxLevel);
+  levels("companionMaxLevelArray", data.companionMaxLevelArray, GameData::kMaxLevel);
+  levels("costumeLevelArray", data.costumeLevelArray, GameData::kMaxLevel);
+  levels("reincarnationAccessoryLevelArray", data.reincarnationAccessoryLevelArray, GameData::kMaxAccessoryLevel);
+  if (auto& accessories = data.reincarnationAccessoryLevelArray) {
+    // The entries past the limit are the ones let go of (the placeholder comes first).
+    const long long kept = visit("reincarnationAccessoryLevelArray.size", static_cast<long long>(accessories->size()),
+                                 0, GameData::kMaxAccessoryCount + 1);
+    if constexpr (kWrites) accessories->resize(static_cast<std::size_t>(kept));
+  }
+}
+
 void GameData::CheckLimits() const {
   CheckVersion(lastPlayedVersion);
-  CheckRange("stageCount", stageCount, 0, Const::StageLimitMax);
-  CheckRange("clearedStageCount", clearedStageCount, 0, Const::StageLimitMax);
-  for (const auto& [member, level] : {std::pair<const char*, int>{"miboLevel", miboLevel},
-                                      {"buffSkillPowerUpLevel", buffSkillPowerUpLevel},
-                                      {"buffSkillPointUpLevel", buffSkillPointUpLevel},
-                                      {"skillMachineGunLevel", skillMachineGunLevel},
-                                      {"skillLaserLevel", skillLaserLevel},
-                                      {"skillCutterLevel", skillCutterLevel},
-                                      {"buffSkillCriticalLevel", buffSkillCriticalLevel},
-                                      {"stageSkipLevel", stageSkipLevel}}) {
-    CheckRange(member, level, 0, kMaxLevel);
-  }
-  CheckLevels("companionLevelArray", companionLevelArray, kMaxLevel);
-  CheckLevels("companionMaxLevelArray", companionMaxLevelArray, kMaxLevel);
-  CheckLevels("costumeLevelArray", costumeLevelArray, kMaxLevel);
-  CheckLevels("reincarnationAccessoryLevelArray", reincarnationAccessoryLevelArray, kMaxAccessoryLevel);
-  if (reincarnationAccessoryLevelArray) {
-    CheckRange("reincarnationAccessoryLevelArray.size",
-               static_cast<long long>(reincarnationAccessoryLevelArray->size()), 0, kMaxAccessoryCount + 1);
-  }
+  ForEachRange(*this, [](std::string_view member, long long value, long long low, long long high) {
+    if (value < low || value > high) throw Error(OutsideText(member, value, low, high));
+    return value;
+  });
+}
+
+std::vector<std::string> GameData::ClampToLimits() {
+  std::vector<std::string> changes;
+  ForEachRange(*this, [&](std::string_view member, long long value, long long low, long long high) {
+    const long long kept = std::clamp(value, low, high);
+    if (kept != value) changes.push_back(OutsideText(member, value, low, high) + ", held at " + std::to_string(kept));
+    return kept;
+  });
+  return changes;
 }
 
 }  // namespace qv

@@ -159,6 +159,21 @@ struct LoadProgress {
   std::vector<std::string> errors;
 };
 
+GameData ParseText(std::string_view str) {
+  return DataContractXml::XMLToData<GameData>(ExpandEntryNames(TextCipher::Decipher(str)));
+}
+
+// A copy the game wrote itself: a level or stage past its limit is held at the limit (the rest of the record
+// is the player's progress), while a version that does not parse still makes the copy unreadable.
+GameData ReadOwnCopy(const Copy& copy, std::string_view text) {
+  GameData data = ParseText(text);
+  for (const std::string& change : data.ClampToLimits()) {
+    platform::Log::Warning("save record {}: {}", copy.name, change);
+  }
+  data.CheckLimits();
+  return data;
+}
+
 Attempt Try(const Copy& copy, LoadProgress& progress) {
   Attempt attempt;
   bool exists = false;
@@ -173,7 +188,7 @@ Attempt Try(const Copy& copy, LoadProgress& progress) {
   std::optional<std::string> text;
   try {
     text = copy.read();
-    attempt.record = GameDataManager::StringToGameData(*text);
+    attempt.record = ReadOwnCopy(copy, *text);
     attempt.state = LoadState::Succeeded;
   } catch (const std::exception& e) {
     attempt.state = LoadState::DeserializeFailed;
@@ -222,6 +237,7 @@ std::vector<std::filesystem::path> SetAsideUnreadable(LoadProgress& progress) {
   for (const auto& [copy, text] : progress.unreadable) {
     const auto path = platform::Application::PersistentDataPath() / fmt::format("GameData.{}.txt", copy->name);
     try {
+      platform::RemoveStaleTemporaryFiles(path);
       platform::WriteFileAtomically(path, text);
       files.push_back(platform::SetFileAside(path));
     } catch (const std::exception& e) {
@@ -367,7 +383,7 @@ std::string GameDataManager::GameDataToString(qv::GameData& data) {
 }
 
 qv::GameData GameDataManager::StringToGameData(std::string_view str) {
-  qv::GameData data = DataContractXml::XMLToData<qv::GameData>(ExpandEntryNames(TextCipher::Decipher(str)));
+  qv::GameData data = ParseText(str);
   data.CheckLimits();
   return data;
 }
@@ -505,6 +521,16 @@ void GameDataManager::SaveGameData() {
     return;
   }
   const std::string text = GameDataToString(data);
+  // A record the next start would not take back as it is keeps the last good copies instead.
+  try {
+    data.CheckLimits();
+  } catch (const DataContractXml::Error& e) {
+    platform::Log::Error(
+        "the save record is not saved, as it holds what no play can reach ({}); the stored "
+        "copies are kept",
+        e.what());
+    return;
+  }
 
   std::exception_ptr exceptionMain;
   std::exception_ptr exceptionBackup;

@@ -59,7 +59,8 @@ struct GameDataManager {
   static bool ExistsVeryOldGameData();
 
   // Saves the cached record (loading it first if needed) to the main copy and its backup. An error while
-  // making the text reaches the caller; errors of the two writes are reported, never raised.
+  // making the text reaches the caller; errors of the two writes are reported, never raised. A record outside
+  // the limits of GameData::CheckLimits is logged and not written: the stored copies stay as they were.
   static void SaveGameData();
   // How many saves stored at least one copy since the start (or the last Reset).
   static int SavesWritten();
@@ -74,7 +75,9 @@ struct GameDataManager {
 
   // The two directions of the text form. GameDataToString copies the record's lists into its stored arrays.
   // StringToGameData raises on any failure and does not normalise; a record holding a level or stage the game
-  // cannot reach, or a version text that does not parse, raises DataContractXml::Error like an unreadable text.
+  // cannot reach, or a version text that does not parse, raises DataContractXml::Error like an unreadable text
+  // (a transferred record is refused whole). The load chain reads the player's own copies more kindly: a level
+  // or stage past its limit is held at the limit, with a warning.
   static std::string GameDataToString(qv::GameData& data);
   static qv::GameData StringToGameData(std::string_view str);
 

@@ -37,6 +37,7 @@ struct OldestStore {
     if (auto it = files.find(filename); it != files.end()) return it->second;
     auto& values = files[std::string(filename)];
     auto path = PathOf(filename);
+    platform::RemoveStaleTemporaryFiles(path);
     std::string failure;
     try {
       if (auto text = ReadStoreFile(path)) {
@@ -120,7 +121,9 @@ std::string StorageManager::LoadRawString(StorageFilename file) {
 
 void StorageManager::SaveRawString(StorageFilename file, std::string_view text) {
   try {
-    platform::WriteFileAtomically(InDataFolder(ToString(file)), text);
+    const auto path = InDataFolder(ToString(file));
+    platform::RemoveStaleTemporaryFiles(path);
+    platform::WriteFileAtomically(path, text);
   } catch (const platform::FileError& e) {
     throw StorageError(e.what(), e.ErrorNumber());
   }

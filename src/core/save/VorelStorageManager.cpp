@@ -118,9 +118,7 @@ std::vector<DataSet>& VorelStorageManager::GetDataSetList(VorelStorageFilename f
 
   auto path = ToPath(file);
   // The first use of a file in this run: what an earlier run left of an unfinished save goes.
-  if (const int removed = platform::RemoveStaleTemporaryFiles(path); removed > 0) {
-    platform::Log::Info("store file {}: removed {} temporary files left by unfinished saves", path, removed);
-  }
+  platform::RemoveStaleTemporaryFiles(path);
   std::vector<DataSet> list;
   std::string failure;
   try {

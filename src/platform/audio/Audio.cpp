@@ -109,7 +109,8 @@ AudioState& State() {
 bool OpenDecoder(bool soundCard, std::string* reason = nullptr) {
   auto& s = State();
   if (s.decoderOpen) return true;
-  if (!soundCard) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  // Over SDL_AUDIODRIVER too: without a sound card the clips are still decoded, for the recording device.
+  if (!soundCard) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   std::string failure;
   {
     // Sound libraries print their own lines while SDL probes for a card; the reason comes from SDL below.

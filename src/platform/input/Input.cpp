@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace qv::platform {
 
@@ -19,6 +20,7 @@ struct InputState {
   std::vector<KeyCode> keysQueued;
   std::vector<KeyCode> keysDown;
   Vector2 mouse;
+  Vector2 scrollQueued, scrollDelta;
   bool mouseHeld = false, mouseDown = false, mouseUp = false;
   // The frame's working lists, kept so a frame allocates nothing.
   std::vector<int> changed, blocked;
@@ -90,6 +92,8 @@ bool GetMouseButton(int button) { return button == 0 && State().mouseHeld; }
 bool GetMouseButtonDown(int button) { return button == 0 && State().mouseDown; }
 bool GetMouseButtonUp(int button) { return button == 0 && State().mouseUp; }
 
+Vector2 MouseScrollDelta() { return State().scrollDelta; }
+
 bool GetKeyDown(KeyCode key) {
   auto& k = State().keysDown;
   return std::find(k.begin(), k.end(), key) != k.end();
@@ -100,6 +104,7 @@ void InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
 }
 void InjectKeyDown(KeyCode key) { State().keysQueued.push_back(key); }
 void SetMousePosition(Vector2 position) { State().mouse = position; }
+void InjectScroll(Vector2 delta) { State().scrollQueued += delta; }
 void InjectTap(Vector2 position, int fingerId) {
   InjectTouch(fingerId, TouchPhase::Began, position);
   InjectTouch(fingerId, TouchPhase::Ended, position);
@@ -131,6 +136,7 @@ void Update() {
   std::swap(s.queue, later);
   std::swap(s.keysDown, s.keysQueued);
   s.keysQueued.clear();
+  s.scrollDelta = std::exchange(s.scrollQueued, Vector2{});
 
   const Touch* finger0 = Find(s.touches, 0);
   bool held = finger0 && finger0->phase != TouchPhase::Ended && finger0->phase != TouchPhase::Canceled;

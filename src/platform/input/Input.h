@@ -1,6 +1,7 @@
 #pragma once
 // Touch input. Touches carry a finger id, a phase and a screen position (pixels, origin bottom-left).
-// In the window the mouse drives finger 0; tests and autoplay inject touches. Esc is the device back key.
+// In the window the mouse drives finger 0 and its wheel scrolls; tests and autoplay inject touches. Esc is the
+// device back key.
 //
 // Each frame's input step (Input::Update) advances the touches: a touch that ended or was cancelled
 // last frame is gone, one that began or moved becomes stationary, and then each finger takes at most one
@@ -36,12 +37,18 @@ bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 
+// How far the mouse wheel turned in this frame, in notches: y > 0 away from the player (towards the top of a
+// list), x > 0 to the right.
+Vector2 MouseScrollDelta();
+
 // True on the frame the key went down.
 bool GetKeyDown(KeyCode key);
 
 // Feeding: queued now, seen from the next Update on.
 void InjectTouch(int fingerId, TouchPhase phase, Vector2 position);
 void InjectKeyDown(KeyCode key);
+// A turn of the mouse wheel (notches, as MouseScrollDelta); turns within one frame add up.
+void InjectScroll(Vector2 delta);
 // Where the mouse is while no button is held (hover).
 void SetMousePosition(Vector2 position);
 // A finger down and up at one point: Began on the next frame, Ended on the one after.

@@ -149,6 +149,7 @@ const std::vector<AssetBundleList>& AssetBundles::Lists() const {
     lists_.emplace();
     listsFolder_ = CacheFolder();
     const auto path = CacheFolder() / AssetBundleFile::kListFileName;
+    RemoveStaleTemporaryFiles(path);
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
       try {

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/io/Log.h"
+
 namespace qv::platform {
 
 namespace {
@@ -123,6 +125,7 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& path) {
     std::error_code removeError;
     if (std::filesystem::remove(it->path(), removeError)) ++removed;
   }
+  if (removed > 0) Log::Info("{}: removed {} temporary files left by unfinished writes", path.string(), removed);
   return removed;
 }
 

@@ -29,7 +29,9 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // Removes the temporary files WriteFileAtomically left beside `path` in processes that have ended (killed
-// between the write and the rename). Returns how many it removed; a file it cannot remove is left.
+// between the write and the rename), and logs how many. Every owner of a file written atomically calls it once
+// at start, before its first read or write of the file. Returns how many it removed; a file it cannot remove
+// is left.
 int RemoveStaleTemporaryFiles(const std::filesystem::path& path);
 
 // Renames a damaged file out of the way as "<name>.corrupt-<UTC time>" and returns the new path.

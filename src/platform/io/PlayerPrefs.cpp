@@ -85,6 +85,7 @@ State& Loaded() {
   s.dirty = false;
   s.loaded = true;
   s.file = file;
+  RemoveStaleTemporaryFiles(file);
   std::ifstream in(file, std::ios::binary);
   if (!in) return s;
   std::string line;

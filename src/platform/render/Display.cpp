@@ -451,6 +451,7 @@ void Display::SaveScreenshot(const std::string& path) {
   if (IMG_SavePNG_RW(shot->impl().surface, stream, 1) != 0 || png.data.empty())
     throw SdlError("could not encode the screenshot");
   try {
+    RemoveStaleTemporaryFiles(path);
     WriteFileAtomically(path, png.data);
   } catch (const FileError& e) {
     throw FileError("could not write the screenshot " + path + ": " + std::strerror(e.ErrorNumber()), e.ErrorNumber());
@@ -483,6 +484,13 @@ Display::Events Display::Poll() {
           Input::InjectTouch(0, TouchPhase::Moved, p);
         else
           Input::SetMousePosition(p);
+        break;
+      }
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        if (!impl_->mouseDown) Input::SetMousePosition(impl_->ToScreen(e.wheel.mouseX, e.wheel.mouseY));
+        Input::InjectScroll(Vector2(e.wheel.preciseX, e.wheel.preciseY) * flip);
         break;
       }
       case SDL_MOUSEBUTTONUP:

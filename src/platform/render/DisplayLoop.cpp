@@ -22,6 +22,11 @@ bool g_minimized = false;
 bool g_unfocused = false;
 bool g_pauseSent = false;
 
+void WarnStillCovered() {
+  Log::Warning("The screen was still covered after {} s; the screenshot shows it so",
+               DisplayLoop::kScreenshotWaitSeconds);
+}
+
 void UpdatePause() {
   bool paused = g_minimized || g_unfocused;
   if (paused == g_pauseSent) return;
@@ -81,6 +86,7 @@ Result Run(Display& display, const Options& options) {
   Result result;
   g_minimized = g_unfocused = g_pauseSent = false;
   std::exception_ptr failure;  // a screenshot that could not be written, raised after shutting down
+  auto covered = [&] { return options.screenCovered && options.screenCovered(); };
   if (options.headless) {
     PlayerLoop::UseVirtualClock();
     long long frames = static_cast<long long>(options.seconds / options.headlessStep + 0.5);
@@ -88,21 +94,33 @@ Result Run(Display& display, const Options& options) {
     struct StageRestore {
       ~StageRestore() { RenderSystem::SetStageEnabled(true); }
     } restore;
-    for (long long i = 0; i < frames; ++i) {
-      RenderSystem::SetStageEnabled(!options.screenshot.empty() && i == frames - 1);
+    auto step = [&] {  // false when the run was stopped
       auto events = display.Poll();
       DeliverLifeEvents(events.life);
       if (events.quit || Application::QuitRequested()) {
         result.stoppedByUser = true;
         result.signal = Display::StopSignal();
-        break;
+        return false;
       }
       PlayerLoop::StepFrame(options.headlessStep);
       ++result.frames;
       result.gameSeconds += options.headlessStep;
+      return true;
+    };
+    for (long long i = 0; i < frames; ++i) {
+      RenderSystem::SetStageEnabled(!options.screenshot.empty() && i == frames - 1);
+      if (!step()) break;
     }
     if (!options.screenshot.empty()) {
-      if (result.frames == 0 || result.frames != frames) RenderSystem::RenderFrame();  // stopped early
+      bool drawn = result.frames > 0 && result.frames == frames;
+      if (!result.stoppedByUser && covered()) {
+        RenderSystem::SetStageEnabled(true);
+        const double until = result.gameSeconds + kScreenshotWaitSeconds;
+        while (covered() && result.gameSeconds < until && (drawn = step())) {
+        }
+        if (covered()) WarnStillCovered();
+      }
+      if (!drawn) RenderSystem::RenderFrame();  // stopped early
       try {
         display.SaveScreenshot(options.screenshot);
       } catch (const std::exception&) {
@@ -128,12 +146,17 @@ Result Run(Display& display, const Options& options) {
       ++result.frames;
       result.gameSeconds = Time::time();
       if (shoot) {
-        try {
-          display.SaveScreenshot(options.screenshot);
-        } catch (const std::exception&) {
-          failure = std::current_exception();
+        if (covered() && Time::realtimeSinceStartup() < kScreenshotWaitSeconds) {
+          RenderSystem::RenderFrame();  // not the one yet: the player sees it all the same
+        } else {
+          if (covered()) WarnStillCovered();
+          try {
+            display.SaveScreenshot(options.screenshot);
+          } catch (const std::exception&) {
+            failure = std::current_exception();
+          }
+          break;
         }
-        break;
       }
       if (options.seconds > 0 && Time::realtimeSinceStartup() >= options.seconds) break;
       // Pace to the target frame rate (60 when the game has not set one); sleep while minimised.

@@ -17,9 +17,15 @@ struct Options {
   bool headless = false;
   double seconds = 0;              // headless: game seconds to run; window: 0 runs until closed
   double headlessStep = 1.0 / 60;  // seconds per headless frame
-  std::string screenshot;          // written from the last headless frame, or the first window frame (then quit)
-  bool backQuits = false;          // window: Esc closes when nothing else handles it
+  // Written from the last headless frame, or the first window frame (then quit); while `screenCovered` answers
+  // true (a fade still covers the screen) the frames go on, and the first one it has cleared from is written
+  // (after at most kScreenshotWaitSeconds, the covered one).
+  std::string screenshot;
+  std::function<bool()> screenCovered;
+  bool backQuits = false;  // window: Esc closes when nothing else handles it
 };
+// How long a screenshot waits for the screen to clear: game seconds headless, real seconds in the window.
+inline constexpr double kScreenshotWaitSeconds = 10;
 struct Result {
   long long frames = 0;
   double gameSeconds = 0;

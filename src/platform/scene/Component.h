@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <type_traits>
 
 #include "platform/scene/ComponentCast.h"
@@ -47,6 +48,7 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
+  // First live component of type T on this component's object, or null.
   template <class T>
   T* GetComponent() const;
 
@@ -86,6 +88,9 @@ class Component : public Object {
   friend T* ComponentCast(Component* component);
   using Cloner = Component* (*)(const Component& source, GameObject& target);
 
+  // The components of this component's object, the transform first (what GetComponent looks through).
+  std::span<const std::unique_ptr<Component>> SiblingComponents() const;
+
   GameObject* gameObject_ = nullptr;
   Cloner cloner_ = nullptr;
   bool enabled_ = true;
@@ -94,7 +99,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool isTransform_ = false;
   int routineCount_ = 0;
-  int updateIndex_ = -1;  // place in the list of every component
+  int updateIndex_ = -1;             // place in the list of every component
   int callIndex_[3] = {-1, -1, -1};  // places in the fixed-step, frame and late lists
   std::uint8_t calls_ = detail::kCallsAll;
   detail::CastTable* castTable_ = nullptr;  // of this component's type, found on its first lookup
@@ -148,6 +153,22 @@ T* ComponentCast(Component* component) {
     if (shift == Table::kNotThisType) return nullptr;
     return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + shift);
   }
+}
+
+namespace detail {
+// The first live component of type T in `components`, or null.
+template <class T>
+T* FirstLiveComponent(std::span<const std::unique_ptr<Component>> components) {
+  for (const auto& c : components)
+    if (c->IsAlive())
+      if (auto* t = ComponentCast<T>(c.get())) return t;
+  return nullptr;
+}
+}  // namespace detail
+
+template <class T>
+T* Component::GetComponent() const {
+  return detail::FirstLiveComponent<T>(SiblingComponents());
 }
 
 }  // namespace qv::platform

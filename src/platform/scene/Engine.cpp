@@ -27,6 +27,7 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
+std::span<const std::unique_ptr<Component>> Component::SiblingComponents() const { return gameObject_->components_; }
 
 bool Component::isActiveAndEnabled() const {
   return IsAlive() && enabled_ && gameObject_ && gameObject_->activeInHierarchy();

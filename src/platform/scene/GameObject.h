@@ -53,10 +53,7 @@ class GameObject final : public Object {
   // First live component of type T (the transform included), or null.
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = ComponentCast<T>(c.get())) return t;
-    return nullptr;
+    return detail::FirstLiveComponent<T>(components_);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -159,11 +156,6 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
 };
-
-template <class T>
-T* Component::GetComponent() const {
-  return gameObject_->GetComponent<T>();
-}
 
 // Copies an object with its components and children as a new active root or as the last child of
 // `parent`; its local position, rotation and scale are the original's and it is named

@@ -19,8 +19,8 @@ std::filesystem::path LocalAnalytics::FilePath() { return Application::Persisten
 
 std::string LocalAnalytics::ToJsonLine(const AnalyticsEvent& event) {
   nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : event.parameters) {
-    std::visit([&](const auto& v) { parameters[key] = v; }, value);
+  for (const auto& parameter : event.parameters) {
+    std::visit([&](const auto& v) { parameters[parameter.first] = v; }, parameter.second);
   }
   nlohmann::ordered_json line;
   line["name"] = event.name;

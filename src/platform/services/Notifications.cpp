@@ -99,7 +99,7 @@ void Store(const std::filesystem::path& file, const Record& record) {
 
 }  // namespace
 
-Notifications::Notifications(std::filesystem::path file) : file_(std::move(file)) {}
+Notifications::Notifications(std::filesystem::path file) : file_(std::move(file)) { RemoveStaleTemporaryFiles(file_); }
 
 Notifications Notifications::Local() { return Notifications(Application::PersistentDataPath() / FileName); }
 

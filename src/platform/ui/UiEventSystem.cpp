@@ -160,6 +160,20 @@ void EventSystem::Update() {
     Process(data, static_cast<int>(touch.phase));
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) pointers_.erase(touch.fingerId);
   }
+  ProcessScroll();
+}
+
+void EventSystem::ProcessScroll() {
+  const Vector2 turn = Input::MouseScrollDelta();
+  if (turn == Vector2{}) return;
+  PointerEventData data;
+  data.position = Input::MousePosition();
+  data.scrollDelta = turn;
+  auto hits = RaycastUi(data.position);
+  if (hits.empty()) return;
+  data.pointerCurrentRaycast = hits.front();
+  data.pointerEnter = hits.front().gameObject;
+  ExecuteHierarchy<IScrollHandler>(hits.front().gameObject, [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 int EventTrigger::AddListener(EventTriggerType type, std::function<void(PointerEventData&)> listener) {

@@ -1,7 +1,8 @@
 #pragma once
 // Pointer events of the UI kit. The event system turns this frame's touches into pointer down, up,
-// click, enter, exit and drag events on the UI objects under them, found by the UI raycast; each event
-// goes to the nearest object (the hit one or an ancestor) with a component that handles it.
+// click, enter, exit and drag events on the UI objects under them, found by the UI raycast, and a turn of the
+// mouse wheel into a scroll event under the mouse; each event goes to the nearest object (the hit one or an
+// ancestor) with a component that handles it.
 // While the event system is disabled no UI event is sent.
 
 #include <functional>
@@ -30,6 +31,7 @@ struct PointerEventData {
   bool dragging = false;
   bool eligibleForClick = false;
   bool useDragThreshold = true;
+  Vector2 scrollDelta;  // a scroll event's wheel turn (Input::MouseScrollDelta)
   int clickCount = 0;
   RaycastResult pointerCurrentRaycast;
   std::vector<Ref<GameObject>> hovered;  // the entered object and its ancestors
@@ -81,6 +83,13 @@ class IEndDragHandler {
   virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 
+// The mouse wheel turned over the object (the pointer's position and the turn in `scrollDelta`).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 class EventSystem : public Component {
  public:
   EventSystem();
@@ -106,6 +115,7 @@ class EventSystem : public Component {
 
  private:
   void Process(PointerEventData& data, int phase);
+  void ProcessScroll();
   void Hover(PointerEventData& data, GameObject* target);
   std::map<int, PointerEventData> pointers_;
   std::vector<int> overUi_;

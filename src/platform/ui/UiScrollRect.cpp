@@ -150,6 +150,26 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+  RectTransform* content = content_.Get();
+  if (!content || dragging_ || !isActiveAndEnabled()) return;
+  // A turn away from the player brings the top of the list into view, so the content moves down; a tilt to
+  // the right brings in its right end. A list that scrolls one way only takes either wheel's turn, towards the
+  // player or to the right going on through the list.
+  Vector2 delta(-data.scrollDelta.x, -data.scrollDelta.y);
+  if (vertical_ && !horizontal_) {
+    if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = -delta.x;
+    delta.x = 0;
+  } else if (horizontal_ && !vertical_) {
+    if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = -delta.y;
+    delta.y = 0;
+  }
+  Vector2 position = content->anchoredPosition() + delta * scrollSensitivity_;
+  position += CalculateOffset(position - content->anchoredPosition());
+  SetContentPosition(position);
+  velocity_ = Vector2{};
+}
+
 void ScrollRect::OnDisable() {
   dragging_ = false;
   velocity_ = Vector2{};

@@ -1,6 +1,7 @@
 #pragma once
 // A scroll view: its content moves under the viewport by dragging, with elastic or clamped edges and
-// inertia after release. Normalised positions: horizontal 0 the left end and 1 the right end; vertical
+// inertia after release, and by the mouse wheel (a notch moves it `scrollSensitivity` units of the view, never
+// past an edge). Normalised positions: horizontal 0 the left end and 1 the right end; vertical
 // 1 the top and 0 the bottom.
 
 #include "platform/ui/Ui.h"
@@ -12,9 +13,12 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+  // Units of the view a wheel notch moves the content: about half a row of the game's lists.
+  static constexpr float kDefaultScrollSensitivity = 60;
 
   RectTransform* content() const { return content_.Get(); }
   void SetContent(RectTransform* content) { content_ = content; }
@@ -33,6 +37,8 @@ class ScrollRect : public Component,
   void SetInertia(bool on) { inertia_ = on; }
   float decelerationRate() const { return decelerationRate_; }
   void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
+  float scrollSensitivity() const { return scrollSensitivity_; }
+  void SetScrollSensitivity(float unitsPerNotch) { scrollSensitivity_ = unitsPerNotch; }
   Vector2 velocity() const { return velocity_; }
   void SetVelocity(Vector2 v) { velocity_ = v; }
   void StopMovement() { velocity_ = Vector2{}; }
@@ -54,6 +60,7 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
+  void OnScroll(PointerEventData& data) override;
   void LateUpdate() override;
   void OnDisable() override;
 
@@ -75,6 +82,7 @@ class ScrollRect : public Component,
   float elasticity_ = 0.1f;
   bool inertia_ = true;
   float decelerationRate_ = 0.135f;
+  float scrollSensitivity_ = kDefaultScrollSensitivity;
   Vector2 velocity_;
   bool dragging_ = false;
   Vector2 pointerStart_, contentStart_, previousPosition_;

@@ -195,6 +195,14 @@ int CutInManager::GetNextStoryCutIn() {
   return 0;
 }
 
+int CutInManager::GetNextStoryCutIn(int fromStage) {
+  int next = 0;
+  for (const auto& row : CutInRows())
+    if (row->isStory && row->stage >= fromStage && (next == 0 || row->stage < next) && !Seen(SceneIdentity(*row)))
+      next = row->stage;
+  return next;
+}
+
 std::string CutInManager::ReplaceText(const std::string& text,
                                       const std::vector<std::shared_ptr<const CharacterData>>& characters) {
   if (text.find("[CN:") == std::string::npos) return text;

@@ -56,6 +56,9 @@ class CutInManager : public platform::Component {
   static void ShowSceneAlbum(CutInCategory category, int stage, Action callback);
   static void ShowSceneAlbumQuest(CutInCategory category, int quest, Action callback);
   static int GetNextStoryCutIn();
+  // The nearest stage from `fromStage` on with a story still to watch, else 0: the story of a stage already
+  // passed can no longer come, so it is not announced.
+  static int GetNextStoryCutIn(int fromStage);
   // "{category}_{stage}_-1": how a stage scene is recorded in GameData.showedCutInList.
   static std::string SceneIdentity(const CutInData& firstRow);
   // Fills every "[CN:{id}]" with that character's name.

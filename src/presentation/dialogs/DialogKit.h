@@ -53,7 +53,8 @@ inline constexpr platform::Color kNoColor{0.66f, 0.69f, 0.77f};     // the art's
 inline constexpr platform::Color kCloseColor{1.00f, 0.42f, 0.42f};  // the art's red
 inline constexpr platform::Color kButtonTextColor{1, 1, 1};
 
-enum class ButtonRole { Yes, No, Close, Other };
+// Destructive: a yes that throws something away (the downloaded data, the progress), drawn in the leaving red.
+enum class ButtonRole { Yes, No, Close, Destructive, Other };
 
 struct ButtonDesign {
   std::string name = {};   // the object's name ("YesButton", "NoButton", "CloseButton", ...)

@@ -90,8 +90,8 @@ void GameSceneRegistry::RegisterAll() {
   for (const auto& [scene, builder] : OwnBuilders()) platform::SceneManager::RegisterScene(ToString(scene), builder);
   for (const auto& [scene, name] : GameScenesNames) {
     if (HasOwnBuilder(scene)) continue;
-    platform::SceneManager::RegisterScene(std::string(name),
-                                          [scene](platform::Scene built) { BuildPlaceholderScene(scene, built); });
+    platform::SceneManager::RegisterScene(
+        std::string(name), [scene = scene](platform::Scene built) { BuildPlaceholderScene(scene, built); });
   }
 }
 

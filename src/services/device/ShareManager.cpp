@@ -62,6 +62,7 @@ bool ShareManager::WriteTexture(const Texture& texture) {
   try {
     const auto png = texture.EncodeToPng();
     if (png.empty()) throw std::runtime_error("the picture could not be encoded");
+    RemoveStaleTemporaryFiles(TexturePath);
     WriteFileAtomically(TexturePath, std::string(png.begin(), png.end()));
     return true;
   } catch (const std::exception& e) {

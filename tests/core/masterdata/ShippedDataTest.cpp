@@ -172,7 +172,8 @@ TEST_F(ShippedData, RowsReferToRowsThatExist) {
     EXPECT_TRUE(known(line->characterIdLeft) && known(line->characterIdRight)) << line->id;
     if (line->category == static_cast<int>(CutInCategory::BeginStage)) storyStages.insert(line->stage);
   }
-  for (int area = 1; area <= 32; ++area) EXPECT_TRUE(storyStages.contains((area - 1) * 50 + 1)) << area;
+  // Every land's arrival story, the first land's as its second stage begins (its first begins with the tutorial).
+  for (int area = 1; area <= 32; ++area) EXPECT_TRUE(storyStages.contains(std::max((area - 1) * 50 + 1, 2))) << area;
   for (const auto& line : Sheet<QuestCutInData>(Const::QuestCutInDataSheet))
     EXPECT_TRUE(known(line->characterIdLeft) && known(line->characterIdRight)) << line->id;
   EXPECT_FALSE(Sheet<CutInTitleData>(Const::CutInTitleDataSheet).empty());

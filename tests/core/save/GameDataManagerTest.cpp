@@ -399,38 +399,65 @@ TEST_F(SaveManagerFixture, OverWriteTakesAReadableRecordAndRefusesAnythingElse) 
   EXPECT_EQ(now.statisticsDictionary.size(), 21u);
 }
 
-// Records no play can make, each refused like an unreadable text before a converter runs on it.
+// Records no play can make. A transferred one is refused whole, the game never writes one, and a copy of the
+// player's own loads with the member held at its limit (a version that does not parse leaves the copy
+// unreadable: it has no limit to be held at).
 struct OutOfReachCase {
   const char* name;
   void (*change)(GameData&);
+  bool (*heldAtTheLimit)(const GameData&);  // null: the copy stays unreadable
 };
 
+int LevelOf(const OrderedMap<int, int>& levels, int id) {
+  const int* level = levels.Find(id);
+  return level ? *level : -1;
+}
+
 const OutOfReachCase kOutOfReach[] = {
-    {"AccessoryLevelIntMin", [](GameData& d) { d.reincarnationAccessoryLevelDictionary.Add(1, INT_MIN); }},
-    {"AccessoryLevelIntMax", [](GameData& d) { d.reincarnationAccessoryLevelDictionary.Add(1, INT_MAX); }},
+    {"AccessoryLevelIntMin", [](GameData& d) { d.reincarnationAccessoryLevelDictionary.Add(1, INT_MIN); },
+     [](const GameData& d) { return LevelOf(d.reincarnationAccessoryLevelDictionary, 1) == 0; }},
+    {"AccessoryLevelIntMax", [](GameData& d) { d.reincarnationAccessoryLevelDictionary.Add(1, INT_MAX); },
+     [](const GameData& d) {
+       return LevelOf(d.reincarnationAccessoryLevelDictionary, 1) == GameData::kMaxAccessoryLevel;
+     }},
     {"AccessoryLevelAboveTheLimit",
-     [](GameData& d) { d.reincarnationAccessoryLevelDictionary.Add(1, GameData::kMaxAccessoryLevel + 1); }},
+     [](GameData& d) { d.reincarnationAccessoryLevelDictionary.Add(1, GameData::kMaxAccessoryLevel + 1); },
+     [](const GameData& d) {
+       return LevelOf(d.reincarnationAccessoryLevelDictionary, 1) == GameData::kMaxAccessoryLevel;
+     }},
     {"TooManyAccessories",
      [](GameData& d) {
        for (int id = 1; id <= GameData::kMaxAccessoryCount + 1; ++id)
          d.reincarnationAccessoryLevelDictionary.Add(id, 1);
+     },
+     [](const GameData& d) {
+       return d.ReincarnationAccessoryCount() == GameData::kMaxAccessoryCount &&
+              LevelOf(d.reincarnationAccessoryLevelDictionary, GameData::kMaxAccessoryCount) == 1;
      }},
     {"CostumeLevelsThatOverflowTheirSum",
      [](GameData& d) {
        d.costumeLevelDictionary.Add(2001, INT_MAX);
        d.costumeLevelDictionary.Add(2002, INT_MAX);
+     },
+     [](const GameData& d) {
+       return LevelOf(d.costumeLevelDictionary, 2001) == GameData::kMaxLevel &&
+              LevelOf(d.costumeLevelDictionary, 2002) == GameData::kMaxLevel;
      }},
-    {"NegativeCompanionLevel", [](GameData& d) { d.companionLevelDictionary.Add(1, -3); }},
-    {"HeroLevelIntMax", [](GameData& d) { d.miboLevel = INT_MAX; }},
-    {"StagePastTheLimit", [](GameData& d) { d.stageCount = Const::StageLimitMax + 1; }},
-    {"NegativeClearedStage", [](GameData& d) { d.clearedStageCount = INT_MIN; }},
-    {"VersionWithALetter", [](GameData& d) { d.lastPlayedVersion = "1.x.0"; }},
-    {"VersionWithAnEmptyPart", [](GameData& d) { d.lastPlayedVersion = "2..1"; }},
+    {"NegativeCompanionLevel", [](GameData& d) { d.companionLevelDictionary.Add(1, -3); },
+     [](const GameData& d) { return LevelOf(d.companionLevelDictionary, 1) == 0; }},
+    {"HeroLevelIntMax", [](GameData& d) { d.miboLevel = INT_MAX; },
+     [](const GameData& d) { return d.miboLevel == GameData::kMaxLevel; }},
+    {"StagePastTheLimit", [](GameData& d) { d.stageCount = Const::StageLimitMax + 1; },
+     [](const GameData& d) { return d.stageCount == Const::StageLimitMax; }},
+    {"NegativeClearedStage", [](GameData& d) { d.clearedStageCount = INT_MIN; },
+     [](const GameData& d) { return d.clearedStageCount == 0 && d.stageCount == 20; }},
+    {"VersionWithALetter", [](GameData& d) { d.lastPlayedVersion = "1.x.0"; }, nullptr},
+    {"VersionWithAnEmptyPart", [](GameData& d) { d.lastPlayedVersion = "2..1"; }, nullptr},
 };
 
 class OutOfReach : public SaveManagerFixture, public ::testing::WithParamInterface<OutOfReachCase> {};
 
-TEST_P(OutOfReach, IsRefusedByTheTransferAndTheLoadChain) {
+TEST_P(OutOfReach, IsRefusedByTheTransfer) {
   GameData record = Record(20, 20, 1, "1.0.6");
   GetParam().change(record);
   const std::string text = Text(record);
@@ -439,12 +466,49 @@ TEST_P(OutOfReach, IsRefusedByTheTransferAndTheLoadChain) {
   GameDataManager::GameData().stageCount = 6;
   EXPECT_FALSE(GameDataManager::OverWriteGameData(text));
   EXPECT_EQ(GameDataManager::GameData().stageCount, 6);
+}
 
-  VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, Const::GameDataTag, text);
+TEST_P(OutOfReach, IsNeverWrittenAndTheLastGoodCopiesStay) {
+  GameDataManager::GameData().stageCount = 5;
+  GameDataManager::SaveGameData();
+  const std::string stored =
+      VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, Const::GameDataTag);
+  const int saves = GameDataManager::SavesWritten();
+
+  GameData record = Record(20, 20, 1, "1.0.6");
+  GetParam().change(record);
+  GameDataManager::GameData() = record;
+  LogCapture log;
+  GameDataManager::SaveGameData();
+  EXPECT_EQ(CountContaining(log, LogLevel::Error, "the save record is not saved"), 1u);
+  EXPECT_EQ(GameDataManager::SavesWritten(), saves);
+  EXPECT_EQ(VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, Const::GameDataTag), stored);
+  EXPECT_EQ(PlayerPrefs::GetString("Main_Data?tag=GameData"), stored);
+  EXPECT_TRUE(SaveWarnings().empty());
+}
+
+TEST_P(OutOfReach, AnOwnCopyLoadsHeldAtTheLimitOrIsPassedOver) {
+  GameData record = Record(20, 20, 1, "1.0.6");
+  GetParam().change(record);
+  VorelStorageManager::Save<std::string>(VorelStorageFilename::Main_Data, Const::GameDataTag, Text(record));
   VorelStorageManager::SaveBackup(VorelStorageFilename::Main_Data, Const::GameDataTag, Text(Record(5)));
   ResetCaches();
-  EXPECT_EQ(GameDataManager::GameData().stageCount, 5);
-  EXPECT_EQ(LoadWarnings(), std::vector<std::string>{"DeserializeFailed"});
+  LogCapture log;
+  const GameData& loaded = GameDataManager::GameData();
+  if (GetParam().heldAtTheLimit) {
+    EXPECT_TRUE(GetParam().heldAtTheLimit(loaded));
+    EXPECT_EQ(loaded.reincarnationCount, 1) << "the rest of the record is the main copy's";
+    EXPECT_TRUE(LoadWarnings().empty());
+    EXPECT_GE(CountContaining(log, LogLevel::Warning, "held at"), 1u);
+    EXPECT_FALSE(GameDataManager::IsSaveHeld());
+    // What was held at the limit is saved and read back as it is.
+    GameDataManager::SaveGameData();
+    EXPECT_NO_THROW(GameDataManager::StringToGameData(
+        VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, Const::GameDataTag)));
+  } else {
+    EXPECT_EQ(loaded.stageCount, 5);
+    EXPECT_EQ(LoadWarnings(), std::vector<std::string>{"DeserializeFailed"});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, OutOfReach, ::testing::ValuesIn(kOutOfReach),

@@ -1,7 +1,9 @@
 // SetResolution in a window: the window keeps its size and the frame is drawn at the lower resolution, stretched
 // over the window; a size of the other shape turns the window.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Screen.h"
 
@@ -55,6 +57,35 @@ TEST_F(WindowResolution, ALowerResolutionDrawsASmallerFrameInTheSameWindow) {
   EXPECT_EQ(Screen::Width(), fullHeight);
   EXPECT_EQ(Screen::Height(), fullWidth);
   EXPECT_EQ(display->ReadPixels()->Width(), fullHeight);
+}
+
+// The window's mouse wheel: each turn reaches the input in notches (a flipped wheel's turned back), where the
+// mouse stands; turns within one frame add up.
+TEST_F(WindowResolution, TheMouseWheelTurnsReachTheInputWhereTheMouseIs) {
+  struct Turn {
+    float y;
+    Uint32 direction;
+  };
+  for (const Turn& turn :
+       {Turn{1, SDL_MOUSEWHEEL_NORMAL}, Turn{-2, SDL_MOUSEWHEEL_NORMAL}, Turn{1, SDL_MOUSEWHEEL_FLIPPED}}) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.which = 0;
+    e.wheel.y = static_cast<Sint32>(turn.y);
+    e.wheel.preciseY = turn.y;
+    e.wheel.direction = turn.direction;
+    e.wheel.mouseX = 100;
+    e.wheel.mouseY = 150;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+  display->Poll();
+  Input::Update();
+  EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0, -2)) << "1 - 2 and a flipped 1";
+  // The window has the frame's size here: a window point is a frame pixel, counted from the bottom.
+  EXPECT_EQ(Input::MousePosition(), Vector2(100, static_cast<float>(display->Height() - 150)));
+  Input::Update();
+  EXPECT_EQ(Input::MouseScrollDelta(), Vector2{});
+  Input::Reset();
 }
 
 }  // namespace

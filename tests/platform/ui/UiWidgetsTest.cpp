@@ -46,6 +46,18 @@ class UiWidgets : public testing::HeadlessScreen {
     Input::InjectTouch(0, TouchPhase::Ended, to);
     Frames(1);
   }
+  // A 300 x 300 list in the middle of the screen whose content, 1000 high, scrolls up and down.
+  ScrollRect* VerticalList() {
+    auto* view = Element("Scroll View", nullptr, {0, 0}, {300, 300});
+    view->AddComponent<Image>();
+    view->AddComponent<RectMask2D>();
+    auto* content = GameObject::Create("Content", &view->transform())->AddComponent<RectTransform>();
+    content->Place({0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    return scroll;
+  }
   Canvas* canvas = nullptr;
 };
 
@@ -169,17 +181,10 @@ TEST_F(UiWidgets, SliderFollowsPressAndDrag) {
 }
 
 TEST_F(UiWidgets, ScrollViewMovesByNormalisedPositionAndDrag) {
-  auto* view = Element("Scroll View", nullptr, {0, 0}, {300, 300});
-  view->AddComponent<Image>();
-  view->AddComponent<RectMask2D>();
-  auto* contentObject = GameObject::Create("Content", &view->transform());
-  auto* content = contentObject->AddComponent<RectTransform>();
-  content->Place({0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->SetContent(content);
-  scroll->SetHorizontal(false);
+  auto* scroll = VerticalList();
   scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-  auto* trigger = view->AddComponent<EventTrigger>();
+  RectTransform* content = scroll->content();
+  auto* trigger = scroll->gameObject().AddComponent<EventTrigger>();
   int potentialDrags = 0;
   trigger->AddListener(EventTriggerType::InitializePotentialDrag, [&](PointerEventData&) { ++potentialDrags; });
   Frames(1);
@@ -199,6 +204,43 @@ TEST_F(UiWidgets, ScrollViewMovesByNormalisedPositionAndDrag) {
   // A press outside the mask does not reach the list.
   Frames(1);
   EXPECT_FALSE(IsScreenPointOverUi(At(0, 200)));
+}
+
+// The wheel moves the list under the mouse as a drag would, a notch at a time, and never past its ends; rows
+// (buttons) in the list pass the turn on to it.
+TEST_F(UiWidgets, TheMouseWheelScrollsTheListUnderTheMouse) {
+  auto* scroll = VerticalList();
+  RectTransform* content = scroll->content();
+  auto* row = GameObject::Create("Row", &content->transform());
+  row->AddComponent<RectTransform>()->Place({0, 1}, {1, 1}, {0, -150}, {0, 100});
+  row->AddComponent<Image>();
+  row->AddComponent<Button>();
+  const float notch = scroll->scrollSensitivity();
+  Frames(1);
+
+  struct Turn {
+    Vector2 mouse;
+    Vector2 wheel;
+    float contentY;  // where the content stands after the turn
+  };
+  const Turn turns[] = {
+      {At(0, 0), {0, -2}, 2 * notch},    // towards the player: lower entries come into view
+      {At(0, 100), {0, 1}, notch},       // over a row of the list
+      {At(0, 0), {0, 5}, 0},             // past the top: held there
+      {At(0, 0), {0, -100}, 700},        // past the bottom: held there
+      {At(0, 400), {0, 3}, 700},         // outside the list: nothing moves
+      {At(0, 0), {-1, 0}, 700 - notch},  // a sideways wheel moves a list that scrolls one way only
+  };
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(::testing::Message() << "wheel " << turn.wheel.x << "," << turn.wheel.y);
+    Input::SetMousePosition(turn.mouse);
+    Input::InjectScroll(turn.wheel);
+    Frames(1);
+    EXPECT_NEAR(content->anchoredPosition().y, turn.contentY, 1e-3f);
+    EXPECT_EQ(Input::MouseScrollDelta(), turn.wheel);
+    Frames(1);
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2{}) << "a turn lasts one frame";
+  }
 }
 
 TEST_F(UiWidgets, RadialGaugeFillsFromItsOrigin) {

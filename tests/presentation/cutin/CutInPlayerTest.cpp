@@ -189,6 +189,10 @@ TEST_F(CutInPlayer, TheTutorialStartsItsFirstLineTwoSecondsAfterItOpens) {
 TEST_F(CutInPlayer, AStageSceneMarksItselfAsBeingWatchedAndAScenelessStageOnlyRunsTheCallback) {
   const std::vector categories{CutInCategory::BeginStage};
   EXPECT_EQ(CutInManager::GetNextStoryCutIn(), 15);
+  // From a stage on, the nearest story still to come: one of a stage passed is not announced.
+  EXPECT_EQ(CutInManager::GetNextStoryCutIn(1), 15);
+  EXPECT_EQ(CutInManager::GetNextStoryCutIn(16), 16);
+  EXPECT_EQ(CutInManager::GetNextStoryCutIn(17), 0);
   CutInManager::ShowScene(
       99, [this] { ++ended; }, categories);
   EXPECT_EQ(ended, 1);

@@ -1,5 +1,5 @@
 // A story scene of the shipped script in Japanese, caught while its first line types out, written to
-// build/<preset>/cutin_screenshots/ to look at.
+// build/<preset>/tests/cutin_screenshots/ to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,10 +21,11 @@ class CutInScreenshot : public qv::testing::CutInFixture {
   }
 };
 
-TEST_F(CutInScreenshot, TheFirstStagesSceneMidLine) {
+TEST_F(CutInScreenshot, TheFirstLandsArrivalMidLine) {
   const std::vector categories{CutInCategory::BeginStage};
-  ASSERT_TRUE(CutInManager::CheckCutIn(1, categories));
-  CutInManager::ShowScene(1, [] {}, categories);
+  ASSERT_TRUE(CutInManager::CheckCutIn(2, categories));  // the first land's arrival, as stage 2 begins
+  CutInManager::ShowScene(
+      2, [] {}, categories);
   Frames(3);
   ASSERT_TRUE(CutInLoaded());
   // The line begins once the figure has entered; catch it a few characters in.
