@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/GameManager.h"
+#include "core/device/BackButtonManager.h"
 #include "core/save/DataWarnings.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/OlderStorage.h"
@@ -30,7 +31,6 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionManager.h"
 #include "services/backend/Gs2RequestManager.h"
-#include "services/device/BackButtonManager.h"
 #include "services/device/InitializeAppSettings.h"
 #include "services/device/LocalNotificationManager.h"
 #include "services/device/ScreenShotManager.h"

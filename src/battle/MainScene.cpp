@@ -4,14 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "battle/camera/CameraSizeFitter.h"
 #include "battle/GameManager.h"
 #include "battle/GameMoneyManager.h"
 #include "battle/PointManager.h"
 #include "battle/ReincarnationPointManager.h"
 #include "battle/bomb/BombManager.h"
+#include "battle/camera/CameraSizeFitter.h"
 #include "battle/enemy/EnemyHud.h"
 #include "battle/enemy/EnemyManager.h"
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
@@ -29,7 +30,6 @@
 #include "presentation/menu/NextStory.h"
 #include "presentation/menu/TelopManager.h"
 #include "presentation/scenes/FadeManager.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
 
@@ -397,7 +397,8 @@ void BuildLandscapeMenu(MainScreen& screen) {
 }
 
 void BuildOpening(MainScreen& screen) {
-  auto* manager = screen.gameManager ? screen.gameManager : GameObject::Create("GameManager")->AddComponent<GameManager>();
+  auto* manager =
+      screen.gameManager ? screen.gameManager : GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->closeMenu = [menu = Ref<MenuManager>(screen.menu)] {
     if (menu) menu->OnCloseMenu();
   };

@@ -13,6 +13,7 @@
 #include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/types/Const.h"
 #include "growth/upgrade/Upgrade.h"
 #include "growth/upgrade/UpgradeNodeView.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "presentation/localization/LanguageManager.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
 

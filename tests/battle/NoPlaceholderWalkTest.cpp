@@ -8,6 +8,7 @@
 
 #include "battle/MainScene.h"
 #include "battle/stage/StageManager.h"
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/audio/Audio.h"
@@ -25,7 +26,6 @@
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/settings/SettingsManager.h"
 #include "presentation/sound/SoundManager.h"
-#include "services/device/BackButtonManager.h"
 
 using namespace qv;
 using namespace qv::platform;

@@ -6,7 +6,6 @@
 #include "battle/GameMoneyManager.h"
 #include "battle/PointManager.h"
 #include "battle/bonus/BonusLinkCalls.h"
-#include "battle/bonus/BonusPresentCategoryExtension.h"
 #include "core/masterdata/CostumeRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/GameDataManager.h"
@@ -15,6 +14,7 @@
 #include "platform/io/Log.h"
 #include "platform/scene/Time.h"
 #include "rules/BonusFormulas.h"
+#include "rules/BonusPresentCategoryExtension.h"
 #include "rules/PowerUpRegistry.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/art/ScreenParts.h"
 #include "presentation/scenes/TransitionManager.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/device/BackButtonManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/UiText.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/TransitionManager.h"
-#include "services/device/BackButtonManager.h"
 
 namespace qv {
 

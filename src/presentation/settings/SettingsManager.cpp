@@ -1,10 +1,9 @@
 #include "presentation/settings/SettingsManager.h"
 
-#include "presentation/title/SupportMail.h"
-
 #include <cmath>
 #include <utility>
 
+#include "core/device/BackButtonManager.h"
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"
 #include "core/extensions/CollectionExtensions.h"
@@ -26,7 +25,6 @@
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/title/SupportMail.h"
-#include "services/device/BackButtonManager.h"
 #include "services/device/WebViewDialogManager.h"
 
 namespace qv {

@@ -10,6 +10,7 @@
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/audio/Audio.h"
@@ -25,7 +26,6 @@
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
-#include "services/device/BackButtonManager.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -58,14 +58,14 @@ class MainSceneBossTest : public qv::testing::LaunchedGame {
     data.phaseCount = 100;
     data.bombItemCount = bombs;
     data.lastDailyBonusTime = PackedDateTime::Now();  // no daily bonus dialog in the way
-    LocalCacheManager::Remove("FirstPlay");  // the story set it: this is not the first play's tutorial
+    LocalCacheManager::Remove("FirstPlay");           // the story set it: this is not the first play's tutorial
     TransitionManager::Instance()->LoadScene(GameScenes::Main);
     for (int i = 0; i < 400 && !Fighting(); ++i) Step(0.05f);
   }
-  static bool Fighting() {
-    return StageManager::ExistsInstance() && StageManager::Instance()->IsBossBattle();
+  static bool Fighting() { return StageManager::ExistsInstance() && StageManager::Instance()->IsBossBattle(); }
+  static Boss* CurrentBoss() {
+    return StageManager::ExistsInstance() ? StageManager::Instance()->CurrentBoss() : nullptr;
   }
-  static Boss* CurrentBoss() { return StageManager::ExistsInstance() ? StageManager::Instance()->CurrentBoss() : nullptr; }
   static bool Loaded(GameScenes scene) { return SceneManager::GetSceneByName(ToString(scene)).isLoaded(); }
   template <class T>
   static T* Visible(const std::string& name, const std::string& scene) {
@@ -109,7 +109,7 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_TRUE(boss->OffersBomb());
   for (int i = 0; i < 600 && !Loaded(GameScenes::DetonatingTagConfirmDialog); ++i) Step(0.1f);
   ASSERT_TRUE(Loaded(GameScenes::DetonatingTagConfirmDialog));
-  Frames(20);  // the dialog's opening is over (real time)
+  Frames(20);                                         // the dialog's opening is over (real time)
   EXPECT_FALSE(BombManager::Instance()->IsUsable());  // the panel went 5 s before the end
   EXPECT_NEAR(Time::timeScale(), BombManager::SlowTimeScale, 1e-4f);
   Text* body = Visible<Text>("Body", ToString(GameScenes::DetonatingTagConfirmDialog));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
@@ -17,7 +18,6 @@
 #include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
-#include "services/device/BackButtonManager.h"
 #include "services/device/ScreenRotationDialogManager.h"
 #include "services/device/WebViewDialogManager.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/input/Input.h"
@@ -18,7 +19,6 @@
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/SupportMail.h"
-#include "services/device/BackButtonManager.h"
 
 using namespace qv;
 using namespace qv::platform;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/StorageFixture.h"
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
@@ -21,7 +22,6 @@
 #include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/TitleManager.h"
-#include "services/device/BackButtonManager.h"
 
 namespace qv::testing {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/device/NativeUtils.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/ui/Ui.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 using namespace qv;
 using namespace qv::platform;

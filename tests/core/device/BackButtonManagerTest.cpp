@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/device/BackButtonManager.h"
 #include "platform/input/Input.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
-#include "services/device/BackButtonManager.h"
 
 using namespace qv;
 using namespace qv::platform;
