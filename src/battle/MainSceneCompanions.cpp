@@ -8,7 +8,6 @@
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
 #include "battle/companion/CompanionManager.h"
 #include "battle/specialitem/SpecialItemManager.h"
 #include "battle/specialitem/SpecialItemTemplates.h"
@@ -16,6 +15,7 @@
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "growth/upgrade/UpgradeNodeView.h"
 #include "platform/io/Log.h"
 #include "platform/render/Sprite.h"
@@ -159,7 +159,8 @@ std::vector<SpritePtr> CompanionIcons(CompanionManager& manager) {
   try {
     for (int id = 1; id <= 5; ++id) {
       auto first = manager.GetEvolutionDataList(id);
-      icons.push_back(first.empty() ? nullptr : Sprite::FindOrPlaceholder(CompanionTemplates::PathOf(first[0]->templateName)));
+      icons.push_back(first.empty() ? nullptr
+                                    : Sprite::FindOrPlaceholder(CompanionTemplates::PathOf(first[0]->templateName)));
     }
   } catch (const std::exception& error) {
     Log::Error("CompanionIcons: {}", error.what());
@@ -184,8 +185,8 @@ void BuildSpecialItems(MainScreen& screen) {
   // The items live outside the menu so their timers run while the menu is closed.
   auto* items = GameObject::Create("SpecialItems", &object->transform());
   manager->itemsParent = items;
-  manager->specialItemEarnPointNow =
-      MakeItem<SpecialItemEarnPointNow>(items->transform(), "EarnPointNow", kEarnPointNow, SpecialItemTemplates::Node());
+  manager->specialItemEarnPointNow = MakeItem<SpecialItemEarnPointNow>(items->transform(), "EarnPointNow",
+                                                                       kEarnPointNow, SpecialItemTemplates::Node());
   manager->specialItemSkillRecovery =
       MakeItem<SpecialItem>(items->transform(), "SkillRecovery", kSkillRecovery, SpecialItemTemplates::Node());
   manager->specialItemAutoTap =

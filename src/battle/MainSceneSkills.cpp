@@ -7,7 +7,6 @@
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
@@ -15,6 +14,7 @@
 #include "battle/stage/StageManager.h"
 #include "core/device/DeviceOrientationChecker.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "growth/upgrade/Upgrade.h"
 #include "growth/upgrade/UpgradeNodeView.h"
 #include "platform/animation/Animator.h"

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameManager.h"
-#include "battle/MainSceneScreen.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
-#include "battle/ReincarnationPointManager.h"
+#include "battle/MainSceneScreen.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
+#include "currency/PointManager.h"
+#include "currency/ReincarnationPointManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/GameObject.h"

@@ -1,10 +1,10 @@
 #include "battle/specialitem/SpecialItemManager.h"
 
 #include "battle/GameManager.h"
-#include "battle/GameMoneyManager.h"
-#include "battle/PointManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/types/Const.h"
+#include "currency/GameMoneyManager.h"
+#include "currency/PointManager.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Time.h"
 #include "rules/BonusFormulas.h"
@@ -190,8 +190,8 @@ void SpecialItemManager::UseBomb(int cost) {
 }
 
 void SpecialItemManager::ApplyDoublePoint() {
-  GameLogic::PowerUp(PowerUpExecutor::SpecialItem, DoublePointExecutorId, PowerUpState::Add,
-                     PowerUpCategory::AllPoint, 2.0f);
+  GameLogic::PowerUp(PowerUpExecutor::SpecialItem, DoublePointExecutorId, PowerUpState::Add, PowerUpCategory::AllPoint,
+                     2.0f);
 }
 
 // ---- auto tap ----
@@ -227,7 +227,8 @@ void SpecialItemManager::AutoTapEnd() {
 }
 
 void SpecialItemManager::Interruption() {
-  if (specialItemAutoTap) GameDataManager::GameData().remainingTimeSpecialItemAutoTap = specialItemAutoTap->RemainingTime();
+  if (specialItemAutoTap)
+    GameDataManager::GameData().remainingTimeSpecialItemAutoTap = specialItemAutoTap->RemainingTime();
 }
 
 // ---- skill recovery ----

@@ -5,10 +5,9 @@
 
 #include <filesystem>
 
-#include "battle/MainSceneScreen.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
+#include "battle/MainSceneScreen.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
@@ -19,6 +18,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "growth/upgrade/Upgrade.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
