@@ -39,7 +39,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/scenes/GameScenes.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/GameLogic.h"

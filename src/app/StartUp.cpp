@@ -25,7 +25,7 @@
 #include "presentation/dialogs/DialogScene.h"
 #include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/sound/SoundManager.h"
 #include "services/analytics/AnalyticsManager.h"

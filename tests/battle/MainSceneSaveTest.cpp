@@ -18,7 +18,7 @@
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/TextWithCountUpInt.h"
 #include "services/wallet/GameMoneyWalletManager.h"

@@ -22,7 +22,7 @@
 #include "presentation/menu/MenuManager.h"
 #include "presentation/menu/NextStory.h"
 #include "presentation/menu/TelopManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 
 using namespace qv;

@@ -5,7 +5,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 
 namespace qv::testing {
 

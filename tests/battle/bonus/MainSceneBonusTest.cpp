@@ -25,7 +25,7 @@
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/GameLogic.h"
 #include "services/wallet/GameMoneyWalletManager.h"

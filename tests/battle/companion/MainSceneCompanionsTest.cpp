@@ -24,7 +24,7 @@
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/PowerUpRegistry.h"
 #include "services/wallet/GameMoneyWalletManager.h"

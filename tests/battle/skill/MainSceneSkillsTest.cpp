@@ -32,7 +32,7 @@
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/GameLogic.h"
 #include "rules/PowerUpRegistry.h"

@@ -15,7 +15,6 @@
 #include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/dialogs/DialogScene.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "services/device/ScreenRotationDialogManager.h"

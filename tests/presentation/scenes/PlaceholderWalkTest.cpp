@@ -12,7 +12,7 @@
 #include "platform/ui/UiButton.h"
 #include "presentation/LaunchedGame.h"
 #include "presentation/scenes/FadeManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
 

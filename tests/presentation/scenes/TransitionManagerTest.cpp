@@ -14,7 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Notifications.h"
 #include "presentation/scenes/FadeManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "presentation/scenes/LaunchScene.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "services/device/LocalNotificationManager.h"
 

@@ -19,7 +19,7 @@
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/TitleManager.h"
 

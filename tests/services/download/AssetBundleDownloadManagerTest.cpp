@@ -21,7 +21,7 @@
 #include "platform/services/Reachability.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/TitleManager.h"
 #include "services/download/AssetBundleDownloadManager.h"

@@ -18,8 +18,4 @@ struct GameSceneRegistry {
   static void LoadLaunchScene();
 };
 
-// The launch scene's content: the screen fade, the transition service and the pointer events, all kept for the
-// whole run.
-void BuildLaunchScene(platform::Scene scene);
-
 }  // namespace qv

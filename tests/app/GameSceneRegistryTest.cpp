@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/scene/SceneManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 
 using namespace qv;
