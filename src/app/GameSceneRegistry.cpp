@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
@@ -70,6 +71,7 @@ bool HasOwnBuilder(GameScenes scene) {
 }  // namespace
 
 void GameSceneRegistry::RegisterAll() {
+  ConnectScreens();
   for (const auto& [scene, builder] : OwnBuilders()) platform::SceneManager::RegisterScene(ToString(scene), builder);
   for (const auto& [scene, name] : GameScenesNames) {
     if (HasOwnBuilder(scene)) continue;

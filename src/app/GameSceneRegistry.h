@@ -10,7 +10,7 @@ namespace qv {
 
 struct GameSceneRegistry {
   // Registers every scene: the launch scene, each scene whose own builder exists, and the plain placeholder
-  // screen for the rest.
+  // screen for the rest; and connects the screens to the services they reach (ConnectScreens).
   static void RegisterAll();
   // The scenes that still show the placeholder, in list order.
   static std::vector<GameScenes> Placeholders();

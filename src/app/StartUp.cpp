@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameSceneRegistry.h"
 #include "battle/GameManager.h"
 #include "core/device/BackButtonManager.h"
 #include "core/save/DataWarnings.h"
@@ -25,7 +26,6 @@
 #include "presentation/dialogs/DialogScene.h"
 #include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/localization/LanguageManager.h"
-#include "app/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/sound/SoundManager.h"
 #include "services/analytics/AnalyticsManager.h"

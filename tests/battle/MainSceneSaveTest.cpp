@@ -2,6 +2,7 @@
 // run is saved after a minute of game time.
 #include <gtest/gtest.h>
 
+#include "app/GameSceneRegistry.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/MainSceneScreen.h"
@@ -18,7 +19,6 @@
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
-#include "app/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/TextWithCountUpInt.h"
 #include "services/wallet/GameMoneyWalletManager.h"

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/GameSceneRegistry.h"
 #include "battle/MainScene.h"
 #include "battle/MainSceneScreen.h"
 #include "battle/hero/Player.h"
@@ -24,7 +25,6 @@
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
-#include "app/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 
 using namespace qv;

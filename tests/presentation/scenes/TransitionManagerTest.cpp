@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenLinks.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
@@ -50,6 +51,7 @@ class Transitions : public StorageFixture {
       });
     }
     SceneManager::RegisterScene("TransitionManager", BuildLaunchScene);
+    ConnectScreens();  // the boot decision switches the notifications on through its slot
   }
   void TearDown() override {
     PlayerLoop::Reset();
@@ -121,6 +123,17 @@ TEST_F(Transitions, TheLaunchShowsTheFadeAtOnceAndTheServicesSurviveEveryChange)
   EXPECT_EQ(Active(), "Main");
   EXPECT_EQ(TransitionManager::Instance(), transition);
   EXPECT_TRUE(FadeManager::ExistsInstance());
+}
+
+TEST_F(Transitions, WithoutItsNotificationLinkAReturningPlayerStillGoesToTheDownloadAndItIsLogged) {
+  TransitionManager::links() = {};
+  VorelStorageManager::Save(VorelStorageFilename::Main_Data, Const::GameDataTag, std::string("saved"));
+  LogCapture log;
+  TransitionManager& transition = Boot();
+  ConnectScreens();
+  EXPECT_EQ(transition.loadedSceneList(), List({Entry(SceneType::Default, GameScenes::AssetBundleDownload)}));
+  EXPECT_EQ(log.Texts(LogLevel::Warning),
+            std::vector<std::string>{"No notification service is connected: the local notifications stay as they are"});
 }
 
 TEST_F(Transitions, ASecondFullChangeInTheSameFrameIsDroppedWithAWarningNamingIt) {

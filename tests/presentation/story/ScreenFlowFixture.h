@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameSceneRegistry.h"
 #include "core/StorageFixture.h"
 #include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
@@ -19,7 +20,6 @@
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
-#include "app/GameSceneRegistry.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/TitleManager.h"
 
