@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/settings/SettingsManager.h"

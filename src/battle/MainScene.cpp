@@ -200,6 +200,7 @@ MainScreen BuildFrame() {
   BuildBullets(screen);
   BuildBomb(screen);
   BuildNextStory(screen);
+  BuildMenuButtons(screen);
   BuildPortraitMenu(screen);
   BuildLandscapeMenu(screen);
   BuildDisplayAdjustment(screen);

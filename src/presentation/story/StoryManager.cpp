@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/device/BackButtonManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
@@ -22,6 +23,31 @@ void StoryManager::Awake() {
   SceneTimerExtensions::CallWaitForFrame(this, 2, [] {
     if (FadeManager::ExistsInstance()) FadeManager::Instance()->FadeIn(FadeSeconds);
   });
+}
+
+void StoryManager::Start() { SetBackAction(); }
+
+void StoryManager::OnDestroy() {
+  if (BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->RemoveActions(this);
+}
+
+void StoryManager::SetBackAction() {
+  if (!BackButtonManager::ExistsInstance()) return;
+  BackButtonManager::Instance()->SetAction(
+      [self = platform::Ref<StoryManager>(this)](bool) {
+        if (self) self->OnBackKey();
+      },
+      this);
+}
+
+void StoryManager::OnBackKey() {
+  // The stack let go of the entry; it stays the story's until the story's scene goes.
+  SetBackAction();
+  if (isTransitioning) return;
+  if (skipButton && skipButton->activeSelf())
+    OnSkip();
+  else
+    OnTapWindow();
 }
 
 void StoryManager::OnTapWindow() {

@@ -9,8 +9,8 @@
 //
 // The download part's dialogs and asset service come through the slots of downloadPart(), which the app fills at
 // start-up; the slots of hooks() replace them (tests). With neither, each step logs: the downloaded data counts as
-// missing, a confirmation as given, a reset as failed. The data-transfer dialog is still to come: until its slot is
-// filled the control only logs.
+// missing, a confirmation as given, a reset as failed. The data-transfer dialog is still to come: until its slot
+// is filled its placeholder screen opens.
 
 #include <functional>
 #include <string>

@@ -101,6 +101,7 @@ TEST_F(BulletTemplatesTest, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks)
   platform::PlayerLoop::Reset();
   auto* enemies = platform::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
   MainScreen screen;
+  screen.enemies = enemies;  // as BuildEnemies leaves it
   MainSceneBuilder::BuildBullets(screen);
   ASSERT_NE(screen.bullets, nullptr);
   EXPECT_EQ(screen.bullets, BulletManager::Instance());
@@ -112,6 +113,8 @@ TEST_F(BulletTemplatesTest, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks)
   EXPECT_FLOAT_EQ(DamageEffectManager::Instance()->duration, 0.7f);
   EXPECT_TRUE(static_cast<bool>(enemies->links.showDamage));
   EXPECT_TRUE(static_cast<bool>(enemies->links.createEffect));
+  EXPECT_EQ(enemies->deadEffectTemplate.Get(), screen.bulletTemplates.deadEffect);
+  EXPECT_EQ(enemies->deadFastEffectTemplate.Get(), screen.bulletTemplates.deadFastEffect);
   HitEffectManager::Instance()->SetLowPower(false);
   enemies->links.createEffect(*screen.bulletTemplates.deadEffect, {0, 0, 0});
   EXPECT_EQ(HitEffectManager::Instance()->transform().childCount(), 1);
