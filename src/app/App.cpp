@@ -29,6 +29,7 @@
 #include "platform/render/DisplayLoop.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -219,14 +220,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
                        *problem);
     return 1;
   }
-  platform::PlayerLoop::Reset();
   try {
+    platform::Engine engine;  // the launch's own: gone, with every object and facility, when the run ends
     StartUp(options);
-    int code = options.headless ? RunHeadless(options, out) : RunWindow(options);
-    platform::PlayerLoop::Reset();
-    return code;
+    return options.headless ? RunHeadless(options, out) : RunWindow(options);
   } catch (const std::exception& e) {
-    platform::PlayerLoop::Reset();
     err << "quorvane: " << e.what() << "\n";
     return 1;
   }

@@ -12,6 +12,7 @@
 #include "battle/enemy/EnemyManager.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Render.h"
+#include "platform/scene/Engine.h"
 #include "presentation/widgets/AnimationEventReceiver.h"
 #include "presentation/widgets/ParticleEventReceiver.h"
 
@@ -98,7 +99,6 @@ TEST_F(BulletTemplatesTest, EffectAndNumberTemplatesCanTellTheirEnd) {
 }
 
 TEST_F(BulletTemplatesTest, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks) {
-  platform::PlayerLoop::Reset();
   auto* enemies = platform::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
   MainScreen screen;
   MainSceneBuilder::BuildBullets(screen);
