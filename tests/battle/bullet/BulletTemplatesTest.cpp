@@ -12,7 +12,6 @@
 #include "battle/enemy/EnemyManager.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Render.h"
-#include "platform/scene/Engine.h"
 #include "presentation/widgets/AnimationEventReceiver.h"
 #include "presentation/widgets/ParticleEventReceiver.h"
 
@@ -98,7 +97,10 @@ TEST_F(BulletTemplatesTest, EffectAndNumberTemplatesCanTellTheirEnd) {
     EXPECT_NE(number->gameObject().GetComponentInChildren<DamageNumberText>(true), nullptr);
 }
 
-TEST_F(BulletTemplatesTest, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks) {
+// Without the objects of the bullet fixture: the main scene's builder makes its own.
+using MainSceneBullets = ::testing::Test;
+
+TEST_F(MainSceneBullets, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks) {
   auto* enemies = platform::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
   MainScreen screen;
   MainSceneBuilder::BuildBullets(screen);
