@@ -20,10 +20,13 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "core/device/NativeUtils.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/LocalCacheManager.h"
+#include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/types/StatisticsCategory.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/Log.h"
+#include "platform/io/PlayerPrefs.h"
 #include "platform/math/Random.h"
 #include "platform/render/Display.h"
 #include "platform/render/DisplayLoop.h"
@@ -188,6 +191,12 @@ namespace {
 // scene come with the launch (Launch, once the display is open).
 void StartUp(const Options& options) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
+  // The launch reads its data folder afresh: nothing an earlier launch of this process read stays in memory.
+  GameDataManager::Reset();
+  VorelStorageManager::Reset();
+  DataManager::Reset();
+  LocalCacheManager::Clear();
+  platform::PlayerPrefs::Reload();
   if (options.seed) platform::Random::InitState(*options.seed);
   NativeUtils::FollowWindow();
   InstallGameRules();
