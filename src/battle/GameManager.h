@@ -102,6 +102,8 @@ class GameManager : public SceneSingleton<GameManager> {
   bool IsNoSave() const { return isNoSave; }
   bool IsReincarnationed() const { return isReincarnationed; }
   bool IsShowingDailyBonus() const { return isShowingDailyBonus; }
+  bool HasAchievementNotification() const { return hasAchievementNotification; }
+  bool HasMissionNotification() const { return hasMissionNotification; }
   ReincarnationState reincarnation() const { return reincarnationState; }
   float PlayTimer() const { return playTimer; }
   float PeriodicSaveTimer() const { return periodicSaveTimer; }

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "battle/camera/CameraSizeFitter.h"
 #include "battle/GameManager.h"
 #include "battle/GameMoneyManager.h"
 #include "battle/PointManager.h"
 #include "battle/ReincarnationPointManager.h"
 #include "battle/bomb/BombManager.h"
+#include "battle/camera/CameraSizeFitter.h"
 #include "battle/enemy/EnemyHud.h"
 #include "battle/enemy/EnemyManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -200,6 +200,7 @@ MainScreen BuildFrame() {
   BuildBullets(screen);
   BuildBomb(screen);
   BuildNextStory(screen);
+  BuildMenuButtons(screen);
   BuildPortraitMenu(screen);
   BuildLandscapeMenu(screen);
   BuildDisplayAdjustment(screen);
@@ -397,7 +398,8 @@ void BuildLandscapeMenu(MainScreen& screen) {
 }
 
 void BuildOpening(MainScreen& screen) {
-  auto* manager = screen.gameManager ? screen.gameManager : GameObject::Create("GameManager")->AddComponent<GameManager>();
+  auto* manager =
+      screen.gameManager ? screen.gameManager : GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->closeMenu = [menu = Ref<MenuManager>(screen.menu)] {
     if (menu) menu->OnCloseMenu();
   };

@@ -17,6 +17,10 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Ui.h"
 
+namespace qv::platform {
+class Button;
+}
+
 namespace qv {
 
 class BackgroundManager;
@@ -56,10 +60,25 @@ enum class MainMenuTab : int {
 };
 inline constexpr int MainMenuTabCount = 6;
 
+// The buttons of the screens beyond the tabs, in the order they stand (two columns of four, read row by row).
+enum class MainMenuButton : int {
+  Settings = 0,
+  Shop = 1,
+  Mission = 2,
+  Achievement = 3,
+  PlayerDetails = 4,
+  CostumeGacha = 5,
+  ReincarnationAccessoryDescription = 6,
+  Share = 7,
+};
+inline constexpr int MainMenuButtonCount = 8;
+
 namespace MainSceneTexts {
 // UI text of tab t's title: TabTitleFirstId + t.
 inline constexpr int TabTitleFirstId = 127001;
 inline constexpr int MenuButtonId = 127007;
+// UI text of menu button b's caption: MenuButtonCaptionFirstId + b.
+inline constexpr int MenuButtonCaptionFirstId = 127011;
 }  // namespace MainSceneTexts
 
 // What the builder made, by layout (0 landscape, 1 portrait).
@@ -76,6 +95,8 @@ struct MainScreen {
   // Where each tab's rows go, by layout and tab.
   std::array<std::array<platform::RectTransform*, MainMenuTabCount>, 2> tabContent{};
   MenuManager* menu = nullptr;
+  // The buttons of the other screens (settings, shop, missions, ...), by layout and MainMenuButton.
+  std::array<std::array<platform::Button*, MainMenuButtonCount>, 2> menuButtons{};
   TelopManager* telop = nullptr;
   NextStory* nextStory = nullptr;
   CanvasManager* canvasManager = nullptr;
@@ -135,6 +156,10 @@ void BuildBullets(MainScreen& screen);
 // The bomb's panels and the thrown bomb, and the enemies' calls into the stage, the bomb and the dialog queue.
 void BuildBomb(MainScreen& screen);
 void BuildNextStory(MainScreen& screen);
+// The buttons of the screens beyond the tabs (settings, shop, missions and achievements with their news marks,
+// the hero's details, the outfit gacha, the relics' guide, share), in both layouts, each calling its driver's
+// handler (the driver is created here when not yet). Before the menus, so an open panel covers them.
+void BuildMenuButtons(MainScreen& screen);
 void BuildLandscapeMenu(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);
 void BuildDisplayAdjustment(MainScreen& screen);

@@ -65,8 +65,10 @@ void BuildBullets(MainScreen& screen) {
   touch->effectTemplate = &screen.bulletTemplates.touchEffect->transform();
   object->SetActive(true);
 
-  if (EnemyManager::ExistsInstance()) {
-    EnemyLinks& links = EnemyManager::Instance()->links;
+  if (EnemyManager* enemies = screen.enemies) {
+    enemies->deadEffectTemplate = screen.bulletTemplates.deadEffect;
+    enemies->deadFastEffectTemplate = screen.bulletTemplates.deadFastEffect;
+    EnemyLinks& links = enemies->links;
     links.showDamage = [](const InfiniteFloat& damage, Vector3 position, bool isCritical) {
       if (DamageEffectManager::ExistsInstance())
         DamageEffectManager::Instance()->AddEffect(damage, position, isCritical);

@@ -272,6 +272,9 @@ void LinkDriver(MainScreen& screen, Player& player) {
     links.heroDeadPrev = [ref] {
       if (ref) ref->DeadPrev();
     };
+    links.heroResetBeforeDead = [ref] {
+      if (ref) ref->ResetBeforeDead();
+    };
     links.heroRestartSkill = [ref] {
       if (ref) ref->RestartSkill();
     };

@@ -62,6 +62,9 @@ constexpr std::array<float, 2> kHudTop{96 + 48 + 8, 112 + 56 + 8};
 // Above the skill buttons and their damage-per-second lines (bottom left), clear of the shot button (bottom right).
 constexpr std::array<float, 2> kControlsBottom{170, 300};
 constexpr Vector2 kRevengeSize{210, 76}, kRebirthSize{170, 64}, kRetreatSize{132, 44};
+// The retreat button's centre from the middle of the HUD's top: in landscape beside the enemy's HP gauge, clear
+// of the boss's figure below it (the field is low there); in portrait beside its timer, right of where it stands.
+constexpr std::array<Vector2, 2> kRetreatPlace{{{296, -62}, {230, -100}}};
 constexpr Vector2 kBannerSize{600, 120};
 constexpr float kHintWidth = 420;
 constexpr int kButtonTextSize = 28, kBannerTextSize = 54, kHintTextSize = 20;
@@ -304,8 +307,9 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   });
   stage.reincarnationButtonArray.emplace_back(&rebirthParent->gameObject());
 
-  Button* retreat = CaptionButton("RetreatButton", area.transform(), {0.5f, 1}, {230, -kHudTop[l] - 100}, kRetreatSize,
-                                  DialogKit::ButtonRole::No, Word(kRetreatId));
+  Button* retreat =
+      CaptionButton("RetreatButton", area.transform(), {0.5f, 1}, kRetreatPlace[l] - Vector2{0, kHudTop[l]},
+                    kRetreatSize, DialogKit::ButtonRole::No, Word(kRetreatId));
   retreat->onClick().AddListener([ref = Ref<StageManager>(&stage)] {
     if (ref) ref->OnBeginRetreat();
   });

@@ -3,12 +3,14 @@
 #   1. twenty game minutes clear several stages and at least one boss, saving every minute;
 #   2. a second run on the same folder continues from the saved stage;
 #   3. a run killed with SIGKILL mid-way continues from its last periodic save;
-#   4. two runs with the same seed from empty folders play the same game.
+#   4. two runs with the same seed from empty folders play the same game;
+#   5. ten game minutes in each orientation: the landscape screen gets nearly as far as the portrait one and
+#      beats its bosses (these two run beside the first).
 # Usage: autoplay.sh path/to/quorvane
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT  # the runs started in the background go too
 
 field() {  # field NAME FILE: the first number after "NAME: " in a summary
   sed -n "s/^  $1: \([0-9]*\).*/\1/p" "$2" | head -n1
@@ -18,6 +20,13 @@ fail() {
   for f in "$work"/*.out; do echo "--- $f" >&2; grep -v '^\[' "$f" >&2 || true; done
   exit 1
 }
+
+# 5. (started first, checked last) Ten game minutes in each orientation, beside the first run.
+"$game" --headless --autoplay --seed 7 --seconds 600 --data-dir "$work/portrait" >"$work/portrait.out" 2>&1 &
+portrait_pid=$!
+"$game" --headless --autoplay --seed 7 --seconds 600 --orientation landscape --window 1136x640 \
+  --data-dir "$work/landscape" >"$work/landscape.out" 2>&1 &
+landscape_pid=$!
 
 # 1. Twenty game minutes from nothing.
 "$game" --headless --autoplay --seed 7 --seconds 1200 --data-dir "$work/a" >"$work/first.out" 2>&1 || fail "first run failed"
@@ -63,17 +72,33 @@ for run in c d; do
 done
 diff "$work/c.summary" "$work/d.summary" >&2 || fail "two runs with the same seed played differently"
 
-echo "e2e: stage $stage, $bosses bosses, $saves saves; continued at stage $again; the killed run continued; a seed replays"
+# 5. The two orientations.
+wait "$portrait_pid" || fail "the portrait run failed"
+wait "$landscape_pid" || fail "the landscape run failed"
+upright=$(field stage "$work/portrait.out")
+wide=$(field stage "$work/landscape.out")
+wideBosses=$(field "bosses beaten" "$work/landscape.out")
+[ "${wide:-0}" -ge $((${upright:-0} - 2)) ] || fail "landscape reached stage ${wide:-?}, portrait ${upright:-?}"
+[ "${wideBosses:-0}" -ge 5 ] || fail "landscape beat only ${wideBosses:-0} bosses in ten minutes"
 
-# The same seed plays the same game in every language: only the texts differ, never the play.
+# 6. The same seed plays the same game in every language: only the texts differ, never the play.
 languages=(en ja zh-Hant zh-Hans)
+language_pids=()
 for language in "${languages[@]}"; do
   "$game" --headless --autoplay --seed 42 --seconds 600 --language "$language" --data-dir "$work/lang-$language" \
-    >"$work/lang-$language.out" 2>&1 || fail "seeded run in $language failed"
-  grep '^  ' "$work/lang-$language.out" | grep -v -e '^  wall time' -e '^  save file' >"$work/lang-$language.summary"
+    >"$work/lang-$language.out" 2>&1 &
+  language_pids+=($!)
+done
+for i in "${!languages[@]}"; do
+  wait "${language_pids[$i]}" || fail "seeded run in ${languages[$i]} failed"
+  grep '^  ' "$work/lang-${languages[$i]}.out" | grep -v -e '^  wall time' -e '^  save file' \
+    >"$work/lang-${languages[$i]}.summary"
 done
 for language in "${languages[@]:1}"; do
   diff "$work/lang-en.summary" "$work/lang-$language.summary" >&2 ||
     fail "the same seed played differently in $language than in en"
 done
-echo "e2e: seed 42 plays alike in ${languages[*]}"
+
+echo "e2e: stage $stage, $bosses bosses, $saves saves; continued at stage $again; the killed run continued; a seed replays;"\
+  "ten minutes reach stage $upright in portrait and $wide in landscape ($wideBosses bosses);"\
+  "seed 42 plays alike in ${languages[*]}"

@@ -6,6 +6,7 @@
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
 #include "presentation/scenes/GameSceneRegistry.h"
+#include "presentation/scenes/TransitionManager.h"
 
 namespace qv::testing {
 
@@ -29,6 +30,12 @@ class LaunchedGame : public platform::testing::HeadlessScreen {
   }
   // What a test puts in place before the launch (the persistent services, say).
   virtual void BeforeLaunch() {}
+  // On to the title: the story keeps the back key for itself, the title leaves it to the dialogs and the quit
+  // question.
+  void LeaveStory() {
+    TransitionManager::Instance()->LoadScene(GameScenes::Title);
+    Frames(40);
+  }
 
  private:
   struct Storage : StorageFixture {

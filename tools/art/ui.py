@@ -285,6 +285,88 @@ def tab_icon_svg(name, px=96):
     return a.text()
 
 
+def gear_points(cx, cy, r, teeth=8, depth=0.22):
+    """A cog's outline: `teeth` flat teeth around a disc of radius r."""
+    pts = []
+    for i in range(teeth * 4):
+        ang = math.radians(i * 360 / (teeth * 4) - 90)
+        rr = r if (i % 4) in (1, 2) else r * (1 - depth)
+        pts.append((cx + rr * math.cos(ang), cy + rr * math.sin(ang)))
+    return pts
+
+
+def menu_icon(a, name):
+    """The main screen's menu buttons: each a round badge of its hue with the screen's emblem."""
+    if name == "Settings":  # a cog
+        badge(a, "stone")
+        a.part(rounded_poly(gear_points(100, 100, 70), 5), "snow", dark=base("stone"))
+        a.part(circle(100, 100, 24), "stone", lit=False)
+    elif name == "Shop":  # a gem on a shop's awning
+        badge(a, "pink")
+        a.part(rect(34, 48, 132, 36, 12), "red")
+        for x in (56, 100, 144):
+            a.flat(rect(x - 11, 52, 22, 28, 6), WHITE, 0.8)
+        gem(a, 100, 124, 0.78, "teal")
+    elif name == "Missions":  # a clipboard with a tick
+        badge(a, "sky")
+        a.part(rect(50, 38, 100, 130, 16), "brown")
+        a.part(rect(60, 52, 80, 104, 10), fill=WHITE, dark="#DDE3EE", lit=False)
+        a.part(rect(76, 30, 48, 22, 8), "stone")
+        a.line("M74,104 L94,124 L128,82", color=base("green"), width=a.sw * 2.6)
+    elif name == "Achievements":  # a trophy cup with a star
+        badge(a, "yellow")
+        a.line("M58,66 Q28,66 36,96 Q44,118 70,116 M142,66 Q172,66 164,96 Q156,118 130,116", width=a.sw * 2.2)
+        a.part(path("M56,44 L144,44 L140,92 Q134,138 100,140 Q66,138 60,92 Z", (56, 44, 144, 140)), "yellow",
+               dark=base("orange"))
+        a.part([rect(88, 136, 24, 20, 4), rect(62, 152, 76, 22, 8)], "brown")
+        a.flat(star(100, 86, 22, 0.48), WHITE, 0.9)
+    elif name == "HeroDetails":  # Mibo's head beside an information mark
+        badge(a, "lime")
+        tab_icon(a, "Hero")
+        a.part(circle(156, 52, 30), "blue")
+        a.flat([rect(151, 46, 10, 24, 4), circle(156, 36, 6)], WHITE)
+    elif name == "CostumeGacha":  # a standing capsule, its lid lifting off an outfit's star
+        badge(a, "violet")
+        a.part(rect(62, 96, 76, 76, 30), "snow")
+        a.flat(rect(62, 96, 76, 10, 2), shade("stone"), 0.6)
+        a.part(path("M60,84 Q60,40 100,38 Q140,40 140,84 Z", (60, 38, 140, 84)), "pink")
+        a.part(star(100, 110, 30, 0.48), "yellow", dark=base("orange"))
+        a.flat(effects.sparkle(152, 52, 18), WHITE)
+    elif name == "RelicGuide":  # an open book with the prestige charm's drop
+        badge(a, "teal")
+        a.part(path("M100,64 Q70,46 34,54 L34,150 Q70,142 100,160 Z", (34, 46, 100, 160)), fill=WHITE, dark="#DDE3EE",
+               lit=False)
+        a.part(path("M100,64 Q130,46 166,54 L166,150 Q130,142 100,160 Z", (100, 46, 166, 160)), fill=WHITE,
+               dark="#DDE3EE", lit=False)
+        a.part(drop(134, 104, 30, 44, True), "teal")
+        for y in (86, 104, 122):
+            a.line(f"M48,{y} Q66,{y - 6} 86,{y}", color=base("stone"), width=a.sw * 0.8)
+    elif name == "Share":  # three linked dots
+        badge(a, "blue")
+        a.line("M70,100 L134,60 M70,100 L134,140", color=WHITE, width=a.sw * 2.4)
+        for cx, cy in ((66, 100), (138, 58), (138, 142)):
+            a.part(circle(cx, cy, 24), "snow")
+    else:
+        raise KeyError(name)
+
+
+MENU_BUTTONS = ["Settings", "Shop", "Missions", "Achievements", "HeroDetails", "CostumeGacha", "RelicGuide", "Share"]
+
+
+def menu_icon_svg(name, px=96):
+    a = Art(px)
+    menu_icon(a, name)
+    return a.text()
+
+
+def notification_badge_svg(px=40):
+    """The mark on a menu button that has news: a red dot with a white exclamation."""
+    a = Art(px, outline_px=3)
+    a.part(circle(100, 100, 86), "red")
+    a.flat([rect(88, 40, 24, 78, 10), circle(100, 150, 14)], WHITE)
+    return a.text()
+
+
 # The comeback button and the regular-bonus character -----------------------------------------------------------
 
 def comeback_svg(px):
@@ -420,6 +502,9 @@ def all_ui():
         out[f"UI/CurrencyIcons/{name}"] = currency_icon_svg(name)
     for name in TABS:
         out[f"UI/TabIcons/{name}"] = tab_icon_svg(name)
+    for name in MENU_BUTTONS:
+        out[f"UI/MenuIcons/{name}"] = menu_icon_svg(name)
+    out["UI/MenuIcons/NotificationBadge"] = notification_badge_svg()
     for lang in LANGUAGES:
         out[f"Title/TitleLogo_{lang}"] = logo_svg(lang)
     return out

@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -161,8 +162,8 @@ bool AutoPlayer::PlayBattle(Scene scene) {
     ReleaseHold();
     return false;
   }
-  const auto target = WorldToScreen(*camera, enemy->transform().position());
-  if (!target || IsScreenPointOverUi(*target)) {
+  const auto target = ReachablePoint(*camera, enemy->gameObject());
+  if (!target) {
     ReleaseHold();
     return false;
   }
@@ -188,8 +189,16 @@ bool AutoPlayer::CollectBonus(Scene) {
 
 bool AutoPlayer::Revenge() {
   // Beaten by a boss: after a while of growing stronger on the stage, challenge it again.
-  if (untilRevenge_ > 0 || !StageManager::ExistsInstance()) return false;
-  for (const auto& button : StageManager::Instance()->revengeButtonArray)
+  if (!StageManager::ExistsInstance()) return false;
+  const auto& buttons = StageManager::Instance()->revengeButtonArray;
+  const bool offered = std::any_of(buttons.begin(), buttons.end(),
+                                   [](const auto& b) { return b && b->gameObject().activeInHierarchy(); });
+  if (!offered) {
+    untilRevenge_ = RevengeEverySeconds;  // the while starts with the defeat
+    return false;
+  }
+  if (untilRevenge_ > 0) return false;
+  for (const auto& button : buttons)
     if (PressIfTappable(button.Get())) {
       untilRevenge_ = RevengeEverySeconds;
       return true;

@@ -32,7 +32,7 @@ class AutoPlayer : public platform::Component {
   static constexpr float ShopEverySeconds = 6;
   static constexpr int BuysPerRound = 4;
   // Seconds of growing stronger between two challenges of a boss that won.
-  static constexpr float RevengeEverySeconds = 45;
+  static constexpr float RevengeEverySeconds = 120;
   // Seconds a dialog without the usual answers waits before another harmless button is pressed.
   static constexpr float StuckSeconds = 5;
   // Seconds a story scene is read before it is skipped: longer than any line of any language takes to type, so a

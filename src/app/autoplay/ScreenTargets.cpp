@@ -1,5 +1,6 @@
 #include "app/autoplay/ScreenTargets.h"
 
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -61,6 +62,24 @@ std::optional<Vector2> WorldToScreen(const Camera& camera, Vector3 world) {
   const Vector2 point{screen.x, screen.y};
   if (screen.z < 0 || !OnScreen(point)) return std::nullopt;
   return point;
+}
+
+std::optional<Vector2> ReachablePoint(const Camera& camera, const GameObject& object) {
+  auto reach = [&camera](Vector3 world) -> std::optional<Vector2> {
+    const auto point = WorldToScreen(camera, world);
+    if (!point || IsScreenPointOverUi(*point)) return std::nullopt;
+    return point;
+  };
+  if (auto point = reach(object.transform().position())) return point;
+  static constexpr float kAcross[] = {0.5f, 0.25f, 0.75f, 0.1f, 0.9f};
+  for (const Collider2D* collider : object.GetComponentsInChildren<Collider2D>()) {
+    const Rect bounds = collider->bounds();
+    if (bounds.width <= 0 || bounds.height <= 0) continue;
+    for (float fy : kAcross)
+      for (float fx : kAcross)
+        if (auto point = reach({bounds.x + bounds.width * fx, bounds.y + bounds.height * fy, 0})) return point;
+  }
+  return std::nullopt;
 }
 
 }  // namespace qv::autoplay

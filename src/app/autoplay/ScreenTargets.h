@@ -12,6 +12,7 @@
 namespace qv::platform {
 class Button;
 class Camera;
+class GameObject;
 class RectTransform;
 }  // namespace qv::platform
 
@@ -28,5 +29,8 @@ std::vector<platform::Button*> TappableButtons(platform::Scene scene);
 platform::Button* FindTappable(platform::Scene scene, std::string_view name);
 // Where a world position is drawn through the camera, in screen pixels; none when it lies off the screen.
 std::optional<platform::Vector2> WorldToScreen(const platform::Camera& camera, platform::Vector3 world);
+// Where a finger on a world object reaches it: the first of its position and of points across its active
+// colliders (middles first) that is on the screen with no UI over it; none when every one is covered.
+std::optional<platform::Vector2> ReachablePoint(const platform::Camera& camera, const platform::GameObject& object);
 
 }  // namespace qv::autoplay

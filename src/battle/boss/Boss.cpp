@@ -45,11 +45,35 @@ void Boss::HookAttackZone() {
   if (attackHooked_) return;
   attackHooked_ = true;
   if (auto* own = animator.Get()) {
-    own->AddEventHandler(this, "OnAttackHit", [this](const platform::AnimationEvent&) {
-      for (platform::Transform* child : transform().children())
-        if (child->gameObject().name() == kAttackZoneName) child->gameObject().SetActive(true);
-    });
+    own->AddEventHandler(this, "OnAttackHit",
+                         [this](const platform::AnimationEvent& event) { StrikeAt(event.floatParameter); });
+    own->AddEventHandler(this, "OnEndAttack", [this](const platform::AnimationEvent&) { OnEndAttack(); });
   }
+}
+
+platform::GameObject* Boss::AttackZone() {
+  for (platform::Transform* child : transform().children())
+    if (child->gameObject().name() == kAttackZoneName) return &child->gameObject();
+  return nullptr;
+}
+
+void Boss::StrikeAt(float drawnOffsetX) {
+  platform::GameObject* zone = AttackZone();
+  if (!zone) return;
+  // The clip moves the picture, not the body: the zone goes where the lunge is drawn. Switched on anew, it
+  // touches the hero anew.
+  if (!attackZoneHome_) attackZoneHome_ = zone->transform().localPosition();
+  zone->SetActive(false);
+  zone->transform().SetLocalPosition(*attackZoneHome_ + platform::Vector3(drawnOffsetX, 0, 0));
+  zone->SetActive(true);
+}
+
+void Boss::OnEndAttack() {
+  if (platform::GameObject* zone = AttackZone()) zone->SetActive(false);
+  // The attack goes on until it has reached the hero (a last-chance bomb offer holds him out of reach until
+  // the player answers).
+  if (isDead || Links().IsHeroDead()) return;
+  if (auto* own = animator.Get()) own->SetTrigger("Attack");
 }
 
 void Boss::BeginTimer(float bossSpeed) {
@@ -111,7 +135,10 @@ void Boss::Attack() {
             if (auto* b = self.Get()) b->Dead();
             if (Links().heroRestartSkill) Links().heroRestartSkill();
           },
-          [] {});
+          [] {
+            // No bomb: the hero is open to the attack again.
+            if (Links().heroResetBeforeDead) Links().heroResetBeforeDead();
+          });
       return platform::Yield::Done();
     }));
   };

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "battle/enemy/Enemy.h"
@@ -58,6 +59,11 @@ class Boss : public Enemy {
 
  private:
   void HookAttackZone();
+  platform::GameObject* AttackZone();
+  // The attack's hit: the attack zone switched on where the lunge is drawn (`drawnOffsetX` from the body).
+  void StrikeAt(float drawnOffsetX);
+  // The end of one lunge: another follows while the hero stands.
+  void OnEndAttack();
 
   static constexpr long kNothingShown = -1000000;
   bool timerRunning_ = false;
@@ -65,6 +71,7 @@ class Boss : public Enemy {
   long shownTenths_ = kNothingShown;  // the time left that the texts show, in tenths of a second
   platform::RoutineHandle bombRoutine_;
   bool attackHooked_ = false;
+  std::optional<platform::Vector3> attackZoneHome_;  // the attack zone's place on the template
   std::function<void()> beginAttackAction_;
 };
 

@@ -8,7 +8,6 @@
 namespace qv {
 
 namespace {
-constexpr float kHpCountUpSeconds = 0.3f;
 const std::string kHpFormat = "{0}";
 }  // namespace
 
@@ -24,28 +23,24 @@ void Enemy::Initialize(std::shared_ptr<const EnemyData> data, EnemyType type, In
     if (auto* t = text.Get()) t->ChangeValue(kHpFormat, hpCounter);
 }
 
-void Enemy::ShowHP(bool countUp) {
+void Enemy::ShowHP() {
+  // The number is the HP at once, as the gauge is its share: a count towards it would trail the gauge under
+  // steady fire (every hit starting it anew) and show one HP against another's bar.
   const float share = maxHp > 0.0f ? (hpCounter / maxHp).ToFloat() : 0.0f;
   for (auto& gauge : hpGaugeArray)
     if (auto* g = gauge.Get()) g->UpdateGauge(share);
-  for (auto& text : hpTextArray) {
-    if (auto* t = text.Get()) {
-      if (countUp)
-        t->CountUpAnimation(kHpFormat, hpCounter, kHpCountUpSeconds);
-      else
-        t->ChangeValue(kHpFormat, hpCounter);
-    }
-  }
+  for (auto& text : hpTextArray)
+    if (auto* t = text.Get()) t->ChangeValue(kHpFormat, hpCounter);
 }
 
 void Enemy::ChangeHP(float magnification) {
   EnemyParent::ChangeHP(magnification);
-  ShowHP(false);
+  ShowHP();
 }
 
 bool Enemy::AddDamage(BulletOwner bulletOwner, InfiniteFloat damage, HitCallback hitCallback, bool isBomb) {
   const bool taken = EnemyParent::AddDamage(bulletOwner, damage, std::move(hitCallback), isBomb);
-  if (taken) ShowHP(true);
+  if (taken) ShowHP();
   return taken;
 }
 

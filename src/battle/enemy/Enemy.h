@@ -36,7 +36,8 @@ class Enemy : public EnemyParent {
   const std::shared_ptr<const EnemyData>& Data() const { return enemyData; }
 
  protected:
-  void ShowHP(bool countUp);
+  // The gauges show the share of the HP left and the texts the HP, both at once.
+  void ShowHP();
 
   GaugeArray hpGaugeArray;
   HpTextArray hpTextArray;

@@ -24,6 +24,8 @@ struct EnemyLinks {
   std::function<bool()> isHeroDead;
   // The hero is about to die under a boss attack: skills end, taps are forgotten.
   std::function<void()> heroDeadPrev;
+  // The player said no to the last-chance bomb: the attack may reach the hero again.
+  std::function<void()> heroResetBeforeDead;
   // The hero's skills run again (after a bomb saved him).
   std::function<void()> heroRestartSkill;
   // The hero plays "Glad" (a companion was won).

@@ -48,6 +48,26 @@ void EnemyManager::Start() {
     if (row->id == Const::BonusSubEnemyID) bonusSubEnemyData_ = row;
 }
 
+void EnemyManager::LateUpdate() {
+  const Enemy* current = enemy_.Get();
+  ShowPlates(current && !current->gameObject().IsDestroying());
+}
+
+void EnemyManager::ShowPlates(bool shown) {
+  auto show = [shown](GameObject& object) {
+    if (object.activeSelf() != shown) object.SetActive(shown);
+  };
+  for (auto& text : enemyNameTextArray)
+    if (auto* t = text.Get()) show(t->gameObject());
+  for (auto& gauge : hpGaugeArray)
+    if (auto* g = gauge.Get()) show(g->gameObject());
+}
+
+void EnemyManager::GiveDeadEffects(EnemyParent& enemy) const {
+  enemy.deadEffectTemplate = deadEffectTemplate;
+  if (auto* boss = dynamic_cast<Boss*>(&enemy)) boss->deadFastEffectTemplate = deadFastEffectTemplate;
+}
+
 void EnemyManager::OnDestroy() {
   spawnRoutine_.Stop();
   SceneSingleton::OnDestroy();
@@ -141,6 +161,7 @@ void EnemyManager::InstantiateEnemy(int stageCount, int /*reincarnationCount*/, 
     if (callback && self.Get()) callback(*self.Get());
   });
   spawned->standPosition = slotPositions[NormalSlot];
+  GiveDeadEffects(*spawned);
   enemies_[NormalSlot] = Ref<EnemyParent>(spawned);
 }
 
@@ -226,6 +247,7 @@ void EnemyManager::SpawnSubEnemy(int stageCount) {
     if (auto* s = self.Get()) OnSubEnemyDestroyed(at, *s);
   });
   spawned->standPosition = slotPositions[static_cast<std::size_t>(at)];
+  GiveDeadEffects(*spawned);
 
   SubEnemy::GaugeArray gauges;
   for (std::size_t i = 0; i < gauges.size(); ++i) {
@@ -268,7 +290,8 @@ Boss* EnemyManager::InstantiateBossObject(std::shared_ptr<const BossData> bossDa
   object->SetActive(false);
   object->SetActive(true);
   if (auto* animator = object->GetComponent<platform::Animator>()) animator->SetInteger("Random", NormalSlot);
-  for (auto* animator : object->GetComponentsInChildren<platform::Animator>(true)) animator->SetBool("IsCleared", isCleared);
+  for (auto* animator : object->GetComponentsInChildren<platform::Animator>(true))
+    animator->SetBool("IsCleared", isCleared);
   ShowName(bossData->nameId);
   const EnemyType type = boss->IsCompanionEnemy() ? EnemyType::Companion : EnemyType::Boss;
   Ref<Boss> self(boss);
@@ -277,6 +300,7 @@ Boss* EnemyManager::InstantiateBossObject(std::shared_ptr<const BossData> bossDa
                      if (destroyCallback && self.Get()) destroyCallback(*self.Get());
                    });
   boss->standPosition = bossPosition;
+  GiveDeadEffects(*boss);
   boss->SetIsCleared(isCleared);
   boss->SetIsQuest(isQuest);
   boss->SetBossTimer(battleTime, bossTimerGaugeArray, bossTimerTextArray);

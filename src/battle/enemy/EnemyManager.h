@@ -50,6 +50,10 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
   std::array<platform::Vector3, 6> slotPositions{
       {{1.6f, 0.2f, 0}, {0.6f, 2.2f, 0}, {2.6f, 2.0f, 0}, {3.2f, 0.9f, 0}, {0.4f, -0.9f, 0}, {2.8f, -1.0f, 0}}};
   platform::Vector3 bossPosition{1.8f, 0.5f, 0};
+  // The death effects every enemy gets when it comes (the templates are made with the scene's effects): the
+  // ordinary one, and a boss's on a stage cleared before.
+  platform::Ref<platform::GameObject> deadEffectTemplate;
+  platform::Ref<platform::GameObject> deadFastEffectTemplate;
 
   // The name of an enemy by its text id (empty: the language in force).
   std::function<std::string(int nameId)> nameOf;
@@ -68,6 +72,7 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
   // ---- spawning ----
   void InstantiateEnemy(int stageCount, int reincarnationCount, const StageEnemyData& stageEnemyData, bool isCleared,
@@ -88,8 +93,8 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
                             EnemyParent::Action beginAttackAction, EnemyParent::Action deadCallback,
                             std::function<void(Boss&)> callback);
   // The boss id a stage brings (the rule of InstantiateBoss); 0 when the row names none.
-  static int ChooseBossId(const StageEnemyData& stageEnemyData, int stageCount, int reincarnationCount,
-                          bool isCleared, bool isReleasedCompanion);
+  static int ChooseBossId(const StageEnemyData& stageEnemyData, int stageCount, int reincarnationCount, bool isCleared,
+                          bool isReleasedCompanion);
   // The boss rows; read from the game's sheet on first use when left empty.
   std::vector<std::shared_ptr<const BossData>> bossRows;
 
@@ -125,14 +130,16 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
   void EnsureRows();
   std::shared_ptr<const BossData> FindBossRow(int id);
   // Wraps the stage's callbacks that take the boss.
-  Boss* SpawnBoss(std::shared_ptr<const BossData> row, InfiniteFloat hp, float battleTime, bool isCleared,
-                  bool isQuest, const std::function<void(Boss&)>& endAppearAction,
-                  EnemyParent::Action beginAttackAction, EnemyParent::Action deadCallback,
-                  std::function<void(Boss&)> callback);
+  Boss* SpawnBoss(std::shared_ptr<const BossData> row, InfiniteFloat hp, float battleTime, bool isCleared, bool isQuest,
+                  const std::function<void(Boss&)>& endAppearAction, EnemyParent::Action beginAttackAction,
+                  EnemyParent::Action deadCallback, std::function<void(Boss&)> callback);
   // The table's entries that are alive, in slot order (a copy: a death inside a walk cannot break it).
   std::vector<EnemyParent*> Entries() const;
   void OnSubEnemyDestroyed(int slot, SubEnemy& subEnemy);
   void ShowName(int nameId);
+  // The main enemy's name and HP plate shows while the main enemy or boss is on the field.
+  void ShowPlates(bool shown);
+  void GiveDeadEffects(EnemyParent& enemy) const;
   std::optional<int> ChooseFreeSlot();
   std::shared_ptr<const SubEnemyData> ChooseSubEnemyRow(int stageCount, EnemyType& type);
 

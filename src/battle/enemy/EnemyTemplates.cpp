@@ -60,11 +60,16 @@ std::shared_ptr<AnimatorController> RootController(Kind kind, bool companion) {
   layer.AddTransition("Appear", "Idle").ExitTime(1);
   if (kind != Kind::Boss) return controller;
 
-  AnimationClip attack("Attack", AttackSeconds);
+  const float attackLength = AttackSeconds + AttackReturnSeconds;
   const float windUp = AttackSeconds * 0.6f;
-  attack.Track(AnimatedProperty::OffsetX, AnimationCurve({{0, 0}, {windUp, 0.6f}, {AttackSeconds, -4.5f}}))
-      .Track(AnimatedProperty::Scale, AnimationCurve({{0, 1}, {windUp, 0.9f}, {AttackSeconds, 1.15f}}))
-      .Event(AttackHitAt, "OnAttackHit");
+  AnimationCurve lunge({{0, 0}, {windUp, 0.6f}, {AttackSeconds, -4.5f}, {attackLength, 0}});
+  const float drawnAtHit = lunge.Evaluate(AttackHitSeconds);
+  AnimationClip attack("Attack", attackLength);
+  attack.Track(AnimatedProperty::OffsetX, std::move(lunge))
+      .Track(AnimatedProperty::Scale,
+             AnimationCurve({{0, 1}, {windUp, 0.9f}, {AttackSeconds, 1.15f}, {attackLength, 1}}))
+      .Event(AttackHitSeconds / attackLength, "OnAttackHit", {}, 0, drawnAtHit)
+      .Event(1, "OnEndAttack");
   AnimationClip dead("Dead", BossDeadSeconds);
   dead.Track(AnimatedProperty::Alpha, AnimationCurve::Linear(BossDeadSeconds * 0.4f, 1, BossDeadSeconds, 0))
       .Track(AnimatedProperty::Rotation, AnimationCurve({{0, 0}, {0.1f, -6}, {0.2f, 6}, {0.3f, -4}, {0.4f, 0}}));
@@ -80,6 +85,7 @@ std::shared_ptr<AnimatorController> RootController(Kind kind, bool companion) {
   layer.AddState("Attack", attack);
   layer.AddState("Dead", dead);
   layer.AddState("Retreat", retreat);
+  layer.AddTransition("Attack", "Idle").ExitTime(1);
   layer.AddAnyStateTransition("Attack").If("Attack");
   layer.AddAnyStateTransition("Dead").If("Dead");
   layer.AddAnyStateTransition("Retreat").If("Retreat");

@@ -9,7 +9,8 @@
 //   bosses:     "AttackZone", the trigger that reaches the hero, switched on by the attack animation.
 // Every step ends by an animation event: "OnPlace" and "OnEndAppear" of the appearance, "OnBeginDeadEffect"
 // and "OnEndDead" of the death, "OnAttackHit" of the boss attack, "OnEvent1" to "OnEvent3" of a companion
-// enemy's death.
+// enemy's death. The clips move the pictures only: "OnAttackHit" carries as its float parameter how far the
+// figure is drawn along x from its body at that moment, so the attack zone can strike where the attack is seen.
 
 #include <string>
 
@@ -24,9 +25,11 @@ inline constexpr float WeakSpotMagnification = 2.0f;
 inline constexpr float AppearSeconds = 0.6f;
 inline constexpr float DeadSeconds = 0.8f;
 inline constexpr float BossDeadSeconds = 1.4f;
-// The attack winds up long enough for the last-chance bomb offer (a second, then the slow-down) to come first.
+// The attack winds up long enough for the last-chance bomb offer (a second, then the slow-down) to come first,
+// lunges over the hero (its "OnAttackHit" at AttackHitSeconds) and springs back to its place.
 inline constexpr float AttackSeconds = 2.0f;
-inline constexpr float AttackHitAt = 0.85f;  // normalised time of "OnAttackHit"
+inline constexpr float AttackHitSeconds = 1.7f;
+inline constexpr float AttackReturnSeconds = 0.5f;
 inline constexpr float RetreatSeconds = 0.8f;
 inline constexpr float HitSeconds = 0.2f;
 inline const std::string AttackZoneTag = "BossAttack";

@@ -136,6 +136,7 @@ ButtonLook LookOf(ButtonRole role) {
     case ButtonRole::No:
       return {kNoArt, kNoColor};
     case ButtonRole::Close:
+    case ButtonRole::Destructive:
       return {kCloseArt, kCloseColor};
     case ButtonRole::Other:
       break;

@@ -46,12 +46,13 @@ inline constexpr platform::Color kFrameEdgeColor{0.35f, 0.27f, 0.45f};
 inline constexpr platform::Color kHeaderColor{1.00f, 0.66f, 0.30f};  // the art's orange
 inline constexpr platform::Color kTitleColor{1, 1, 1};
 inline constexpr platform::Color kBodyColor{0.24f, 0.20f, 0.30f};
-inline constexpr platform::Color kYesColor{0.36f, 0.79f, 0.54f};  // the art's green
-inline constexpr platform::Color kNoColor{0.66f, 0.69f, 0.77f};   // the art's grey
+inline constexpr platform::Color kYesColor{0.36f, 0.79f, 0.54f};    // the art's green
+inline constexpr platform::Color kNoColor{0.66f, 0.69f, 0.77f};     // the art's grey
 inline constexpr platform::Color kCloseColor{1.00f, 0.42f, 0.42f};  // the art's red
 inline constexpr platform::Color kButtonTextColor{1, 1, 1};
 
-enum class ButtonRole { Yes, No, Close, Other };
+// Destructive: a yes that throws something away (the downloaded data, the progress), drawn in the leaving red.
+enum class ButtonRole { Yes, No, Close, Destructive, Other };
 
 struct ButtonDesign {
   std::string name = {};   // the object's name ("YesButton", "NoButton", "CloseButton", ...)

@@ -243,7 +243,7 @@ void BuildSaveFailedDialog(Scene) {
                              .body = UiWord(kLoadFailedBodyId),
                              .buttons = {{"LaterButton", UiWord(kLaterId), ButtonRole::No},
                                          {"MailButton", UiWord(kContactId), ButtonRole::Other},
-                                         {"StartOverButton", UiWord(kStartOverId), ButtonRole::Yes}},
+                                         {"StartOverButton", UiWord(kStartOverId), ButtonRole::Destructive}},
                              .landscapeSize = {860, 480},
                              .portraitSize = {600, 700}});
     auto* dialog = AddManager<LoadFailedDialogManager>(view, "LoadFailedDialogManager");

@@ -53,21 +53,32 @@ std::shared_ptr<const AnimatorController> PanelController(platform::Vector2 slid
   return controller;
 }
 
-std::shared_ptr<const AnimatorController> TabMarkerController() {
-  auto controller = std::make_shared<AnimatorController>("TabMarker");
-  controller->AddBool("Enable");
+namespace {
+
+// A mark that fades in while the bool `parameter` is set and out when it is cleared.
+std::shared_ptr<const AnimatorController> ShownWhile(std::string name, const std::string& parameter) {
+  auto controller = std::make_shared<AnimatorController>(std::move(name));
+  controller->AddBool(parameter);
   auto& layer = controller->AddLayer("Base Layer");
   layer.AddState("Off", Still("Off", 0));
   layer.AddState("On", Move("On", MarkerSeconds, 0, 1, {}, {}));
   layer.AddState("OnIdle", Still("OnIdle", 1));
   layer.AddState("Fade", Move("Fade", MarkerSeconds, 1, 0, {}, {}));
-  layer.AddTransition("Off", "On").If("Enable");
+  layer.AddTransition("Off", "On").If(parameter);
   layer.AddTransition("On", "OnIdle").ExitTime(1);
-  layer.AddTransition("On", "Fade").IfNot("Enable");
-  layer.AddTransition("OnIdle", "Fade").IfNot("Enable");
-  layer.AddTransition("Fade", "On").If("Enable");
+  layer.AddTransition("On", "Fade").IfNot(parameter);
+  layer.AddTransition("OnIdle", "Fade").IfNot(parameter);
+  layer.AddTransition("Fade", "On").If(parameter);
   layer.AddTransition("Fade", "Off").ExitTime(1);
   return controller;
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> TabMarkerController() { return ShownWhile("TabMarker", "Enable"); }
+
+std::shared_ptr<const AnimatorController> BadgeController() {
+  return ShownWhile("NotificationBadge", std::string(HasNotificationParameter));
 }
 
 std::shared_ptr<const AnimatorController> TelopBandController() {

@@ -1,7 +1,7 @@
 #pragma once
 // The animations of the main screen's frame: the upgrade panels ("IsOpen", "ImmediateShow"), the tab markers
-// ("Enable") and the telop band ("Hide", "ImmediateShow"), each with its clips, lengths and end events, so the
-// flows end headless exactly as in the window.
+// ("Enable"), the menu buttons' news marks ("HasNotification") and the telop band ("Hide", "ImmediateShow"), each with
+// its clips, lengths and end events, so the flows end headless exactly as in the window.
 
 #include <memory>
 #include <string>
@@ -29,6 +29,9 @@ inline constexpr std::string_view HiddenEvent = "OnHidden";
 std::shared_ptr<const platform::AnimatorController> PanelController(platform::Vector2 slide, std::string closedEvent);
 // A tab's marker, shown while "Enable" is set.
 std::shared_ptr<const platform::AnimatorController> TabMarkerController();
+// The news mark on a menu button (the achievements' and missions'), shown while "HasNotification" is set.
+inline constexpr std::string_view HasNotificationParameter = "HasNotification";
+std::shared_ptr<const platform::AnimatorController> BadgeController();
 // The telop band: shows when its object is activated, hides on "Hide" (then calls HiddenEvent), and settles
 // shown on "ImmediateShow".
 std::shared_ptr<const platform::AnimatorController> TelopBandController();

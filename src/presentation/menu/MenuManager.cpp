@@ -5,6 +5,7 @@
 #include "core/extensions/TransformExtensions.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPaths.h"
+#include "services/device/BackButtonManager.h"
 
 namespace qv {
 
@@ -78,6 +79,7 @@ void MenuManager::OpenMenu() {
   if (lastOpenIndex >= 0 && lastOpenIndex < static_cast<int>(landscapeTabButtonArray.size()))
     SetMarker(landscapeTabButtonArray[static_cast<std::size_t>(lastOpenIndex)].Get(), true);
   if (panel) panel->SetBool(IsOpenParameter, true);
+  SyncBackAction();
 }
 
 void MenuManager::CloseMenu() {
@@ -103,6 +105,7 @@ void MenuManager::CloseMenu() {
   }
   Animator* panel = landscapeUpgradePanelAnimator.Get();
   if (ActiveInHierarchy(panel)) panel->SetBool(IsOpenParameter, false);
+  SyncBackAction();
 }
 
 void MenuManager::OnClosedMenu() {
@@ -166,6 +169,7 @@ void MenuManager::TapPortraitTab(int index) {
     tapped->SetBool(IsOpenParameter, false);
     SetMarker(tabButton(static_cast<std::size_t>(index)), false);
     lastOpenIndex = index;
+    SyncBackAction();
     return;
   }
 
@@ -202,6 +206,7 @@ void MenuManager::TapPortraitTab(int index) {
     }
   }
   lastOpenIndex = index;
+  SyncBackAction();
 }
 
 void MenuManager::RebuildPortrait() {
@@ -243,6 +248,40 @@ void MenuManager::OnChangeDeviceOrientation(DeviceOrientation deviceOrientation)
     default:
       break;
   }
+}
+
+void MenuManager::OnDestroy() {
+  if (backActionSet_ && BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->RemoveActions(this);
+  backActionSet_ = false;
+  SceneSingleton<MenuManager>::OnDestroy();
+}
+
+void MenuManager::SyncBackAction() {
+  if (isOpen == backActionSet_ || !BackButtonManager::ExistsInstance()) return;
+  BackButtonManager* back = BackButtonManager::Instance();
+  backActionSet_ = isOpen;
+  if (!isOpen) {
+    back->RemoveActions(this);
+    return;
+  }
+  back->SetAction(
+      [self = platform::Ref<MenuManager>(this)](bool) {
+        if (!self) return;
+        self->backActionSet_ = false;  // the stack has just let go of it
+        self->OnBackKey();
+      },
+      this);
+}
+
+void MenuManager::OnBackKey() {
+  if (!isOpen) return;
+  // The portrait tab that is open closes the way a second tap on it does; else the landscape side panel.
+  if (lastOpenIndex >= 0 && lastOpenIndex < static_cast<int>(portraitUpgradePanelAnimatorArray.size()) &&
+      ActiveInHierarchy(portraitUpgradePanelAnimatorArray[static_cast<std::size_t>(lastOpenIndex)].Get())) {
+    TapPortraitTab(lastOpenIndex);
+    return;
+  }
+  CloseMenu();
 }
 
 }  // namespace qv

@@ -10,6 +10,9 @@
 // leaves it. Tabs 0 (hero), 2 (accessory gacha) and 4 (costume gacha) carry tutorial rules.
 //
 // isOpen and lastOpenIndex are the whole state; both layouts are rebuilt from them at every rotation.
+//
+// An open menu is on the back-key stack like a dialog: the back key closes the open tab (portrait) or the side
+// panel (landscape) before anything under it, and the menu takes its entry away when it closes by another road.
 
 #include <memory>
 #include <string_view>
@@ -65,8 +68,13 @@ class MenuManager final : public SceneSingleton<MenuManager> {
   void TapLandscapeTab(int index);
   void TapPortraitTab(int index);
   void OnChangeDeviceOrientation(platform::DeviceOrientation deviceOrientation);
+  void OnDestroy() override;
 
  private:
+  // Puts the menu's back-key entry on the stack while it is open and takes it away once it is closed.
+  void SyncBackAction();
+  // The back key: closes what is open in the layout on screen.
+  void OnBackKey();
   TutorialType Step() const;
   void Forward(TutorialType type);
   void Back(TutorialType type);
@@ -78,6 +86,7 @@ class MenuManager final : public SceneSingleton<MenuManager> {
 
   bool isOpen = false;
   int lastOpenIndex = 0;
+  bool backActionSet_ = false;
 };
 
 }  // namespace qv

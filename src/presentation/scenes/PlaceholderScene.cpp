@@ -9,6 +9,8 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "presentation/dialogs/DialogKit.h"
+#include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "services/device/BackButtonManager.h"
@@ -24,24 +26,18 @@ constexpr int kNameSize = 48;
 constexpr int kNoteSize = 24;
 constexpr int kButtonTextSize = 30;
 constexpr Vector2 kButtonSize{260, 80};
-constexpr Vector2 kDialogFrame{520, 420};
+constexpr Vector2 kDialogLandscapeSize{640, 380};
+constexpr Vector2 kDialogPortraitSize{560, 440};
+// The scenes whose title is a word the game already has (the settings' entries).
+constexpr int kDailyBonusTitleId = 38015, kStatisticsTitleId = 38016, kAlbumTitleId = 38017,
+              kDataTransferTitleId = 38019;
+// The placeholders' own titles: this base plus the scene's number.
+constexpr int kOwnTitleBaseId = 128000;
 const Color kScreenBackground(0.16f, 0.2f, 0.32f);
-const Color kBackdrop(0, 0, 0, 0.6f);
-const Color kFrame(0.95f, 0.92f, 0.84f);
-const Color kFrameText(0.2f, 0.16f, 0.12f);
-const Color kButton(0.93f, 0.55f, 0.2f);
 
 PlaceholderScreen::CloseHandler& DialogCloseHandler() {
   static PlaceholderScreen::CloseHandler handler;
   return handler;
-}
-
-GameObject* Panel(const char* name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
-                  Vector2 size, Color color) {
-  auto* go = GameObject::Create(name, &parent);
-  go->AddComponent<RectTransform>()->Place(anchorMin, anchorMax, position, size);
-  go->AddComponent<Image>()->SetColor(color);
-  return go;
 }
 
 Text* Label(const char* name, Transform& parent, std::string text, Vector2 position, float width, int size,
@@ -49,6 +45,8 @@ Text* Label(const char* name, Transform& parent, std::string text, Vector2 posit
   auto* go = GameObject::Create(name, &parent);
   go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, position, {width, size * 1.6f});
   auto* t = go->AddComponent<Text>();
+  if (LanguageManager::ExistsInstance())
+    if (auto font = LanguageManager::Instance()->Font()) t->SetFont(font);
   t->SetText(std::move(text));
   t->SetFontSize(size);
   t->SetColor(color);
@@ -78,15 +76,28 @@ std::optional<GameScenes> PlaceholderScreen::NextScreen(GameScenes scene) {
   }
 }
 
+int PlaceholderScreen::TitleTextId(GameScenes scene) {
+  switch (scene) {
+    case GameScenes::DailyBonusDialog:
+      return kDailyBonusTitleId;
+    case GameScenes::StatisticsDialog:
+      return kStatisticsTitleId;
+    case GameScenes::Album:
+    case GameScenes::AlbumDialog:
+      return kAlbumTitleId;
+    case GameScenes::InheritanceDialog:
+      return kDataTransferTitleId;
+    default:
+      return kOwnTitleBaseId + static_cast<int>(scene);
+  }
+}
+
 void PlaceholderScreen::SetDialogCloseHandler(CloseHandler handler) { DialogCloseHandler() = std::move(handler); }
 
 void PlaceholderScreen::Start() {
   // A placeholder dialog closes by the back key like every dialog: its close button pops the same handler.
   if (!IsFullScreen(scene) && BackButtonManager::ExistsInstance()) {
-    Ref<PlaceholderScreen> self(this);
-    BackButtonManager::Instance()->SetAction([self] {
-      if (self) self->Close();
-    });
+    RegisterBackAction();
     registeredBack_ = true;
   }
   // A full screen fades in once it stands (unless the launch's own fade-in is still under way).
@@ -96,11 +107,13 @@ void PlaceholderScreen::Start() {
 }
 
 void PlaceholderScreen::OnCloseButton() {
-  if (closing_) return;
-  if (registeredBack_ && BackButtonManager::ExistsInstance())
-    BackButtonManager::Instance()->PopAction();
-  else
+  if (closing_ || isClosing) return;
+  if (IsFullScreen(scene))
     Close();
+  else if (registeredBack_ && BackButtonManager::ExistsInstance())
+    OnClose();
+  else
+    Hide();
 }
 
 void PlaceholderScreen::Close() {
@@ -125,44 +138,73 @@ void PlaceholderScreen::Close() {
     TransitionManager::Instance()->UnloadScene(scene);
 }
 
-void BuildPlaceholderScene(GameScenes scene, Scene) {
-  bool fullScreen = PlaceholderScreen::IsFullScreen(scene);
+namespace {
+
+std::string Word(int id) {
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
+}
+
+// A word of the language in force, else the scene's name (a screen without the language service still says what
+// it is).
+std::string TitleOf(GameScenes scene) {
+  std::string title = Word(PlaceholderScreen::TitleTextId(scene));
+  return title.empty() || title == " " ? ToString(scene) : title;
+}
+
+void BuildFullScreen(GameScenes scene) {
   bool portrait = Screen::Height() >= Screen::Width();
-  if (fullScreen) {
-    auto* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetLocalPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->SetBackgroundColor(kScreenBackground);
-    camera->FitWorldWidth();
-  }
+  auto* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetLocalPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetBackgroundColor(kScreenBackground);
+  camera->FitWorldWidth();
   auto* canvasObject = GameObject::Create("Canvas");
   auto* canvas = canvasObject->AddComponent<Canvas>();
   canvas->SetReferenceResolution(portrait ? Vector2(640, 1136) : Vector2(1136, 640));
-  canvas->SetSortingOrder(fullScreen ? 0 : 100 + static_cast<int>(scene));
   auto* screen = canvasObject->AddComponent<PlaceholderScreen>();
   screen->scene = scene;
   Transform& root = canvasObject->transform();
-  std::string name = ToString(scene);
-
-  Transform* frame = &root;
-  Color textColor = Color::White();
   float width = canvas->size().x - 40;
-  if (!fullScreen) {
-    // A dialog: a backdrop that takes every touch, and a frame in the middle.
-    Panel("Backdrop", root, {0, 0}, {1, 1}, {0, 0}, {0, 0}, kBackdrop);
-    frame = &Panel("Frame", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kDialogFrame, kFrame)->transform();
-    textColor = kFrameText;
-    width = kDialogFrame.x - 40;
-  }
-  Label("SceneName", *frame, name, {0, 90}, width, kNameSize, textColor);
-  Label("Note", *frame, "準備中 / Coming soon", {0, 20}, width, kNoteSize, textColor);
-  auto* buttonObject = Panel("CloseButton", *frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, kButtonSize, kButton);
+  Label("SceneName", root, TitleOf(scene), {0, 90}, width, kNameSize, Color::White());
+  Label("Note", root, Word(PlaceholderScreen::ComingSoonTextId), {0, 20}, width, kNoteSize, Color::White());
+  auto* buttonObject = GameObject::Create("CloseButton", &root);
+  buttonObject->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, kButtonSize);
+  auto* image = buttonObject->AddComponent<Image>();
+  DialogKit::StyleButton(*image, DialogKit::ButtonRole::Other);
   auto* button = buttonObject->AddComponent<Button>();
-  button->SetTargetGraphic(buttonObject->GetComponent<Image>());
+  button->SetTargetGraphic(image);
   button->onClick().AddListener([screen] { screen->OnCloseButton(); });
-  Label("Text", buttonObject->transform(), fullScreen ? "つぎへ / Next" : "とじる / Close", {0, 0}, kButtonSize.x,
-        kButtonTextSize, Color::White());
+  Label("Text", buttonObject->transform(), Word(PlaceholderScreen::NextTextId), {0, 0}, kButtonSize.x, kButtonTextSize,
+        Color::White());
+}
+
+// A dialog: the kit's window with the screen's title, "Coming soon" and the close button.
+void BuildDialog(GameScenes scene) {
+  using namespace DialogKit;
+  DialogView view = Build({.name = ToString(scene),
+                           .title = TitleOf(scene),
+                           .body = Word(PlaceholderScreen::ComingSoonTextId),
+                           .buttons = {{"CloseButton", Word(PlaceholderScreen::CloseTextId), ButtonRole::Close}},
+                           .landscapeSize = kDialogLandscapeSize,
+                           .portraitSize = kDialogPortraitSize});
+  auto* screen = GameObject::Create("PlaceholderScreen")->AddComponent<PlaceholderScreen>();
+  screen->scene = scene;
+  for (const auto& w : view.windows) {
+    w.Find("CloseButton")->onClick().AddListener([screen] { screen->OnCloseButton(); });
+    // Dialogs opened on top of each other stay in the order they came.
+    w.canvas->SetSortingOrder(kDialogSortingOrder + static_cast<int>(scene));
+  }
+  Attach(view, *screen);
+}
+
+}  // namespace
+
+void BuildPlaceholderScene(GameScenes scene, Scene) {
+  if (PlaceholderScreen::IsFullScreen(scene))
+    BuildFullScreen(scene);
+  else
+    BuildDialog(scene);
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPaths.h"
 #include "presentation/title/LandscapeSetUp.h"
+#include "services/device/BackButtonManager.h"
 
 namespace qv {
 
@@ -22,6 +23,31 @@ void StoryManager::Awake() {
   SceneTimerExtensions::CallWaitForFrame(this, 2, [] {
     if (FadeManager::ExistsInstance()) FadeManager::Instance()->FadeIn(FadeSeconds);
   });
+}
+
+void StoryManager::Start() { SetBackAction(); }
+
+void StoryManager::OnDestroy() {
+  if (BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->RemoveActions(this);
+}
+
+void StoryManager::SetBackAction() {
+  if (!BackButtonManager::ExistsInstance()) return;
+  BackButtonManager::Instance()->SetAction(
+      [self = platform::Ref<StoryManager>(this)](bool) {
+        if (self) self->OnBackKey();
+      },
+      this);
+}
+
+void StoryManager::OnBackKey() {
+  // The stack let go of the entry; it stays the story's until the story's scene goes.
+  SetBackAction();
+  if (isTransitioning) return;
+  if (skipButton && skipButton->activeSelf())
+    OnSkip();
+  else
+    OnTapWindow();
 }
 
 void StoryManager::OnTapWindow() {

@@ -1,7 +1,8 @@
 #pragma once
 // The opening story: a few illustrated pictures with captions under their own music. A tap on the story shows the
 // skip button; skipping, or the story's end (its animation's "OnTransitionToMain" event), fades the sounds and the
-// screen out and leads to the title.
+// screen out and leads to the title. The back key takes the same road as the window and the skip button: the
+// first press shows the skip button, a press while it shows skips; it never asks to quit over the running story.
 
 #include "platform/animation/Animator.h"
 #include "platform/scene/Component.h"
@@ -19,10 +20,17 @@ class StoryManager : public platform::Component {
   bool isTransitioning = false;
 
   void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
 
   void OnTapWindow();
   void OnSkip();
   void OnTransitionToMain();
+  // The back key while the story runs.
+  void OnBackKey();
+
+ private:
+  void SetBackAction();
 };
 
 }  // namespace qv

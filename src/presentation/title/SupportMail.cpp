@@ -28,6 +28,7 @@ std::string CallOr(const std::function<std::string()>& source, std::string (*fal
 void Send(std::string_view suffix, Upload upload, std::exception_ptr exceptionMain = nullptr,
           std::exception_ptr exceptionBackup = nullptr) {
   std::string inquiryId = SupportMail::NewInquiryId(suffix);
+  platform::Log::Info("The support mail (inquiry {}) is handed to the mail client", inquiryId);
   platform::Application::OpenURL(SupportMail::MailUrl(inquiryId));
   if (upload == Upload::None) return;
 

@@ -9,6 +9,7 @@
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
 #include "platform/render/Camera.h"
+#include "presentation/dialogs/DialogScene.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -173,7 +174,7 @@ void TitleManager::OnShowInheritance() {
   if (hooks().showInheritance)
     hooks().showInheritance(true, [] {});
   else
-    Log::Info("The data-transfer dialog is not wired yet");
+    DialogScene::Show(GameScenes::InheritanceDialog);  // its placeholder until the dialog is built
 }
 
 void TitleManager::OnOpenMailer() { SupportMail::SendFromTitle(); }

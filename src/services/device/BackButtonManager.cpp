@@ -1,5 +1,6 @@
 #include "services/device/BackButtonManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/input/Input.h"
@@ -21,16 +22,26 @@ void BackButtonManager::Update() {
 }
 
 void BackButtonManager::SetAction(std::function<void()> action) {
-  backActionStack.push_back([action = std::move(action)](bool) {
-    if (action) action();
-  });
+  backActionStack.push_back({[action = std::move(action)](bool) {
+                               if (action) action();
+                             },
+                             nullptr});
 }
 
-void BackButtonManager::SetAction(BackAction action) { backActionStack.push_back(std::move(action)); }
+void BackButtonManager::SetAction(BackAction action) { backActionStack.push_back({std::move(action), nullptr}); }
+
+void BackButtonManager::SetAction(BackAction action, const void* owner) {
+  backActionStack.push_back({std::move(action), owner});
+}
+
+void BackButtonManager::RemoveActions(const void* owner) {
+  if (!owner) return;
+  std::erase_if(backActionStack, [owner](const Entry& entry) { return entry.owner == owner; });
+}
 
 void BackButtonManager::PopAction(bool isPressedBackButton) {
   if (backActionStack.empty()) return;
-  BackAction action = std::move(backActionStack.back());
+  BackAction action = std::move(backActionStack.back().action);
   backActionStack.pop_back();
   try {
     if (action) action(isPressedBackButton);

@@ -2,6 +2,9 @@
 // The device back key (Esc in the window): a stack of handlers, newest on top. Dialogs push their Hide when they
 // open and their close buttons pop it, so the back key and the close button take the same path. With an empty
 // stack the back key runs the generic action (the exit confirmation). Lives on the persistent object.
+//
+// A screen part that is no dialog (the main screen's open menu, the running story) pushes its handler with itself
+// as the owner, so that it can take that handler away again wherever it sits when it closes by another road.
 
 #include <functional>
 #include <vector>
@@ -20,6 +23,10 @@ class BackButtonManager : public SceneSingleton<BackButtonManager> {
 
   void SetAction(std::function<void()> action);
   void SetAction(BackAction action);
+  // Pushes a handler that `owner` can take away again with RemoveActions.
+  void SetAction(BackAction action, const void* owner);
+  // Takes every handler of `owner` off the stack without running it; the others keep their order.
+  void RemoveActions(const void* owner);
   void PopAction() { PopAction(false); }
   // Removes the top handler and runs it. A handler that fails is logged and gone; an empty stack does nothing.
   void PopAction(bool isPressedBackButton);
@@ -33,7 +40,11 @@ class BackButtonManager : public SceneSingleton<BackButtonManager> {
   std::size_t stackCount() const { return backActionStack.size(); }
 
  private:
-  std::vector<BackAction> backActionStack;
+  struct Entry {
+    BackAction action;
+    const void* owner = nullptr;
+  };
+  std::vector<Entry> backActionStack;
   std::function<void()> genericBackAction;
 };
 

@@ -33,13 +33,13 @@ void DeleteCacheConfirmDialogManager::OnClosed() {
 
 void BuildDeleteCacheConfirmDialog(platform::Scene) {
   using namespace DialogKit;
-  DialogView view =
-      Build({.name = "DeleteCacheConfirmDialog",
-             .title = UiWord(kTitleId),
-             .body = UiWord(kBodyId),
-             .buttons = {{"NoButton", UiWord(kNoId), ButtonRole::No}, {"YesButton", UiWord(kYesId), ButtonRole::Yes}},
-             .landscapeSize = {720, 420},
-             .portraitSize = {560, 560}});
+  DialogView view = Build(
+      {.name = "DeleteCacheConfirmDialog",
+       .title = UiWord(kTitleId),
+       .body = UiWord(kBodyId),
+       .buttons = {{"NoButton", UiWord(kNoId), ButtonRole::No}, {"YesButton", UiWord(kYesId), ButtonRole::Destructive}},
+       .landscapeSize = {720, 420},
+       .portraitSize = {560, 560}});
   auto* dialog =
       platform::GameObject::Create("DeleteCacheConfirmDialogManager")->AddComponent<DeleteCacheConfirmDialogManager>();
   for (const auto& w : view.windows) {

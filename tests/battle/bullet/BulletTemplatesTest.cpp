@@ -103,6 +103,7 @@ using MainSceneBullets = ::testing::Test;
 TEST_F(MainSceneBullets, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks) {
   auto* enemies = platform::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
   MainScreen screen;
+  screen.enemies = enemies;  // as BuildEnemies leaves it
   MainSceneBuilder::BuildBullets(screen);
   ASSERT_NE(screen.bullets, nullptr);
   EXPECT_EQ(screen.bullets, BulletManager::Instance());
@@ -114,6 +115,8 @@ TEST_F(MainSceneBullets, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks) {
   EXPECT_FLOAT_EQ(DamageEffectManager::Instance()->duration, 0.7f);
   EXPECT_TRUE(static_cast<bool>(enemies->links.showDamage));
   EXPECT_TRUE(static_cast<bool>(enemies->links.createEffect));
+  EXPECT_EQ(enemies->deadEffectTemplate.Get(), screen.bulletTemplates.deadEffect);
+  EXPECT_EQ(enemies->deadFastEffectTemplate.Get(), screen.bulletTemplates.deadFastEffect);
   HitEffectManager::Instance()->SetLowPower(false);
   enemies->links.createEffect(*screen.bulletTemplates.deadEffect, {0, 0, 0});
   EXPECT_EQ(HitEffectManager::Instance()->transform().childCount(), 1);

@@ -132,6 +132,51 @@ TEST_F(BossTest, TheBombIsOfferedOnlyUnderItsConditions) {
   }
 }
 
+// The attack goes on until it reaches the hero: a refused bomb opens him to it again, and lunge follows lunge
+// while he stands; once he is down the boss goes back to its place.
+TEST_F(BossTest, TheAttackGoesOnUntilTheHeroIsDownAndARefusedBombLeavesHimOpenToIt) {
+  bool heroDead = false;
+  int reopened = 0;
+  std::function<void()> refuse;
+  manager->links.isHeroDead = [&] { return heroDead; };
+  manager->links.hasBomb = [] { return true; };
+  manager->links.showDialogFastest = [](std::function<void()> action) { action(); };
+  manager->links.heroResetBeforeDead = [&] { ++reopened; };
+  manager->links.confirmUseBomb = [&](auto, auto, auto r) { refuse = r; };
+  Boss* boss = SpawnBoss(1001, "MeadowGuardian", false, 1);
+  boss->ChangeHP(0.01f);  // a bomb would finish it
+  ASSERT_TRUE(boss->OffersBomb());
+  boss->BeginTimer(1);
+  platform::PlayerLoop::StepFrames(23, 0.1);
+  ASSERT_TRUE(refuse);
+  refuse();
+  EXPECT_EQ(reopened, 1);
+
+  platform::GameObject* zone = nullptr;
+  for (platform::Transform* child : boss->transform().children())
+    if (child->gameObject().name() == "AttackZone") zone = &child->gameObject();
+  ASSERT_NE(zone, nullptr);
+  const float home = zone->transform().localPosition().x;
+  int lunges = 0;
+  bool wasAttacking = true, struckAhead = false;
+  for (int i = 0; i < 120; ++i) {  // 12 s
+    platform::PlayerLoop::StepFrames(1, 0.1);
+    const bool attacking = AnimatorState(boss) == "Attack";
+    if (attacking && !wasAttacking) ++lunges;
+    wasAttacking = attacking;
+    // Where it strikes is where the lunge is drawn: far ahead of the body, towards the hero.
+    if (zone->activeSelf()) struckAhead = struckAhead || zone->transform().localPosition().x < home - 2;
+  }
+  EXPECT_GE(lunges, 3);
+  EXPECT_TRUE(struckAhead);
+
+  heroDead = true;
+  platform::PlayerLoop::StepFrames(30, 0.1);
+  EXPECT_EQ(AnimatorState(boss), "Idle");
+  EXPECT_FALSE(zone->activeSelf());
+  EXPECT_EQ(reopened, 1);
+}
+
 TEST_F(BossTest, RetreatAndDeathStopTheTimer) {
   Boss* boss = SpawnBoss();
   boss->BeginTimer(1);

@@ -5,6 +5,10 @@
 
 #include "EnemyFixture.h"
 #include "battle/boss/Boss.h"
+#include "battle/enemy/EnemyHud.h"
+#include "platform/ui/Ui.h"
+#include "presentation/widgets/GaugeX.h"
+#include "presentation/widgets/TextWithCountUpInfiniteFloatLocalize.h"
 #include "rules/GameLogic.h"
 
 namespace qv {
@@ -250,6 +254,60 @@ TEST_F(EnemyManagerTest, ReincarnationAllDestroyAndChangeHp) {
   EXPECT_TRUE(manager->Slots().empty());
   Frames(1);
   EXPECT_FALSE(ref.IsAlive());
+}
+
+// The name and HP plate belongs to the main enemy or boss: it goes with its object and comes with the next.
+TEST_F(EnemyManagerTest, TheNamePlateShowsOnlyWhileTheMainEnemyOrBossIsThere) {
+  auto* area = platform::GameObject::Create("Canvas")->AddComponent<platform::RectTransform>();
+  area->gameObject().AddComponent<platform::Canvas>();
+  const EnemyHud hud = EnemyHud::Build(*area, 120);
+  hud.AttachTo(*manager, 1);
+  auto shown = [&] {
+    return hud.nameText->gameObject().activeInHierarchy() && hud.hpGauge->gameObject().activeInHierarchy();
+  };
+  Frames(1);
+  EXPECT_FALSE(shown());  // nobody on the field yet
+
+  Enemy* enemy = SpawnEnemy();
+  Frames(1);
+  EXPECT_TRUE(shown());
+  enemy->AddDamage(BulletOwner::Companion, enemy->MaxHp(), {}, false);
+  Frames(2);
+  EXPECT_TRUE(shown());  // while it falls
+  Frames(120);
+  EXPECT_EQ(manager->CurrentEnemy(), nullptr);
+  EXPECT_FALSE(shown());  // gone with it
+
+  auto row = std::make_shared<BossData>();
+  row->id = 1001;
+  row->templateName = "MeadowGuardian";
+  ASSERT_NE(manager->InstantiateBossObject(row, F(100), 30, false, false, {}, {}, {}), nullptr);
+  Frames(1);
+  EXPECT_TRUE(shown());
+  manager->DestroyEnemy();
+  Frames(2);
+  EXPECT_FALSE(shown());
+}
+
+// The HP plate agrees with itself in every frame of a fight: the bar is the share of the HP left and the number
+// is that HP, however fast the hits come.
+TEST_F(EnemyManagerTest, TheHpBarIsTheShareOfTheNumberItShowsInEveryFrame) {
+  auto* area = platform::GameObject::Create("Canvas")->AddComponent<platform::RectTransform>();
+  area->gameObject().AddComponent<platform::Canvas>();
+  const EnemyHud hud = EnemyHud::Build(*area, 120);
+  hud.AttachTo(*manager, 1);
+  Enemy* enemy = SpawnEnemy(1);
+  Frames(60);
+  const float hits[] = {0.09f, 0.41f, 0.02f, 0.02f, 0.13f, 0.2f};
+  for (float hit : hits) {
+    enemy->AddDamage(BulletOwner::Companion, enemy->MaxHp() * hit, {}, false);
+    for (int frame = 0; frame < 3; ++frame) {
+      Frames(1);
+      const float share = (enemy->Hp() / enemy->MaxHp()).ToFloat();
+      EXPECT_NEAR(hud.hpGauge->gauge->rect().width / hud.hpGauge->GaugeSize(), share, 1e-4f);
+      EXPECT_EQ(hud.hpText->text(), hud.hpText->DisplayText(enemy->Hp()));
+    }
+  }
 }
 
 }  // namespace

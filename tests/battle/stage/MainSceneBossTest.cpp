@@ -7,17 +7,20 @@
 
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
+#include "battle/camera/MainCameraManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "presentation/LaunchedGame.h"
@@ -58,14 +61,14 @@ class MainSceneBossTest : public qv::testing::LaunchedGame {
     data.phaseCount = 100;
     data.bombItemCount = bombs;
     data.lastDailyBonusTime = PackedDateTime::Now();  // no daily bonus dialog in the way
-    LocalCacheManager::Remove("FirstPlay");  // the story set it: this is not the first play's tutorial
+    LocalCacheManager::Remove("FirstPlay");           // the story set it: this is not the first play's tutorial
     TransitionManager::Instance()->LoadScene(GameScenes::Main);
     for (int i = 0; i < 400 && !Fighting(); ++i) Step(0.05f);
   }
-  static bool Fighting() {
-    return StageManager::ExistsInstance() && StageManager::Instance()->IsBossBattle();
+  static bool Fighting() { return StageManager::ExistsInstance() && StageManager::Instance()->IsBossBattle(); }
+  static Boss* CurrentBoss() {
+    return StageManager::ExistsInstance() ? StageManager::Instance()->CurrentBoss() : nullptr;
   }
-  static Boss* CurrentBoss() { return StageManager::ExistsInstance() ? StageManager::Instance()->CurrentBoss() : nullptr; }
   static bool Loaded(GameScenes scene) { return SceneManager::GetSceneByName(ToString(scene)).isLoaded(); }
   template <class T>
   static T* Visible(const std::string& name, const std::string& scene) {
@@ -74,6 +77,12 @@ class MainSceneBossTest : public qv::testing::LaunchedGame {
           found->gameObject().scene().name() == scene)
         return found;
     return nullptr;
+  }
+  // A finger on the boss's middle reaches the field, not a control drawn over it.
+  static bool MiddleIsOpen(const Boss& boss) {
+    const Camera* camera = MainCameraManager::Instance()->Camera();
+    const Vector3 at = camera->WorldToScreenPoint(boss.transform().position());
+    return !IsScreenPointOverUi({at.x, at.y});
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   // One frame of `seconds` (the long waits go in bigger steps).
@@ -97,9 +106,11 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_GT(left, 22.0f);
   EXPECT_LT(left, 25.0f);
   EXPECT_NE(Visible<Button>("RetreatButton", "Main"), nullptr);
+  EXPECT_TRUE(MiddleIsOpen(*boss));
   display->SaveScreenshot("main-boss-timer.png");
   Screen::SetResolution(1136, 640, false);
   Frames(3);
+  EXPECT_TRUE(MiddleIsOpen(*boss));
   display->SaveScreenshot("main-boss-timer-landscape.png");
   Screen::SetResolution(640, 1136, false);
   Frames(3);
@@ -109,7 +120,7 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_TRUE(boss->OffersBomb());
   for (int i = 0; i < 600 && !Loaded(GameScenes::DetonatingTagConfirmDialog); ++i) Step(0.1f);
   ASSERT_TRUE(Loaded(GameScenes::DetonatingTagConfirmDialog));
-  Frames(20);  // the dialog's opening is over (real time)
+  Frames(20);                                         // the dialog's opening is over (real time)
   EXPECT_FALSE(BombManager::Instance()->IsUsable());  // the panel went 5 s before the end
   EXPECT_NEAR(Time::timeScale(), BombManager::SlowTimeScale, 1e-4f);
   Text* body = Visible<Text>("Body", ToString(GameScenes::DetonatingTagConfirmDialog));
@@ -127,6 +138,43 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), StageManager::NormalFixedDeltaTime);
   for (int i = 0; i < 200 && StageManager::Instance()->StageCount() == 50; ++i) Step(0.05f);
   EXPECT_EQ(StageManager::Instance()->StageCount(), 51);
+}
+
+TEST_F(MainSceneBossTest, ATimeOutWithoutABombDefeatsTheHeroAndOffersTheRevenge) {
+  EnterAtTheBoss(0);
+  ASSERT_TRUE(Fighting());
+  Boss* boss = CurrentBoss();
+  ASSERT_NE(boss, nullptr);
+  Player* hero = Player::Instance();
+  ASSERT_NE(hero, nullptr);
+  // Nobody shoots: the time runs out and the attack reaches the hero.
+  const float limit = boss->BattleTime() + 5;
+  for (float t = 0; t < limit && !hero->IsDead(); t += 0.1f) Step(0.1f);
+  ASSERT_TRUE(hero->IsDead());
+  EXPECT_FALSE(Fighting());
+  EXPECT_TRUE(StageManager::Instance()->IsDefeated());
+
+  // His fall ends in the failed dialog; closed, the stage goes on without the boss and the revenge is offered.
+  for (int i = 0; i < 200 && !Loaded(GameScenes::FailedDialog); ++i) Step(0.05f);
+  ASSERT_TRUE(Loaded(GameScenes::FailedDialog));
+  Frames(30);
+  Button* close = Visible<Button>("CloseButton", ToString(GameScenes::FailedDialog));
+  ASSERT_NE(close, nullptr);
+  close->Press();
+  for (int i = 0; i < 200 && !Visible<Button>("RevengeButton", "Main"); ++i) Step(0.05f);
+  EXPECT_NE(Visible<Button>("RevengeButton", "Main"), nullptr);
+  EXPECT_TRUE(FindObjectsOfType<Boss>().empty());
+  EXPECT_FALSE(hero->IsDead());
+  EXPECT_EQ(StageManager::Instance()->StageCount(), 50);
+  Enemy* enemy = nullptr;
+  for (int i = 0; i < 100 && !enemy; ++i, Step(0.05f)) enemy = EnemyManager::Instance()->CurrentEnemy();
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_FALSE(enemy->IsBoss());
+
+  // The revenge brings the boss back.
+  Visible<Button>("RevengeButton", "Main")->Press();
+  for (int i = 0; i < 400 && !Fighting(); ++i) Step(0.05f);
+  EXPECT_TRUE(Fighting());
 }
 
 TEST_F(MainSceneBossTest, EnemiesComeStageAfterStage) {

@@ -136,14 +136,16 @@ TEST_F(ShippedArt, EveryShotEffectAndScreenPieceTheCodeNamesHasItsSprite) {
                                          "SkillPointUpEffect", "ReinforceEffect"}));
   ExpectArt("point", under("Points/", {"PointEffect", "PointEffectSmall", "AddPointEffect"}));
   ExpectArt("dialog", under("UI/Dialog/", {"Frame", "Header", "ListWell"}));
-  ExpectArt("button", under("UI/Buttons/", {"ButtonYes", "ButtonNo", "ButtonBlue", "ButtonOrange", "ButtonRed",
-                                              "ButtonClose"}));
+  ExpectArt("button",
+            under("UI/Buttons/", {"ButtonYes", "ButtonNo", "ButtonBlue", "ButtonOrange", "ButtonRed", "ButtonClose"}));
   ExpectArt("gauge", under("UI/Gauges/", {"GaugeFrame", "GaugeFillHp", "GaugeFillSkill", "GaugeFillTime",
                                           "GaugeFillStage", "SkillCooldown", "SliderKnob"}));
   ExpectArt("skill icon", under("UI/SkillIcons/", {"Laser", "MachineGun", "PowerUp", "Critical", "PointUp", "Cutter"}));
   ExpectArt("item icon", under("UI/ItemIcons/", {"EarnPointNow", "SkillRecovery", "AutoTap", "DoublePoint", "Bomb"}));
   ExpectArt("currency icon", under("UI/CurrencyIcons/", {"Point", "Gem", "ReincarnationPoint"}));
   ExpectArt("tab icon", under("UI/TabIcons/", {"Hero", "Skills", "Relics", "Allies", "Outfits", "Boosts"}));
+  ExpectArt("menu icon", under("UI/MenuIcons/", {"Settings", "Shop", "Missions", "Achievements", "HeroDetails",
+                                                 "CostumeGacha", "RelicGuide", "Share", "NotificationBadge"}));
   ExpectArt("bonus", under("Bonus/", {"ComebackButton", "ComebackButtonPortrait", "miboBou"}));
   ExpectArt("title logo", under("Title/", {"TitleLogo_Japan", "TitleLogo_English", "TitleLogo_ChinaTw"}));
   ExpectArt("story picture", under("Story/", {"StoryPanel0", "StoryPanel1", "StoryPanel2", "StoryPanel3",

@@ -28,6 +28,10 @@ namespace {
 
 class DialogFlow : public qv::testing::LaunchedGame {
  protected:
+  void SetUp() override {
+    LaunchedGame::SetUp();
+    LeaveStory();
+  }
   void BeforeLaunch() override {
     DialogManager::ResetAll();
     auto* persistent = GameObject::Create("DontDestroyObject");

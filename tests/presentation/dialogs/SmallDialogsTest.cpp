@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,13 +13,16 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
 #include "presentation/LaunchedGame.h"
+#include "presentation/dialogs/DialogKit.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/SupportMail.h"
 #include "services/device/BackButtonManager.h"
+#include "services/download/DeleteCacheConfirmDialogManager.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -34,6 +38,10 @@ struct SaveOnPause : Component {
 
 class SmallDialogs : public qv::testing::LaunchedGame {
  protected:
+  void SetUp() override {
+    LaunchedGame::SetUp();
+    LeaveStory();
+  }
   void BeforeLaunch() override {
     DialogManager::ResetAll();
     auto* persistent = GameObject::Create("DontDestroyObject");
@@ -180,6 +188,35 @@ TEST_F(SmallDialogs, TheLoadFailedNoticeStartsOverOnlyWhenThePlayerAccepts) {
   Settle();
   EXPECT_EQ(startOver, 1);
   EXPECT_FALSE(Loaded(GameScenes::SaveFailedDialog));
+}
+
+// A choice that throws something away is drawn in the kit's red, never as the green "yes".
+TEST_F(SmallDialogs, DestructiveChoicesAreTheRedOnes) {
+  struct Case {
+    GameScenes scene;
+    const char* button;
+    std::function<void()> show;
+  };
+  Image* red = GameObject::Create("Red")->AddComponent<Image>();
+  DialogKit::StyleButton(*red, DialogKit::ButtonRole::Close);
+  for (const Case& c :
+       {Case{GameScenes::DeleteCacheConfirmDialog, "YesButton",
+             [] { DeleteCacheConfirmDialogManager::ShowDialog([] {}); }},
+        Case{GameScenes::SaveFailedDialog, "StartOverButton", [] { LoadFailedDialogManager::ShowDialog([] {}); }}}) {
+    SCOPED_TRACE(c.button);
+    c.show();
+    Settle();
+    Button* button = ButtonIn(c.scene, c.button);
+    ASSERT_NE(button, nullptr);
+    auto* image = button->gameObject().GetComponent<Image>();
+    EXPECT_EQ(image->color(), red->color());
+    ASSERT_NE(image->sprite(), nullptr);
+    ASSERT_NE(red->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->name, red->sprite()->name);
+    DialogManager::ResetAll();
+    TransitionManager::Instance()->UnloadScene(c.scene);
+    Frames(3);
+  }
 }
 
 TEST_F(SmallDialogs, TheDebugButtonHidesItself) {

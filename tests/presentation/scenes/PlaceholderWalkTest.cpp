@@ -81,7 +81,7 @@ TEST_F(PlaceholderWalk, EveryOtherSceneOpensOnTopAndClosesAgain) {
     Frames(3);
     ASSERT_TRUE(SceneManager::GetSceneByName(name).isLoaded()) << name;
     Press(scene);
-    Frames(3);
+    Frames(30);  // its closing clip, then the unload
     EXPECT_FALSE(SceneManager::GetSceneByName(name).IsValid()) << name;
   }
   EXPECT_EQ(transition.loadedSceneList().size(), 1u);
@@ -90,17 +90,17 @@ TEST_F(PlaceholderWalk, EveryOtherSceneOpensOnTopAndClosesAgain) {
 
 TEST_F(PlaceholderWalk, ADialogPlaceholderDimsTheScreenBelowInBothShapes) {
   TransitionManager::Instance()->LoadSceneAdditive(GameScenes::StatisticsDialog, SceneType::Default);
-  Frames(3);
+  Frames(30);                                                  // its opening clip
   display->SaveScreenshot("placeholder-dialog-portrait.png");  // in the test's build folder, to look at
   Color backdrop = PixelAt(10, 10);
   Color frameColor = PixelAt(320, 420);
   EXPECT_LT(backdrop.b, 0.2f);
   EXPECT_GT(frameColor.r, 0.85f);
   Screen::SetResolution(1136, 640, false);
-  Frames(2);
+  Frames(20);  // the window settles again after the turn
   frame.reset();
   display->SaveScreenshot("placeholder-dialog-landscape.png");
-  EXPECT_GT(PixelAt(330, 130).r, 0.85f);  // the frame stays in the middle of the turned screen
+  EXPECT_GT(PixelAt(330, 300).r, 0.85f);  // the frame stays in the middle of the turned screen
   Color turned = PixelAt(10, 10);         // and the screen below is still dimmed, not cut out
   EXPECT_NEAR(turned.b, backdrop.b, 0.02f);
   EXPECT_EQ(turned.a, 1);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/types/Const.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UiText.h"
 #include "presentation/story/EndingManager.h"
 #include "presentation/story/ScreenFlowFixture.h"
@@ -62,6 +64,38 @@ TEST_F(StoryFlow, ATapWhileTheFirstPictureFadesInShowsSkip) {
   Tap(CentreOf("Window"));
   EXPECT_TRUE(story->skipButton->activeSelf());
   EXPECT_FALSE(story->isTransitioning);
+}
+
+// The back key during the story takes the story's own road (the first press shows the skip button, the next skips)
+// and never asks whether to quit over it, in either shape; on the title the question comes again.
+TEST_F(StoryFlow, TheBackKeyTakesTheSkipRoadAndNeverAsksToQuitOverTheStory) {
+  Launch();
+  for (Vector2 size : {Vector2(640, 1136), Vector2(1136, 640)}) {
+    SCOPED_TRACE(size.x > size.y ? "landscape" : "portrait");
+    Screen::SetResolution(static_cast<int>(size.x), static_cast<int>(size.y), false);
+    if (Active() != "Story") GoTo(GameScenes::Story);
+    Frames(3);
+    int quitAsked = 0;
+    BackButtonManager::Instance()->SetGenericAction([&] { ++quitAsked; });
+    ASSERT_EQ(Active(), "Story");
+    auto* story = Find<StoryManager>();
+    auto back = [this] {
+      Input::InjectKeyDown(KeyCode::Escape);
+      Frames(1);
+    };
+    back();
+    EXPECT_TRUE(story->skipButton->activeSelf());
+    EXPECT_FALSE(story->isTransitioning);
+    back();
+    EXPECT_TRUE(story->isTransitioning);
+    back();  // while the story fades out
+    Frames(60);
+    EXPECT_EQ(Active(), "Title");
+    EXPECT_EQ(quitAsked, 0);
+    back();
+    EXPECT_EQ(quitAsked, 1) << "the story took its entry with it";
+    BackButtonManager::Instance()->SetGenericAction({});
+  }
 }
 
 TEST_F(StoryFlow, TheStoryLeadsToTheTitleWhenItHasRunToItsEnd) {

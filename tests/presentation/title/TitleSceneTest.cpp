@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/types/Const.h"
+#include "platform/io/Log.h"
+#include "platform/scene/Application.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiText.h"
+#include "presentation/dialogs/DialogScene.h"
+#include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/story/ScreenFlowFixture.h"
 #include "presentation/story/StoryScene.h"
 #include "presentation/title/TitleManager.h"
@@ -134,6 +141,61 @@ TEST_F(TitleFlow, TheMailControlSendsTheTitlesMail) {
   ASSERT_EQ(Application::OpenedURLs().size(), 1u);
   EXPECT_NE(Application::OpenedURLs()[0].find("%20TDN%0A"), std::string::npos) << "no save record yet";
   EXPECT_FALSE(title->isTransitioning);
+}
+
+// Each control of the title does what its label says, in every language: the mail goes to the mail client (and the
+// log says so), the transfer opens its screen, the download reset asks under its own name.
+TEST_F(TitleFlow, EachControlDoesWhatItsLabelSays) {
+  TitleManager::hooks().deleteCacheConfirm = {};
+  PlaceholderScreen::SetDialogCloseHandler([](GameScenes scene) { DialogScene::Closed(scene); });
+  auto loaded = [](GameScenes scene) { return SceneManager::GetSceneByName(ToString(scene)).isLoaded(); };
+  auto textsOf = [](GameScenes scene) {
+    std::vector<std::string> texts;
+    for (Text* text : FindObjectsOfType<Text>())
+      if (text->gameObject().scene().name() == ToString(scene)) texts.push_back(text->text());
+    return texts;
+  };
+  auto labelOf = [](const std::string& button) {
+    for (Button* b : FindObjectsOfType<Button>())
+      if (b->gameObject().name() == button) return b->gameObject().GetComponentInChildren<Text>()->text();
+    return std::string();
+  };
+  auto closeTop = [this](GameScenes scene) {
+    Input::InjectKeyDown(KeyCode::Escape);
+    for (int i = 0; i < 60 && SceneManager::GetSceneByName(ToString(scene)).isLoaded(); ++i) Frames(1);
+  };
+  for (LanguageDataType language : {LanguageDataType::English, LanguageDataType::Japan, LanguageDataType::ChinaTw}) {
+    SCOPED_TRACE(ToString(language));
+    LanguageManager::SetRunLanguage(language);
+    LanguageManager::Instance()->UpdateLang();
+    GoTo(GameScenes::Title);
+
+    LogCapture log;
+    Application::ClearOpenedURLs();
+    Tap(CentreOf("MailButton"));
+    EXPECT_EQ(Application::OpenedURLs().size(), 1u);
+    const auto infos = log.Texts(LogLevel::Info);
+    EXPECT_EQ(std::count_if(infos.begin(), infos.end(),
+                            [](const std::string& t) { return t.starts_with("The support mail (inquiry "); }),
+              1);
+
+    Tap(CentreOf("InheritanceButton"));
+    Frames(20);
+    ASSERT_TRUE(loaded(GameScenes::InheritanceDialog)) << "the transfer's screen (its placeholder so far)";
+    closeTop(GameScenes::InheritanceDialog);
+
+    const std::string resetLabel = labelOf("ResetAssetBundleButton");
+    Tap(CentreOf("ResetAssetBundleButton"));
+    Frames(20);
+    ASSERT_TRUE(loaded(GameScenes::DeleteCacheConfirmDialog));
+    const auto texts = textsOf(GameScenes::DeleteCacheConfirmDialog);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&](const std::string& t) { return t.find(resetLabel) != std::string::npos; }))
+        << "the dialog is titled after the button: " << resetLabel;
+    closeTop(GameScenes::DeleteCacheConfirmDialog);
+  }
+  LanguageManager::SetRunLanguage(LanguageDataType::English);
+  PlaceholderScreen::SetDialogCloseHandler({});
 }
 
 TEST_F(TitleFlow, TheLogoFollowsTheLanguage) {

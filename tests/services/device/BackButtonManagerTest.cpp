@@ -83,3 +83,21 @@ TEST_F(BackKey, AFailingHandlerIsLoggedAndGone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A part that is no dialog takes its entry away wherever it sits; the entries above and below keep their order.
+TEST_F(BackKey, AnOwnerTakesItsEntryAwayWhereverItSits) {
+  int owner = 0;
+  back->SetAction([this] { ran.push_back("below"); });
+  back->SetAction(BackButtonManager::BackAction([this](bool) { ran.push_back("owned"); }), &owner);
+  back->SetAction([this] { ran.push_back("above"); });
+  back->RemoveActions(&owner);
+  back->RemoveActions(nullptr);  // entries without an owner are nobody's to take
+  EXPECT_EQ(back->stackCount(), 2u);
+  Press();
+  Press();
+  EXPECT_EQ(ran, (std::vector<std::string>{"above", "below"}));
+}
+
+}  // namespace

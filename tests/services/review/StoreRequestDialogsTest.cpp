@@ -29,6 +29,10 @@ namespace {
 
 class StoreRequestDialogs : public qv::testing::LaunchedGame {
  protected:
+  void SetUp() override {
+    LaunchedGame::SetUp();
+    LeaveStory();
+  }
   void BeforeLaunch() override {
     DialogManager::ResetAll();
     auto* persistent = GameObject::Create("DontDestroyObject");

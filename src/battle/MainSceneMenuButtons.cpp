@@ -1,0 +1,183 @@
+// The main screen's buttons of the screens beyond the upgrade tabs: two columns of four round buttons with their
+// captions, at the right edge of each layout, clear of the skill row, the shot button and the boss's controls
+// (portrait: on the ground between the enemy's gauges and the shot button; landscape: over the shot button).
+// Each calls its handler of the scene's driver; the mission and achievement buttons carry the news mark the
+// driver raises.
+#include <array>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/MainScene.h"
+#include "goals/achievements/AchievementButton.h"
+#include "goals/missions/MissionButton.h"
+#include "platform/scene/Ref.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "presentation/localization/LanguageManager.h"
+#include "presentation/menu/MainScreenClips.h"
+
+namespace qv {
+
+using namespace qv::platform;
+
+namespace {
+
+constexpr int kLandscape = 0, kPortrait = 1;
+
+// ---- Sizes, in canvas units, by layout ----
+constexpr std::array<float, 2> kIconSize{56, 60};
+constexpr std::array<float, 2> kCaptionHeight{18, 18};
+constexpr std::array<float, 2> kCellWidth{72, 76};
+constexpr std::array<float, 2> kRowGap{4, 4};
+constexpr float kColumnGap = 4;
+constexpr int kColumns = 2;
+constexpr int kRows = (MainMenuButtonCount + kColumns - 1) / kColumns;
+constexpr std::array<int, 2> kCaptionSize{14, 14};
+constexpr std::array<float, 2> kBadgeSize{26, 28};
+// The block's upper right corner from the canvas's upper right corner: landscape under the top band and over the
+// shot button, portrait under the enemy's gauges and the boss's retreat button and over the revenge hint.
+constexpr std::array<Vector2, 2> kBlockCorner{Vector2(-8, -104), Vector2(-8, -372)};
+
+Vector2 CellSize(std::size_t l) { return {kCellWidth[l], kIconSize[l] + kCaptionHeight[l]}; }
+
+constexpr Color kCaption{1, 1, 1, 1};
+constexpr Color kCaptionShadow{0x2E / 255.0f, 0x2D / 255.0f, 0x52 / 255.0f, 0.85f};
+
+struct MenuButtonDesign {
+  MainMenuButton id;
+  const char* name;  // the button's object
+  const char* icon;  // its art under "UI/MenuIcons/"
+};
+
+constexpr std::array<MenuButtonDesign, MainMenuButtonCount> kButtons{{
+    {MainMenuButton::Settings, "SettingsButton", "Settings"},
+    {MainMenuButton::Shop, "ShopButton", "Shop"},
+    {MainMenuButton::Mission, "MissionButton", "Missions"},
+    {MainMenuButton::Achievement, "AchievementButton", "Achievements"},
+    {MainMenuButton::PlayerDetails, "PlayerDetailsButton", "HeroDetails"},
+    {MainMenuButton::CostumeGacha, "CostumeGachaButton", "CostumeGacha"},
+    {MainMenuButton::ReincarnationAccessoryDescription, "ReincarnationAccessoryDescriptionButton", "RelicGuide"},
+    {MainMenuButton::Share, "ShareButton", "Share"},
+}};
+
+std::string Word(int id) {
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
+}
+
+RectTransform* Node(const std::string& name, Transform& parent) {
+  return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+}
+
+Image* Picture(const std::string& name, Transform& parent, const std::string& sprite) {
+  auto* image = Node(name, parent)->gameObject().AddComponent<Image>();
+  image->SetSprite(Sprite::FindOrPlaceholder(sprite));
+  image->SetPreserveAspect(true);
+  return image;
+}
+
+Text* Caption(Transform& parent, std::size_t l, const std::string& text, Vector2 offset, Color color) {
+  auto* rect = Node("Caption", parent);
+  rect->Place({0, 0}, {1, 0}, offset, {8, kCaptionHeight[l]}, {0.5f, 0});
+  auto* t = rect->gameObject().AddComponent<Text>();
+  if (LanguageManager::ExistsInstance()) t->SetFont(LanguageManager::Instance()->Font());
+  t->SetText(text);
+  t->SetFontSize(kCaptionSize[l]);
+  t->SetColor(color);
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  t->SetRaycastTarget(false);
+  return t;
+}
+
+// The handler of each button on the driver.
+void OnPress(MainMenuButton id) {
+  if (!GameManager::ExistsInstance()) return;
+  GameManager& driver = *GameManager::Instance();
+  switch (id) {
+    case MainMenuButton::Settings:
+      return driver.OnOpenSettings();
+    case MainMenuButton::Shop:
+      return driver.OnOpenShop();
+    case MainMenuButton::Mission:
+      return driver.OnOpenMission();
+    case MainMenuButton::Achievement:
+      return driver.OnOpenAchievement();
+    case MainMenuButton::PlayerDetails:
+      return driver.OnOpenPlayerDetails();
+    case MainMenuButton::CostumeGacha:
+      return driver.OnOpenCostumeGacha();
+    case MainMenuButton::ReincarnationAccessoryDescription:
+      return driver.OnOpenReincarnationAccessoryDescription();
+    case MainMenuButton::Share:
+      return driver.OnShare();
+  }
+}
+
+// One button: its round icon (the part a tap hits), its caption under it, and for the two goals their news mark
+// on the icon's upper right, faded in and out by the button's animator.
+Button* MenuButton(Transform& block, std::size_t l, const MenuButtonDesign& design, int index, GameManager& driver) {
+  auto* cell = Node(design.name, block);
+  const Vector2 size = CellSize(l);
+  const int row = index / kColumns, column = index % kColumns;
+  const float right = -static_cast<float>(kColumns - 1 - column) * (size.x + kColumnGap);
+  const float top = -static_cast<float>(row) * (size.y + kRowGap[l]);
+  cell->Place({1, 1}, {1, 1}, {right, top}, size, {1, 1});
+  Image* icon = Picture("Icon", cell->transform(), std::string("UI/MenuIcons/") + design.icon);
+  icon->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {kIconSize[l], kIconSize[l]}, {0.5f, 1});
+  auto* button = cell->gameObject().AddComponent<Button>();
+  button->SetTargetGraphic(icon);
+  const std::string caption = Word(MainSceneTexts::MenuButtonCaptionFirstId + static_cast<int>(design.id));
+  Caption(cell->transform(), l, caption, {1, -1}, kCaptionShadow);
+  Caption(cell->transform(), l, caption, {0, 0}, kCaption);
+  button->onClick().AddListener([id = design.id] { OnPress(id); });
+
+  if (design.id == MainMenuButton::Mission || design.id == MainMenuButton::Achievement) {
+    Image* badge = Picture("NotificationBadge", icon->transform(), "UI/MenuIcons/NotificationBadge");
+    const float badgeSize = kBadgeSize[l];
+    badge->rectTransform()->Place({1, 1}, {1, 1}, {badgeSize * 0.25f, badgeSize * 0.25f}, {badgeSize, badgeSize},
+                                  {1, 1});
+    badge->SetRaycastTarget(false);
+    auto* animator = badge->gameObject().AddComponent<Animator>(MainScreenClips::BadgeController());
+    // The button gives the mark the driver's flag as it comes on screen, before the mark's own animator wakes.
+    animator->keepAnimatorStateOnDisable = true;
+    if (design.id == MainMenuButton::Mission) {
+      auto* mission = cell->gameObject().AddComponent<MissionButton>();
+      mission->animator = animator;
+      mission->hasNotification = [d = Ref<GameManager>(&driver)] { return d && d->HasMissionNotification(); };
+      driver.missionNotificationAnimatorArray.emplace_back(animator);
+    } else {
+      auto* achievement = cell->gameObject().AddComponent<AchievementButton>();
+      achievement->animator = animator;
+      achievement->hasNotification = [d = Ref<GameManager>(&driver)] { return d && d->HasAchievementNotification(); };
+      driver.achievementNotificationAnimatorArray.emplace_back(animator);
+    }
+  }
+  if (design.id == MainMenuButton::Shop) driver.shopButtonArray.emplace_back(button);
+  return button;
+}
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
+void BuildMenuButtons(MainScreen& screen) {
+  if (!screen.gameManager) screen.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  for (int layout : {kLandscape, kPortrait}) {
+    const auto l = static_cast<std::size_t>(layout);
+    auto* block = Node("MenuButtons", screen.canvases[l]->transform());
+    const Vector2 cell = CellSize(l);
+    block->Place({1, 1}, {1, 1}, kBlockCorner[l],
+                 {kColumns * cell.x + (kColumns - 1) * kColumnGap, kRows * cell.y + (kRows - 1) * kRowGap[l]}, {1, 1});
+    for (int i = 0; i < MainMenuButtonCount; ++i)
+      screen.menuButtons[l][static_cast<std::size_t>(i)] =
+          MenuButton(block->transform(), l, kButtons[static_cast<std::size_t>(i)], i, *screen.gameManager);
+  }
+}
+
+}  // namespace MainSceneBuilder
+
+}  // namespace qv
