@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -36,9 +38,10 @@ class UnloadProbe : public Component {
 
 class Transitions : public StorageFixture {
  protected:
+  std::optional<qv::platform::Engine> engine;
   void SetUp() override {
     StorageFixture::SetUp();
-    PlayerLoop::Reset();
+    engine.emplace();
     GameDataManager::Reset();
     LocalCacheManager::Clear();
     // Every scene a plain one that reports its unload; the launch scene is the real one.
@@ -54,7 +57,7 @@ class Transitions : public StorageFixture {
     ConnectScreens();  // the boot decision switches the notifications on through its slot
   }
   void TearDown() override {
-    PlayerLoop::Reset();
+    engine.reset();
     LocalCacheManager::Clear();
     GameDataManager::Reset();
     StorageFixture::TearDown();
