@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -21,6 +22,7 @@
 #include "battle/enemy/EnemyParent.h"
 #include "core/time/TimeManager.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "presentation/sound/SoundManager.h"
@@ -86,9 +88,10 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
   double micros = 0;
   double frameAllocations = 0, launchAllocations = 0, quietAllocations = 0;
   double quietSteps = 0, launches = 0, flightSteps = 0, flightAllocations = 0, hits = 0;
+  std::optional<Engine> engine;
   for (auto _ : state) {
     state.PauseTiming();
-    PlayerLoop::Reset();
+    engine.emplace();
     GameLogic::AllReset();
     Physics2D::SetGravity({0, -9.81f});
     GameObject::Create("TimeManager")->AddComponent<TimeManager>();
@@ -152,7 +155,7 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
       }
     }
     state.PauseTiming();
-    PlayerLoop::Reset();
+    engine.reset();
     GameLogic::AllReset();
     state.ResumeTiming();
   }

@@ -22,6 +22,7 @@
 
 #include "AllocationCounter.h"
 #include "HeadlessRun.h"
+#include "app/GameSceneRegistry.h"
 #include "app/StartUp.h"
 #include "battle/boss/Boss.h"
 #include "battle/bullet/BulletManager.h"
@@ -39,7 +40,6 @@
 #include "platform/ui/UiEventSystem.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/GameScenes.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/GameLogic.h"
@@ -135,7 +135,8 @@ class BusyBattle {
     Targets();
     for (int i = 0; i < thrown; ++i) Launch();
     if (Boss* boss = FightingBoss()) {
-      if (boss->IsTimerRunning() && boss->RemainingTime() < kRestartTimerBelow) boss->BeginTimer(GameLogic::BossSpeed());
+      if (boss->IsTimerRunning() && boss->RemainingTime() < kRestartTimerBelow)
+        boss->BeginTimer(GameLogic::BossSpeed());
       if (frame % kPointEveryFrames == 0 && PointEffectManager::ExistsInstance())
         PointEffectManager::Instance()->AddPoint(boss->transform().position(), InfiniteFloat(3, 5),
                                                  StageManager::MaxNormalPointEffectCount, false);
@@ -145,9 +146,8 @@ class BusyBattle {
   }
 
   int Flying() const {
-    return static_cast<int>(std::count_if(flying_.begin(), flying_.end(), [](const Ref<Bullet>& b) {
-      return b && b->gameObject().activeInHierarchy();
-    }));
+    return static_cast<int>(std::count_if(
+        flying_.begin(), flying_.end(), [](const Ref<Bullet>& b) { return b && b->gameObject().activeInHierarchy(); }));
   }
 
   FieldCounts Count() const {

@@ -29,8 +29,7 @@ HeadlessRun::HeadlessRun(const std::string& name)
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   Application::SetPersistentDataPath(folder_);
-  PlayerLoop::Reset();
-  Input::Reset();
+  engine_.emplace();
   ForgetStores();
   Display::Config config;
   config.width = 640;
@@ -45,8 +44,7 @@ HeadlessRun::HeadlessRun(const std::string& name)
 HeadlessRun::~HeadlessRun() {
   DisplayLoop::ShutDown();
   RenderSystem::SetStageEnabled(true);
-  PlayerLoop::Reset();
-  Input::Reset();
+  engine_.reset();
   display_.reset();
   ForgetStores();
   std::filesystem::remove_all(folder_);

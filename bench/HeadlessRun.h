@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/render/Display.h"
+#include "platform/scene/Engine.h"
 
 namespace qv::bench {
 
@@ -30,6 +32,7 @@ class HeadlessRun {
  private:
   static void ForgetStores();
   std::filesystem::path folder_;
+  std::optional<platform::Engine> engine_;
   std::unique_ptr<platform::Display> display_;
 };
 

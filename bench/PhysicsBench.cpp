@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 
 #include "platform/physics/Physics2D.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 
@@ -24,9 +26,10 @@ void BM_PhysicsFixedSteps(benchmark::State& state) {
   const int steps = 1000;
   long callbacks = 0;
   double micros = 0;
+  std::optional<Engine> engine;
   for (auto _ : state) {
     state.PauseTiming();
-    PlayerLoop::Reset();
+    engine.emplace();
     Physics2D::SetGravity({0, -9.81f});
     // A column of trigger bands the bodies fall through, and a floor that keeps them in the field.
     for (int band = 0; band < 10; ++band) {
@@ -55,7 +58,7 @@ void BM_PhysicsFixedSteps(benchmark::State& state) {
     for (int s = 0; s < steps; ++s) Physics2D::Simulate(0.02f);
     micros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   }
-  PlayerLoop::Reset();
+  engine.reset();
   state.counters["us_per_step"] = micros / (static_cast<double>(state.iterations()) * steps);
   state.counters["callbacks"] = static_cast<double>(callbacks);
 }

@@ -8,6 +8,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/DisplayLoop.h"
 #include "platform/render/Render.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/ui/Ui.h"
@@ -70,7 +71,7 @@ void BuildScene() {
 }
 
 void BM_HeadlessFrame200Sprites100Ui(benchmark::State& state) {
-  PlayerLoop::Reset();
+  Engine engine;
   Display::Config config;
   config.headless = true;
   auto display = Display::Open(config);
@@ -81,7 +82,6 @@ void BM_HeadlessFrame200Sprites100Ui(benchmark::State& state) {
   auto stats = RenderSystem::LastFrameStats();
   state.counters["sprites"] = stats.renderers;
   state.counters["ui"] = stats.graphics;
-  PlayerLoop::Reset();
 }
 BENCHMARK(BM_HeadlessFrame200Sprites100Ui)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/time/SceneTimerExtensions.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 
@@ -14,7 +15,7 @@ using namespace qv::platform;
 struct Owner : Component {};
 
 void BM_FramesWithRunningTimers(benchmark::State& state) {
-  ScopedEngine engine;
+  Engine engine;
   auto* owner = GameObject::Create("Owner")->AddComponent<Owner>();
   float sink = 0;
   const int n = static_cast<int>(state.range(0));

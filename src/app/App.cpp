@@ -20,15 +20,19 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "core/device/NativeUtils.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/LocalCacheManager.h"
+#include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/types/StatisticsCategory.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/Log.h"
+#include "platform/io/PlayerPrefs.h"
 #include "platform/math/Random.h"
 #include "platform/render/Display.h"
 #include "platform/render/DisplayLoop.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -187,6 +191,12 @@ namespace {
 // scene come with the launch (Launch, once the display is open).
 void StartUp(const Options& options) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
+  // The launch reads its data folder afresh: nothing an earlier launch of this process read stays in memory.
+  GameDataManager::Reset();
+  VorelStorageManager::Reset();
+  DataManager::Reset();
+  LocalCacheManager::Clear();
+  platform::PlayerPrefs::Reload();
   if (options.seed) platform::Random::InitState(*options.seed);
   NativeUtils::FollowWindow();
   InstallGameRules();
@@ -219,14 +229,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
                        *problem);
     return 1;
   }
-  platform::PlayerLoop::Reset();
   try {
+    platform::Engine engine;  // the launch's own: gone, with every object and facility, when the run ends
     StartUp(options);
-    int code = options.headless ? RunHeadless(options, out) : RunWindow(options);
-    platform::PlayerLoop::Reset();
-    return code;
+    return options.headless ? RunHeadless(options, out) : RunWindow(options);
   } catch (const std::exception& e) {
-    platform::PlayerLoop::Reset();
     err << "quorvane: " << e.what() << "\n";
     return 1;
   }

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/GameSceneRegistry.h"
 #include "battle/GameManager.h"
+#include "core/device/BackButtonManager.h"
 #include "core/save/DataWarnings.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/OlderStorage.h"
@@ -24,14 +26,12 @@
 #include "presentation/dialogs/DialogScene.h"
 #include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/UiKit.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionManager.h"
 #include "services/backend/Gs2RequestManager.h"
-#include "services/device/BackButtonManager.h"
 #include "services/device/InitializeAppSettings.h"
 #include "services/device/LocalNotificationManager.h"
 #include "services/device/ScreenShotManager.h"

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "battle/GameMoneyManager.h"
-#include "battle/PointManager.h"
-#include "battle/ReincarnationPointManager.h"
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"
 #include "core/device/ScreenRotateState.h"
@@ -21,6 +18,9 @@
 #include "core/save/VorelStorageManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
+#include "currency/GameMoneyManager.h"
+#include "currency/PointManager.h"
+#include "currency/ReincarnationPointManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"

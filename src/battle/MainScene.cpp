@@ -5,14 +5,15 @@
 #include <utility>
 
 #include "battle/GameManager.h"
-#include "battle/GameMoneyManager.h"
-#include "battle/PointManager.h"
-#include "battle/ReincarnationPointManager.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/camera/CameraSizeFitter.h"
 #include "battle/enemy/EnemyHud.h"
 #include "battle/enemy/EnemyManager.h"
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/time/SceneTimerExtensions.h"
+#include "currency/GameMoneyManager.h"
+#include "currency/PointManager.h"
+#include "currency/ReincarnationPointManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -29,7 +30,6 @@
 #include "presentation/menu/TelopManager.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/widgets/UiKit.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
 
@@ -354,6 +354,8 @@ void BuildCounters(MainScreen& screen) {
   auto* reincarnationPoints =
       GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
   auto* gems = GameObject::Create("GameMoneyManager")->AddComponent<GameMoneyManager>();
+  points->addStatistics = GameManager::AddStatistics;
+  reincarnationPoints->addStatistics = GameManager::AddStatistics;
   for (int layout : {kLandscape, kPortrait}) {
     auto l = static_cast<std::size_t>(layout);
     // The points fill the middle slot; the gems above the reincarnation points on the right.

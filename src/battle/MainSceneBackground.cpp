@@ -16,12 +16,12 @@
 #include "battle/camera/UICameraManager.h"
 #include "battle/stage/StageClips.h"
 #include "battle/stage/StageManager.h"
+#include "core/device/DeviceOrientationChecker.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
 #include "platform/render/RenderMaterial.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/widgets/CustomFadeMaterial.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
 
@@ -145,8 +145,8 @@ void BuildBackground(MainScreen& screen) {
   BackgroundScroller* cloudLayer = Strip("SkyClouds", root->transform(), kSkyY, camera);
   std::array<CustomFadeMaterial*, 4> skyLayers{};
   for (int i = 0; i < kSkyTiles; ++i) {
-    for (auto [strip, order, slot] : {std::tuple{sky, kSkyOrder, i == 0 ? 0 : 3},
-                                      std::tuple{cloudLayer, kCloudOrder, 1 + i}}) {
+    for (auto [strip, order, slot] :
+         {std::tuple{sky, kSkyOrder, i == 0 ? 0 : 3}, std::tuple{cloudLayer, kCloudOrder, 1 + i}}) {
       SpriteRenderer* tile = Tile(strip->gameObject().name(), strip->transform(), i, order);
       tile->SetSharedMaterial(std::make_shared<Material>(*fade));
       skyLayers[static_cast<std::size_t>(slot)] = tile->gameObject().AddComponent<CustomFadeMaterial>();

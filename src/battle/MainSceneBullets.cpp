@@ -6,9 +6,9 @@
 #include "battle/effects/HitEffectManager.h"
 #include "battle/effects/TouchEffectManager.h"
 #include "battle/enemy/EnemyManager.h"
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/time/TimeManager.h"
 #include "platform/scene/GameObject.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
 

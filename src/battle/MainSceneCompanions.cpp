@@ -8,7 +8,6 @@
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
 #include "battle/companion/CompanionManager.h"
 #include "battle/specialitem/SpecialItemManager.h"
 #include "battle/specialitem/SpecialItemTemplates.h"
@@ -16,6 +15,7 @@
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "growth/upgrade/UpgradeNodeView.h"
 #include "platform/io/Log.h"
 #include "platform/render/Sprite.h"

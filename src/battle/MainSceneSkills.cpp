@@ -7,13 +7,14 @@
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "growth/upgrade/Upgrade.h"
 #include "growth/upgrade/UpgradeNodeView.h"
 #include "platform/animation/Animator.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "presentation/widgets/UiKit.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "battle/ReincarnationPointChecker.h"
 
 #include "battle/GameManager.h"
-#include "battle/ReincarnationPointManager.h"
+#include "currency/ReincarnationPointManager.h"
 
 namespace qv {
 

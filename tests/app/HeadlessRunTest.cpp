@@ -42,6 +42,7 @@ class HeadlessLaunch : public ::testing::Test {
     options.dataDir = (folder / "data").string();
   }
   void TearDown() override {
+    qv::GameDataManager::Reset();  // the game's record stays in memory after a launch: the next starts afresh
     qv::VorelStorageManager::Reset();
     fs::remove_all(folder);
   }
@@ -383,5 +384,6 @@ TEST(HeadlessRun, AnInterruptedRunSavesSaysSoAndExitsWithTheSignalsStatus) {
   std::ostringstream out, err;
   EXPECT_EQ(qv::app::Run(options, out, err), 0) << err.str();
   EXPECT_EQ(out.str().find("interrupted"), std::string::npos);
+  qv::app::RegisterPersistentTemplate(true);  // the launch's own again, for the tests after this one
   fs::remove_all(folder);
 }

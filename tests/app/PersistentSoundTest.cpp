@@ -4,6 +4,7 @@
 #include "core/StorageFixture.h"
 #include "core/save/VorelStorageManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -17,7 +18,7 @@ namespace {
 using PersistentSound = StorageFixture;
 
 TEST_F(PersistentSound, TheSoundManagerRidesThePersistentObjectAndVoicesStartSilentOnAFreshInstall) {
-  ScopedEngine engine;
+  Engine engine;
   Audio::UseRecordingDevice();
   GameObject* kept = app::CreatePersistentObjects();
   ASSERT_NE(kept, nullptr);
@@ -38,7 +39,7 @@ TEST_F(PersistentSound, TheSoundManagerRidesThePersistentObjectAndVoicesStartSil
 
 TEST_F(PersistentSound, AStoredVoiceVolumeIsKeptAtStartUp) {
   VorelStorageManager::Save<float>(VorelStorageFilename::Settings_Data, SoundManager::VolumeVoiceTag, 0.5f);
-  ScopedEngine engine;
+  Engine engine;
   Audio::UseRecordingDevice();
   GameObject* kept = app::CreatePersistentObjects();
   ASSERT_NE(kept, nullptr);

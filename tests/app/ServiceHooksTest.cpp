@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "core/StorageFixture.h"
 #include "core/save/DataWarnings.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/services/Analytics.h"
@@ -35,7 +36,7 @@ TEST_F(ServiceHooks, TheCoreSaveWarningsAndTheLaunchReachTheAnalyticsServiceOnce
 }
 
 TEST_F(ServiceHooks, TheServiceSingletonsLiveOnThePersistentObjectAndTheLaunchAddsTheBackendAccount) {
-  ScopedEngine engine;
+  Engine engine;
   app::RegisterPersistentTemplate(true);
   GameObject* persistent = app::CreatePersistentObjects();
   ASSERT_NE(persistent, nullptr);

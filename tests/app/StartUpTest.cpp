@@ -21,6 +21,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Particles.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -54,7 +55,7 @@ fs::path TempFolder(const std::string& name) {
 }  // namespace
 
 TEST(StartUp, ThePersistentObjectDeliversBundleLoadsIssuedFromScenesForTheWholeRun) {
-  ScopedEngine engine;
+  Engine engine;
   auto folder = TempFolder("bundles");
   AssetBundleFile::WriteServer(folder / "server", {{"Mibo", 1, {{"data", {{"Assets/Data/A.txt", "alpha"}}}}}});
   AssetBundles& bundles = AssetBundles::Shared();
@@ -118,7 +119,7 @@ class LowPowerStartUp : public StorageFixture {
 };
 
 TEST_F(LowPowerStartUp, EffectsFollowTheLowPowerSettingOfAnyStoreGeneration) {
-  ScopedEngine engine;
+  Engine engine;
   app::InstallLowPowerHook();
   auto* object = GameObject::Create("Effects");
 
@@ -137,7 +138,7 @@ TEST_F(LowPowerStartUp, EffectsFollowTheLowPowerSettingOfAnyStoreGeneration) {
 }
 
 TEST_F(LowPowerStartUp, AnUnreadableSettingKeepsEffectsOnAndWarnsOnce) {
-  ScopedEngine engine;
+  Engine engine;
   app::InstallLowPowerHook();
   VorelStorageManager::Save(VorelStorageFilename::Settings_Data, "LowPower", std::string("not a flag"));
   LogCapture log;
@@ -196,7 +197,7 @@ class LanguageStartUp : public StorageFixture {
 };
 
 TEST_F(LanguageStartUp, TheCommandLineLanguageWinsWithoutBeingStored) {
-  ScopedEngine engine;
+  Engine engine;
   VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::LanguageDataTypeTag,
                             static_cast<int>(LanguageDataType::English));
   app::InstallLanguage("ja");
@@ -218,7 +219,7 @@ TEST_F(LanguageStartUp, TheCommandLineLanguageWinsWithoutBeingStored) {
 
 // The launch wiring: notifications are written in the language in force, from the UI word sheets.
 TEST_F(LanguageStartUp, TheNotificationsSpeakTheLanguageInForce) {
-  ScopedEngine engine;
+  Engine engine;
   InstallGameRules();
   app::InstallLanguage("ja");
   app::InstallLaunchHooks();

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "battle/GameManager.h"
-#include "battle/PointManager.h"
-#include "battle/ReincarnationPointManager.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
+#include "currency/ReincarnationPointManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Reachability.h"

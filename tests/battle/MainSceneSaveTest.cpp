@@ -2,14 +2,15 @@
 // run is saved after a minute of game time.
 #include <gtest/gtest.h>
 
+#include "app/GameSceneRegistry.h"
 #include "battle/GameManager.h"
-#include "battle/MainSceneScreen.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
-#include "battle/ReincarnationPointManager.h"
+#include "battle/MainSceneScreen.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
+#include "currency/PointManager.h"
+#include "currency/ReincarnationPointManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/GameObject.h"
@@ -18,7 +19,6 @@
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/TextWithCountUpInt.h"
 #include "services/wallet/GameMoneyWalletManager.h"

@@ -3,6 +3,7 @@
 // UI-event services, English texts and every scene's builder. `LoadMain` loads the scene; a test that needs more
 // cleared between runs overrides `ResetServices` (called before each test and after it).
 
+#include "app/GameSceneRegistry.h"
 #include "core/StorageFixture.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/UiEventSystem.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace qv::testing {

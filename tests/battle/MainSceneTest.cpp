@@ -5,8 +5,9 @@
 #include <ranges>
 #include <string>
 
-#include "battle/MainSceneScreen.h"
+#include "app/GameSceneRegistry.h"
 #include "battle/MainScene.h"
+#include "battle/MainSceneScreen.h"
 #include "core/StorageFixture.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
@@ -22,7 +23,6 @@
 #include "presentation/menu/MenuManager.h"
 #include "presentation/menu/NextStory.h"
 #include "presentation/menu/TelopManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 
 using namespace qv;
@@ -50,7 +50,6 @@ class MainSceneTest : public qv::testing::MainSceneScreen {
       if (c->gameObject().name() == canvasName) return c->gameObject().activeInHierarchy();
     return false;
   }
-
 };
 
 TEST_F(MainSceneTest, TheFrameHasBothLayoutsAndShowsTheOneOfTheScreensShape) {

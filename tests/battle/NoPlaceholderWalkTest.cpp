@@ -8,6 +8,7 @@
 
 #include "battle/MainScene.h"
 #include "battle/stage/StageManager.h"
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
@@ -26,7 +27,6 @@
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/settings/SettingsManager.h"
 #include "presentation/sound/SoundManager.h"
-#include "services/device/BackButtonManager.h"
 
 using namespace qv;
 using namespace qv::platform;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/DisplayLoop.h"
 #include "platform/render/Render.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/PlayerLoop.h"
 
 namespace qv::platform::testing {
@@ -17,10 +19,8 @@ namespace qv::platform::testing {
 class HeadlessScreen : public ::testing::Test {
  protected:
   void Open(int width, int height) {
-    PlayerLoop::Reset();
-    Input::Reset();
     display.reset();  // one display at a time, as in the game
-    Screen::Reset();
+    engine.emplace();
     Display::Config config;
     config.width = width;
     config.height = height;
@@ -31,8 +31,7 @@ class HeadlessScreen : public ::testing::Test {
   }
   void SetUp() override { Open(640, 1136); }
   void TearDown() override {
-    PlayerLoop::Reset();
-    Input::Reset();
+    engine.reset();
     display.reset();
   }
 
@@ -47,6 +46,7 @@ class HeadlessScreen : public ::testing::Test {
     frame.reset();
   }
 
+  std::optional<Engine> engine;  // fresh for each screen opened
   std::unique_ptr<Display> display;
   std::shared_ptr<Texture> frame;
 };

@@ -1,11 +1,11 @@
 #pragma once
 // A headless screen with the game launched on it: the launch scene, every scene's builder, an empty data folder.
 
+#include "app/GameSceneRegistry.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/TransitionManager.h"
 
 namespace qv::testing {

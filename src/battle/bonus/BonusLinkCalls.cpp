@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "battle/GameManager.h"
-#include "battle/PointManager.h"
 #include "core/save/GameDataManager.h"
+#include "currency/PointManager.h"
 #include "platform/io/Log.h"
 #include "platform/services/Ads.h"
 #include "presentation/dialogs/DialogManager.h"

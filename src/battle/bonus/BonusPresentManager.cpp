@@ -3,18 +3,18 @@
 #include <exception>
 #include <utility>
 
-#include "battle/GameMoneyManager.h"
-#include "battle/PointManager.h"
 #include "battle/bonus/BonusLinkCalls.h"
-#include "battle/bonus/BonusPresentCategoryExtension.h"
 #include "core/masterdata/CostumeRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
+#include "currency/GameMoneyManager.h"
+#include "currency/PointManager.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Time.h"
 #include "rules/BonusFormulas.h"
+#include "rules/BonusPresentCategoryExtension.h"
 #include "rules/PowerUpRegistry.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/PointManager.h"
 #include "battle/companion/CompanionUpgradeRow.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "platform/io/Log.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/sound/SoundManager.h"
@@ -110,8 +110,7 @@ void CompanionManager::ReleaseCompanion(const std::shared_ptr<const CompanionDat
       if (toggles) toggles->SetActive(true);
 
   const GameData& gameData = GameDataManager::GameData();
-  const int startLevel =
-      gameData.companionLevelDictionary.Contains(id) ? gameData.companionLevelDictionary.at(id) : 1;
+  const int startLevel = gameData.companionLevelDictionary.Contains(id) ? gameData.companionLevelDictionary.at(id) : 1;
   const auto evolutions = std::make_shared<const GameLogic::CompanionEvolutionList>(GetEvolutionDataList(id));
 
   CompanionRowSetup setup;
@@ -137,10 +136,11 @@ void CompanionManager::ReleaseCompanion(const std::shared_ptr<const CompanionDat
   upgradeList.push_back(CreateRow(std::move(setup)));
   CompanionRow& row = *upgradeList.back();
 
-  if (PointManager* points = pointManager ? pointManager.Get()
-                                          : (PointManager::ExistsInstance() ? PointManager::Instance() : nullptr)) {
+  if (PointManager* points =
+          pointManager ? pointManager.Get() : (PointManager::ExistsInstance() ? PointManager::Instance() : nullptr)) {
     pointManager = points;
-    pointListenerIds.push_back(points->OnUpdatePoint().AddListener([&row](InfiniteFloat own) { row.CheckUpgrade(own); }));
+    pointListenerIds.push_back(
+        points->OnUpdatePoint().AddListener([&row](InfiniteFloat own) { row.CheckUpgrade(own); }));
   }
   auto refreshPower = [this, &row, id] {
     row.UpdateUI();
@@ -160,9 +160,8 @@ void CompanionManager::ReleaseCompanion(const std::shared_ptr<const CompanionDat
   row.CheckUpgrade(OwnPoint());
 
   const float shotInterval = companionData->shotInterval;
-  subscriptions.push_back(GameLogic::SetCompanionPowerFunc(id, [&row, shotInterval] {
-    return shotInterval > 0 ? row.GetStatus() / shotInterval : InfiniteFloat::Zero();
-  }));
+  subscriptions.push_back(GameLogic::SetCompanionPowerFunc(
+      id, [&row, shotInterval] { return shotInterval > 0 ? row.GetStatus() / shotInterval : InfiniteFloat::Zero(); }));
 }
 
 std::unique_ptr<CompanionRow> CompanionManager::CreateRow(CompanionRowSetup setup) {
@@ -195,9 +194,8 @@ void CompanionManager::UpgradeCompanion(bool isInitialize, int fromLevel, int to
     platform::Log::Error("Companion {} has no form at level {}", id, toLevel);
     return;
   }
-  upgrade.SetOnTapDetail([this, companionData, form, toLevel] {
-    links.ShowCompanionDetails(*companionData, *form, toLevel);
-  });
+  upgrade.SetOnTapDetail(
+      [this, companionData, form, toLevel] { links.ShowCompanionDetails(*companionData, *form, toLevel); });
 
   Companion* companion = CompanionOf(id);
   if (!companion) {
@@ -248,8 +246,8 @@ void CompanionManager::BeginEvolution(const std::shared_ptr<const CompanionData>
 }
 
 void CompanionManager::ReplaceCompanion(const CompanionEvolutionData& evolutionData, CompanionRow& upgrade,
-                                        Companion* companion, const CompanionData& companionData,
-                                        InfiniteFloat power, Transform* parent) {
+                                        Companion* companion, const CompanionData& companionData, InfiniteFloat power,
+                                        Transform* parent) {
   const int id = companionData.id;
   companionDictionary.erase(id);
   if (companion) {
@@ -308,7 +306,8 @@ std::string CompanionManager::NameOf(int nameId) {
 InfiniteFloat CompanionManager::GetCompanionsPower() {
   InfiniteFloat sum = InfiniteFloat::Zero();
   for (const auto& row : upgradeList)
-    if (row->Level() > 0) sum = sum + GameLogic::SupporterAttack(row->ID(), row->Level(), GetEvolutionDataList(row->ID()));
+    if (row->Level() > 0)
+      sum = sum + GameLogic::SupporterAttack(row->ID(), row->Level(), GetEvolutionDataList(row->ID()));
   return sum;
 }
 
@@ -316,7 +315,8 @@ InfiniteFloat CompanionManager::GetCompanionsPowerExcludingActiveSkill() {
   InfiniteFloat sum = InfiniteFloat::Zero();
   for (const auto& row : upgradeList)
     if (row->Level() > 0)
-      sum = sum + GameLogic::SupporterAttackExcludingActiveSkill(row->ID(), row->Level(), GetEvolutionDataList(row->ID()));
+      sum = sum +
+            GameLogic::SupporterAttackExcludingActiveSkill(row->ID(), row->Level(), GetEvolutionDataList(row->ID()));
   return sum;
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/PointManager.h"
-#include "battle/enemy/Enemy.h"
 #include "battle/camera/MainCameraManager.h"
+#include "battle/enemy/Enemy.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/time/SceneTimerExtensions.h"
+#include "currency/PointManager.h"
 #include "platform/input/Input.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Particles.h"
@@ -132,7 +132,7 @@ void Player::BeginAutoTap() {
 void Player::BeginSleep() {
   if (spriteAnimator)
     spriteAnimator->SetTrigger(GameDataManager::GameData().costumeId == Const::DefaultCostumeId ? "Sleep"
-                                                                                                 : "SleepAvatar");
+                                                                                                : "SleepAvatar");
   RegisterSleepFactor(PowerUpCategory::CompanionsPower);
   RegisterSleepFactor(PowerUpCategory::AllPoint);
 }
@@ -171,18 +171,24 @@ InfiniteFloat Player::GetMiboPower() const {
 }
 
 std::array<UpgradeParent*, 7> Player::Rows() const {
-  return {upgradeMibo.Get(),  upgradePowerUp.Get(), upgradePointUp.Get(),  upgradeMachineGun.Get(),
+  return {upgradeMibo.Get(),  upgradePowerUp.Get(), upgradePointUp.Get(), upgradeMachineGun.Get(),
           upgradeLaser.Get(), upgradeCutter.Get(),  upgradeCritical.Get()};
 }
 
 UpgradeSkill* Player::SkillRow(SkillId id) const {
   switch (id) {
-    case Laser: return upgradeLaser.Get();
-    case MachineGun: return upgradeMachineGun.Get();
-    case PowerUp: return upgradePowerUp.Get();
-    case Critical: return upgradeCritical.Get();
-    case PointUp: return upgradePointUp.Get();
-    case Cutter: return upgradeCutter.Get();
+    case Laser:
+      return upgradeLaser.Get();
+    case MachineGun:
+      return upgradeMachineGun.Get();
+    case PowerUp:
+      return upgradePowerUp.Get();
+    case Critical:
+      return upgradeCritical.Get();
+    case PointUp:
+      return upgradePointUp.Get();
+    case Cutter:
+      return upgradeCutter.Get();
   }
   return nullptr;
 }
@@ -265,10 +271,10 @@ void Player::InitializeSkills() {
         if (auto& b = self->SkillButton(id); b.updateEffectiveTime) b.updateEffectiveTime(time());
     };
   };
-  subscriptions.push_back(
-      GameLogic::OnUpdateSkillPowerUpEffectiveTime().Subscribe(updateTime(PowerUp, GameLogic::SkillPowerUpEffectiveTime)));
-  subscriptions.push_back(
-      GameLogic::OnUpdateSkillPointUpEffectiveTime().Subscribe(updateTime(PointUp, GameLogic::SkillPointUpEffectiveTime)));
+  subscriptions.push_back(GameLogic::OnUpdateSkillPowerUpEffectiveTime().Subscribe(
+      updateTime(PowerUp, GameLogic::SkillPowerUpEffectiveTime)));
+  subscriptions.push_back(GameLogic::OnUpdateSkillPointUpEffectiveTime().Subscribe(
+      updateTime(PointUp, GameLogic::SkillPointUpEffectiveTime)));
   subscriptions.push_back(GameLogic::OnUpdateSkillCriticalUpEffectiveTime().Subscribe(
       updateTime(Critical, GameLogic::SkillCriticalUpEffectiveTime)));
   auto refresh = [self](SkillId id) {
@@ -296,10 +302,12 @@ void Player::InitializeHeroRow() {
   }
   Ref<Player> self(this);
   upgradeMibo->statusType = StatusType::Int;
-  upgradeMibo->Initialize(1, std::max(1, GameDataManager::GameData().miboLevel),
-                          [](int level) { return GameLogic::PlayerAttack(level); }, GameLogic::PlayerAttackCost, [self](bool isInitialize, int from, int to, InfiniteFloat) {
-                            if (self) self->OnUpgradeMibo(isInitialize, from, to);
-                          });
+  upgradeMibo->Initialize(
+      1, std::max(1, GameDataManager::GameData().miboLevel), [](int level) { return GameLogic::PlayerAttack(level); },
+      GameLogic::PlayerAttackCost,
+      [self](bool isInitialize, int from, int to, InfiniteFloat) {
+        if (self) self->OnUpgradeMibo(isInitialize, from, to);
+      });
   upgradeMibo->AutoUpdate();
   Ref<UpgradeParent> row(upgradeMibo.Get());
   subscriptions.push_back(GameLogic::OnUpdatePlayerAttack().Subscribe([row] {
@@ -471,8 +479,8 @@ void Player::BeginSkillCutter() {
   cutterTimer = SceneTimerExtensions::CallWaitForSeconds(this, cutterDelay, [self, startAngle, speed, power] {
     if (!self) return;
     Player* p = self.Get();
-    p->cutterTimer =
-        SceneTimerExtensions::CallTimer(p, Const::SkillCutterEffectiveTime, p->cutterInterval, [self, startAngle, speed, power](int) {
+    p->cutterTimer = SceneTimerExtensions::CallTimer(
+        p, Const::SkillCutterEffectiveTime, p->cutterInterval, [self, startAngle, speed, power](int) {
           if (!self) return;
           Player* hero = self.Get();
           if (EnemyManager::ExistsInstance())
@@ -676,7 +684,8 @@ void Player::ChangeCostumeHeadgear(const std::shared_ptr<const CostumeData>& dat
     if (pivot->childCount() > 0) Destroy(&pivot->GetChild(0)->gameObject());
     Resources::Instantiate(Format("Costumes/{0}/{0}_hed", data->folderName), pivot);
   }
-  if (!headgearData || headgearData->id != data->id) ApplyCostumeModifier(PowerUpExecutor::Headgear, headgearData, data);
+  if (!headgearData || headgearData->id != data->id)
+    ApplyCostumeModifier(PowerUpExecutor::Headgear, headgearData, data);
   headgearData = data;
   UpdateCostumeBullet();
 }

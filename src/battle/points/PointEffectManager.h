@@ -7,10 +7,10 @@
 #include <array>
 #include <memory>
 
-#include "battle/PointManager.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/extensions/SimpleObjectPool.h"
 #include "core/numbers/InfiniteFloat.h"
+#include "currency/PointManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Math.h"
 #include "platform/math/Random.h"

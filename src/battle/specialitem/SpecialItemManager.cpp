@@ -1,10 +1,10 @@
 #include "battle/specialitem/SpecialItemManager.h"
 
 #include "battle/GameManager.h"
-#include "battle/GameMoneyManager.h"
-#include "battle/PointManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/types/Const.h"
+#include "currency/GameMoneyManager.h"
+#include "currency/PointManager.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Time.h"
 #include "presentation/localization/LanguageManager.h"

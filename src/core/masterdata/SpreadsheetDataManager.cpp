@@ -6,6 +6,7 @@
 #include "core/types/Const.h"
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace qv {
 
@@ -26,9 +27,15 @@ SpreadsheetDataManager::SpreadsheetDataManager(std::filesystem::path builtInFold
 
 SpreadsheetDataManager::~SpreadsheetDataManager() { *alive_ = false; }
 
+namespace {
+// A launch's sheets, read through its asset service.
+struct LaunchSheets {
+  SpreadsheetDataManager sheets{SpreadsheetDataManager::DefaultBuiltInFolder(), platform::AssetBundles::Shared()};
+};
+}  // namespace
+
 SpreadsheetDataManager& SpreadsheetDataManager::Instance() {
-  static SpreadsheetDataManager instance(DefaultBuiltInFolder(), platform::AssetBundles::Shared());
-  return instance;
+  return platform::Engine::Current().Get<LaunchSheets>().sheets;
 }
 
 std::filesystem::path SpreadsheetDataManager::DefaultBuiltInFolder() { return platform::GameDataFolder() / "Data"; }

@@ -1,8 +1,8 @@
 #include "growth/upgrade/Upgrade.h"
 
-#include "battle/PointManager.h"
-#include "battle/ReincarnationPointManager.h"
 #include "core/save/GameDataManager.h"
+#include "currency/PointManager.h"
+#include "currency/ReincarnationPointManager.h"
 #include "platform/io/Format.h"
 #include "presentation/localization/LanguageManager.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/io/Log.h"
 #include "platform/render/Particles.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/KeptList.h"
 #include "platform/scene/PlayerLoop.h"
@@ -170,10 +171,12 @@ AnimatorControllerLayer& AnimatorController::AddLayer(std::string layerName) {
 // ---- runtime -----------------------------------------------------------------------------------------------------
 
 namespace {
-std::vector<Animator*>& Enabled() {
-  static std::vector<Animator*> list;
-  return list;
-}
+struct AnimatorLists {
+  std::vector<Animator*> enabled;
+  std::vector<std::vector<Ref<Animator>>> spares;  // the frame's copies, kept for reuse
+};
+AnimatorLists& Lists() { return Engine::Current().Get<AnimatorLists>(); }
+std::vector<Animator*>& Enabled() { return Lists().enabled; }
 }  // namespace
 
 namespace {
@@ -211,8 +214,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() { std::erase(Enabled(), this); }
 
 void Animator::UpdateAll() {
-  static std::vector<std::vector<Ref<Animator>>> spares;
-  KeptList<Ref<Animator>> kept(spares);
+  KeptList<Ref<Animator>> kept(Lists().spares);
   std::vector<Ref<Animator>>& list = *kept;
   list.assign(Enabled().begin(), Enabled().end());
   for (const auto& ref : list) {

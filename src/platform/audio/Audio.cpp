@@ -15,6 +15,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/QuietStderr.h"
 #include "platform/io/Resources.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/KeptList.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -83,16 +84,17 @@ class MixerAudioDevice : public AudioDevice {
   std::vector<std::shared_ptr<const AudioClip>> playing_;  // by channel
 };
 
+// The process's side of sound: its output (SDL_mixer, opened once per process, or the recording device that
+// stands in for the sound card) and the clips decoded in its format.
 struct AudioState {
   std::unique_ptr<RecordingAudioDevice> recorder = std::make_unique<RecordingAudioDevice>();
+  bool mixRecordings = false;  // recording devices made from now on sound what they record
   std::unique_ptr<MixerAudioDevice> mixer;
   // The output gain and limiter of the window's mix, run by SDL_mixer's post-mix callback on the audio thread.
   std::unique_ptr<OutputStage> output;
   bool decoderOpen = false;  // SDL_mixer opened (on the sound card or the dummy driver) for decoding
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
   std::set<std::string, std::less<>> missingLogged;
-  std::vector<AudioSource*> sources;
-  bool mixRecordings = false;  // recording devices made from now on sound what they record
   // At exit without CloseMixer (the display went away), the audio thread may still mix: the post-mix effect
   // leaves before the output stage goes.
   ~AudioState() {
@@ -104,6 +106,14 @@ AudioState& State() {
   static AudioState state;
   return state;
 }
+
+// A launch's side: its sources.
+struct AudioLaunch {
+  std::vector<AudioSource*> sources;
+  std::vector<std::vector<AudioSource*>> spares;  // the frame's copies of the source list, kept for reuse
+};
+
+AudioLaunch& Launch() { return Engine::Current().Get<AudioLaunch>(); }
 
 // Opens SDL_mixer; on failure returns false and puts the reason in `reason` when given, else logs it.
 bool OpenDecoder(bool soundCard, std::string* reason = nullptr) {
@@ -273,7 +283,7 @@ std::shared_ptr<const AudioClip> AudioClip::AtPitch(float pitch) const {
 // ---- sources -----------------------------------------------------------------------------------------------------
 
 AudioSource::AudioSource() {
-  State().sources.push_back(this);
+  Launch().sources.push_back(this);
   Audio::InstallStage();
 }
 
@@ -286,7 +296,7 @@ AudioSource::AudioSource(const AudioSource& other)
       volume_(other.volume_),
       pitch_(other.pitch_),
       mute_(other.mute_) {
-  State().sources.push_back(this);
+  Launch().sources.push_back(this);
   Audio::InstallStage();
 }
 
@@ -299,7 +309,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 AudioSource::~AudioSource() {
   Stop();
-  std::erase(State().sources, this);
+  std::erase(Launch().sources, this);
 }
 
 float AudioSource::EffectiveVolume(float scale) const {
@@ -492,14 +502,13 @@ RecordingAudioDevice* Recorder() { return State().mixer ? nullptr : State().reco
 AudioDevice& Device() {
   auto& s = State();
   if (s.mixer) return *s.mixer;
-  return *s.recorder;
+  return *State().recorder;
 }
 
 void Update(float unscaledDeltaTime) {
   // A source may be destroyed by nothing here, but keep the walk safe.
-  static std::vector<std::vector<AudioSource*>> spares;
-  KeptList<AudioSource*> sources(spares);
-  sources->assign(State().sources.begin(), State().sources.end());
+  KeptList<AudioSource*> sources(Launch().spares);
+  sources->assign(Launch().sources.begin(), Launch().sources.end());
   for (auto* source : *sources) source->Advance(unscaledDeltaTime);
   if (RecordingAudioDevice* recorder = Recorder(); recorder && recorder->mixing()) recorder->Render(unscaledDeltaTime);
 }
@@ -509,7 +518,7 @@ void InstallStage() {
 }
 
 void RefreshVolumes() {
-  for (auto* source : State().sources) source->RefreshVolume();
+  for (auto* source : Launch().sources) source->RefreshVolume();
 }
 
 }  // namespace Audio

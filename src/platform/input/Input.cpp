@@ -4,6 +4,8 @@
 #include <deque>
 #include <utility>
 
+#include "platform/scene/Engine.h"
+
 namespace qv::platform {
 
 namespace {
@@ -27,10 +29,7 @@ struct InputState {
   std::deque<QueuedTouch> later;
 };
 
-InputState& State() {
-  static InputState state;
-  return state;
-}
+InputState& State() { return Engine::Current().Get<InputState>(); }
 
 Touch* Find(std::vector<Touch>& touches, int fingerId) {
   for (auto& t : touches)

@@ -8,6 +8,7 @@
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Reachability.h"
 
@@ -99,10 +100,13 @@ AssetBundles::~AssetBundles() = default;
 
 std::filesystem::path AssetBundles::DefaultServerFolder() { return GameDataFolder() / "AssetServer"; }
 
-AssetBundles& AssetBundles::Shared() {
-  static AssetBundles shared(DefaultServerFolder());
-  return shared;
-}
+namespace {
+struct SharedBundles {
+  AssetBundles bundles{AssetBundles::DefaultServerFolder()};
+};
+}  // namespace
+
+AssetBundles& AssetBundles::Shared() { return Engine::Current().Get<SharedBundles>().bundles; }
 
 void AssetBundles::SetServerFolder(std::filesystem::path folder) {
   serverFolder_ = std::move(folder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -53,10 +54,7 @@ struct Physics2DSystem {
   std::vector<Collider2D*> colliders, moved;
   std::vector<PhysicsShape*> shapes;
 
-  static Physics2DSystem& Get() {
-    static Physics2DSystem system;
-    return system;
-  }
+  static Physics2DSystem& Get() { return Engine::Current().Get<Physics2DSystem>(); }
 
   static Collider2D* ColliderOf(const PhysicsShape* shape) {
     return static_cast<Collider2D*>(Physics2D::World().ShapeUser(shape));
@@ -482,10 +480,7 @@ void Physics2DSystem::Deliver() {
 
 namespace Physics2D {
 
-Physics2DWorld& World() {
-  static Physics2DWorld world;
-  return world;
-}
+Physics2DWorld& World() { return Engine::Current().Get<Physics2DWorld>(); }
 
 Vector2 gravity() { return World().gravity(); }
 void SetGravity(Vector2 g) { World().SetGravity(g); }

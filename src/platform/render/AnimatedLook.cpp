@@ -5,6 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -12,8 +13,11 @@ namespace qv::platform {
 
 namespace {
 // The sprites named by sprite tracks, found once (missing art too: its placeholder is kept here).
+struct TrackSprites {
+  std::unordered_map<std::string, SpritePtr> found;
+};
 const SpritePtr& TrackSprite(const std::string& path) {
-  static std::unordered_map<std::string, SpritePtr> found;
+  auto& found = Engine::Current().Get<TrackSprites>().found;
   auto it = found.find(path);
   if (it == found.end()) it = found.emplace(path, Sprite::FindOrPlaceholder(path)).first;
   return it->second;
@@ -94,10 +98,10 @@ AnimatedLook AnimatedLook::Compose(const AnimatedLook& parent, const GameObject&
 namespace AnimatedLooks {
 namespace {
 bool g_inFrame = false;
-std::unordered_map<const GameObject*, AnimatedLook>& Kept() {
-  static std::unordered_map<const GameObject*, AnimatedLook> kept;
-  return kept;
-}
+struct KeptLooks {
+  std::unordered_map<const GameObject*, AnimatedLook> looks;
+};
+std::unordered_map<const GameObject*, AnimatedLook>& Kept() { return Engine::Current().Get<KeptLooks>().looks; }
 const AnimatedLook& KeptLook(const GameObject& object) {
   auto& kept = Kept();
   if (auto it = kept.find(&object); it != kept.end()) return it->second;

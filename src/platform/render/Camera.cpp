@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -11,10 +12,10 @@ namespace qv::platform {
 
 namespace {
 
-std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+struct CameraList {
+  std::vector<Camera*> cameras;
+};
+std::vector<Camera*>& Registry() { return Engine::Current().Get<CameraList>().cameras; }
 
 }  // namespace
 

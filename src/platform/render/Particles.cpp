@@ -5,6 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/render/AnimatedLook.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/KeptList.h"
 #include "platform/scene/Ref.h"
@@ -65,14 +66,17 @@ Color MinMaxGradient::Evaluate(float random01) const {
 }
 
 namespace {
-std::vector<ParticleSystem*>& EnabledSystems() {
-  static std::vector<ParticleSystem*> list;
-  return list;
-}
-std::vector<TrailRenderer*>& EnabledTrails() {
-  static std::vector<TrailRenderer*> list;
-  return list;
-}
+struct EffectLists {
+  std::vector<ParticleSystem*> systems;
+  std::vector<TrailRenderer*> trails;
+  // The frame's copies of the lists, kept for reuse (the walk may nest through callbacks).
+  std::vector<std::vector<Ref<ParticleSystem>>> spareSystemLists;
+  std::vector<std::vector<Ref<TrailRenderer>>> spareTrailLists;
+  std::function<bool()> lowPowerHook;
+};
+EffectLists& Effects() { return Engine::Current().Get<EffectLists>(); }
+std::vector<ParticleSystem*>& EnabledSystems() { return Effects().systems; }
+std::vector<TrailRenderer*>& EnabledTrails() { return Effects().trails; }
 Vector2 PositionOf(const Component& c) {
   Vector3 p = c.transform().position();
   return {p.x, p.y};
@@ -303,10 +307,7 @@ void TrailRenderer::Render(const RenderContext& context) {
 
 namespace Particles {
 namespace {
-std::function<bool()>& Hook() {
-  static std::function<bool()> hook;
-  return hook;
-}
+std::function<bool()>& Hook() { return Effects().lowPowerHook; }
 }  // namespace
 
 ParticleSystem* Add(GameObject& object) { return Allowed() ? object.AddComponent<ParticleSystem>() : nullptr; }
@@ -318,9 +319,7 @@ bool Allowed() { return !IsLowPower(); }
 }  // namespace Particles
 
 void detail::UpdateEffects() {
-  static std::vector<std::vector<Ref<ParticleSystem>>> spareSystemLists;
-  static std::vector<std::vector<Ref<TrailRenderer>>> spareTrailLists;
-  KeptList<Ref<ParticleSystem>> keptSystems(spareSystemLists);
+  KeptList<Ref<ParticleSystem>> keptSystems(Effects().spareSystemLists);
   std::vector<Ref<ParticleSystem>>& systems = *keptSystems;
   systems.assign(EnabledSystems().begin(), EnabledSystems().end());
   for (const auto& ref : systems) {
@@ -329,7 +328,7 @@ void detail::UpdateEffects() {
     ps->position = PositionOf(*ps);
     ps->Update(ps->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
-  KeptList<Ref<TrailRenderer>> keptTrails(spareTrailLists);
+  KeptList<Ref<TrailRenderer>> keptTrails(Effects().spareTrailLists);
   std::vector<Ref<TrailRenderer>>& trails = *keptTrails;
   trails.assign(EnabledTrails().begin(), EnabledTrails().end());
   for (const auto& ref : trails) {

@@ -6,6 +6,7 @@
 
 #include "platform/render/AnimatedLook.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Transform.h"
@@ -15,10 +16,10 @@ namespace qv::platform {
 
 namespace {
 
-std::vector<Renderer*>& Renderers() {
-  static std::vector<Renderer*> renderers;
-  return renderers;
-}
+struct RendererList {
+  std::vector<Renderer*> renderers;
+};
+std::vector<Renderer*>& Renderers() { return Engine::Current().Get<RendererList>().renderers; }
 std::uint64_t g_serial = 0;
 
 std::vector<std::string>& LayerNames() {
@@ -32,10 +33,10 @@ struct GuiPass {
   std::shared_ptr<detail::LifeBlock> life;
   std::function<void()> pass;
 };
-std::vector<GuiPass>& GuiPasses() {
-  static std::vector<GuiPass> passes;
-  return passes;
-}
+struct GuiPassList {
+  std::vector<GuiPass> passes;
+};
+std::vector<GuiPass>& GuiPasses() { return Engine::Current().Get<GuiPassList>().passes; }
 int g_nextPass = 1;
 
 // What the overlay passes drew this frame, kept so that a second drawing of the same frame (a screenshot taken

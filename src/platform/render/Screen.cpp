@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/scene/Engine.h"
+
 namespace qv::platform {
 
 namespace {
@@ -21,10 +23,7 @@ struct ScreenState {
   int nextListener = 1;
 };
 
-ScreenState& State() {
-  static ScreenState state;
-  return state;
-}
+ScreenState& State() { return Engine::Current().Get<ScreenState>(); }
 
 bool IsPortrait(int width, int height) { return height > width; }
 

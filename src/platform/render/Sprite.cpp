@@ -13,6 +13,7 @@
 #include "platform/io/Resources.h"
 #include "platform/render/RenderSdl.h"
 #include "platform/render/RenderText.h"
+#include "platform/scene/Engine.h"
 
 namespace qv::platform {
 
@@ -237,19 +238,17 @@ std::shared_ptr<Sprite> Sprite::Placeholder(const std::string& name, int widthPx
 }
 
 namespace {
-std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& KeptSprites() {
-  static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> kept;
-  return kept;
-}
-// The paths handed out as placeholders since the last ForgetPlaceholders, and every one logged this run.
-std::set<std::string, std::less<>>& PlaceholderPaths() {
-  static std::set<std::string, std::less<>> paths;
-  return paths;
-}
+struct SpriteCache {
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> kept;
+  // The paths handed out as placeholders since the last ForgetPlaceholders, and every one logged this run.
+  std::set<std::string, std::less<>> placeholders, logged;
+};
+SpriteCache& Cache() { return Engine::Current().Get<SpriteCache>(); }
+std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& KeptSprites() { return Cache().kept; }
+std::set<std::string, std::less<>>& PlaceholderPaths() { return Cache().placeholders; }
 void NotePlaceholder(std::string_view path) {
-  static std::set<std::string, std::less<>> logged;
   PlaceholderPaths().emplace(path);
-  if (logged.emplace(path).second) Log::Warning("no art for sprite {}: drawn as a placeholder", path);
+  if (Cache().logged.emplace(path).second) Log::Warning("no art for sprite {}: drawn as a placeholder", path);
 }
 }  // namespace
 
@@ -277,9 +276,7 @@ std::shared_ptr<Sprite> Sprite::FindOrPlaceholder(std::string_view path) {
   return sprite;
 }
 
-std::vector<std::string> Sprite::PlaceholderNames() {
-  return {PlaceholderPaths().begin(), PlaceholderPaths().end()};
-}
+std::vector<std::string> Sprite::PlaceholderNames() { return {PlaceholderPaths().begin(), PlaceholderPaths().end()}; }
 
 void Sprite::ForgetPlaceholders() { PlaceholderPaths().clear(); }
 

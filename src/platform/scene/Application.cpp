@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/scene/Engine.h"
+
 namespace qv::platform::Application {
 
 namespace {
@@ -11,18 +13,15 @@ std::optional<std::filesystem::path>& DataPathSlot() {
   static std::optional<std::filesystem::path> path;
   return path;
 }
-bool& QuitFlag() {
-  static bool flag = false;
-  return flag;
-}
-struct UrlState {
+// What a launch asked of the application: to quit, and the addresses it opened.
+struct LaunchRequests {
+  bool quit = false;
   std::vector<std::string> opened;
   std::function<void(const std::string&)> handler;
 };
-UrlState& Urls() {
-  static UrlState state;
-  return state;
-}
+LaunchRequests& Requests() { return Engine::Current().Get<LaunchRequests>(); }
+bool& QuitFlag() { return Requests().quit; }
+LaunchRequests& Urls() { return Requests(); }
 }  // namespace
 
 const std::string& Version() {

@@ -1,17 +1,80 @@
 // Scene objects, components, their callbacks, destruction and scenes.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <exception>
 
 #include "platform/io/Log.h"
 #include "platform/scene/KeptList.h"
+#include "platform/scene/MainThreadQueue.h"
 #include "platform/scene/World.h"
 
 namespace qv::platform {
 
-World& TheWorld() {
-  static World world;
-  return world;
+// ---- Engine ----------------------------------------------------------------------------------------
+
+namespace {
+Engine*& Innermost() {
+  static Engine* innermost = nullptr;
+  return innermost;
+}
+}  // namespace
+
+Engine::Engine() : world_(std::make_unique<World>()), previous_(Innermost()) { Innermost() = this; }
+
+Engine::~Engine() {
+  Engine* innermost = Innermost();
+  Innermost() = this;  // the callbacks of the teardown reach this engine
+  TearDown();
+  if (innermost == this) {
+    Innermost() = previous_;
+    return;
+  }
+  // Destroyed out of order: the engines made after it now follow the one before it.
+  Innermost() = innermost;
+  for (Engine* e = innermost; e; e = e->previous_)
+    if (e->previous_ == this) {
+      e->previous_ = previous_;
+      break;
+    }
+}
+
+Engine& Engine::Current() {
+  if (Engine* innermost = Innermost()) return *innermost;
+  static Engine* const process = new Engine();  // the one used when no launch made its own; kept until exit
+  return *process;
+}
+
+std::size_t Engine::NewSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+void Engine::Keep(std::size_t slot, std::unique_ptr<AnyHeld> held) {
+  if (slot >= states_.size()) states_.resize(slot + 1);
+  states_[slot] = std::move(held);
+  made_.push_back(slot);
+}
+
+void Engine::TearDown() {
+  World& w = *world_;
+  // Objects go first, with their callbacks, while every facility is there.
+  while (!w.scenes.empty()) w.UnloadSceneNow(w.scenes.front()->handle);
+  while (!w.objects.empty()) {
+    GameObject* go = w.objects.back().get();
+    w.DestroyNow(&go->transform().root()->gameObject());
+  }
+  w.pendingDestroy.clear();
+  w.graveyard.clear();
+  MainThreadQueue::Clear();
+  // Then the facilities, the last made first (one made meanwhile goes too).
+  while (!made_.empty()) {
+    const std::size_t slot = made_.back();
+    made_.pop_back();
+    auto held = std::move(states_[slot]);
+    held.reset();
+  }
+  world_.reset();
 }
 
 // ---- Object ----------------------------------------------------------------------------------------

@@ -424,43 +424,6 @@ void SendApplicationFocus(bool focused) {
   }
 }
 
-void Reset() {
-  World& w = W();
-  // Objects go first, with their callbacks.
-  while (!w.scenes.empty()) w.UnloadSceneNow(w.scenes.front()->handle);
-  while (!w.objects.empty()) {
-    GameObject* go = w.objects.back().get();
-    GameObject* root = &go->transform().root()->gameObject();
-    w.DestroyNow(root);
-  }
-  w.pendingDestroy.clear();
-  w.graveyard.clear();
-  w.updateList.clear();
-  w.updateListHoles = false;
-  for (auto& list : w.callLists) list.clear();
-  w.startList.clear();
-  w.pendingAwake.clear();
-  w.awakeSuspend = 0;
-  w.sceneOps.clear();
-  MainThreadQueue::Clear();
-  w.scenes.clear();
-  w.activeScene = w.buildingScene = w.persistentScene = 0;
-  w.routines.clear();
-  w.freeSlots.clear();
-  w.order.clear();
-  for (auto& h : w.hooks) h = nullptr;
-  w.clock = std::make_shared<VirtualClock>();
-  w.startNow = w.lastFrameNow = 0;
-  w.time = w.unscaledTime = w.fixedTime = w.fixedAccumulator = 0;
-  w.deltaTime = w.unscaledDeltaTime = w.smoothDeltaTime = 0;
-  w.frameCount = 0;
-  w.fixedStepCount = 0;
-  w.timeScale = 1;
-  w.fixedDeltaTime = 0.02f;
-  w.maximumDeltaTime = 1.0f / 3.0f;
-  w.inFixedStep = false;
-}
-
 }  // namespace PlayerLoop
 
 }  // namespace qv::platform

@@ -44,19 +44,6 @@ VirtualClock& UseVirtualClock();
 void SendApplicationPause(bool paused);
 void SendApplicationFocus(bool focused);
 
-// Back to start-up: destroys every object and scene (callbacks run), forgets stage hooks, pending
-// operations and routines, and starts the frame clock again on a fresh virtual clock at 0. Registered
-// scene builders and templates are kept.
-void Reset();
 }  // namespace PlayerLoop
-
-// Resets the engine on construction and destruction: tests hold one for their whole body.
-class ScopedEngine {
- public:
-  ScopedEngine() { PlayerLoop::Reset(); }
-  ~ScopedEngine() { PlayerLoop::Reset(); }
-  ScopedEngine(const ScopedEngine&) = delete;
-  ScopedEngine& operator=(const ScopedEngine&) = delete;
-};
 
 }  // namespace qv::platform

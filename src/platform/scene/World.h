@@ -1,5 +1,5 @@
 #pragma once
-// Internal: the engine's state shared by its object, scene, time and routine parts.
+// Internal: the world of an engine, shared by its object, scene, time and routine parts.
 
 #include <array>
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Routine.h"
@@ -146,6 +147,7 @@ struct World {
   }
 };
 
-World& TheWorld();
+// The current engine's world.
+inline World& TheWorld() { return Engine::Current().world(); }
 
 }  // namespace qv::platform

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/scene/Engine.h"
+
 namespace qv::platform {
 
 AdNetwork& AdNetwork::Shared() { return LocalAdNetwork::SharedLocal(); }
 FallbackAdNetwork& FallbackAdNetwork::Shared() { return LocalFallbackAdNetwork::SharedLocal(); }
 
-LocalAdNetwork& LocalAdNetwork::SharedLocal() {
-  static LocalAdNetwork network;
-  return network;
-}
+LocalAdNetwork& LocalAdNetwork::SharedLocal() { return Engine::Current().Get<LocalAdNetwork>(); }
 
 LocalFallbackAdNetwork& LocalFallbackAdNetwork::SharedLocal() {
-  static LocalFallbackAdNetwork network;
-  return network;
+  return Engine::Current().Get<LocalFallbackAdNetwork>();
 }
 
 namespace {

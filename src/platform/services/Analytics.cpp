@@ -5,15 +5,13 @@
 
 #include "platform/io/Log.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 
 namespace qv::platform {
 
 Analytics& Analytics::Shared() { return LocalAnalytics::SharedLocal(); }
 
-LocalAnalytics& LocalAnalytics::SharedLocal() {
-  static LocalAnalytics analytics;
-  return analytics;
-}
+LocalAnalytics& LocalAnalytics::SharedLocal() { return Engine::Current().Get<LocalAnalytics>(); }
 
 std::filesystem::path LocalAnalytics::FilePath() { return Application::PersistentDataPath() / FileName; }
 

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/scene/Engine.h"
+
 namespace qv::platform {
 
 Attribution& Attribution::Shared() { return LocalAttribution::SharedLocal(); }
 
-LocalAttribution& LocalAttribution::SharedLocal() {
-  static LocalAttribution attribution;
-  return attribution;
-}
+LocalAttribution& LocalAttribution::SharedLocal() { return Engine::Current().Get<LocalAttribution>(); }
 
 bool LocalAttribution::IsWellFormedKey(std::string_view apiKey) {
   return apiKey.size() == 32 && std::all_of(apiKey.begin(), apiKey.end(),

@@ -6,6 +6,7 @@
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/SqliteDatabase.h"
 
 namespace qv::platform {
@@ -43,10 +44,7 @@ bool IsInt(const CloudValue& value) { return std::holds_alternative<std::int64_t
 
 CloudStore& CloudStore::Shared() { return LocalCloudStore::SharedLocal(); }
 
-LocalCloudStore& LocalCloudStore::SharedLocal() {
-  static LocalCloudStore store;
-  return store;
-}
+LocalCloudStore& LocalCloudStore::SharedLocal() { return Engine::Current().Get<LocalCloudStore>(); }
 
 LocalCloudStore::LocalCloudStore() = default;
 LocalCloudStore::~LocalCloudStore() = default;

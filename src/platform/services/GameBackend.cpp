@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/SqliteDatabase.h"
 #include "platform/services/Store.h"
 
@@ -76,9 +77,11 @@ void WriteWallet(SqliteDatabase& db, const std::string& user, std::string_view m
 
 GameBackend& GameBackend::Shared() { return LocalGameBackend::SharedLocal(); }
 
-LocalGameBackend& LocalGameBackend::SharedLocal() {
-  static LocalGameBackend backend;
-  static const bool priced = [] {
+namespace {
+// The stand-in as each launch finds it: the game's products priced.
+struct PricedBackend {
+  LocalGameBackend backend;
+  PricedBackend() {
     LocalGameBackend& b = backend;
     b.SetProductCredit("mibo_gem_1", 100);
     b.SetProductCredit("mibo_gem_2", 540);
@@ -86,11 +89,11 @@ LocalGameBackend& LocalGameBackend::SharedLocal() {
     b.SetProductCredit("mibo_gem_4", 4800);
     b.SetProductCredit("mibo_gem_5", 10000);
     b.SetProductCredit("mibo_sp_pack", 480);
-    return true;
-  }();
-  (void)priced;
-  return backend;
-}
+  }
+};
+}  // namespace
+
+LocalGameBackend& LocalGameBackend::SharedLocal() { return Engine::Current().Get<PricedBackend>().backend; }
 
 LocalGameBackend::LocalGameBackend() = default;
 LocalGameBackend::~LocalGameBackend() = default;

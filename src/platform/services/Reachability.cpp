@@ -1,12 +1,14 @@
 #include "platform/services/Reachability.h"
 
+#include "platform/scene/Engine.h"
+
 namespace qv::platform {
 
 namespace {
-NetworkReachability& Setting() {
-  static NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-  return reachability;
-}
+struct ReachabilitySetting {
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+};
+NetworkReachability& Setting() { return Engine::Current().Get<ReachabilitySetting>().reachability; }
 }  // namespace
 
 NetworkReachability Reachability::Current() { return Setting(); }

@@ -5,15 +5,13 @@
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 
 namespace qv::platform {
 
 RemoteSettings& RemoteSettings::Shared() { return LocalRemoteSettings::SharedLocal(); }
 
-LocalRemoteSettings& LocalRemoteSettings::SharedLocal() {
-  static LocalRemoteSettings settings;
-  return settings;
-}
+LocalRemoteSettings& LocalRemoteSettings::SharedLocal() { return Engine::Current().Get<LocalRemoteSettings>(); }
 
 std::filesystem::path LocalRemoteSettings::FilePath() { return Application::PersistentDataPath() / FileName; }
 

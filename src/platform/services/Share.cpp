@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace qv::platform::Share {
 
@@ -15,10 +16,7 @@ struct State {
   std::string clipboard;
 };
 
-State& Get() {
-  static State state;
-  return state;
-}
+State& Get() { return Engine::Current().Get<State>(); }
 
 }  // namespace
 

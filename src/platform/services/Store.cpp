@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/SqliteDatabase.h"
 
 namespace qv::platform {
@@ -48,9 +49,11 @@ std::string ToString(PurchaseFailureReason reason) {
 
 Store& Store::Shared() { return LocalStore::SharedLocal(); }
 
-LocalStore& LocalStore::SharedLocal() {
-  static LocalStore store;
-  static const bool stocked = [] {
+namespace {
+// The stand-in as each launch finds it: the game's gem packs on sale.
+struct StockedStore {
+  LocalStore store;
+  StockedStore() {
     LocalStore& s = store;
     // The game's gem packs as the local store sells them.
     s.SetCatalogueEntry("mibo_gem_1", {"¥120", 120, "JPY", "100 Gems", "A small pouch of gems", true});
@@ -59,11 +62,11 @@ LocalStore& LocalStore::SharedLocal() {
     s.SetCatalogueEntry("mibo_gem_4", {"¥4,900", 4900, "JPY", "4800 Gems", "A trunk of gems", true});
     s.SetCatalogueEntry("mibo_gem_5", {"¥9,800", 9800, "JPY", "10000 Gems", "A mountain of gems", true});
     s.SetCatalogueEntry("mibo_sp_pack", {"¥490", 490, "JPY", "Special Pack", "Gems and an hour of auto tap", true});
-    return true;
-  }();
-  (void)stocked;
-  return store;
-}
+  }
+};
+}  // namespace
+
+LocalStore& LocalStore::SharedLocal() { return Engine::Current().Get<StockedStore>().store; }
 
 LocalStore::LocalStore(std::string storeName) : storeName_(std::move(storeName)) {}
 LocalStore::~LocalStore() = default;

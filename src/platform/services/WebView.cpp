@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 
 extern char** environ;
 
@@ -13,10 +14,10 @@ namespace qv::platform {
 
 namespace {
 
-std::function<bool(const std::string&)>& Opener() {
-  static std::function<bool(const std::string&)> opener;
-  return opener;
-}
+struct BrowserOpener {
+  std::function<bool(const std::string&)> open;
+};
+std::function<bool(const std::string&)>& Opener() { return Engine::Current().Get<BrowserOpener>().open; }
 
 bool SystemOpen(const std::string& url) {
   // The address is one argument of xdg-open: no shell ever sees it.

@@ -6,6 +6,7 @@
 
 #include "platform/render/AnimatedLook.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
@@ -14,10 +15,10 @@ namespace qv::platform {
 
 namespace {
 
-std::vector<Canvas*>& Canvases() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
+struct CanvasList {
+  std::vector<Canvas*> canvases;
+};
+std::vector<Canvas*>& Canvases() { return Engine::Current().Get<CanvasList>().canvases; }
 std::uint64_t g_canvasSerial = 0;
 
 Canvas* RootCanvasOf(const GameObject& object) {
@@ -568,8 +569,10 @@ bool GroupsAllowInteraction(const GameObject& object) {
     std::optional<bool> answer;
     t->gameObject().ForEachComponent<CanvasGroup>([&answer](CanvasGroup* g) {
       if (answer || !Enabled(g)) return;
-      if (!g->interactable()) answer = false;
-      else if (g->ignoreParentGroups()) answer = true;
+      if (!g->interactable())
+        answer = false;
+      else if (g->ignoreParentGroups())
+        answer = true;
     });
     if (answer) return *answer;
   }

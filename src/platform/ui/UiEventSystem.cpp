@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 
 namespace qv::platform {
 
 namespace {
 
-std::vector<EventSystem*>& Systems() {
-  static std::vector<EventSystem*> systems;
-  return systems;
-}
+struct EventSystems {
+  std::vector<EventSystem*> systems;
+};
+std::vector<EventSystem*>& Systems() { return Engine::Current().Get<EventSystems>().systems; }
 
 template <class T>
 void Send(GameObject* target, PointerEventData& data, void (T::*method)(PointerEventData&)) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/io/Format.h"
@@ -17,7 +18,6 @@
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/DialogKit.h"
 #include "presentation/widgets/UiKit.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "core/device/DeviceOrientationChecker.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScrollRect.h"
 #include "presentation/dialogs/DialogManagerParent.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv::DialogKit {
 

@@ -1,10 +1,10 @@
 #include "presentation/dialogs/DialogManagerParent.h"
 
+#include "core/device/BackButtonManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/scenes/TransitionManager.h"
-#include "services/device/BackButtonManager.h"
 
 namespace qv {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -11,7 +12,6 @@
 #include "presentation/art/ScreenParts.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/widgets/UiKit.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 namespace qv {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/device/BackButtonManager.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
@@ -15,7 +16,6 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPaths.h"
 #include "presentation/title/SupportMail.h"
-#include "services/device/BackButtonManager.h"
 
 namespace qv {
 

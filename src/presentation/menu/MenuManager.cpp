@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/device/BackButtonManager.h"
 #include "core/extensions/TransformExtensions.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPaths.h"
-#include "services/device/BackButtonManager.h"
 
 namespace qv {
 

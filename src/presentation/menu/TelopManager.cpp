@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/bonus/BonusPresentCategoryExtension.h"
 #include "core/masterdata/BonusRows.h"
 #include "core/masterdata/GoalRows.h"
 #include "core/save/GameDataManager.h"
@@ -11,6 +10,7 @@
 #include "platform/io/Format.h"
 #include "presentation/localization/LanguageManager.h"
 #include "rules/BonusFormulas.h"
+#include "rules/BonusPresentCategoryExtension.h"
 
 namespace qv {
 

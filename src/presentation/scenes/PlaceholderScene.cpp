@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/device/BackButtonManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -13,7 +14,6 @@
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/widgets/UiKit.h"
-#include "services/device/BackButtonManager.h"
 
 namespace qv {
 

@@ -9,7 +9,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/scenes/FadeManager.h"
-#include "services/device/LocalNotificationManager.h"
 
 namespace qv {
 
@@ -145,6 +144,11 @@ class TransitionManager::LoadSceneRoutine final : public Routine {
   int step_ = 0;
 };
 
+TransitionManager::Links& TransitionManager::links() {
+  static Links slots;
+  return slots;
+}
+
 void TransitionManager::Awake() {
   if (CheckInstance()) return;
   BootDecision();
@@ -153,7 +157,10 @@ void TransitionManager::Awake() {
 void TransitionManager::BootDecision() {
   if (FadeManager::ExistsInstance()) FadeManager::Instance()->Show();
   if (GameDataManager::ExistsGameData()) {
-    if (LocalNotificationManager::ExistsInstance()) LocalNotificationManager::Instance()->Enable();
+    if (links().enableNotifications)
+      links().enableNotifications();
+    else
+      platform::Log::Warning("No notification service is connected: the local notifications stay as they are");
     LoadScene(GameScenes::AssetBundleDownload);
   } else {
     LoadScene(GameScenes::Story);

@@ -7,6 +7,7 @@
 // unused assets, loads the target on top and makes it the active scene. Additive loads and unloads put dialogs
 // and overlays on top of the current screen and take them away. The work runs as routines of this component.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,13 @@ class TransitionManager : public SceneSingleton<TransitionManager> {
   bool isTransitioning() const { return isTransitioning_; }
 
   void Awake() override;
+
+  // What the boot decision asks of the outside services, filled by the app at start-up; empty, it is logged.
+  struct Links {
+    // A returning player's local notifications are switched on (and the delivered ones cleared).
+    std::function<void()> enableNotifications;
+  };
+  static Links& links();
 
  private:
   class LoadSceneRoutine;

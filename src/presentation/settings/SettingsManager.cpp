@@ -1,10 +1,9 @@
 #include "presentation/settings/SettingsManager.h"
 
-#include "presentation/title/SupportMail.h"
-
 #include <cmath>
 #include <utility>
 
+#include "core/device/BackButtonManager.h"
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"
 #include "core/extensions/CollectionExtensions.h"
@@ -26,8 +25,6 @@
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/title/SupportMail.h"
-#include "services/device/BackButtonManager.h"
-#include "services/device/WebViewDialogManager.h"
 
 namespace qv {
 
@@ -321,7 +318,11 @@ void SettingsManager::OnTransitionToInheritance() {
 
 void SettingsManager::OpenPage(int titleId, const std::string& page) {
   if (isClosing) return;
-  WebViewDialogManager::ShowWebViewDialog(UiWord(titleId), PageUrl(page), [] { ShowDialog(); });
+  if (!SettingsHooks::Get().showWebPage) {
+    platform::Log::Warning("No web-view dialog is connected: the page {} is not shown", PageUrl(page));
+    return;
+  }
+  SettingsHooks::Get().showWebPage(UiWord(titleId), PageUrl(page), [] { ShowDialog(); });
   OnClose();
 }
 

@@ -32,6 +32,9 @@ struct SettingsHooks {
   std::function<bool()> isReceivableDailyBonus;
   std::function<void(std::function<void(bool failed)> done)> checkDailyBonus;
   std::function<void()> showDailyBonusViewing;
+  // The web-view dialog with the page (title, address) and what runs when it closes: the app fills it; empty, the
+  // page is only logged and the settings stay open.
+  std::function<void(const std::string& title, const std::string& url, std::function<void()> closed)> showWebPage;
   static SettingsHooks& Get() {
     static SettingsHooks hooks;
     return hooks;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/device/BackButtonManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
@@ -10,7 +11,6 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPaths.h"
 #include "presentation/title/LandscapeSetUp.h"
-#include "services/device/BackButtonManager.h"
 
 namespace qv {
 

@@ -12,8 +12,6 @@
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Application.h"
-#include "services/transfer/NCMBRequestManager.h"
-#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv {
 
@@ -21,8 +19,17 @@ namespace {
 
 enum class Upload { None, Plain, WithErrors };
 
-std::string CallOr(const std::function<std::string()>& source, std::string (*fallback)()) {
-  return source ? source() : fallback();
+// The test's replacement when there is one, else the services' own; empty when neither is filled.
+template <class F>
+const F& Slot(F SupportMail::Hooks::*slot) {
+  const F& replacement = SupportMail::hooks().*slot;
+  return replacement ? replacement : SupportMail::services().*slot;
+}
+
+std::string WalletText(std::function<std::string()> SupportMail::Hooks::*slot) {
+  if (auto& text = Slot(slot)) return text();
+  platform::Log::Warning("No wallet is connected: the support upload carries an empty wallet text");
+  return {};
 }
 
 void Send(std::string_view suffix, Upload upload, std::exception_ptr exceptionMain = nullptr,
@@ -32,25 +39,27 @@ void Send(std::string_view suffix, Upload upload, std::exception_ptr exceptionMa
   platform::Application::OpenURL(SupportMail::MailUrl(inquiryId));
   if (upload == Upload::None) return;
 
-  auto& hooks = SupportMail::hooks();
-  GameDataManager::GameData().lastPlayTime = hooks.now ? hooks.now() : PackedDateTime::Now();
+  auto& now = Slot(&SupportMail::Hooks::now);
+  GameDataManager::GameData().lastPlayTime = now ? now() : PackedDateTime::Now();
   std::string text = SupportMail::UploadText();
-  if (upload == Upload::WithErrors && hooks.uploadWithErrors) {
-    hooks.uploadWithErrors(inquiryId, text, exceptionMain, exceptionBackup);
-  } else if (upload == Upload::Plain && hooks.upload) {
-    hooks.upload(inquiryId, text);
-  } else if (!NCMBRequestManager::ExistsInstance()) {
+  auto& withErrors = Slot(&SupportMail::Hooks::uploadWithErrors);
+  auto& plain = Slot(&SupportMail::Hooks::upload);
+  if (upload == Upload::WithErrors && withErrors)
+    withErrors(inquiryId, text, exceptionMain, exceptionBackup);
+  else if (upload == Upload::Plain && plain)
+    plain(inquiryId, text);
+  else
     platform::Log::Warning("No cloud store service: the support upload {} is not sent", inquiryId);
-  } else if (upload == Upload::WithErrors) {
-    NCMBRequestManager::Instance()->NCMBInquiryDataUpload(inquiryId, text, exceptionMain, exceptionBackup);
-  } else {
-    NCMBRequestManager::Instance()->NCMBInquiryDataUpload(inquiryId, text);
-  }
 }
 
 }  // namespace
 
 SupportMail::Hooks& SupportMail::hooks() {
+  static Hooks slots;
+  return slots;
+}
+
+SupportMail::Hooks& SupportMail::services() {
   static Hooks slots;
   return slots;
 }
@@ -116,8 +125,8 @@ std::string SupportMail::MailUrl(std::string_view inquiryId) {
 
 std::string SupportMail::UploadText() {
   std::string gameData = GameDataManager::GetGameDataString();
-  std::string wallet = CallOr(hooks().walletDataString, &GameMoneyWalletManager::GetWalletDataString);
-  std::string walletLog = CallOr(hooks().walletLogDataString, &GameMoneyWalletManager::GetWalletLogDataString);
+  std::string wallet = WalletText(&Hooks::walletDataString);
+  std::string walletLog = WalletText(&Hooks::walletLogDataString);
   if (VorelStorageManager::Exists(VorelStorageFilename::Settings_Data)) {
     std::string settings =
         TextCipher::Encipher(VorelStorageManager::LoadRawString(VorelStorageFilename::Settings_Data));

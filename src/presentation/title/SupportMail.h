@@ -21,8 +21,8 @@ struct SupportMail {
   static constexpr std::string_view NoSaveDataSuffix = "N";
   static constexpr std::string_view MailUrlFormat = "mailto:{0}?subject={1}&body={2}";
 
-  // Replacements for the wallet's texts and the cloud store's upload (tests); an empty slot uses the game's
-  // wallet and its cloud-store service.
+  // The wallet's texts and the cloud store's upload: services() holds the game's own, filled by the app at
+  // start-up, and hooks() replacements (tests). With neither, a wallet text is empty and the upload is only logged.
   struct Hooks {
     std::function<std::string()> walletDataString;
     std::function<std::string()> walletLogDataString;
@@ -34,6 +34,7 @@ struct SupportMail {
     std::function<std::int64_t()> now;
   };
   static Hooks& hooks();
+  static Hooks& services();
 
   // The title's mail: without a save record the id ends in " TDN" and only the mail goes out.
   static void SendFromTitle();

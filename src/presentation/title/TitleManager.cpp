@@ -6,7 +6,6 @@
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
 #include "platform/input/Input.h"
-#include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
 #include "platform/render/Camera.h"
 #include "presentation/dialogs/DialogScene.h"
@@ -17,17 +16,30 @@
 #include "presentation/sound/SoundPaths.h"
 #include "presentation/title/LandscapeSetUp.h"
 #include "presentation/title/SupportMail.h"
-#include "services/download/AssetBundleFailureDialogs.h"
-#include "services/download/DeleteCacheConfirmDialogManager.h"
-#include "services/download/DeleteCacheResultDialogManager.h"
-#include "services/download/DownloadConfirmDialogManager.h"
-#include "services/download/DownloadServices.h"
 
 namespace qv {
 
 using namespace qv::platform;
 
+namespace {
+
+// The test's replacement when there is one, else the download part's own; empty when neither is filled.
+template <class F>
+const F& Slot(F TitleManager::Hooks::*slot) {
+  const F& replacement = TitleManager::hooks().*slot;
+  return replacement ? replacement : TitleManager::downloadPart().*slot;
+}
+
+void NotConnected(std::string_view what) { Log::Warning("The title has no {} connected", what); }
+
+}  // namespace
+
 TitleManager::Hooks& TitleManager::hooks() {
+  static Hooks slots;
+  return slots;
+}
+
+TitleManager::Hooks& TitleManager::downloadPart() {
   static Hooks slots;
   return slots;
 }
@@ -56,17 +68,17 @@ void TitleManager::Awake() {
   });
   if (LocalCacheManager::Exists(Const::AssetBundleDownloadFailedTag)) {
     LocalCacheManager::Remove(Const::AssetBundleDownloadFailedTag);
-    if (hooks().showDownloadFailed)
-      hooks().showDownloadFailed();
+    if (auto& show = Slot(&Hooks::showDownloadFailed))
+      show();
     else
-      AssetBundleDownloadFailedDialogManager::ShowDialog();
+      NotConnected("download-failed dialog");
   }
   if (LocalCacheManager::Exists(Const::AssetBundleLoadFailedTag)) {
     LocalCacheManager::Remove(Const::AssetBundleLoadFailedTag);
-    if (hooks().showLoadFailed)
-      hooks().showLoadFailed();
+    if (auto& show = Slot(&Hooks::showLoadFailed))
+      show();
     else
-      AssetBundleLoadFailedDialogManager::ShowDialog();
+      NotConnected("load-failed dialog");
   }
   if (resetAssetBundleButton) resetAssetBundleButton->onClick().AddListener([this] { ResetAssetBundle(); });
 }
@@ -83,9 +95,9 @@ void TitleManager::Update() {
     raycastResults = RaycastUi(pointer_);
   if (!raycastResults.empty()) return;  // the tap belongs to a control
 
-  bool present = hooks().existsAsset ? hooks().existsAsset(CharacterDataAssetName)
-                                     : DownloadServices::Bundles().ExistsAsset(CharacterDataAssetName);
-  if (present)
+  auto& existsAsset = Slot(&Hooks::existsAsset);
+  if (!existsAsset) NotConnected("asset service");
+  if (existsAsset && existsAsset(CharacterDataAssetName))
     BeginTransition();
   else
     DownloadConfirm();
@@ -107,10 +119,12 @@ void TitleManager::DownloadConfirm() {
     self->SetInput(false);
     self->BeginTransition();
   };
-  if (hooks().downloadConfirm)
-    hooks().downloadConfirm(yes);
-  else
-    DownloadConfirmDialogManager::ShowDialog(yes);
+  if (auto& confirm = Slot(&Hooks::downloadConfirm)) {
+    confirm(yes);
+  } else {
+    NotConnected("download confirmation");
+    yes();
+  }
 }
 
 void TitleManager::BeginTransition() {
@@ -149,25 +163,28 @@ void TitleManager::ResetAssetBundle() {
       auto closed = [self] {
         if (self) self->isCacheResetting = false;
       };
-      if (hooks().deleteCacheResult)
-        hooks().deleteCacheResult(succeeded, closed);
-      else
-        DeleteCacheResultDialogManager::ShowDialog(closed, succeeded);
+      if (auto& report = Slot(&Hooks::deleteCacheResult)) {
+        report(succeeded, closed);
+      } else {
+        NotConnected("cache-reset report");
+        closed();
+      }
     };
     auto failed = [finished](const std::string& reason) {
       Log::Warning("The downloaded data could not be reset: {}", reason);
       finished(false);
     };
-    if (hooks().resetCache)
-      hooks().resetCache([finished] { finished(true); }, failed);
+    if (auto& reset = Slot(&Hooks::resetCache))
+      reset([finished] { finished(true); }, failed);
     else
-      DownloadServices::Bundles().FactoryReset([finished] { finished(true); },
-                                               [failed](const AssetBundleError& error) { failed(error.reason); });
+      failed("no asset service is connected");
   };
-  if (hooks().deleteCacheConfirm)
-    hooks().deleteCacheConfirm(yes);
-  else
-    DeleteCacheConfirmDialogManager::ShowDialog(yes);
+  if (auto& confirm = Slot(&Hooks::deleteCacheConfirm)) {
+    confirm(yes);
+  } else {
+    NotConnected("cache-reset confirmation");
+    yes();
+  }
 }
 
 void TitleManager::OnShowInheritance() {

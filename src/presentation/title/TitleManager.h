@@ -7,8 +7,10 @@
 // asks first. The cache reset asks for confirmation, switches input off while the downloaded data is reset and
 // reports how it went; taps are ignored until that report is closed.
 //
-// The slots of Hooks replace the download part's dialogs and asset service (tests); an empty slot uses the game's
-// own. The data-transfer dialog is still to come: until its slot is filled the control only logs.
+// The download part's dialogs and asset service come through the slots of downloadPart(), which the app fills at
+// start-up; the slots of hooks() replace them (tests). With neither, each step logs: the downloaded data counts as
+// missing, a confirmation as given, a reset as failed. The data-transfer dialog is still to come: until its slot
+// is filled its placeholder screen opens.
 
 #include <functional>
 #include <string>
@@ -36,7 +38,7 @@ class TitleManager : public platform::Component {
   static constexpr std::string_view BeginTransitionTrigger = "BeginTransition";
 
   struct Hooks {
-    std::function<bool(std::string_view assetName)> existsAsset;  // empty: the shared asset-bundle service
+    std::function<bool(std::string_view assetName)> existsAsset;
     std::function<void(std::function<void()> yes)> downloadConfirm;
     std::function<void(std::function<void()> yes)> deleteCacheConfirm;
     // Resets the downloaded data to the factory state; exactly one of the two runs, later.
@@ -49,6 +51,7 @@ class TitleManager : public platform::Component {
     std::function<void(bool fromTitle, std::function<void()> callback)> showInheritance;
   };
   static Hooks& hooks();
+  static Hooks& downloadPart();
 
   platform::Ref<platform::Image> titleImage;
   std::vector<platform::SpritePtr> titleSpriteMiboArray;  // indexed by LanguageDataType

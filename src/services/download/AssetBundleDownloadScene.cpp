@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/device/DeviceOrientationChecker.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/UiText.h"
 #include "presentation/widgets/GaugeX.h"
 #include "presentation/widgets/UiKit.h"
-#include "services/device/DeviceOrientationChecker.h"
 #include "services/download/AssetBundleDownloadManager.h"
 
 namespace qv {

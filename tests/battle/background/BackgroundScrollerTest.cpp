@@ -1,7 +1,10 @@
 // The endless strip: it stays under the camera and keeps exactly the two tiles under it active.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "battle/background/BackgroundScroller.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 
@@ -12,8 +15,9 @@ namespace {
 
 class BackgroundScrollerTest : public ::testing::Test {
  protected:
-  void SetUp() override { PlayerLoop::Reset(); }
-  void TearDown() override { PlayerLoop::Reset(); }
+  std::optional<qv::platform::Engine> engine;
+  void SetUp() override { engine.emplace(); }
+  void TearDown() override { engine.reset(); }
   BackgroundScroller* MakeStrip(int tiles, float cameraX) {
     camera = GameObject::Create("Camera");
     camera->transform().SetLocalPosition({cameraX, 0, -10});
@@ -35,7 +39,7 @@ class BackgroundScrollerTest : public ::testing::Test {
 TEST_F(BackgroundScrollerTest, ThreeTilesNeverLeaveTheCameraAndKeepTwoActive) {
   for (float cameraX : {0.0f, 3.5f}) {
     SCOPED_TRACE(cameraX);
-    PlayerLoop::Reset();
+    engine.emplace();
     BackgroundScroller* strip = MakeStrip(3, cameraX);
     EXPECT_FLOAT_EQ(strip->Diff(), 22.72f);
     for (int step = 0; step < 2000; ++step) {

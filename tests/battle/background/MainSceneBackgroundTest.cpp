@@ -2,6 +2,7 @@
 // the camera, and screenshots of three areas in both orientations (kept in the build folder).
 #include <gtest/gtest.h>
 
+#include "app/GameSceneRegistry.h"
 #include "battle/MainSceneScreen.h"
 #include "battle/background/BackgroundManager.h"
 #include "battle/background/BackgroundScroller.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/UiEventSystem.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/GameScenes.h"
 #include "presentation/sound/SoundManager.h"
 

@@ -8,6 +8,7 @@
 #include "battle/background/BackgroundFixture.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/GameObject.h"
@@ -18,7 +19,6 @@
 #include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
-#include "services/device/BackButtonManager.h"
 #include "services/device/ScreenRotationDialogManager.h"
 
 using namespace qv;
@@ -88,7 +88,7 @@ TEST_F(BombManagerTest, AThrowUsesOneBombAndItsBlastReportsOnceThenThePanelFollo
   EXPECT_EQ(bomb->useButtonArray[1]->text(), bomb->usingText);
   EXPECT_FALSE(bomb->useButtonArray[1]->interactable());
   EXPECT_TRUE(bomb->bomb->activeSelf());
-  bomb->OnUsedBomb();  // nothing waits for a plain throw
+  bomb->OnUsedBomb();            // nothing waits for a plain throw
   bomb->bomb->SetActive(false);  // the blast is over
   EXPECT_TRUE(bomb->useButtonArray[0]->interactable());
   EXPECT_EQ(bomb->useButtonArray[0]->text(), bomb->unUsingText);
@@ -192,7 +192,7 @@ TEST_F(BombConfirmTest, NoOrTheTimeOutLetsTheAttackGoOnAtFullSpeedWithTheStockKe
 
 TEST_F(BombConfirmTest, TheConfirmationGoesBeforeADialogAlreadyWaiting) {
   BombManager* bomb = MakeBomb(1);
-  DialogManager::ShowDialog([] {});  // the attack's slot
+  DialogManager::ShowDialog([] {});           // the attack's slot
   ScreenRotationDialogManager::ShowDialog();  // waiting behind it
   bomb->ConfirmUseBomb({}, {}, {});
   RealSeconds(0.6f);

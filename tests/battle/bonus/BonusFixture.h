@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "battle/GameManager.h"
-#include "battle/PointManager.h"
 #include "core/StorageFixture.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/TextCipher.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
+#include "currency/PointManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/FileIO.h"

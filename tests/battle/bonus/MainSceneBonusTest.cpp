@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameSceneRegistry.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/MainSceneScreen.h"
@@ -25,7 +26,6 @@
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/GameLogic.h"
 #include "services/wallet/GameMoneyWalletManager.h"

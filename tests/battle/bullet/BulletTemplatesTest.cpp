@@ -97,8 +97,10 @@ TEST_F(BulletTemplatesTest, EffectAndNumberTemplatesCanTellTheirEnd) {
     EXPECT_NE(number->gameObject().GetComponentInChildren<DamageNumberText>(true), nullptr);
 }
 
-TEST_F(BulletTemplatesTest, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks) {
-  platform::PlayerLoop::Reset();
+// Without the objects of the bullet fixture: the main scene's builder makes its own.
+using MainSceneBullets = ::testing::Test;
+
+TEST_F(MainSceneBullets, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks) {
   auto* enemies = platform::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
   MainScreen screen;
   screen.enemies = enemies;  // as BuildEnemies leaves it

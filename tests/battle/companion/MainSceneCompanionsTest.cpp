@@ -5,16 +5,17 @@
 
 #include <filesystem>
 
-#include "battle/MainSceneScreen.h"
+#include "app/GameSceneRegistry.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
+#include "battle/MainSceneScreen.h"
 #include "battle/companion/CompanionManager.h"
 #include "battle/companion/CompanionUpgradeRow.h"
 #include "battle/specialitem/SpecialItemManager.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
+#include "currency/PointManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Screen.h"
@@ -24,7 +25,6 @@
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/PowerUpRegistry.h"
 #include "services/wallet/GameMoneyWalletManager.h"
@@ -60,7 +60,6 @@ class MainSceneCompanionsTest : public qv::testing::MainSceneScreen {
     std::filesystem::create_directories(folder);
     return (folder / name).string();
   }
-
 };
 
 TEST_F(MainSceneCompanionsTest, TheCompanionsOfPassedStagesStandInTheirSlotsAndShoot) {

@@ -5,14 +5,15 @@
 
 #include <filesystem>
 
-#include "battle/MainSceneScreen.h"
+#include "app/GameSceneRegistry.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
-#include "core/save/VorelStorageManager.h"
-#include "core/types/Const.h"
+#include "battle/MainSceneScreen.h"
 #include "battle/hero/Player.h"
 #include "core/StorageFixture.h"
 #include "core/save/LocalCacheManager.h"
+#include "core/save/VorelStorageManager.h"
+#include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
@@ -24,7 +25,6 @@
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 
 using namespace qv;
@@ -44,7 +44,6 @@ class HeroSceneTest : public qv::testing::MainSceneScreen {
     frame.reset();
     display->SaveScreenshot((folder / name).string());
   }
-
 };
 
 TEST_F(HeroSceneTest, TheHeroStandsReadyWithHisRowsInTheHeroTab) {

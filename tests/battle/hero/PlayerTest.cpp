@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/PointManager.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/hero/HeroClips.h"
 #include "battle/hero/Player.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
+#include "currency/PointManager.h"
 #include "growth/upgrade/UpgradeNodeView.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/input/Input.h"
@@ -185,8 +185,7 @@ TEST_F(PlayerTest, TwoFingersThrowOnceAndAFingerHeldThroughARetreatFiresNothingA
 TEST_F(PlayerTest, LeftAloneForThirtySecondsTheHeroSleepsOnceAndTheNextShotWakesHim) {
   GameLogic::PowerUp(PowerUpExecutor::SpecialItem, 9, PowerUpState::Overwrite,
                      PowerUpCategory::SleepingDuringCompanionsPowerUp, 0.5f);
-  GameLogic::PowerUp(PowerUpExecutor::SpecialItem, 9, PowerUpState::Overwrite, PowerUpCategory::SleepingPointUp,
-                     0.25f);
+  GameLogic::PowerUp(PowerUpExecutor::SpecialItem, 9, PowerUpState::Overwrite, PowerUpCategory::SleepingPointUp, 0.25f);
   Player* player = MakePlayer();
   player->SetIsSleepable(true);
   const std::string key = GameLogic::ExecutorToKey(PowerUpExecutor::Player, 1);
@@ -210,9 +209,9 @@ TEST_F(PlayerTest, EachThresholdOpensItsSkillAndTheHighestLookOfAPurchaseWins) {
     int from, to;
     MiboState look;
   };
-  const Step steps[] = {{49, 50, MiboState::Laser},       {99, 100, MiboState::MachineGun},
-                        {169, 170, MiboState::PowerUp},   {249, 250, MiboState::Critical},
-                        {289, 290, MiboState::PointUp},   {349, 350, MiboState::Cutter}};
+  const Step steps[] = {{49, 50, MiboState::Laser},     {99, 100, MiboState::MachineGun},
+                        {169, 170, MiboState::PowerUp}, {249, 250, MiboState::Critical},
+                        {289, 290, MiboState::PointUp}, {349, 350, MiboState::Cutter}};
   Player* player = MakePlayer(true);
   Frames(2);
   EXPECT_EQ(player->mibo->State(), MiboState::Default);
@@ -303,9 +302,8 @@ TEST_F(PlayerTest, ACriticalShotCarriesItsPowerOnlyWhileCriticalsAreAllowed) {
 TEST_F(PlayerTest, ARetreatEndsARunningMachineGunButNotTheBuffs) {
   Player* player = MakePlayer();
   std::vector<int> ended;
-  for (int id = 1; id <= 6; ++id) player->links.skills[static_cast<std::size_t>(id - 1)].immidiateEnd = [&ended, id] {
-    ended.push_back(id);
-  };
+  for (int id = 1; id <= 6; ++id)
+    player->links.skills[static_cast<std::size_t>(id - 1)].immidiateEnd = [&ended, id] { ended.push_back(id); };
   player->BeginBuffSkillPowerUp();
   player->BeginSkillMachineGun();
   player->BeginRetreat();

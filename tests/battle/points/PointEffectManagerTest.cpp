@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "battle/PointManager.h"
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/PowerUpCategoryExtension.h"
 #include "core/StorageFixture.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"

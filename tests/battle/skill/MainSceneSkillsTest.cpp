@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "battle/MainSceneScreen.h"
+#include "app/GameSceneRegistry.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/PointManager.h"
+#include "battle/MainSceneScreen.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
@@ -19,6 +19,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "growth/upgrade/Upgrade.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
@@ -32,7 +33,6 @@
 #include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/GameLogic.h"
 #include "rules/PowerUpRegistry.h"

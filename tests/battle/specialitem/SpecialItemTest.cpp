@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "battle/PointManager.h"
 #include "battle/specialitem/SpecialItemManager.h"
 #include "battle/specialitem/SpecialItemTemplates.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/types/Const.h"
+#include "currency/PointManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"

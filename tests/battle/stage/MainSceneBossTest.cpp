@@ -11,6 +11,7 @@
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
@@ -29,7 +30,6 @@
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
-#include "services/device/BackButtonManager.h"
 
 using namespace qv;
 using namespace qv::platform;

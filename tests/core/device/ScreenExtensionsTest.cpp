@@ -2,6 +2,7 @@
 
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 
@@ -12,7 +13,7 @@ namespace {
 struct Owner : Component {};
 
 struct ScreenFixture : ::testing::Test {
-  ScopedEngine engine;
+  Engine engine;
   ScreenFixture() { Screen::Reset(); }
   ~ScreenFixture() override {
     Screen::Reset();

@@ -6,6 +6,7 @@
 #include "core/extensions/CollectionExtensions.h"
 #include "core/extensions/SimpleObjectPool.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/PlayerLoop.h"
 
 using namespace qv;
@@ -61,7 +62,7 @@ struct Bullet : Component {
 };
 
 TEST(SimpleObjectPool, RentsClonesUnderTheParentAndReusesReturnedOnes) {
-  ScopedEngine engine;
+  Engine engine;
   auto* templ = GameObject::Create("Bullet");
   templ->transform().SetLocalPosition({1, 2, 0});
   templ->AddComponent<Bullet>()->power = 7;
@@ -88,7 +89,7 @@ TEST(SimpleObjectPool, RentsClonesUnderTheParentAndReusesReturnedOnes) {
 }
 
 TEST(SimpleObjectPool, IgnoresASecondReturnAndAnInstanceItNeverRented) {
-  ScopedEngine engine;
+  Engine engine;
   auto* templ = GameObject::Create("Bullet");
   templ->AddComponent<Bullet>();
   templ->SetActive(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/extensions/SceneSingleton.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 
@@ -18,7 +19,7 @@ struct SampleManager : SceneSingleton<SampleManager> {
 };
 
 TEST(SceneSingleton, DuplicateDestroysItselfAndSkipsSetUp) {
-  ScopedEngine engine;
+  Engine engine;
   auto* a = GameObject::Create("A")->AddComponent<SampleManager>();
   auto* bObject = GameObject::Create("B");
   Ref<SampleManager> b = bObject->AddComponent<SampleManager>();
@@ -32,7 +33,7 @@ TEST(SceneSingleton, DuplicateDestroysItselfAndSkipsSetUp) {
 }
 
 TEST(SceneSingleton, DuplicatesInOneSceneKeepTheFirstCreated) {
-  ScopedEngine engine;
+  Engine engine;
   SceneManager::RegisterScene("SingletonRoom", [](Scene) {
     auto* parent = GameObject::Create("Parent");
     parent->AddComponent<SampleManager>();
@@ -50,7 +51,7 @@ TEST(SceneSingleton, DuplicatesInOneSceneKeepTheFirstCreated) {
 }
 
 TEST(SceneSingleton, MissingInstanceLogsAndDestroyClearsTheSlot) {
-  ScopedEngine engine;
+  Engine engine;
   {
     LogCapture log;
     EXPECT_EQ(SampleManager::Instance(), nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/extensions/TransformExtensions.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/PlayerLoop.h"
 
 using namespace qv;
@@ -26,7 +27,7 @@ GameObject* Node(const std::string& name, GameObject* parent = nullptr, bool mar
 //      ├ b ─ b1*
 //      └ c*      (* carries a Marker)
 TEST(TransformExtensions, LevelFirstAndDepthFirstOrder) {
-  ScopedEngine engine;
+  Engine engine;
   auto* root = Node("root");
   auto* a = Node("a", root);
   auto* a1 = Node("a1", a);
@@ -69,7 +70,7 @@ TEST(TransformExtensions, LevelFirstAndDepthFirstOrder) {
 }
 
 TEST(TransformExtensions, OnlyMatchIsGreatGrandchildUnderLastChild) {
-  ScopedEngine engine;
+  Engine engine;
   auto* root = Node("root");
   Node("x1", Node("x", root));
   auto* z = Node("z", root);
@@ -81,7 +82,7 @@ TEST(TransformExtensions, OnlyMatchIsGreatGrandchildUnderLastChild) {
 }
 
 TEST(TransformExtensions, AddChildKeepStateKeepsWorldPlacementAndLocalScaleNumbers) {
-  ScopedEngine engine;
+  Engine engine;
   auto* parent = Node("parent");
   parent->transform().SetPosition({10, 5, 0});
   parent->transform().SetLocalEulerAngles({0, 0, 90});
@@ -161,7 +162,7 @@ TEST(TransformExtensions, ColourCases) {
 }
 
 TEST(TransformExtensions, BoundsTransformOneCorner) {
-  ScopedEngine engine;
+  Engine engine;
   auto* go = Node("t");
   go->transform().SetPosition({1, 0, 0});
   go->transform().SetLocalEulerAngles({0, 0, 180});

@@ -1,10 +1,12 @@
 // Waits, lerps and timers: what runs inside the starting call and on which frame each later step fires.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/time/SceneTimerExtensions.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -32,7 +34,7 @@ class TimerTest : public ::testing::Test {
   }
   void Note(const std::string& s) { events.push_back(std::to_string(frame) + ":" + s); }
 
-  ScopedEngine engine;
+  std::optional<Engine> engine{std::in_place};
   GameObject* go = nullptr;
   Owner* owner = nullptr;
   int frame = 0;  // 0 inside the starting call
@@ -116,7 +118,7 @@ TEST_F(TimerTest, LerpsPassZeroFirstAndOneLastThenCallback) {
       {"smooth", -1.0f, {0, 1}, {"0:done"}},
   };
   for (const Case& c : cases) {
-    PlayerLoop::Reset();
+    engine.emplace();
     SetUp();
     events.clear();
     frame = 0;
@@ -183,7 +185,7 @@ TEST_F(TimerTest, RoutinesEndSilentlyWhenOwnerDiesOrIsDeactivated) {
     const char* how;
   };
   for (const char* how : {"destroy", "destroyImmediate", "deactivate", "destroyComponent", "stop"}) {
-    PlayerLoop::Reset();
+    engine.emplace();
     SetUp();
     events.clear();
     frame = 0;

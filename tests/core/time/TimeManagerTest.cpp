@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/time/TimeManager.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -15,7 +16,7 @@ using namespace qv::platform;
 namespace {
 
 struct TimeGroups : ::testing::Test {
-  ScopedEngine engine;
+  Engine engine;
   TimeManager* manager = GameObject::Create("TimeManager")->AddComponent<TimeManager>();
   std::vector<std::string> calls;
   TimeGroups() { Time::SetMaximumDeltaTime(1.0f); }  // frames of half a second count in full

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/time/SceneTimerExtensions.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 
@@ -29,7 +30,7 @@ using namespace qv::platform;
 struct Owner : Component {};
 
 TEST(TimerAllocation, SteadyFramesAllocateNothing) {
-  ScopedEngine engine;
+  Engine engine;
   auto* owner = GameObject::Create("Owner")->AddComponent<Owner>();
   int ticks = 0;
   float progress = 0;

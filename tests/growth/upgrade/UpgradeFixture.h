@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/PointManager.h"
-#include "battle/ReincarnationPointManager.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
+#include "currency/PointManager.h"
+#include "currency/ReincarnationPointManager.h"
 #include "growth/upgrade/Upgrade.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "platform/HeadlessScreen.h"

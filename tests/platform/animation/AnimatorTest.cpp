@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -269,7 +270,7 @@ TEST(AnimatorComponent, HideEventFiresOnceAtItsTimeScaledAndUnscaled) {
       {AnimatorUpdateMode::UnscaledTime, 0, 6},  // a paused flow runs on
   };
   for (const auto& c : cases) {
-    ScopedEngine engine;
+    Engine engine;
     auto* go = GameObject::Create("Window");
     auto* animator = go->AddComponent<Animator>(DialogController());
     animator->updateMode = c.mode;
@@ -286,7 +287,7 @@ TEST(AnimatorComponent, HideEventFiresOnceAtItsTimeScaledAndUnscaled) {
 }
 
 TEST(AnimatorComponent, DestroyedOwnersHandlersAreSkippedAndReenablingStartsOver) {
-  ScopedEngine engine;
+  Engine engine;
   auto* go = GameObject::Create("Window");
   auto* animator = go->AddComponent<Animator>(DialogController());
   auto* dialog = go->AddComponent<Dialog>();

@@ -14,6 +14,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -168,7 +169,7 @@ TEST(AudioMixerGroup, MuteAndVolumeApplyDownTheChain) {
 }
 
 TEST_F(AudioTest, SourceComponentsPlayOnAwakeRunOnTheFrameClockAndStopWhenDisabled) {
-  ScopedEngine engine;
+  Engine engine;
   auto* go = GameObject::Create("SoundManager");
   go->SetActive(false);
   auto* source = go->AddComponent<AudioSource>();

@@ -8,6 +8,7 @@
 #include "platform/io/AssetBundleFile.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/FileIO.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/services/Reachability.h"
@@ -338,7 +339,7 @@ TEST_F(AssetBundlesTest, OffLineNothingIsFetched) {
 TEST_F(AssetBundlesTest, TheUpdaterRunsRequestsInTheFrameAfterTheyWereIssued) {
   AssetBundles bundles(server, cache);
   ASSERT_TRUE(DownloadEverything(bundles));
-  ScopedEngine engine;
+  Engine engine;
   GameObject::Create("Services")->AddComponent<AssetBundleUpdater>(bundles);
   PlayerLoop::StepFrame(0.02);
 

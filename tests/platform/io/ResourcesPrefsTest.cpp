@@ -7,6 +7,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -52,7 +53,7 @@ struct Eye : Component {
 };
 
 TEST(Resources, TemplatesBuildFreshCopiesWithTheirOwnReferences) {
-  ScopedEngine engine;
+  Engine engine;
   Resources::RegisterTemplate("Enemies/Slime", [](GameObject& root) {
     auto* pupil = GameObject::Create("Pupil", &root.transform());
     root.AddComponent<Eye>()->pupil = pupil;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/physics/Physics2D.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -31,7 +32,7 @@ struct ContactLog : Component {
 };
 
 struct PhysicsScene : ::testing::Test {
-  ScopedEngine engine;
+  Engine engine;
   Vector2 savedGravity = Physics2D::gravity();
   ~PhysicsScene() override { Physics2D::SetGravity(savedGravity); }
 
@@ -248,11 +249,15 @@ TEST_F(PhysicsScene, WhatChangesWhileAnObjectIsPutAwayHoldsWhenItComesBack) {
   const std::vector<Case> cases = {
       {"nothing", [](GameObject&) {}, 0.1f, false},
       {"a new radius", [](GameObject& b) { b.GetComponent<CircleCollider2D>()->SetRadius(0.3f); }, 0.3f, false},
-      {"a new body type",
-       [](GameObject& b) { b.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic); }, 0.1f, true},
-      {"a new scale", [](GameObject& b) { b.transform().SetLocalScale({2, 2, 1}); }, 0.2f, false},
-      {"the collider switched off", [](GameObject& b) { b.GetComponent<CircleCollider2D>()->SetEnabled(false); },
-       0.0f, false, false},
+      {"a new body type", [](GameObject& b) { b.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic); },
+       0.1f, true},
+      {"a new scale",
+       [](GameObject& b) {
+         b.transform().SetLocalScale({2, 2, 1});
+       },
+       0.2f, false},
+      {"the collider switched off", [](GameObject& b) { b.GetComponent<CircleCollider2D>()->SetEnabled(false); }, 0.0f,
+       false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -312,8 +317,7 @@ TEST_F(PhysicsScene, LayersThatDoNotMeetPassThroughEachOther) {
   for (const auto& line : log)
     if (line.find(" enter ") != std::string::npos) enters.push_back(line.substr(0, line.find(" @")));
   std::sort(enters.begin(), enters.end());
-  EXPECT_EQ(enters, (std::vector<std::string>{"A enter Target", "B enter Target", "C enter Target",
-                                              "D enter Target"}));
+  EXPECT_EQ(enters, (std::vector<std::string>{"A enter Target", "B enter Target", "C enter Target", "D enter Target"}));
   log.clear();
   Physics2D::IgnoreLayerCollision(kShots, kShots, false);
   PlayerLoop::StepFrame(0.02);

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Render.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Ui.h"
@@ -148,7 +149,7 @@ TEST_F(AnimatedDrawing, SpriteTracksMoveTurnTintAndSwapTheDrawnSpriteAndCarryThe
 }
 
 TEST(AnimatedLook, NestedAnimatorsComposeOuterOverInner) {
-  ScopedEngine engine;
+  Engine engine;
   auto controller = [](float scale, float offsetX, float alpha) {
     auto c = std::make_shared<AnimatorController>();
     c->AddLayer("Base").AddState("On", AnimationClip("On", 1)

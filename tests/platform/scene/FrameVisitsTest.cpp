@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 
@@ -62,7 +63,7 @@ class FrameVisits : public ::testing::Test {
     PlayerLoop::StepFrame(0.02);
     return log;
   }
-  ScopedEngine engine;
+  Engine engine;
   std::vector<std::string> log;
 };
 
@@ -73,8 +74,8 @@ TEST_F(FrameVisits, CallbacksDeclaredAnywhereInTheTypeRunInCreationOrder) {
   auto* b = GameObject::Create("B");
   b->AddComponent<InheritsUpdate>();
   b->AddComponent<UpdatingBase>("plain");
-  EXPECT_EQ(Frame(), (std::vector<std::string>{"quiet.Start", "private.FixedUpdate", "inherits.Update",
-                                               "plain.Update", "private.LateUpdate"}));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"quiet.Start", "private.FixedUpdate", "inherits.Update", "plain.Update",
+                                               "private.LateUpdate"}));
   // A copy is visited as its original is, after it; a destroyed one no more, the others still in order.
   Instantiate(b);
   Destroy(b->GetComponent<InheritsUpdate>());

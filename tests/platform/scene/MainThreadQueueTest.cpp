@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/MainThreadQueue.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -21,7 +23,7 @@ using MainThreadQueue::Post;
 class MainLoopPostTest : public ::testing::Test {
  protected:
   static void Step(int count, double dt) { PlayerLoop::StepFrames(count, dt); }
-  ScopedEngine engine;
+  std::optional<Engine> engine{std::in_place};
 };
 
 TEST_F(MainLoopPostTest, TasksFromManyThreadsRunOnTheMainThreadInTheirOrder) {
@@ -70,7 +72,7 @@ TEST_F(MainLoopPostTest, ATaskPostedWhileDrainingWaitsForTheNextFrameAndAFailure
 TEST_F(MainLoopPostTest, AnEngineResetDropsWaitingTasks) {
   int ran = 0;
   Post([&] { ++ran; });
-  PlayerLoop::Reset();
+  engine.emplace();
   Step(1, 0.05);
   EXPECT_EQ(ran, 0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -43,7 +44,7 @@ class EngineTest : public ::testing::Test {
     log.clear();
     return out;
   }
-  ScopedEngine engine;
+  Engine engine;
   std::vector<std::string> log;
 };
 

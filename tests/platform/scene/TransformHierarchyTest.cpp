@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -17,7 +18,7 @@ void ExpectNear(Vector3 a, Vector3 b) {
 }
 
 TEST(Transform, WorldPlacementThroughTheHierarchy) {
-  ScopedEngine engine;
+  Engine engine;
   auto* parent = GameObject::Create("P");
   parent->transform().SetPosition({10, 0, 0});
   parent->transform().SetLocalEulerAngles({0, 0, 90});
@@ -43,7 +44,7 @@ TEST(Transform, WorldPlacementThroughTheHierarchy) {
 }
 
 TEST(Transform, SiblingOrderAndFind) {
-  ScopedEngine engine;
+  Engine engine;
   auto* root = GameObject::Create("R");
   auto* a = GameObject::Create("A", &root->transform());
   auto* b = GameObject::Create("B", &root->transform());
@@ -61,7 +62,7 @@ struct Counter : Component {
 };
 
 TEST(Instantiate, CopiesComponentsChildrenAndNamesTheClone) {
-  ScopedEngine engine;
+  Engine engine;
   auto* original = GameObject::Create("Orb");
   original->SetTag("Enemy");
   original->SetLayer(5);
@@ -87,7 +88,7 @@ struct Waiter : Component {
 };
 
 TEST(Routines, WaitsOnScenesRoutinesAndTime) {
-  ScopedEngine engine;
+  Engine engine;
   SceneManager::RegisterScene("Empty", [](Scene) {});
   auto* w = GameObject::Create("W")->AddComponent<Waiter>();
   DontDestroyOnLoad(w);
@@ -115,7 +116,7 @@ TEST(Routines, WaitsOnScenesRoutinesAndTime) {
 }
 
 TEST(SceneManager, SingleLoadReplacesScenesAndUnknownNamesFail) {
-  ScopedEngine engine;
+  Engine engine;
   SceneManager::RegisterScene("One", [](Scene) { GameObject::Create("InOne"); });
   SceneManager::RegisterScene("Two", [](Scene) { GameObject::Create("InTwo"); });
   SceneManager::LoadSceneAsync("One");

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/device/DeviceOrientationChecker.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/UiButton.h"
 #include "presentation/cutin/CutInFixture.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 using namespace qv;
 using namespace qv::platform;

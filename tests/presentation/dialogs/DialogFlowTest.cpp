@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
@@ -14,10 +15,8 @@
 #include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/dialogs/DialogScene.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
-#include "services/device/BackButtonManager.h"
 #include "services/device/ScreenRotationDialogManager.h"
 #include "services/device/WebViewDialogManager.h"
 

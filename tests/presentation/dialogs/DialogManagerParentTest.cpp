@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "presentation/dialogs/DialogKit.h"
@@ -16,7 +17,7 @@ struct SampleDialog : DialogManagerParent {
 };
 
 TEST(DialogBase, TheFirstOrientationReportChangesNothingLaterOnesSettleOrClose) {
-  ScopedEngine engine;
+  Engine engine;
   auto* dialog = GameObject::Create("Dialog")->AddComponent<SampleDialog>();
   auto* visible = GameObject::Create("Visible")->AddComponent<Animator>(DialogKit::Controller());
   auto* hidden = GameObject::Create("Hidden")->AddComponent<Animator>(DialogKit::Controller());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/input/Input.h"
@@ -21,7 +22,6 @@
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/SupportMail.h"
-#include "services/device/BackButtonManager.h"
 #include "services/download/DeleteCacheConfirmDialogManager.h"
 
 using namespace qv;

@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -29,19 +30,17 @@ class DisplayTest : public StorageFixture {
  protected:
   void SetUp() override {
     StorageFixture::SetUp();
-    engine = std::make_unique<ScopedEngine>();
     NewRun(1080, 1920);
   }
   void TearDown() override {
-    engine.reset();
     NewRun(640, 1136);
+    engine.reset();
     StorageFixture::TearDown();
   }
   // A fresh run of the game on a screen of that size: nothing applied yet, nothing recorded.
-  static void NewRun(int width, int height) {
-    PlayerLoop::Reset();
-    Time::SetTimeScale(1);
-    Screen::Reset();
+  void NewRun(int width, int height) {
+    engine.reset();
+    engine = std::make_unique<Engine>();
     Screen::OnSizeChanged(width, height);
     LocalCacheManager::Clear();
     ResolutionAdjustment::ResetLoadedRate();
@@ -63,7 +62,7 @@ class DisplayTest : public StorageFixture {
   }
   static float StoredRate() { return DataManager::Load<float>(ResolutionAdjustment::SavedRateTag); }
 
-  std::unique_ptr<ScopedEngine> engine;
+  std::unique_ptr<Engine> engine;
 };
 
 TEST_F(DisplayTest, ASlowGameDropsToFourFifthsAndRemembersTheRate) {

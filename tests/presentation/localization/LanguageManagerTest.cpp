@@ -6,6 +6,7 @@
 
 #include "LocalizationFixture.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/localization/SystemLanguage.h"
 
@@ -112,7 +113,7 @@ TEST_F(LanguageManagerTest, StoredChoiceWinsAndSurvivesARestart) {
   EXPECT_EQ(LanguageManager::GetDeviceLanguageDataType(), LanguageDataType::Japan);
 
   ResetStores();  // a new run reads the settings file afresh
-  platform::PlayerLoop::Reset();
+  engine.emplace();
   auto* manager = CreateManager();
   EXPECT_EQ(LanguageManager::GetDeviceLanguageDataType(), LanguageDataType::Japan);
   EXPECT_EQ(manager->getWord(10001), "風の草原");
@@ -130,7 +131,7 @@ TEST_F(LanguageManagerTest, StoredValueOutsideTheLanguagesFallsBackWithOneWarnin
     auto* manager = CreateManager();
     EXPECT_EQ(manager->GetWordUI(103), "繁體中文");
     EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u) << bad;
-    platform::PlayerLoop::Reset();
+    engine.emplace();
   }
 }
 
@@ -212,7 +213,7 @@ TEST_F(LanguageManagerTest, WholeNumbersPerLanguage) {
   };
   for (const auto& c : cases) {
     StoreLanguage(static_cast<int>(c.language));
-    platform::PlayerLoop::Reset();
+    engine.emplace();
     auto* manager = CreateManager();
     EXPECT_EQ(manager->ToLocalizeInt(c.value), c.expected) << ToString(c.language) << " " << c.value.ToString();
   }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/masterdata/SpreadsheetDataManager.h"
@@ -19,6 +20,7 @@
 #include "platform/io/FileIO.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "presentation/localization/LanguageManager.h"
@@ -27,6 +29,7 @@ namespace qv::testing {
 
 class LocalizationFixture : public ::testing::Test {
  protected:
+  std::optional<qv::platform::Engine> engine;
   void SetUp() override {
     static std::atomic<int> counter{0};
     folder = std::filesystem::temp_directory_path() /
@@ -35,7 +38,7 @@ class LocalizationFixture : public ::testing::Test {
     std::filesystem::create_directories(folder / "Data");
     platform::Application::SetPersistentDataPath(folder / "save");
     ResetStores();
-    platform::PlayerLoop::Reset();
+    engine.emplace();
     WriteSheet(Const::LangJapanDataSheet, R"([{"id":10001,"word":"風の草原"},{"id":10002,"word":"どんぐりの森"}])");
     WriteSheet(Const::LangEnglishDataSheet,
                R"([{"id":10001,"word":"Breezy Meadow"},{"id":10002,"word":"Acorn Forest"}])");
@@ -60,7 +63,7 @@ class LocalizationFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    platform::PlayerLoop::Reset();
+    engine.reset();
     LanguageManager::SetSheetSource(nullptr);
     LanguageManager::SetSystemLanguageSource({});
     LanguageManager::SetRunLanguage(std::nullopt);

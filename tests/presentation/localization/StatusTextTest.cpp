@@ -4,6 +4,7 @@
 
 #include "LocalizationFixture.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "presentation/localization/StatusText.h"
 
 using namespace qv;
@@ -17,7 +18,7 @@ class StatusText : public LocalizationFixture {
  protected:
   LanguageManager* Use(LanguageDataType language) {
     StoreLanguage(static_cast<int>(language));
-    platform::PlayerLoop::Reset();
+    engine.emplace();
     return CreateManager();
   }
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/HeadlessScreen.h"
 #include "platform/render/Render.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/Time.h"
@@ -23,11 +25,12 @@ constexpr double kStep = 0.125;
 
 class Fade : public ::testing::Test {
  protected:
+  std::optional<qv::platform::Engine> engine;
   void SetUp() override {
-    PlayerLoop::Reset();
+    engine.emplace();
     RenderSystem::Install();
   }
-  void TearDown() override { PlayerLoop::Reset(); }
+  void TearDown() override { engine.reset(); }
 
   FadeManager& Make(bool autoFadeIn) {
     auto* go = GameObject::Create("FadeManager");

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSceneRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/story/ScreenFlowFixture.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GameSceneRegistry.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/UiButton.h"
 #include "presentation/LaunchedGame.h"
 #include "presentation/scenes/FadeManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
 

@@ -1,20 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/ScreenLinks.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Notifications.h"
 #include "presentation/scenes/FadeManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "presentation/scenes/LaunchScene.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "services/device/LocalNotificationManager.h"
 
@@ -35,9 +38,10 @@ class UnloadProbe : public Component {
 
 class Transitions : public StorageFixture {
  protected:
+  std::optional<qv::platform::Engine> engine;
   void SetUp() override {
     StorageFixture::SetUp();
-    PlayerLoop::Reset();
+    engine.emplace();
     GameDataManager::Reset();
     LocalCacheManager::Clear();
     // Every scene a plain one that reports its unload; the launch scene is the real one.
@@ -50,9 +54,10 @@ class Transitions : public StorageFixture {
       });
     }
     SceneManager::RegisterScene("TransitionManager", BuildLaunchScene);
+    ConnectScreens();  // the boot decision switches the notifications on through its slot
   }
   void TearDown() override {
-    PlayerLoop::Reset();
+    engine.reset();
     LocalCacheManager::Clear();
     GameDataManager::Reset();
     StorageFixture::TearDown();
@@ -121,6 +126,17 @@ TEST_F(Transitions, TheLaunchShowsTheFadeAtOnceAndTheServicesSurviveEveryChange)
   EXPECT_EQ(Active(), "Main");
   EXPECT_EQ(TransitionManager::Instance(), transition);
   EXPECT_TRUE(FadeManager::ExistsInstance());
+}
+
+TEST_F(Transitions, WithoutItsNotificationLinkAReturningPlayerStillGoesToTheDownloadAndItIsLogged) {
+  TransitionManager::links() = {};
+  VorelStorageManager::Save(VorelStorageFilename::Main_Data, Const::GameDataTag, std::string("saved"));
+  LogCapture log;
+  TransitionManager& transition = Boot();
+  ConnectScreens();
+  EXPECT_EQ(transition.loadedSceneList(), List({Entry(SceneType::Default, GameScenes::AssetBundleDownload)}));
+  EXPECT_EQ(log.Texts(LogLevel::Warning),
+            std::vector<std::string>{"No notification service is connected: the local notifications stay as they are"});
 }
 
 TEST_F(Transitions, ASecondFullChangeInTheSameFrameIsDroppedWithAWarningNamingIt) {

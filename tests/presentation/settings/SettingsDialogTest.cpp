@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/device/BackButtonManager.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/types/Const.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/render/Screen.h"
 #include "platform/services/WebView.h"
 #include "platform/ui/UiButton.h"
 #include "presentation/LaunchedGame.h"
@@ -22,7 +23,6 @@
 #include "presentation/settings/SettingsManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/title/SupportMail.h"
-#include "services/device/BackButtonManager.h"
 
 using namespace qv;
 using namespace qv::platform;

@@ -14,6 +14,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/io/Resources.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "presentation/sound/SoundManager.h"
@@ -27,7 +28,7 @@ class SoundFixture : public StorageFixture {
     qv::platform::Resources::SetRoot(assets);
     qv::platform::Audio::ClearClipCache();
     recorder = &qv::platform::Audio::UseRecordingDevice();
-    engine = std::make_unique<qv::platform::ScopedEngine>();
+    engine = std::make_unique<qv::platform::Engine>();
   }
   void TearDown() override {
     engine.reset();
@@ -73,6 +74,6 @@ class SoundFixture : public StorageFixture {
 
   std::filesystem::path assets;
   qv::platform::RecordingAudioDevice* recorder = nullptr;
-  std::unique_ptr<qv::platform::ScopedEngine> engine;
+  std::unique_ptr<qv::platform::Engine> engine;
   qv::SoundManager* manager = nullptr;
 };

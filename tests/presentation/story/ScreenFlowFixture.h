@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "app/GameSceneRegistry.h"
 #include "core/StorageFixture.h"
+#include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/HeadlessScreen.h"
@@ -18,10 +20,8 @@
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/TitleManager.h"
-#include "services/device/BackButtonManager.h"
 
 namespace qv::testing {
 

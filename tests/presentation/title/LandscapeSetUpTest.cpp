@@ -11,6 +11,7 @@
 #include "core/types/Settings.h"
 #include "platform/io/FileIO.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "presentation/title/LandscapeSetUp.h"
@@ -30,7 +31,7 @@ class LandscapeSetUpTest : public StorageFixture {
  protected:
   void SetUp() override {
     StorageFixture::SetUp();
-    engine = std::make_unique<ScopedEngine>();
+    engine = std::make_unique<Engine>();
     Screen::Reset();
     NativeUtils::FollowWindow();
     Screen::SetResolutionHandler([this](int w, int h, bool fullScreen) {
@@ -52,7 +53,7 @@ class LandscapeSetUpTest : public StorageFixture {
   }
   struct Marker : Component {};
 
-  std::unique_ptr<ScopedEngine> engine;
+  std::unique_ptr<Engine> engine;
   Marker* owner = nullptr;
   std::vector<ResolutionCall> calls;
 };

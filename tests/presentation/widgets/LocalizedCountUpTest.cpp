@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/localization/LocalizationFixture.h"
 #include "presentation/widgets/TextWithCountUpInfiniteFloatLocalize.h"
@@ -29,7 +30,7 @@ TEST_F(LocalizedCountUpTest, WholeNumbersFollowTheLanguageAndTheOthersItsOwnFlag
   for (const Case& c : {Case{0, false, true, v.ToChineseNumeralsInt()}, Case{2, false, true, v.ToChineseNumeralsInt()},
                         Case{1, false, true, v.ToStringInt(1, 3)}, Case{0, false, false, v.ToStringInt(1, 3)},
                         Case{0, true, false, v.ToString()}, Case{1, true, true, v.ToChineseNumerals()}}) {
-    platform::PlayerLoop::Reset();
+    engine.emplace();
     StoreLanguage(c.language);
     CreateManager();
     auto* text = Counter();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/services/Attribution.h"
@@ -9,7 +10,7 @@ using namespace qv;
 using namespace qv::platform;
 
 TEST(AttributionManager, ConnectsOnItsFirstFrameAndOnEveryResume) {
-  ScopedEngine engine;
+  Engine engine;
   LocalAttribution attribution;
   auto* manager = GameObject::Create("Services")->AddComponent<AttributionManager>();
   manager->SetService(attribution);

@@ -2,6 +2,7 @@
 
 #include "core/masterdata/TextCipher.h"
 #include "core/save/VorelStorageManager.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/services/GameBackend.h"
@@ -34,7 +35,7 @@ class BackendReport : public WalletFixture {
     }
   }
 
-  ScopedEngine engine;
+  Engine engine;
   LocalGameBackend backend;
   Gs2RequestManager* manager = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/io/FileIO.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -22,10 +24,10 @@ namespace {
 
 class LaunchSettings : public StorageFixture {
  protected:
+  std::optional<qv::platform::Engine> engine;
   void SetUp() override {
     StorageFixture::SetUp();
-    PlayerLoop::Reset();
-    Screen::Reset();
+    engine.emplace();
     Resources::RegisterTemplate(InitializeAppSettings::DontDestroyObjectPath, [](GameObject&) {});
     auto& hooks = InitializeAppSettings::hooks();
     hooks.initializeAnalytics = [this] { steps.push_back("analytics"); };
@@ -38,8 +40,7 @@ class LaunchSettings : public StorageFixture {
   }
   void TearDown() override {
     InitializeAppSettings::hooks() = {};
-    PlayerLoop::Reset();
-    Screen::Reset();
+    engine.reset();
     StorageFixture::TearDown();
   }
   void ApiLevel(int level) {
@@ -96,7 +97,7 @@ TEST_F(LaunchSettings, LowPowerSetsTheFrameRateAndHalvesTheResolutionOnlyBelowTh
     EXPECT_EQ(Screen::Width(), c.width) << c.lowPower << " " << c.apiLevel;
     EXPECT_EQ(Screen::Height(), c.height) << c.lowPower << " " << c.apiLevel;
     EXPECT_FALSE(Screen::FullScreen());
-    PlayerLoop::Reset();
+    engine.emplace();
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/SaveManagerFixture.h"
 #include "core/types/Const.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/services/Notifications.h"
@@ -23,9 +24,10 @@ namespace {
 
 class LocalNotifications : public SaveManagerFixture {
  protected:
+  std::optional<qv::platform::Engine> engine;
   void SetUp() override {
     SaveManagerFixture::SetUp();
-    PlayerLoop::Reset();
+    engine.emplace();
     LocalNotificationManager::SetClock([this] { return now; });
     LocalNotificationManager::SetTextLookup([](int id) { return "text " + std::to_string(id); });
     LocalNotificationManager::SetSkillCooldownSource([this] { return cooldown; });
@@ -34,7 +36,7 @@ class LocalNotifications : public SaveManagerFixture {
     LocalNotificationManager::SetClock({});
     LocalNotificationManager::SetTextLookup({});
     LocalNotificationManager::SetSkillCooldownSource({});
-    PlayerLoop::Reset();
+    engine.reset();
     SaveManagerFixture::TearDown();
   }
   // A returning player whose record is loaded.

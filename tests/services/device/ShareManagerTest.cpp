@@ -4,6 +4,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/services/Share.h"
@@ -15,7 +16,7 @@ using namespace qv::platform;
 namespace {
 
 TEST(ShareManager, PostsThroughTheStandInAndAnswersOnALaterFrame) {
-  ScopedEngine engine;
+  Engine engine;
   const auto folder = std::filesystem::temp_directory_path() / ("qv_share_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   Application::SetPersistentDataPath(folder);

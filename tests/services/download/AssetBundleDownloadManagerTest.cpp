@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSceneRegistry.h"
 #include "core/StorageFixture.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/GameDataManager.h"
@@ -21,7 +22,6 @@
 #include "platform/services/Reachability.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/title/TitleManager.h"
 #include "services/download/AssetBundleDownloadManager.h"

@@ -10,6 +10,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/ui/UiImage.h"
@@ -21,7 +22,7 @@ using namespace qv::platform;
 namespace fs = std::filesystem;
 
 TEST(AssetBundleLoader, PutsThePacksSpritesOnTargetsAndCopiesOfItsTemplatesUnderTheirParents) {
-  ScopedEngine engine;
+  Engine engine;
   const auto root = platform::testing::FreshTempFolder("packs");
   fs::create_directories(root / "AssetBundle" / "Title");
   const auto png = Texture::FromRgba(2, 2, std::vector<std::uint8_t>(16, 255))->EncodeToPng();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/device/BackButtonManager.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "platform/io/AssetBundles.h"
@@ -18,7 +19,6 @@
 #include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
-#include "services/device/BackButtonManager.h"
 #include "services/device/ScreenRotationDialogManager.h"
 #include "services/download/AssetBundleFailureDialogs.h"
 #include "services/download/AssetBundleWeight.h"

@@ -2,6 +2,7 @@
 
 #include "core/StorageFixture.h"
 #include "platform/io/FileIO.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/services/RemoteSettings.h"
@@ -27,7 +28,7 @@ class RemoteVersion : public StorageFixture {
     }
   }
   LocalRemoteSettings settings;  // outlives the engine, which destroys the manager
-  ScopedEngine engine;
+  Engine engine;
   URemoteManager* manager = nullptr;
 };
 

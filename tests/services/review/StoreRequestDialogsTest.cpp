@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/device/BackButtonManager.h"
 #include "core/types/Const.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -18,7 +19,6 @@
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/PlaceholderScene.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/device/BackButtonManager.h"
 #include "services/remote/VersionUpDialogManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "services/time/TimeValidator.h"
@@ -8,7 +9,7 @@ using namespace qv;
 using namespace qv::platform;
 
 TEST(TimeValidator, AnswersSuccessOnTheNextFrameThenAtOnceAndTakesBackRemovedCallers) {
-  ScopedEngine engine;
+  Engine engine;
   auto* validator = GameObject::Create("Services")->AddComponent<TimeValidator>();
   std::vector<std::string> calls;
   auto first = validator->TimeValidation([&](TimeValidationResult r) { calls.push_back("first " + ToString(r)); });

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/StorageFixture.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/services/CloudStore.h"
@@ -14,7 +15,7 @@ using namespace qv::platform;
 using InquiryUpload = StorageFixture;
 
 TEST_F(InquiryUpload, StoresThePlayersDataUnderTheInquiryIdWithTheErrorsGiven) {
-  ScopedEngine engine;
+  Engine engine;
   LocalCloudStore cloud;
   auto* manager = GameObject::Create("Services")->AddComponent<NCMBRequestManager>();
   manager->SetCloudStore(cloud);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/bonus/BonusPresentCategoryExtension.h"
+#include "rules/BonusPresentCategoryExtension.h"
 
 namespace qv {
 namespace {

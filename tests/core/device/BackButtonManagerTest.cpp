@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/device/BackButtonManager.h"
 #include "platform/input/Input.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
-#include "services/device/BackButtonManager.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -16,7 +17,7 @@ using namespace qv::platform;
 namespace {
 
 struct BackKey : ::testing::Test {
-  ScopedEngine engine;
+  Engine engine;
   BackButtonManager* back = nullptr;
   std::vector<std::string> ran;
   void SetUp() override {

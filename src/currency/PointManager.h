@@ -2,12 +2,14 @@
 // The player's points: owns the value, shows it on the point counters of both layouts and announces every change.
 // The main scene's driver loads and saves the value; this manager never touches storage.
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "battle/MainSceneEvents.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/numbers/InfiniteFloat.h"
+#include "core/types/StatisticsCategory.h"
+#include "currency/MainSceneEvents.h"
 #include "platform/scene/Ref.h"
 #include "presentation/widgets/TextWithCountUpInfiniteFloatLocalize.h"
 
@@ -20,6 +22,8 @@ class PointManager : public SceneSingleton<PointManager> {
   // Set by the scene.
   float duration = 0.5f;
   std::vector<platform::Ref<TextWithCountUpInfiniteFloatLocalize>> pointTextArray;
+  // Counts an added amount in the statistics (the main scene's driver); empty, nothing is counted.
+  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> addStatistics;
 
   void Awake() override;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "battle/MainSceneEvents.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/types/ConsumeType.h"
+#include "currency/MainSceneEvents.h"
 #include "platform/scene/Ref.h"
 #include "presentation/widgets/TextWithCountUpInt.h"
 

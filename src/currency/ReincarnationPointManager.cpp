@@ -1,6 +1,5 @@
-#include "battle/ReincarnationPointManager.h"
+#include "currency/ReincarnationPointManager.h"
 
-#include "battle/GameManager.h"
 #include "platform/io/Format.h"
 #include "presentation/localization/LanguageManager.h"
 
@@ -21,7 +20,7 @@ void ReincarnationPointManager::ChangePoint(InfiniteFloat point) {
 
 void ReincarnationPointManager::AddPoint(InfiniteFloat point, bool isAddStatistics) {
   ownPoint = ownPoint + point;
-  if (isAddStatistics) GameManager::AddStatistics(StatisticsCategory::ReincarnationPoint, point);
+  if (isAddStatistics && addStatistics) addStatistics(StatisticsCategory::ReincarnationPoint, point);
   Changed();
 }
 

@@ -1,4 +1,4 @@
-#include "battle/bonus/BonusPresentCategoryExtension.h"
+#include "rules/BonusPresentCategoryExtension.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "services/device/BackButtonManager.h"
+#include "core/device/BackButtonManager.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,18 +1,16 @@
-#include "presentation/scenes/GameSceneRegistry.h"
+#include "app/GameSceneRegistry.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/UiEventSystem.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
-#include "presentation/scenes/FadeManager.h"
+#include "presentation/scenes/LaunchScene.h"
 #include "presentation/scenes/PlaceholderScene.h"
-#include "presentation/scenes/TransitionManager.h"
 #include "presentation/settings/SettingsManager.h"
 #include "presentation/story/StoryScene.h"
 #include "presentation/title/TitleScene.h"
@@ -72,21 +70,8 @@ bool HasOwnBuilder(GameScenes scene) {
 
 }  // namespace
 
-void BuildLaunchScene(platform::Scene) {
-  using namespace qv::platform;
-  // The fade first: the transition service shows it as soon as it is created.
-  auto* fade = GameObject::Create("FadeManager");
-  fade->AddComponent<FadeManager>();
-  DontDestroyOnLoad(fade);
-  auto* transition = GameObject::Create("TransitionManager");
-  transition->AddComponent<TransitionManager>();
-  DontDestroyOnLoad(transition);
-  auto* events = GameObject::Create("EventSystem");
-  events->AddComponent<EventSystem>();
-  DontDestroyOnLoad(events);
-}
-
 void GameSceneRegistry::RegisterAll() {
+  ConnectScreens();
   for (const auto& [scene, builder] : OwnBuilders()) platform::SceneManager::RegisterScene(ToString(scene), builder);
   for (const auto& [scene, name] : GameScenesNames) {
     if (HasOwnBuilder(scene)) continue;

@@ -1,6 +1,5 @@
-#include "battle/PointManager.h"
+#include "currency/PointManager.h"
 
-#include "battle/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/localization/LanguageManager.h"
 
@@ -23,7 +22,7 @@ void PointManager::ChangePoint(InfiniteFloat point) {
 
 void PointManager::AddPoint(InfiniteFloat point) {
   ownPoint = ownPoint + point;
-  GameManager::AddStatistics(StatisticsCategory::Point, point);
+  if (addStatistics) addStatistics(StatisticsCategory::Point, point);
   CountTexts();
   onUpdatePoint.Invoke(ownPoint);
 }

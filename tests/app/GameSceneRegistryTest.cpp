@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/GameSceneRegistry.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/scenes/GameSceneRegistry.h"
 #include "presentation/scenes/PlaceholderScene.h"
 
 using namespace qv;
@@ -21,8 +21,7 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 // The scenes still shown as the placeholder screen. A scene that gets its own builder leaves this list.
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
-  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{
-                                                                        EvolutionScene,
+  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{EvolutionScene,
                                                                         ReincarnationConfirmDialog,
                                                                         RegularlyBonusConfirmDialog,
                                                                         ReincarnationAccessoryTradeDialog,

@@ -10,16 +10,12 @@ namespace qv {
 
 struct GameSceneRegistry {
   // Registers every scene: the launch scene, each scene whose own builder exists, and the plain placeholder
-  // screen for the rest.
+  // screen for the rest; and connects the screens to the services they reach (ConnectScreens).
   static void RegisterAll();
   // The scenes that still show the placeholder, in list order.
   static std::vector<GameScenes> Placeholders();
   // Loads the launch scene (as the engine's first scene); its transition service makes the boot decision.
   static void LoadLaunchScene();
 };
-
-// The launch scene's content: the screen fade, the transition service and the pointer events, all kept for the
-// whole run.
-void BuildLaunchScene(platform::Scene scene);
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "battle/GameMoneyManager.h"
+#include "currency/GameMoneyManager.h"
 
 #include "platform/io/Log.h"
 #include "presentation/localization/LanguageManager.h"

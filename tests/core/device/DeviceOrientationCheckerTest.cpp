@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
+#include "core/device/DeviceOrientationChecker.h"
 #include "core/device/NativeUtils.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/ui/Ui.h"
-#include "services/device/DeviceOrientationChecker.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -18,15 +20,14 @@ namespace {
 
 class Orientation : public ::testing::Test {
  protected:
+  std::optional<qv::platform::Engine> engine;
   void SetUp() override {
-    PlayerLoop::Reset();
-    Screen::Reset();
+    engine.emplace();
     NativeUtils::FollowWindow();
     NativeUtils::ClearRecord();
   }
   void TearDown() override {
-    PlayerLoop::Reset();
-    Screen::Reset();
+    engine.reset();
     NativeUtils::FollowWindow();
   }
   DeviceOrientationChecker& Make() {

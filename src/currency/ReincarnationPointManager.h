@@ -2,11 +2,13 @@
 // The player's reincarnation points: owns the value, shows it in both layouts and announces every change. The
 // main scene's driver loads and saves the value.
 
+#include <functional>
 #include <string>
 
-#include "battle/MainSceneEvents.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/numbers/InfiniteFloat.h"
+#include "core/types/StatisticsCategory.h"
+#include "currency/MainSceneEvents.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiText.h"
 
@@ -20,6 +22,8 @@ class ReincarnationPointManager : public SceneSingleton<ReincarnationPointManage
   // Set by the scene.
   platform::Ref<platform::Text> pointTextLandscape;
   platform::Ref<platform::Text> pointTextPortrait;
+  // Counts an added amount in the statistics (the main scene's driver); empty, nothing is counted.
+  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> addStatistics;
 
   void Awake() override;
 

@@ -1,4 +1,4 @@
-#include "services/device/DeviceOrientationChecker.h"
+#include "core/device/DeviceOrientationChecker.h"
 
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"

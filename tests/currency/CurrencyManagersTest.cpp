@@ -6,12 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "battle/GameManager.h"
-#include "battle/GameMoneyManager.h"
-#include "battle/PointManager.h"
-#include "battle/ReincarnationPointManager.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
+#include "currency/GameMoneyManager.h"
+#include "currency/PointManager.h"
+#include "currency/ReincarnationPointManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
@@ -94,12 +93,15 @@ TEST_F(CurrencyManagersTest, PointsAreSetAtOnceOnChangeAndCountUpOnAddWithTheEve
   EXPECT_EQ(events.back(), manager->OwnPoint());
 }
 
-TEST_F(CurrencyManagersTest, AddedPointsAreCountedInTheStatisticsThroughTheDriver) {
-  auto* driver = GameObject::Create("GameManager")->AddComponent<GameManager>();
+TEST_F(CurrencyManagersTest, AddedPointsAreCountedInTheStatisticsThroughTheirSlots) {
   std::vector<std::pair<StatisticsCategory, InfiniteFloat>> counted;
-  driver->links.addStatistics = [&](StatisticsCategory c, const InfiniteFloat& v) { counted.emplace_back(c, v); };
+  auto count = [&](StatisticsCategory c, const InfiniteFloat& v) { counted.emplace_back(c, v); };
   auto* points = GameObject::Create("PointManager")->AddComponent<PointManager>();
   auto* rp = GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
+  points->SubPoint(InfiniteFloat(1, 0));
+  rp->AddPoint(InfiniteFloat(3, 0), true);  // no slot yet: counted nowhere, and nothing breaks
+  points->addStatistics = count;
+  rp->addStatistics = count;
   points->AddPoint(InfiniteFloat(5, 0));
   rp->AddPoint(InfiniteFloat(7, 0), true);
   rp->AddPoint(InfiniteFloat(9, 0), false);

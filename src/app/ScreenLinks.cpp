@@ -1,0 +1,79 @@
+#include "app/ScreenLinks.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/io/AssetBundles.h"
+#include "platform/io/Log.h"
+#include "presentation/scenes/TransitionManager.h"
+#include "presentation/settings/SettingsManager.h"
+#include "presentation/title/SupportMail.h"
+#include "presentation/title/TitleManager.h"
+#include "services/device/LocalNotificationManager.h"
+#include "services/device/WebViewDialogManager.h"
+#include "services/download/AssetBundleFailureDialogs.h"
+#include "services/download/DeleteCacheConfirmDialogManager.h"
+#include "services/download/DeleteCacheResultDialogManager.h"
+#include "services/download/DownloadConfirmDialogManager.h"
+#include "services/download/DownloadServices.h"
+#include "services/transfer/NCMBRequestManager.h"
+#include "services/wallet/GameMoneyWalletManager.h"
+
+namespace qv {
+
+namespace {
+
+void ConnectTitle() {
+  auto& part = TitleManager::downloadPart();
+  part.existsAsset = [](std::string_view assetName) { return DownloadServices::Bundles().ExistsAsset(assetName); };
+  part.downloadConfirm = [](std::function<void()> yes) { DownloadConfirmDialogManager::ShowDialog(std::move(yes)); };
+  part.deleteCacheConfirm = [](std::function<void()> yes) {
+    DeleteCacheConfirmDialogManager::ShowDialog(std::move(yes));
+  };
+  part.resetCache = [](std::function<void()> succeeded, std::function<void(const std::string&)> failed) {
+    DownloadServices::Bundles().FactoryReset(
+        std::move(succeeded),
+        [failed = std::move(failed)](const platform::AssetBundleError& error) { failed(error.reason); });
+  };
+  part.deleteCacheResult = [](bool succeeded, std::function<void()> closed) {
+    DeleteCacheResultDialogManager::ShowDialog(std::move(closed), succeeded);
+  };
+  part.showDownloadFailed = [] { AssetBundleDownloadFailedDialogManager::ShowDialog(); };
+  part.showLoadFailed = [] { AssetBundleLoadFailedDialogManager::ShowDialog(); };
+}
+
+// The cloud store's support upload, when its service runs.
+NCMBRequestManager* CloudStore(const std::string& pass) {
+  if (NCMBRequestManager::ExistsInstance()) return NCMBRequestManager::Instance();
+  platform::Log::Warning("No cloud store service: the support upload {} is not sent", pass);
+  return nullptr;
+}
+
+void ConnectSupportMail() {
+  auto& services = SupportMail::services();
+  services.walletDataString = &GameMoneyWalletManager::GetWalletDataString;
+  services.walletLogDataString = &GameMoneyWalletManager::GetWalletLogDataString;
+  services.upload = [](const std::string& pass, const std::string& data) {
+    if (auto* store = CloudStore(pass)) store->NCMBInquiryDataUpload(pass, data);
+  };
+  services.uploadWithErrors = [](const std::string& pass, const std::string& data, std::exception_ptr main,
+                                 std::exception_ptr backup) {
+    if (auto* store = CloudStore(pass)) store->NCMBInquiryDataUpload(pass, data, std::move(main), std::move(backup));
+  };
+}
+
+}  // namespace
+
+void ConnectScreens() {
+  ConnectTitle();
+  ConnectSupportMail();
+  TransitionManager::links().enableNotifications = [] {
+    if (LocalNotificationManager::ExistsInstance()) LocalNotificationManager::Instance()->Enable();
+  };
+  SettingsHooks::Get().showWebPage = [](const std::string& title, const std::string& url,
+                                        std::function<void()> closed) {
+    WebViewDialogManager::ShowWebViewDialog(title, url, std::move(closed));
+  };
+}
+
+}  // namespace qv
