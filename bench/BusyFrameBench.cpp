@@ -38,7 +38,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiEventSystem.h"
-#include "presentation/display/ResolutionAdjustment.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/GameScenes.h"
 #include "presentation/sound/SoundManager.h"
@@ -76,7 +75,6 @@ void PersistentServices() {
   Random::InitState(7);  // as a run with --seed: the same draws each time
   InstallGameRules();
   app::InstallLowPowerHook();
-  ResolutionAdjustment::ResetLoadedRate();
   Audio::UseRecordingDevice();
   LanguageManager::SetRunLanguage(LanguageDataType::English);
   auto* persistent = GameObject::Create("DontDestroyObject");

@@ -6,10 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/save/GameDataManager.h"
-#include "core/save/LocalCacheManager.h"
-#include "core/save/OlderStorage.h"
-#include "core/save/VorelStorageManager.h"
 #include "platform/input/Input.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/render/DisplayLoop.h"
@@ -18,7 +14,6 @@
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "rules/PowerUpRegistry.h"
-#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::bench {
 
@@ -50,13 +45,9 @@ HeadlessRun::~HeadlessRun() {
   std::filesystem::remove_all(folder_);
 }
 
+// What the run's engine does not hold: the preferences (read again from the run's folder) and the rules.
 void HeadlessRun::ForgetStores() {
-  VorelStorageManager::Reset();
-  DataManager::Reset();
   PlayerPrefs::Reload();
-  GameDataManager::Reset();
-  GameMoneyWalletManager::Reset();
-  LocalCacheManager::Clear();
   GameLogic::AllReset();
 }
 

@@ -20,8 +20,6 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "core/device/NativeUtils.h"
 #include "core/save/GameDataManager.h"
-#include "core/save/LocalCacheManager.h"
-#include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/types/StatisticsCategory.h"
 #include "platform/audio/Audio.h"
@@ -191,11 +189,8 @@ namespace {
 // scene come with the launch (Launch, once the display is open).
 void StartUp(const Options& options) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
-  // The launch reads its data folder afresh: nothing an earlier launch of this process read stays in memory.
-  GameDataManager::Reset();
-  VorelStorageManager::Reset();
-  DataManager::Reset();
-  LocalCacheManager::Clear();
+  // The launch reads its data folder afresh: what an earlier launch of this process read went with its engine,
+  // and the preferences, kept for the process, are read again.
   platform::PlayerPrefs::Reload();
   if (options.seed) platform::Random::InitState(*options.seed);
   NativeUtils::FollowWindow();

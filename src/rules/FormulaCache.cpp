@@ -1,6 +1,7 @@
 #include "rules/FormulaCache.h"
 
 #include "platform/io/Format.h"
+#include "platform/scene/Engine.h"
 
 namespace qv::GameLogic {
 
@@ -27,10 +28,8 @@ std::vector<std::string> FormulaCache::Keys(std::string_view categoryKey) const 
   return keys;
 }
 
-FormulaCache& SharedFormulaCache() {
-  static FormulaCache cache;
-  return cache;
-}
+// One per launch (and per test): what an earlier launch worked out from its master data is not kept.
+FormulaCache& SharedFormulaCache() { return platform::Engine::Current().Get<FormulaCache>(); }
 
 InfiniteFloat GetCache(CacheCategory cacheCategory, std::string_view cacheKey, const CacheCalc& calc) {
   return GetCache(ToCacheKey(static_cast<int>(cacheCategory)), cacheKey, calc);

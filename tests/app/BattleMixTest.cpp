@@ -32,12 +32,9 @@ TEST(BattleMix, ABusyBattleNeverReachesFullScale) {
   fs::create_directories(options.dataDir);
   // A returning player at stage 12 with a companion, voices on.
   Application::SetPersistentDataPath(options.dataDir);
-  qv::GameDataManager::Reset();
   qv::GameDataManager::GameData().stageCount = 12;
   qv::GameDataManager::SaveGameData();
   qv::VorelStorageManager::Save<float>(qv::VorelStorageFilename::Settings_Data, qv::SoundManager::VolumeVoiceTag, 1.0f);
-  qv::GameDataManager::Reset();
-  qv::VorelStorageManager::Reset();
 
   Audio::UseRecordingDevice();
   Audio::SetRecordingMix(true);
@@ -49,8 +46,6 @@ TEST(BattleMix, ABusyBattleNeverReachesFullScale) {
   for (const auto& play : Audio::Recorder()->Plays())
     if (play.path.find("Sounds/SE/") != std::string_view::npos) ++effects;
   Audio::SetRecordingMix(false);
-  qv::GameDataManager::Reset();
-  qv::VorelStorageManager::Reset();
   fs::remove_all(folder);
 
   RecordProperty("PeakDbfs", std::to_string(meter.PeakDbfs()));

@@ -23,6 +23,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
@@ -41,11 +42,7 @@ class HeadlessLaunch : public ::testing::Test {
     options.headless = true;
     options.dataDir = (folder / "data").string();
   }
-  void TearDown() override {
-    qv::GameDataManager::Reset();  // the game's record stays in memory after a launch: the next starts afresh
-    qv::VorelStorageManager::Reset();
-    fs::remove_all(folder);
-  }
+  void TearDown() override { fs::remove_all(folder); }
   std::shared_ptr<qv::platform::Texture> Run(double seconds, const std::string& shot) {
     options.seconds = seconds;
     options.screenshot = (folder / shot).string();
@@ -117,7 +114,6 @@ TEST_F(HeadlessLaunch, AScreenshotAskedForDuringAFadeIsWrittenOnceTheScreenHasFa
 TEST_F(HeadlessLaunch, AReturningPlayerGoesStraightToTheDownload) {
   qv::platform::Application::SetPersistentDataPath(options.dataDir);
   qv::VorelStorageManager::Save(qv::VorelStorageFilename::Main_Data, qv::Const::GameDataTag, std::string("saved"));
-  qv::VorelStorageManager::Reset();
   LogCapture log;
   ASSERT_TRUE(Run(1, "download.png"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "AssetBundleDownload に遷移しました。"));
@@ -127,7 +123,6 @@ TEST_F(HeadlessLaunch, AReturningPlayerGoesStraightToTheDownload) {
 TEST_F(HeadlessLaunch, AReturningPlayersFirstStartDownloadsWithTheGaugeRunningAndTheSecondStartsFromTheCache) {
   qv::platform::Application::SetPersistentDataPath(options.dataDir);
   qv::VorelStorageManager::Save(qv::VorelStorageFilename::Main_Data, qv::Const::GameDataTag, std::string("saved"));
-  qv::VorelStorageManager::Reset();
   const fs::path cache = fs::path(options.dataDir) / qv::platform::AssetBundles::kCacheFolderName;
 
   // Stopped half-way: the gauge and its text are on screen, part of the bundles is in the cache.
@@ -164,11 +159,8 @@ TEST_F(HeadlessLaunch, AReturningPlayersFirstStartDownloadsWithTheGaugeRunningAn
 // besides the save at the end of the run.
 TEST_F(HeadlessLaunch, FromAnExistingSaveTheMainStageRunsAndSavesEveryMinute) {
   qv::platform::Application::SetPersistentDataPath(options.dataDir);
-  qv::GameDataManager::Reset();
   qv::GameDataManager::GameData().stageCount = 12;
   qv::GameDataManager::SaveGameData();
-  qv::GameDataManager::Reset();
-  qv::VorelStorageManager::Reset();
   auto savesOf = [this] {
     const auto at = output.find("saves written: ");
     return at == std::string::npos ? -1 : std::stoi(output.substr(at + 15));
@@ -178,7 +170,6 @@ TEST_F(HeadlessLaunch, FromAnExistingSaveTheMainStageRunsAndSavesEveryMinute) {
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
   EXPECT_NE(output.find("stage: 12"), std::string::npos) << output;
   const int shortRun = savesOf();
-  qv::GameDataManager::Reset();
   ASSERT_TRUE(Run(75, "long.png"));
   EXPECT_GE(savesOf(), shortRun + 1) << output;
 }
@@ -187,14 +178,15 @@ TEST_F(HeadlessLaunch, FromAnExistingSaveTheMainStageRunsAndSavesEveryMinute) {
 // the time 75 seconds on, so timed rewards and skill times come at the same game moment on any machine.
 TEST_F(HeadlessLaunch, TheCalendarOfAHeadlessRunFollowsItsVirtualClock) {
   qv::platform::Application::SetPersistentDataPath(options.dataDir);
-  qv::GameDataManager::Reset();
   qv::GameDataManager::SaveGameData();
-  qv::GameDataManager::Reset();
-  qv::VorelStorageManager::Reset();
   const auto before = std::chrono::system_clock::now();
   ASSERT_TRUE(Run(75, "calendar.png"));
   const auto wall = std::chrono::system_clock::now() - before;
-  const auto saved = qv::PackedDateTime::ToUtc(qv::GameDataManager::GameData().lastPlayTime);
+  // Read back as the next launch would, in an engine of its own.
+  const auto saved = [] {
+    qv::platform::Engine next;
+    return qv::PackedDateTime::ToUtc(qv::GameDataManager::GameData().lastPlayTime);
+  }();
   const std::chrono::duration<double> ahead = saved - before;
   EXPECT_GE(ahead.count(), 55) << "the last save is dated by the wall clock";
   EXPECT_LE(ahead, std::chrono::seconds(75) + wall);

@@ -41,20 +41,12 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();
     storage.SetUp();
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
-    LocalCacheManager::Clear();
-    DialogManager::ResetAll();
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     // An existing player who has had today's bonus.
     GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
   }
   void TearDown() override {
     HeadlessScreen::TearDown();
-    DialogManager::ResetAll();
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
     storage.TearDown();
   }
 

@@ -30,11 +30,7 @@ namespace {
 
 class MainSceneSaveTest : public qv::testing::MainSceneScreen {
  protected:
-  void ResetServices() override {
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
-    DialogManager::ResetAll();
-  }
+  void ResetServices() override {}
 };
 
 TEST_F(MainSceneSaveTest, AnExistingSaveIsShownOnTheTopBandAndSavedAgainAfterAMinute) {

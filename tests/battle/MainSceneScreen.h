@@ -23,8 +23,6 @@ class MainSceneScreen : public platform::testing::HeadlessScreen {
     HeadlessScreen::SetUp();
     storage.SetUp();
     ResetServices();
-    LocalCacheManager::Clear();
-    ResolutionAdjustment::ResetLoadedRate();
     platform::Audio::UseRecordingDevice();
     LanguageManager::SetRunLanguage(LanguageDataType::English);
     auto* persistent = platform::GameObject::Create("DontDestroyObject");
@@ -38,7 +36,6 @@ class MainSceneScreen : public platform::testing::HeadlessScreen {
     HeadlessScreen::TearDown();
     LanguageManager::SetRunLanguage(std::nullopt);
     ResetServices();
-    LocalCacheManager::Clear();
     storage.TearDown();
   }
   virtual void ResetServices() {}

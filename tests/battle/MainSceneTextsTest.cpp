@@ -31,10 +31,7 @@ struct LanguageCase {
 
 class MainSceneTextsTest : public qv::testing::MainSceneScreen, public ::testing::WithParamInterface<LanguageCase> {
  protected:
-  void ResetServices() override {
-    GameLogic::AllReset();
-    GameDataManager::Reset();
-  }
+  void ResetServices() override { GameLogic::AllReset(); }
   void Enter(std::vector<std::string> seen) {
     LanguageManager::SetRunLanguage(GetParam().language);
     LanguageManager::Instance()->UpdateLang();

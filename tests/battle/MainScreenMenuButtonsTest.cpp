@@ -46,7 +46,6 @@ constexpr std::array<Shape, 2> kShapes{{{"landscape", 1136, 640}, {"portrait", 6
 class MainScreenMenuButtons : public qv::testing::LaunchedGame {
  protected:
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     Audio::UseRecordingDevice();
     LanguageManager::SetRunLanguage(LanguageDataType::English);
     auto* persistent = GameObject::Create("DontDestroyObject");
@@ -70,7 +69,6 @@ class MainScreenMenuButtons : public qv::testing::LaunchedGame {
   }
   void TearDown() override {
     PlaceholderScreen::SetDialogCloseHandler({});
-    DialogManager::ResetAll();
     Screen::SetResolution(640, 1136, false);
     LaunchedGame::TearDown();
     LanguageManager::SetRunLanguage(std::nullopt);

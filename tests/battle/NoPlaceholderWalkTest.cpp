@@ -36,7 +36,6 @@ namespace {
 class NoPlaceholderWalk : public qv::testing::LaunchedGame {
  protected:
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     Audio::UseRecordingDevice();
     LanguageManager::SetRunLanguage(LanguageDataType::English);
     auto* persistent = GameObject::Create("DontDestroyObject");
@@ -49,7 +48,6 @@ class NoPlaceholderWalk : public qv::testing::LaunchedGame {
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
-    DialogManager::ResetAll();
     Time::SetTimeScale(1);
     Screen::SetResolution(640, 1136, false);
     LaunchedGame::TearDown();

@@ -32,15 +32,11 @@ class CurrencyManagersTest : public platform::testing::HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();
     storage.SetUp();
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
     GameMoneyWalletManager::SetConsumeReporter([](int, ConsumeType) {});
   }
   void TearDown() override {
     HeadlessScreen::TearDown();
     GameMoneyWalletManager::SetConsumeReporter({});
-    GameMoneyWalletManager::Reset();
-    GameDataManager::Reset();
     storage.TearDown();
   }
   template <class T>

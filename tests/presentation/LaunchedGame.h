@@ -15,8 +15,6 @@ class LaunchedGame : public platform::testing::HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();
     storage.SetUp();
-    GameDataManager::Reset();
-    LocalCacheManager::Clear();
     BeforeLaunch();
     GameSceneRegistry::RegisterAll();
     GameSceneRegistry::LoadLaunchScene();
@@ -24,8 +22,6 @@ class LaunchedGame : public platform::testing::HeadlessScreen {
   }
   void TearDown() override {
     HeadlessScreen::TearDown();
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
     storage.TearDown();
   }
   // What a test puts in place before the launch (the persistent services, say).

@@ -18,7 +18,6 @@ class WalletFixture : public SaveManagerFixture {
 
   void SetUp() override {
     SaveManagerFixture::SetUp();
-    qv::GameMoneyWalletManager::Reset();
     qv::GameMoneyWalletManager::SetConsumeReporter(
         [this](int count, qv::ConsumeType use) { reports.emplace_back(count, use); });
     qv::GameMoneyWalletManager::SetSaveFailedHandler([this](std::exception_ptr main, std::exception_ptr backup) {
@@ -32,7 +31,6 @@ class WalletFixture : public SaveManagerFixture {
     qv::GameMoneyWalletManager::SetConsumeReporter({});
     qv::GameMoneyWalletManager::SetSaveFailedHandler({});
     qv::GameMoneyWalletManager::SetClock({});
-    qv::GameMoneyWalletManager::Reset();
     SaveManagerFixture::TearDown();
   }
 

@@ -21,6 +21,7 @@
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 
 namespace qv {
 
@@ -270,6 +271,7 @@ void LogSaveFailure(std::exception_ptr exceptionMain, std::exception_ptr excepti
                        ErrorText(exceptionBackup));
 }
 
+// The record as the running launch holds it: a new launch (and every test) reads it afresh.
 struct ManagerState {
   std::optional<GameData> dataCache;
   // The error of an existence test of the main copy that failed before the load ran. The store sets such a file
@@ -278,14 +280,20 @@ struct ManagerState {
   bool saveHeld = false;
   bool heldSaveLogged = false;
   int savesWritten = 0;
+};
+
+ManagerState& State() { return platform::Engine::Current().Get<ManagerState>(); }
+
+// What the start-up (or a test) installed, for the whole process.
+struct ManagerHooks {
   GameDataManager::LoadFailedHandler loadFailed;
   GameDataManager::SaveFailedHandler saveFailed;
   SpreadsheetDataManager* sheets = nullptr;
 };
 
-ManagerState& State() {
-  static ManagerState state;
-  return state;
+ManagerHooks& Hooks() {
+  static ManagerHooks hooks;
+  return hooks;
 }
 
 struct LoadResult {
@@ -403,8 +411,8 @@ qv::GameData& GameDataManager::GameData() {
       if (State().saveHeld) platform::Log::Info("the player starts over; the new save record may now be saved");
       State().saveHeld = false;
     };
-    if (state.loadFailed) {
-      state.loadFailed(*loaded.failure, startOver);
+    if (Hooks().loadFailed) {
+      Hooks().loadFailed(*loaded.failure, startOver);
     } else {
       LogLoadFailure(*loaded.failure, startOver);
     }
@@ -547,8 +555,8 @@ void GameDataManager::SaveGameData() {
 
   if (exceptionMain && exceptionBackup) {
     DataWarnings::DataSaveWarning(Tag(), SaveState::MainAndBackupFailed);
-    if (state.saveFailed) {
-      state.saveFailed(exceptionMain, exceptionBackup);
+    if (Hooks().saveFailed) {
+      Hooks().saveFailed(exceptionMain, exceptionBackup);
     } else {
       LogSaveFailure(exceptionMain, exceptionBackup);
     }
@@ -618,17 +626,17 @@ bool GameDataManager::ExistsVeryOldGameData() { return DataManager::Exists(Tag()
 bool GameDataManager::IsSaveHeld() { return State().saveHeld; }
 
 GameDataManager::LoadFailedHandler GameDataManager::SetLoadFailedHandler(LoadFailedHandler handler) {
-  return std::exchange(State().loadFailed, std::move(handler));
+  return std::exchange(Hooks().loadFailed, std::move(handler));
 }
 
 GameDataManager::SaveFailedHandler GameDataManager::SetSaveFailedHandler(SaveFailedHandler handler) {
-  return std::exchange(State().saveFailed, std::move(handler));
+  return std::exchange(Hooks().saveFailed, std::move(handler));
 }
 
-void GameDataManager::SetSheets(SpreadsheetDataManager* sheets) { State().sheets = sheets; }
+void GameDataManager::SetSheets(SpreadsheetDataManager* sheets) { Hooks().sheets = sheets; }
 
 SpreadsheetDataManager& GameDataManager::Sheets() {
-  return State().sheets ? *State().sheets : SpreadsheetDataManager::Instance();
+  return Hooks().sheets ? *Hooks().sheets : SpreadsheetDataManager::Instance();
 }
 
 void GameDataManager::Reset() {

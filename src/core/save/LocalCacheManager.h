@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/scene/Engine.h"
+
 namespace qv {
 
 class LocalCacheTypeError : public std::runtime_error {
@@ -61,9 +63,12 @@ struct LocalCacheManager {
   static void Clear() { Dictionary().clear(); }
 
  private:
+  // The running launch's: a new launch (and every test) starts with nothing handed over.
+  struct Handed {
+    std::map<std::string, std::any, std::less<>> byTag;
+  };
   static std::map<std::string, std::any, std::less<>>& Dictionary() {
-    static std::map<std::string, std::any, std::less<>> dictionary;
-    return dictionary;
+    return platform::Engine::Current().Get<Handed>().byTag;
   }
 };
 

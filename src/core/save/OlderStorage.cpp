@@ -10,6 +10,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 
 namespace qv {
 
@@ -75,10 +76,8 @@ struct OldestStore {
   }
 };
 
-OldestStore& Oldest() {
-  static OldestStore store;
-  return store;
-}
+// Read afresh by every launch (and every test).
+OldestStore& Oldest() { return platform::Engine::Current().Get<OldestStore>(); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 
 namespace qv {
 
@@ -26,10 +27,8 @@ struct StoreCache {
   std::set<std::string, std::less<>> writeBlocked;
 };
 
-StoreCache& Cache() {
-  static StoreCache cache;
-  return cache;
-}
+// Read afresh by every launch (and every test).
+StoreCache& Cache() { return platform::Engine::Current().Get<StoreCache>(); }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 

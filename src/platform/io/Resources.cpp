@@ -10,6 +10,7 @@
 
 #include "platform/io/Log.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -18,16 +19,22 @@ namespace qv::platform::Resources {
 namespace {
 namespace fs = std::filesystem;
 
+// The templates, registered for the whole process.
 struct State {
-  std::optional<fs::path> root, builtRoot;
-  std::set<std::string, std::less<>> reported;
   std::map<std::string, std::shared_ptr<GameObject::TemplateSource>, std::less<>> templates;
-  std::map<std::string, Ref<GameObject>, std::less<>> built;
 };
 State& S() {
   static State s;
   return s;
 }
+
+// A launch's side (and a test's): the folders it reads, what it reported missing and the templates it built.
+struct ResourcesLaunch {
+  std::optional<fs::path> root, builtRoot;
+  std::set<std::string, std::less<>> reported;
+  std::map<std::string, Ref<GameObject>, std::less<>> built;
+};
+ResourcesLaunch& L() { return Engine::Current().Get<ResourcesLaunch>(); }
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -37,7 +44,7 @@ std::string Lower(std::string_view s) {
 
 void ReportMissing(std::string_view what, std::string_view path) {
   std::string key = std::string(what) + ":" + std::string(path);
-  if (S().reported.insert(key).second) Log::Warning("Resources: no {} at '{}'", what, path);
+  if (L().reported.insert(key).second) Log::Warning("Resources: no {} at '{}'", what, path);
 }
 
 // A relative path without "..", absolute parts or empty names.
@@ -67,8 +74,8 @@ std::optional<fs::path> Entry(const fs::path& folder, const std::string& name, b
 }
 }  // namespace
 
-void SetRoot(const fs::path& root) { S().root = root; }
-fs::path Root() { return S().root ? *S().root : Application::ResourceRoot() / "assets"; }
+void SetRoot(const fs::path& root) { L().root = root; }
+fs::path Root() { return L().root ? *L().root : Application::ResourceRoot() / "assets"; }
 
 namespace {
 std::optional<fs::path> FindUnder(fs::path folder, std::string_view path, const std::vector<std::string>& extensions) {
@@ -89,9 +96,9 @@ std::optional<fs::path> FindUnder(fs::path folder, std::string_view path, const 
 }
 }  // namespace
 
-void SetBuiltRoot(const fs::path& root) { S().builtRoot = root; }
+void SetBuiltRoot(const fs::path& root) { L().builtRoot = root; }
 fs::path BuiltRoot() {
-  if (S().builtRoot) return *S().builtRoot;
+  if (L().builtRoot) return *L().builtRoot;
   // An installed game keeps them in an "assets" folder next to the program, as it keeps its "gamedata".
   static const fs::path beside = [] {
     std::error_code ec;
@@ -143,16 +150,16 @@ void RegisterTemplate(const std::string& path, TemplateFactory factory) {
   source->path = path;
   source->factory = std::move(factory);
   S().templates[path] = std::move(source);
-  S().built.erase(path);
+  L().built.erase(path);
 }
 
 bool HasTemplate(std::string_view path) { return S().templates.find(path) != S().templates.end(); }
 
 GameObject* LoadTemplate(std::string_view path) {
-  auto& s = S();
-  if (auto it = s.built.find(path); it != s.built.end() && it->second) return it->second.Get();
-  auto source = s.templates.find(path);
-  if (source == s.templates.end()) {
+  auto& launch = L();
+  if (auto it = launch.built.find(path); it != launch.built.end() && it->second) return it->second.Get();
+  auto source = S().templates.find(path);
+  if (source == S().templates.end()) {
     ReportMissing("template", path);
     return nullptr;
   }
@@ -170,7 +177,7 @@ GameObject* LoadTemplate(std::string_view path) {
     throw;
   }
   w.buildingScene = previous;
-  s.built[std::string(path)] = root;
+  launch.built[std::string(path)] = root;
   return root;
 }
 
@@ -180,8 +187,8 @@ GameObject* Instantiate(std::string_view path, Transform* parent) {
 }
 
 void ClearCache() {
-  S().reported.clear();
-  S().built.clear();
+  L().reported.clear();
+  L().built.clear();
 }
 
 }  // namespace qv::platform::Resources

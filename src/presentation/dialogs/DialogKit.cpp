@@ -8,6 +8,7 @@
 #include "core/device/DeviceOrientationChecker.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScrollRect.h"
 #include "presentation/dialogs/DialogManagerParent.h"
@@ -45,9 +46,14 @@ constexpr SlicedArt kCloseArt{"UI/Buttons/ButtonRed", 32};
 constexpr SlicedArt kOtherArt{"UI/Buttons/ButtonOrange", 32};
 constexpr const char* kCrossArt = "UI/Buttons/ButtonClose";
 
-// A sliced copy of the art's sprite (loaded once), or null when the art is missing.
+// The sliced copies made in this launch, beside its sprite cache.
+struct SlicedSprites {
+  std::map<std::string, SpritePtr, std::less<>> byPath;
+};
+
+// A sliced copy of the art's sprite (loaded once per launch), or null when the art is missing.
 SpritePtr SlicedSprite(const SlicedArt& art) {
-  static std::map<std::string, SpritePtr, std::less<>> sliced;
+  auto& sliced = platform::Engine::Current().Get<SlicedSprites>().byPath;
   if (auto it = sliced.find(art.path); it != sliced.end()) return it->second;
   SpritePtr base = Sprite::Find(art.path);
   SpritePtr copy;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace qv {
 
@@ -10,10 +11,8 @@ void DialogManager::ShowActionData::DoShowAction() const {
   if (showAction) showAction();
 }
 
-DialogManager::QueueState& DialogManager::State() {
-  static QueueState state;
-  return state;
-}
+// The queue of the running launch: a new launch (and every test) starts with none showing.
+DialogManager::QueueState& DialogManager::State() { return platform::Engine::Current().Get<QueueState>(); }
 
 // A show action that fails must not hold the queue: the error is logged and the next step gets its turn.
 void DialogManager::Run(const ShowActionData& entry) {

@@ -10,6 +10,7 @@
 #include "core/save/OlderStorage.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Time.h"
 
@@ -39,10 +40,18 @@ void ResolutionAdjustment::ChangeResolution(float rate) {
   platform::Screen::SetResolution(width, height, false);
 }
 
+namespace {
+struct LoadedRateState {
+  bool loaded = false;
+};
+}  // namespace
+
+bool& ResolutionAdjustment::LoadedRate() { return platform::Engine::Current().Get<LoadedRateState>().loaded; }
+
 void ResolutionAdjustment::LoadAndChangeResolution() {
-  if (isLoadedRate || !DataManager::Exists(SavedRateTag)) return;
+  if (LoadedRate() || !DataManager::Exists(SavedRateTag)) return;
   ChangeResolution(SavedRate());
-  isLoadedRate = true;
+  LoadedRate() = true;
 }
 
 void ResolutionAdjustment::Start() {

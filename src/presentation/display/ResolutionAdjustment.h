@@ -37,12 +37,10 @@ class ResolutionAdjustment final : public platform::Component {
 
   // Sets the resolution to the current size times `rate` (truncated), never below the recorded half size.
   static void ChangeResolution(float rate);
-  // Applies the stored rate, once per run.
+  // Applies the stored rate, once per launch.
   static void LoadAndChangeResolution();
   // The stored rate; 1 when none is stored or it cannot be read.
   static float SavedRate();
-  // A new run: the saved rate is applied again by the next instance that asks (tests).
-  static void ResetLoadedRate() { isLoadedRate = false; }
 
  private:
   void StartMeasurement();
@@ -51,7 +49,7 @@ class ResolutionAdjustment final : public platform::Component {
   bool downResolution = false;
   bool measuring = false;
   std::vector<float> frameTimes;
-  static inline bool isLoadedRate = false;
+  static bool& LoadedRate();  // whether this launch has applied the saved rate
 };
 
 }  // namespace qv

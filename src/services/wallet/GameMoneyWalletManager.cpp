@@ -10,6 +10,7 @@
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "platform/io/Log.h"
+#include "platform/scene/Engine.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/backend/Gs2RequestManager.h"
 
@@ -22,20 +23,27 @@ using SaveState = GameDataManager::SaveState;
 constexpr auto kFile = VorelStorageFilename::Wallet_Data;
 constexpr auto kOldFile = StorageFilename::WalletData;
 
+// What the launch read from the stores: a fresh launch (and every test) reads them again.
 struct WalletState {
   std::optional<Wallet> wallet;
   std::optional<std::vector<WalletLog>> logs;
+};
+
+WalletState& State() { return platform::Engine::Current().Get<WalletState>(); }
+
+// What the start-up (or a test) installed, for the whole process.
+struct WalletHooks {
   GameMoneyWalletManager::ConsumeReporter reporter;
   GameMoneyWalletManager::SaveFailedHandler saveFailed;
   std::function<std::int64_t()> clock;
 };
 
-WalletState& State() {
-  static WalletState state;
-  return state;
+WalletHooks& Hooks() {
+  static WalletHooks hooks;
+  return hooks;
 }
 
-std::int64_t Now() { return State().clock ? State().clock() : PackedDateTime::Now(); }
+std::int64_t Now() { return Hooks().clock ? Hooks().clock() : PackedDateTime::Now(); }
 
 // The value read from the text `read` gives, or nothing when there is none or it cannot be read.
 template <class T, class Read>
@@ -162,8 +170,8 @@ void SaveLogAfterChange() {
 
 void ReportConsume(int count, ConsumeType use) {
   try {
-    if (State().reporter) {
-      State().reporter(count, use);
+    if (Hooks().reporter) {
+      Hooks().reporter(count, use);
     } else if (Gs2RequestManager* backend = Gs2RequestManager::Instance()) {
       backend->ConsumeGameMoney(count, use);
     }
@@ -280,8 +288,8 @@ void GameMoneyWalletManager::SaveWallet() {
   const WriteErrors errors = WriteBoth(WalletTag, WalletToString(wallet));
   WarnSaveFailure(WalletSavePosition, errors);
   if (errors.main && errors.backup) {
-    if (State().saveFailed) {
-      State().saveFailed(errors.main, errors.backup);
+    if (Hooks().saveFailed) {
+      Hooks().saveFailed(errors.main, errors.backup);
     } else {
       Log::Error("the wallet could not be written: main copy: {}; backup: {}", ErrorText(errors.main),
                  ErrorText(errors.backup));
@@ -312,15 +320,15 @@ std::vector<WalletLog> GameMoneyWalletManager::StringToLog(std::string_view text
 }
 
 GameMoneyWalletManager::ConsumeReporter GameMoneyWalletManager::SetConsumeReporter(ConsumeReporter reporter) {
-  return std::exchange(State().reporter, std::move(reporter));
+  return std::exchange(Hooks().reporter, std::move(reporter));
 }
 
 GameMoneyWalletManager::SaveFailedHandler GameMoneyWalletManager::SetSaveFailedHandler(SaveFailedHandler handler) {
-  return std::exchange(State().saveFailed, std::move(handler));
+  return std::exchange(Hooks().saveFailed, std::move(handler));
 }
 
 std::function<std::int64_t()> GameMoneyWalletManager::SetClock(std::function<std::int64_t()> nowPacked) {
-  return std::exchange(State().clock, std::move(nowPacked));
+  return std::exchange(Hooks().clock, std::move(nowPacked));
 }
 
 void GameMoneyWalletManager::Reset() {

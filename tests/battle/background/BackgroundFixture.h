@@ -15,12 +15,10 @@ class BackgroundFixture : public platform::testing::HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();
     storage.SetUp();
-    LocalCacheManager::Clear();
     platform::Audio::UseRecordingDevice();
   }
   void TearDown() override {
     HeadlessScreen::TearDown();
-    LocalCacheManager::Clear();
     storage.TearDown();
   }
   // Frames of 1/60 s until `seconds` have passed.

@@ -108,7 +108,6 @@ TEST_F(BombManagerTest, AThrowUsesOneBombAndItsBlastReportsOnceThenThePanelFollo
 class BombConfirmTest : public qv::testing::LaunchedGame {
  protected:
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     Audio::UseRecordingDevice();
     LanguageManager::SetRunLanguage(LanguageDataType::English);
     auto* persistent = GameObject::Create("DontDestroyObject");
@@ -117,7 +116,6 @@ class BombConfirmTest : public qv::testing::LaunchedGame {
     DontDestroyOnLoad(persistent);
   }
   void TearDown() override {
-    DialogManager::ResetAll();
     Time::SetTimeScale(1);
     LaunchedGame::TearDown();
     LanguageManager::SetRunLanguage(std::nullopt);

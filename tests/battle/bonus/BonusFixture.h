@@ -49,21 +49,13 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     WriteSheet("RegularlyBonusData", RegularlyBonusSheet());
     sheets = std::make_unique<SpreadsheetDataManager>(storage.folder / "Data", bundles);
     GameDataManager::SetSheets(sheets.get());
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
-    LocalCacheManager::Clear();
-    DialogManager::ResetAll();
     GameLogic::AllReset();
     points = platform::GameObject::Create("PointManager")->AddComponent<PointManager>();
   }
   void TearDown() override {
     HeadlessScreen::TearDown();
-    DialogManager::ResetAll();
-    LocalCacheManager::Clear();
     GameLogic::AllReset();
-    GameDataManager::Reset();
     GameDataManager::SetSheets(nullptr);
-    GameMoneyWalletManager::Reset();
     storage.TearDown();
   }
   void WriteSheet(const std::string& name, const std::string& json) {

@@ -37,11 +37,7 @@ using namespace qv::platform;
 
 class MainSceneBonusTest : public qv::testing::MainSceneScreen {
  protected:
-  void ResetServices() override {
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
-    DialogManager::ResetAll();
-  }
+  void ResetServices() override {}
   void SetUp() override {
     MainSceneScreen::SetUp();
     // A player back after two hours, who has had today's bonus.

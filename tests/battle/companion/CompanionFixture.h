@@ -29,20 +29,18 @@ class CompanionTest : public platform::testing::HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();
     storage.SetUp();
-    GameDataManager::Reset();
     GameLogic::AllReset();
   }
   void TearDown() override {
     GameLogic::AllReset();
     HeadlessScreen::TearDown();
-    GameDataManager::Reset();
     storage.TearDown();
   }
 
   static CompanionSheets HandMadeSheets() {
     CompanionSheets sheets;
     sheets.companionRows = {Row(1, 1.0f), Row(3, 2.0f)};
-    sheets.evolutionRows = {Form(1, 1, 1, "", "FoxKit"),    Form(2, 1, 100, "", "FoxScout"),
+    sheets.evolutionRows = {Form(1, 1, 1, "", "FoxKit"), Form(2, 1, 100, "", "FoxScout"),
                             Form(3, 1, 150, "", "FoxSage"), Form(4, 1, 1000, "16", "FoxCelestial"),
                             Form(9, 3, 1, "", "TurtleHatchling")};
     sheets.skillRows = {Skill(1, 25, PowerUpCategory::CompanionPower, 2.0f),

@@ -36,11 +36,7 @@ namespace {
 
 class MainSceneCompanionsTest : public qv::testing::MainSceneScreen {
  protected:
-  void ResetServices() override {
-    GameLogic::AllReset();
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
-  }
+  void ResetServices() override { GameLogic::AllReset(); }
   void SetUp() override {
     MainSceneScreen::SetUp();
     GameMoneyWalletManager::SetConsumeReporter([](int, ConsumeType) {});

@@ -17,11 +17,7 @@ namespace {
 
 class MainSceneEnemiesTest : public qv::testing::MainSceneScreen {
  protected:
-  void ResetServices() override {
-    GameLogic::AllReset();
-    GameDataManager::Reset();
-    DialogManager::ResetAll();
-  }
+  void ResetServices() override { GameLogic::AllReset(); }
 };
 
 TEST_F(MainSceneEnemiesTest, AKilledEnemyLeavesTheDeathEffect) {

@@ -36,7 +36,6 @@ class PlayerTest : public platform::testing::HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();
     storage.SetUp();
-    GameDataManager::Reset();
     GameLogic::AllReset();
     HeroClips::RegisterLookTemplates();
     auto* cameraObject = GameObject::Create("Main Camera");
@@ -48,7 +47,6 @@ class PlayerTest : public platform::testing::HeadlessScreen {
   void TearDown() override {
     HeadlessScreen::TearDown();
     GameLogic::AllReset();
-    GameDataManager::Reset();
     storage.TearDown();
   }
 

@@ -47,12 +47,7 @@ constexpr std::int64_t kBootMilliseconds = 5'000'000'000;
 
 class MainSceneSkillsTest : public qv::testing::MainSceneScreen {
  protected:
-  void ResetServices() override {
-    GameLogic::AllReset();
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
-    DialogManager::ResetAll();
-  }
+  void ResetServices() override { GameLogic::AllReset(); }
   void SetUp() override {
     MainSceneScreen::SetUp();
     NativeUtils::SetBootClock([this] { return bootMilliseconds; });

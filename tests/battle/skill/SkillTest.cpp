@@ -50,7 +50,6 @@ class SkillTest : public platform::testing::HeadlessScreen {
     HeadlessScreen::SetUp();
     storage.SetUp();
     GameLogic::AllReset();
-    GameDataManager::Reset();
     // The device clock follows the game's clock from a boot long ago, plus what a test lets pass while away.
     NativeUtils::SetBootClock(
         [this] { return kBootMilliseconds + away * 1000 + std::llround(Time::timeAsDouble() * 1000); });
@@ -59,7 +58,6 @@ class SkillTest : public platform::testing::HeadlessScreen {
   void TearDown() override {
     HeadlessScreen::TearDown();
     NativeUtils::SetBootClock({});
-    GameDataManager::Reset();
     GameLogic::AllReset();
     storage.TearDown();
   }

@@ -30,8 +30,6 @@ class SpecialItemTest : public platform::testing::HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();
     storage.SetUp();
-    GameDataManager::Reset();
-    GameMoneyWalletManager::Reset();
     GameMoneyWalletManager::SetConsumeReporter([](int, ConsumeType) {});
     GameLogic::AllReset();
     LanguageManager::SetRunLanguage(LanguageDataType::English);
@@ -44,8 +42,6 @@ class SpecialItemTest : public platform::testing::HeadlessScreen {
     GameLogic::AllReset();
     LanguageManager::SetRunLanguage(std::nullopt);
     GameMoneyWalletManager::SetConsumeReporter({});
-    GameMoneyWalletManager::Reset();
-    GameDataManager::Reset();
     storage.TearDown();
   }
 

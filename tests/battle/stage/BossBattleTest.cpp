@@ -34,7 +34,6 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
   void SetUp() override {
     BackgroundFixture::SetUp();
     GameLogic::AllReset();
-    DialogManager::ResetAll();
     enemies = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
     enemies->SetRandom(std::make_unique<Xoshiro256>(3));
     auto* holder = GameObject::Create("BombManager");
@@ -47,7 +46,6 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
   void TearDown() override {
     Time::SetTimeScale(1);
     Time::SetFixedDeltaTime(StageManager::NormalFixedDeltaTime);
-    DialogManager::ResetAll();
     GameLogic::AllReset();
     BackgroundFixture::TearDown();
   }
@@ -198,7 +196,7 @@ TEST_F(BossBattleTest, TheFirstFallOfStageEightHundredsBossLeadsToTheEndingAndAL
     if (cleared == 799) {
       EXPECT_EQ(s.PhaseCounter(), 0);
       EXPECT_EQ(destroyedBosses, 0);  // no stage clear
-      Seconds(3.5f);  // (the slow-motion of the boss's death is still ending)
+      Seconds(3.5f);                  // (the slow-motion of the boss's death is still ending)
       EXPECT_TRUE(input.empty());
       Seconds(1);  // four game seconds on, the ending's turn in the dialog queue: input off, the fade begins
       EXPECT_EQ(input, std::vector<bool>{false});

@@ -39,7 +39,6 @@ namespace {
 class MainSceneBossTest : public qv::testing::LaunchedGame {
  protected:
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     Audio::UseRecordingDevice();
     LanguageManager::SetRunLanguage(LanguageDataType::English);
     auto* persistent = GameObject::Create("DontDestroyObject");
@@ -49,7 +48,6 @@ class MainSceneBossTest : public qv::testing::LaunchedGame {
     DontDestroyOnLoad(persistent);
   }
   void TearDown() override {
-    DialogManager::ResetAll();
     Time::SetTimeScale(1);
     LaunchedGame::TearDown();
     LanguageManager::SetRunLanguage(std::nullopt);

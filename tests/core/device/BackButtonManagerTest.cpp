@@ -20,11 +20,7 @@ struct BackKey : ::testing::Test {
   Engine engine;
   BackButtonManager* back = nullptr;
   std::vector<std::string> ran;
-  void SetUp() override {
-    Input::Reset();
-    back = GameObject::Create("DontDestroyObject")->AddComponent<BackButtonManager>();
-  }
-  void TearDown() override { Input::Reset(); }
+  void SetUp() override { back = GameObject::Create("DontDestroyObject")->AddComponent<BackButtonManager>(); }
   void Press() {
     Input::InjectKeyDown(KeyCode::Escape);
     Input::Update();  // the window's input stage

@@ -26,7 +26,6 @@ struct RestoreBridge {
     NativeUtils::SetAlertHandler({});
     NativeUtils::FollowWindow();
     NativeUtils::ClearRecord();
-    platform::Screen::Reset();
   }
 };
 }  // namespace

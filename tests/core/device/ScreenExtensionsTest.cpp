@@ -14,11 +14,7 @@ struct Owner : Component {};
 
 struct ScreenFixture : ::testing::Test {
   Engine engine;
-  ScreenFixture() { Screen::Reset(); }
-  ~ScreenFixture() override {
-    Screen::Reset();
-    NativeUtils::FollowWindow();
-  }
+  ~ScreenFixture() override { NativeUtils::FollowWindow(); }
   static void Size(int w, int h) { Screen::OnSizeChanged(w, h); }
 };
 }  // namespace

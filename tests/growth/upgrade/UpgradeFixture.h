@@ -32,14 +32,12 @@ class UpgradeFixture : public platform::testing::HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();
     storage.SetUp();
-    GameDataManager::Reset();
     points = platform::GameObject::Create("PointManager")->AddComponent<PointManager>();
     reincarnationPoints =
         platform::GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
   }
   void TearDown() override {
     HeadlessScreen::TearDown();
-    GameDataManager::Reset();
     storage.TearDown();
   }
 

@@ -7,8 +7,6 @@ namespace {
 
 class InputTouches : public ::testing::Test {
  protected:
-  void SetUp() override { Input::Reset(); }
-  void TearDown() override { Input::Reset(); }
   TouchPhase PhaseOf(int finger) {
     for (const Touch& t : Input::Touches())
       if (t.fingerId == finger) return t.phase;

@@ -13,7 +13,6 @@ namespace {
 class WindowResolution : public ::testing::Test {
  protected:
   void SetUp() override {
-    Screen::Reset();
     Display::Config config;
     config.width = 400;
     config.height = 600;
@@ -23,10 +22,7 @@ class WindowResolution : public ::testing::Test {
       GTEST_SKIP() << "no window on this machine: " << e.what();
     }
   }
-  void TearDown() override {
-    display.reset();
-    Screen::Reset();
-  }
+  void TearDown() override { display.reset(); }
   std::unique_ptr<Display> display;
 };
 
@@ -85,7 +81,6 @@ TEST_F(WindowResolution, TheMouseWheelTurnsReachTheInputWhereTheMouseIs) {
   EXPECT_EQ(Input::MousePosition(), Vector2(100, static_cast<float>(display->Height() - 150)));
   Input::Update();
   EXPECT_EQ(Input::MouseScrollDelta(), Vector2{});
-  Input::Reset();
 }
 
 }  // namespace

@@ -36,7 +36,6 @@ class CutInFixture : public LaunchedGame {
   virtual Script OwnScript() { return {}; }
 
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     CutInHooks::Get() = {};
     const Script script = OwnScript();
     if (!script.rows.empty()) {
@@ -64,7 +63,6 @@ class CutInFixture : public LaunchedGame {
     platform::DontDestroyOnLoad(persistent);
   }
   void TearDown() override {
-    DialogManager::ResetAll();
     CutInHooks::Get() = {};
     LaunchedGame::TearDown();
     CutInManager::SetSheetSource(nullptr);

@@ -32,7 +32,6 @@ class DialogFlow : public qv::testing::LaunchedGame {
     LeaveStory();
   }
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     auto* persistent = GameObject::Create("DontDestroyObject");
     back = persistent->AddComponent<BackButtonManager>();
     back->SetGenericAction([this] { ++generic; });
@@ -41,7 +40,6 @@ class DialogFlow : public qv::testing::LaunchedGame {
   }
   void TearDown() override {
     PlaceholderScreen::SetDialogCloseHandler({});
-    DialogManager::ResetAll();
     LaunchedGame::TearDown();
   }
   static bool Loaded(GameScenes scene) { return SceneManager::GetSceneByName(ToString(scene)).isLoaded(); }

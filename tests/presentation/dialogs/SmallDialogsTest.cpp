@@ -43,7 +43,6 @@ class SmallDialogs : public qv::testing::LaunchedGame {
     LeaveStory();
   }
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     auto* persistent = GameObject::Create("DontDestroyObject");
     back = persistent->AddComponent<BackButtonManager>();
     persistent->AddComponent<LanguageManager>();
@@ -57,7 +56,6 @@ class SmallDialogs : public qv::testing::LaunchedGame {
     FailedDialogManager::ShowInterstitialHook() = nullptr;
     SupportMail::hooks() = {};
     Application::ClearQuitRequest();
-    DialogManager::ResetAll();
     LaunchedGame::TearDown();
   }
   static bool Loaded(GameScenes scene) { return SceneManager::GetSceneByName(ToString(scene)).isLoaded(); }

@@ -42,9 +42,6 @@ class DisplayTest : public StorageFixture {
     engine.reset();
     engine = std::make_unique<Engine>();
     Screen::OnSizeChanged(width, height);
-    LocalCacheManager::Clear();
-    ResolutionAdjustment::ResetLoadedRate();
-    DataManager::Reset();
   }
   static ResolutionAdjustment* Adjuster(bool loadOnly = false) {
     auto* object = GameObject::Create("ResolutionAdjustment");

@@ -42,8 +42,6 @@ class Transitions : public StorageFixture {
   void SetUp() override {
     StorageFixture::SetUp();
     engine.emplace();
-    GameDataManager::Reset();
-    LocalCacheManager::Clear();
     // Every scene a plain one that reports its unload; the launch scene is the real one.
     for (const auto& [scene, name] : GameScenesNames) {
       std::string text(name);
@@ -58,8 +56,6 @@ class Transitions : public StorageFixture {
   }
   void TearDown() override {
     engine.reset();
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
     StorageFixture::TearDown();
   }
 

@@ -32,7 +32,6 @@ namespace {
 class SettingsDialog : public qv::testing::LaunchedGame {
  protected:
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     Audio::UseRecordingDevice();
     Stores();
     auto* persistent = GameObject::Create("DontDestroyObject");
@@ -47,7 +46,6 @@ class SettingsDialog : public qv::testing::LaunchedGame {
   void TearDown() override {
     WebView::SetBrowserOpener({});
     PlaceholderScreen::SetDialogCloseHandler({});
-    DialogManager::ResetAll();
     LaunchedGame::TearDown();
   }
   void Open() {

@@ -30,9 +30,6 @@ class ScreenFlowFixture : public platform::testing::HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();
     storage.SetUp();
-    GameDataManager::Reset();
-    LocalCacheManager::Clear();
-    DialogManager::ResetAll();
     LanguageManager::SetRunLanguage(LanguageDataType::English);
     auto* persistent = platform::GameObject::Create("DontDestroyObject");
     persistent->AddComponent<LanguageManager>();
@@ -44,10 +41,7 @@ class ScreenFlowFixture : public platform::testing::HeadlessScreen {
   void TearDown() override {
     HeadlessScreen::TearDown();
     TitleManager::hooks() = {};
-    DialogManager::ResetAll();
     LanguageManager::SetRunLanguage(std::nullopt);
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
     storage.TearDown();
   }
   // Launches (no save record: the story comes first) and waits until the fade-in is over.

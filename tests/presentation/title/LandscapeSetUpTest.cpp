@@ -32,7 +32,6 @@ class LandscapeSetUpTest : public StorageFixture {
   void SetUp() override {
     StorageFixture::SetUp();
     engine = std::make_unique<Engine>();
-    Screen::Reset();
     NativeUtils::FollowWindow();
     Screen::SetResolutionHandler([this](int w, int h, bool fullScreen) {
       EXPECT_FALSE(fullScreen);
@@ -43,7 +42,6 @@ class LandscapeSetUpTest : public StorageFixture {
   }
   void TearDown() override {
     Screen::SetResolutionHandler(nullptr);
-    Screen::Reset();
     engine.reset();
     StorageFixture::TearDown();
   }

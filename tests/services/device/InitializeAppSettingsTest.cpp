@@ -89,7 +89,6 @@ TEST_F(LaunchSettings, LowPowerSetsTheFrameRateAndHalvesTheResolutionOnlyBelowTh
   };
   for (const Case& c : {Case{true, 27, 30, 320, 568}, Case{true, 28, 30, 640, 1136}, Case{false, 27, 60, 640, 1136},
                         Case{false, 33, 60, 640, 1136}}) {
-    Screen::Reset();
     ApiLevel(c.apiLevel);
     VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::LowPowerTag, c.lowPower);
     InitializeAppSettings::Initialize();

@@ -79,8 +79,6 @@ class DownloadFlow : public platform::testing::HeadlessScreen {
   void SetUp() override {
     Open(width, height);
     storage.SetUp();
-    GameDataManager::Reset();
-    LocalCacheManager::Clear();
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     cache = Application::PersistentDataPath() / "cache";
     bundles = std::make_unique<AssetBundles>(AssetBundles::DefaultServerFolder(), cache);
@@ -111,8 +109,6 @@ class DownloadFlow : public platform::testing::HeadlessScreen {
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     sheets.reset();
     bundles.reset();
-    LocalCacheManager::Clear();
-    GameDataManager::Reset();
     storage.TearDown();
   }
 

@@ -35,7 +35,6 @@ namespace {
 class DownloadDialogs : public qv::testing::LaunchedGame {
  protected:
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     bundles = std::make_unique<AssetBundles>(AssetBundles::DefaultServerFolder(),
                                              Application::PersistentDataPath() / "cache");
@@ -47,7 +46,6 @@ class DownloadDialogs : public qv::testing::LaunchedGame {
     DontDestroyOnLoad(persistent);
   }
   void TearDown() override {
-    DialogManager::ResetAll();
     LaunchedGame::TearDown();
     DownloadServices::Set(nullptr, nullptr);
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -34,7 +34,6 @@ class StoreRequestDialogs : public qv::testing::LaunchedGame {
     LeaveStory();
   }
   void BeforeLaunch() override {
-    DialogManager::ResetAll();
     auto* persistent = GameObject::Create("DontDestroyObject");
     back = persistent->AddComponent<BackButtonManager>();
     persistent->AddComponent<LanguageManager>();  // the shipped texts
@@ -51,7 +50,6 @@ class StoreRequestDialogs : public qv::testing::LaunchedGame {
     WebView::SetBrowserOpener({});
     AnalyticsManager::SetService(previous);
     PlaceholderScreen::SetDialogCloseHandler({});
-    DialogManager::ResetAll();
     LaunchedGame::TearDown();
   }
   static bool Loaded(GameScenes scene) { return SceneManager::GetSceneByName(ToString(scene)).isLoaded(); }
