@@ -124,7 +124,7 @@ class Player : public PlayerParent<Player> {
   // The hero row's callback (also run by the row's Initialize).
   void OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel);
 
- private:
+  // The skills the hero's level opens: each at its threshold, with the hero's look from there on.
   struct SkillSlot {
     SkillId id;
     int threshold;
@@ -133,6 +133,8 @@ class Player : public PlayerParent<Player> {
   };
   // In the order of the thresholds, highest first.
   static const std::array<SkillSlot, 6>& SkillSlots();
+
+ private:
   UpgradeSkill* SkillRow(SkillId id) const;
   HeroSkillLinks& SkillButton(SkillId id) { return links.skills[static_cast<std::size_t>(id - 1)]; }
   InfiniteFloat SkillStatus(SkillId id) const;

@@ -1,0 +1,36 @@
+#include "growth/reincarnation/ReincarnationOffer.h"
+
+#include "core/types/Const.h"
+#include "rules/ReincarnationFormulas.h"
+
+namespace qv::ReincarnationOffer {
+
+PointLines PointLinesAt(int stage, int dailyBonusCount) {
+  PointLines lines;
+  lines.now = GameLogic::ReincarnationPoint(stage, dailyBonusCount);
+  InfiniteFloat next = lines.now;
+  while (lines.now >= next && stage <= Const::StageLimit) {
+    ++stage;
+    next = GameLogic::ReincarnationPoint(stage, dailyBonusCount);
+  }
+  if (lines.now >= next) return lines;
+  lines.nextStage = stage;
+  lines.extra = next - lines.now;
+  return lines;
+}
+
+int SkipCount(int stage, int clearedStageCount, int skipLevel) {
+  return GameLogic::StageSkipCount() + GameLogic::StageSkipCount(stage, clearedStageCount, skipLevel);
+}
+
+std::optional<StageSkipSale> SaleAt(int stage, int clearedStageCount, int skipLevel, int ownGems) {
+  StageSkipSale sale;
+  sale.level = skipLevel;
+  sale.cost = GameLogic::StageSkipUpgradeCost(skipLevel);
+  sale.gain = SkipCount(stage, clearedStageCount, skipLevel + 1) - SkipCount(stage, clearedStageCount, skipLevel);
+  const int needed = GameLogic::StageSkipNextUpgradableStage(skipLevel);
+  if (ownGems < sale.cost || sale.gain <= MinimumGain || clearedStageCount < needed) return std::nullopt;
+  return sale;
+}
+
+}  // namespace qv::ReincarnationOffer
