@@ -6,12 +6,16 @@
 namespace qv::ReincarnationOffer {
 
 PointLines PointLinesAt(int stage, int dailyBonusCount) {
+  return PointLinesAt(stage, [dailyBonusCount](int s) { return GameLogic::ReincarnationPoint(s, dailyBonusCount); });
+}
+
+PointLines PointLinesAt(int stage, const std::function<InfiniteFloat(int stage)>& pointAt) {
   PointLines lines;
-  lines.now = GameLogic::ReincarnationPoint(stage, dailyBonusCount);
+  lines.now = pointAt(stage);
   InfiniteFloat next = lines.now;
   while (lines.now >= next && stage <= Const::StageLimit) {
     ++stage;
-    next = GameLogic::ReincarnationPoint(stage, dailyBonusCount);
+    next = pointAt(stage);
   }
   if (lines.now >= next) return lines;
   lines.nextStage = stage;

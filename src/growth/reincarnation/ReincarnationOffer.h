@@ -3,6 +3,7 @@
 // reincarnation at a stage yields and the first later stage where they grow, the stages the video variant skips,
 // and the stage-skip level on sale. Pure: the dialog only writes these into its texts.
 
+#include <functional>
 #include <optional>
 
 #include "core/numbers/InfiniteFloat.h"
@@ -19,6 +20,8 @@ struct PointLines {
   InfiniteFloat extra;
 };
 PointLines PointLinesAt(int stage, int dailyBonusCount);
+// The same search over another table of points by stage.
+PointLines PointLinesAt(int stage, const std::function<InfiniteFloat(int stage)>& pointAt);
 
 // Stages the video variant skips at `skipLevel`: the registered skips and the stage-skip upgrade's.
 int SkipCount(int stage, int clearedStageCount, int skipLevel);
