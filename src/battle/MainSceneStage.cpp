@@ -300,6 +300,12 @@ void AddReincarnationPicture(MainScreen& screen, Button& button) {
   picture->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {6, 0}, {kRebirthPicture - 8, kRebirthPicture - 8}, {0, 0.5f});
   auto* pictureAnimator = picture->gameObject().AddComponent<Animator>(ReincarnationMibo::PictureController());
   pictureAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;
+  pictureAnimator->AddEventHandler(ReincarnationMibo::HarvestEvent, [](const AnimationEvent&) {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->OnEndReincarnationHarvest();
+  });
+  pictureAnimator->AddEventHandler(ReincarnationMibo::EndEvent, [](const AnimationEvent&) {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->OnEndReincarnation();
+  });
   Image* mask = Box("DarkMask", face, Color(0, 0, 0, 0.55f));
   mask->rectTransform()->Stretch();
   auto* maskAnimator = mask->gameObject().AddComponent<Animator>(ReincarnationMibo::DarkMaskController());

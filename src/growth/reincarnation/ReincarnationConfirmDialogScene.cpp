@@ -105,8 +105,8 @@ void BuildReincarnationConfirmDialog(Scene) {
                             .body = " ",
                             .buttons = {{"NoButton", UiWord(kNoId), ButtonRole::No},
                                         {"ReincarnationButton", UiWord(kReincarnateId), ButtonRole::Yes}},
-                            .landscapeSize = {760, 600},
-                            .portraitSize = {600, 640}};
+                            .landscapeSize = {760, 580},
+                            .portraitSize = {600, 600}};
   DialogView view = Build(design);
   auto* dialog =
       GameObject::Create("ReincarnationConfirmDialogManager")->AddComponent<ReincarnationConfirmDialogManager>();

@@ -17,7 +17,9 @@ std::shared_ptr<const AnimatorController> ReincarnationMibo::PictureController()
     rise.Track(AnimatedProperty::Scale,
                AnimationCurve({{0, 1}, {ReincarnationSeconds * 0.4f, 1.3f}, {ReincarnationSeconds, 1}}))
         .Track(AnimatedProperty::Alpha,
-               AnimationCurve({{0, 1}, {ReincarnationSeconds * 0.6f, 0.3f}, {ReincarnationSeconds, 1}}));
+               AnimationCurve({{0, 1}, {ReincarnationSeconds * 0.6f, 0.3f}, {ReincarnationSeconds, 1}}))
+        .Event(HarvestAt, HarvestEvent)
+        .Event(1, EndEvent);
     layer.AddState("Idle", std::move(idle));
     layer.AddState("Reincarnation", std::move(rise));
     layer.AddTransition("Reincarnation", "Idle").ExitTime(1);

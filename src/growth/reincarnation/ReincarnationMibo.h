@@ -34,8 +34,12 @@ class ReincarnationMibo : public platform::Component {
   void Reincarnation();
 
   // The picture's clips ("Idle", and "Reincarnation" on its trigger: a glow that grows and fades) and the dark
-  // mask's (it darkens when shown), both on unscaled time.
-  static constexpr float ReincarnationSeconds = 1.0f;
+  // mask's (it darkens when shown), both on unscaled time. The reincarnation clip is the hero's reincarnation
+  // animation: its events bring in the reincarnation's scenery and then end the run.
+  static constexpr float ReincarnationSeconds = 2.0f;
+  static constexpr float HarvestAt = 0.5f;  // of the clip
+  static constexpr const char* HarvestEvent = "OnEndReincarnationHarvest";
+  static constexpr const char* EndEvent = "OnEndReincarnation";
   static constexpr float DarkMaskSeconds = 0.4f;
   static std::shared_ptr<const platform::AnimatorController> PictureController();
   static std::shared_ptr<const platform::AnimatorController> DarkMaskController();
