@@ -1,5 +1,5 @@
 // The end-to-end run's look into a data folder's save record, through the game's own save manager:
-//   qv_e2e_record DIR                  prints the record's progress and prestige fields;
+//   qv_e2e_record DIR                  prints the record's progress and prestige fields (as the summary does);
 //   qv_e2e_record DIR STAGE CLEARED    first puts the run at STAGE with CLEARED stages cleared (the phase from its
 //                                      start, no reincarnation points yet) and saves the record.
 // It also prints the reincarnation points a reincarnation at the record's stage would yield; counts print whole (a
@@ -31,12 +31,12 @@ int main(int argc, char** argv) {
       qv::GameDataManager::SaveGameData();
     }
     const auto* counted = data.statisticsDictionary.Find(static_cast<int>(qv::StatisticsCategory::Reincarnation));
-    std::cout << "stage: " << data.stageCount << "\n"
-              << "cleared: " << data.clearedStageCount << "\n"
-              << "reincarnations: " << data.reincarnationCount << "\n"
-              << "reincarnation statistic: " << (counted ? static_cast<long long>(counted->ToFloat()) : 0) << "\n"
-              << "reincarnation points: " << data.reincarnationPoint.ToString() << "\n"
-              << "points of this stage: "
+    std::cout << "  stage: " << data.stageCount << "\n"
+              << "  cleared: " << data.clearedStageCount << "\n"
+              << "  reincarnations: " << data.reincarnationCount << "\n"
+              << "  reincarnation statistic: " << (counted ? static_cast<long long>(counted->ToFloat()) : 0) << "\n"
+              << "  reincarnation points: " << data.reincarnationPoint.ToString() << "\n"
+              << "  points of this stage: "
               << qv::GameLogic::ReincarnationPoint(data.stageCount, data.dailyBonusCount).ToString() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "qv_e2e_record: " << e.what() << "\n";
