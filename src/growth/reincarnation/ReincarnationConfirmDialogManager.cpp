@@ -134,6 +134,7 @@ void ReincarnationConfirmDialogManager::Start() {
   const GameData& data = GameDataManager::GameData();
   const bool video = IsLoadedRewardVideo() && data.stageCount > Const::StageSkipStart;
   ForEach<Button>(adReincarnationButtonArray, [&](Button& b) { b.gameObject().SetActive(video); });
+  if (arrangeForVariant) arrangeForVariant(video);
   if (!video) {
     SetActive(stageSkipTextArray, false);
     ForEach<Animator>(stageSkipUpgradeAnimatorArray, [](Animator& a) { a.gameObject().SetActive(false); });

@@ -53,6 +53,8 @@ class ReincarnationConfirmDialogManager : public DialogManagerParent {
   std::vector<platform::Ref<platform::Text>> stageSkipLevelTextArray;
   std::vector<platform::Ref<platform::Text>> stageSkipUpgradeCostTextArray;
   std::vector<platform::Ref<platform::Button>> stageSkipUpgradeButtonArray;
+  // Lays the window out for the variant on offer (with the video or without), once at the opening.
+  std::function<void(bool withVideo)> arrangeForVariant;
 
   static void ShowDialog(std::function<void()> fastCallback, std::function<void(bool showedAd)> callback);
 

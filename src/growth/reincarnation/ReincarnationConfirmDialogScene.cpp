@@ -2,6 +2,8 @@
 // stage-skip sale and the video choice in the middle, and "keep playing" and "rebirth" along the bottom.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/animation/AnimationCurve.h"
@@ -20,6 +22,7 @@ constexpr int kTitleId = 28004, kReincarnateId = 28005, kAdReincarnateId = 28006
 
 // The layout inside the window, from its top edge (the kit's header is 84 high) and its sides.
 constexpr float kMargin = 28;
+constexpr float kHeaderBottom = 84, kButtonRowTop = 28 + 76;  // the kit's header, and its button row from below
 constexpr float kPointLineTop = 100, kPointLineHeight = 48;
 constexpr float kNextLineTop = 150, kNextLineHeight = 40;
 constexpr float kSaleTop = 202, kSaleHeight = 112;
@@ -110,15 +113,27 @@ void BuildReincarnationConfirmDialog(Scene) {
   DialogView view = Build(design);
   auto* dialog =
       GameObject::Create("ReincarnationConfirmDialogManager")->AddComponent<ReincarnationConfirmDialogManager>();
+  // Without the video the point lines stand in the middle of the window's free space.
+  auto pointLines = std::make_shared<std::vector<std::pair<Ref<RectTransform>, float>>>();  // each and its drop
+  dialog->arrangeForVariant = [pointLines](bool withVideo) {
+    if (withVideo) return;
+    for (const auto& [line, drop] : *pointLines)
+      if (line) line->SetAnchoredPosition(line->anchoredPosition() - Vector2{0, drop});
+  };
   for (std::size_t l = 0; l < view.windows.size(); ++l) {
     const DialogWindow& w = view.windows[l];
     const float width = (l == kLandscape ? design.landscapeSize.x : design.portraitSize.x) - 2 * kMargin;
+    const float height = l == kLandscape ? design.landscapeSize.y : design.portraitSize.y;
+    const float linesHeight = kNextLineTop + kNextLineHeight - kPointLineTop;
+    const float drop = kHeaderBottom + (height - kButtonRowTop - kHeaderBottom - linesHeight) / 2 - kPointLineTop;
     Transform& inside = w.window->transform();
     w.body->SetFontSize(kPointLineSize);
     FromTop(*w.body->rectTransform(), kPointLineTop, width, kPointLineHeight);
     dialog->reincarnationPointTextArray.emplace_back(w.body);
-    dialog->nextReincarnationPointTextArray.emplace_back(
-        Line(inside, "NextPointLine", kNextLineTop, width, kNextLineHeight, kLineSize));
+    Text* nextLine = Line(inside, "NextPointLine", kNextLineTop, width, kNextLineHeight, kLineSize);
+    dialog->nextReincarnationPointTextArray.emplace_back(nextLine);
+    pointLines->emplace_back(w.body->rectTransform(), drop);
+    pointLines->emplace_back(nextLine->rectTransform(), drop);
     BuildSalePanel(*dialog, inside, width);
     Button* ad =
         CaptionButton(inside, "AdReincarnationButton", UiWord(kAdReincarnateId), ButtonRole::Other, kButtonTextSize);
