@@ -13,7 +13,6 @@
 #include "battle/hero/Player.h"
 #include "battle/hero/ShotButton.h"
 #include "battle/stage/StageManager.h"
-#include "growth/reincarnation/ReincarnationMibo.h"
 #include "growth/upgrade/UpCountToggleGroup.h"
 #include "growth/upgrade/Upgrade.h"
 #include "growth/upgrade/UpgradeNodeCreator.h"
@@ -226,18 +225,6 @@ void LinkGoals(Player& player) {
   };
 }
 
-// The hero's picture on the reincarnation buttons follows the hero's level and plays the reincarnation.
-void LinkReincarnationPicture(MainScreen& screen, Player& player) {
-  if (!screen.reincarnationMibo) return;
-  Ref<ReincarnationMibo> view(screen.reincarnationMibo);
-  player.links.reincarnationMiboUpdateLevel = [view](int level) {
-    if (view) view->UpdateLevel(level);
-  };
-  player.links.reincarnationMiboReincarnation = [view] {
-    if (view) view->Reincarnation();
-  };
-}
-
 void LinkDriver(MainScreen& screen, Player& player) {
   Ref<Player> ref(&player);
   if (screen.gameManager) {
@@ -301,7 +288,7 @@ void BuildHero(MainScreen& screen) {
   BuildShotButtons(screen, *player);
   BuildRows(screen, *player);
   LinkGoals(*player);
-  LinkReincarnationPicture(screen, *player);
+  player->reincarnationMibo = screen.reincarnationMibo;
   LinkDriver(screen, *player);
   screen.player = player;
 }

@@ -18,8 +18,8 @@
 #include "platform/ui/UiText.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "rules/InstallGameRules.h"
-#include "services/wallet/GameMoneyWalletManager.h"
 #include "rules/ReincarnationFormulas.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -116,6 +116,11 @@ TEST_F(MainSceneReincarnationTest, ReincarnatingFromTheDialogWritesTheResetIntoT
   Dialog()->OnReincarnation();
   Frames(30);
   ASSERT_EQ(GameManager::Instance()->reincarnation(), ReincarnationState::Default);
+  // The hero's part: the picture on the shown button plays the reincarnation under its dark mask.
+  auto* view = FindObjectOfType<ReincarnationMibo>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->animatorArray[1]->GetCurrentAnimatorStateInfo(0).IsName("Reincarnation"));
+  EXPECT_TRUE(view->darkMaskAnimatorArray[1]->gameObject().activeInHierarchy());
   GameManager::Instance()->SaveData(false);
   GameManager::Instance()->SaveData(false);
   const GameData& data = GameDataManager::GameData();

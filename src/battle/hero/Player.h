@@ -10,6 +10,7 @@
 
 #include "battle/hero/PlayerParent.h"
 #include "battle/hero/TapTracker.h"
+#include "growth/reincarnation/ReincarnationMibo.h"
 #include "growth/upgrade/UpCountToggleGroup.h"
 #include "growth/upgrade/Upgrade.h"
 #include "rules/ChangeEvent.h"
@@ -44,6 +45,8 @@ class Player : public PlayerParent<Player> {
   float cutterInterval = 1;
   platform::Ref<platform::Animator> animator;
   platform::Ref<UpgradeMibo> upgradeMibo;
+  // The hero's picture on the reincarnation buttons: it follows the hero's level and plays the reincarnation.
+  platform::Ref<ReincarnationMibo> reincarnationMibo;
   platform::Ref<UpgradeSkill> upgradePowerUp, upgradePointUp, upgradeMachineGun, upgradeLaser, upgradeCutter,
       upgradeCritical;
   platform::Ref<platform::GameObject> skillEffectPowerUp, skillEffectPointUp, skillEffectCutterLaunch;
