@@ -21,6 +21,7 @@
 #include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -61,9 +62,14 @@ void Run(const std::function<void()>& action) {
   if (action) action();
 }
 
-// Counters that the prestige reset is handed until the goals take it over: they count nothing.
-struct NoStatistics final : StatisticsRecorder {
-  void AddStatistics(StatisticsCategory, const InfiniteFloat&) override {}
+// The prestige reset counts in the statistics through the driver's slot (where the battle's counts go too), and
+// in the missions through nothing until the missions keep their own counts.
+struct LinkedStatistics final : StatisticsRecorder {
+  explicit LinkedStatistics(const MainSceneLinks& links) : links(links) {}
+  void AddStatistics(StatisticsCategory category, const InfiniteFloat& value) override {
+    if (links.addStatistics) links.addStatistics(category, value);
+  }
+  const MainSceneLinks& links;
 };
 struct NoMissions final : MissionCounter {
   void AddMissionCount(MissionCategory) override {}
@@ -363,7 +369,7 @@ void GameManager::SaveData(bool isPeriodicSave) {
       if (links.applyReincarnation) {
         links.applyReincarnation(static_cast<int>(reincarnationState), gameData.stageCount);
       } else {
-        NoStatistics statistics;
+        LinkedStatistics statistics(links);
         NoMissions missions;
         gameData.Reincarnation(statistics, missions, reincarnationState, gameData.stageCount);
       }
@@ -704,10 +710,7 @@ void GameManager::OnReincarnation() {
     Run(self->closeMenu);
     Run(self->links.playerReincarnation);
   };
-  if (links.openReincarnationConfirm)
-    links.openReincarnationConfirm(confirmed, closed);
-  else
-    OpenSceneDialog(GameScenes::ReincarnationConfirmDialog);
+  ReincarnationConfirmDialogManager::ShowDialog(confirmed, closed);
 }
 
 void GameManager::OnEndReincarnationHarvest() { Run(links.showReincarnationHarvest); }

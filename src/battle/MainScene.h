@@ -40,6 +40,7 @@ class NextStory;
 class Player;
 class PointEffectManager;
 class RegularlyBonusManager;
+class ReincarnationMibo;
 class ResolutionAdjustment;
 class Skill;
 struct SkillLinks;
@@ -129,6 +130,8 @@ struct MainScreen {
   BombManager* bomb = nullptr;
   // The hero (MainSceneHero.cpp).
   Player* player = nullptr;
+  // The hero's picture on the reincarnation buttons (BuildStageBand).
+  ReincarnationMibo* reincarnationMibo = nullptr;
 };
 
 // The registered builder of the scene "Main".

@@ -288,6 +288,7 @@ void BuildHero(MainScreen& screen) {
   BuildShotButtons(screen, *player);
   BuildRows(screen, *player);
   LinkGoals(*player);
+  player->reincarnationMibo = screen.reincarnationMibo;
   LinkDriver(screen, *player);
   screen.player = player;
 }

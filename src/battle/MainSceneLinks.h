@@ -95,8 +95,6 @@ struct MainSceneLinks {
       openTimeValidationError, openVersionUp, openScreenRotation;
   // The purchase information dialog with the UI texts of its title and body.
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
-  // The reincarnation confirmation: `confirmed` at the choice, `closed(showedAd)` once it has closed.
-  std::function<void(Action confirmed, std::function<void(bool showedAd)> closed)> openReincarnationConfirm;
   // The daily-bonus dialog (receive = true); `grant` is the grant it runs.
   std::function<void(Action grant)> openDailyBonus;
 

@@ -2,6 +2,7 @@
 // with its fraction text, the area bar under it, and on the playfield the boss battle's controls (revenge, rebirth
 // and retreat buttons, the revenge hint) and the stage's presentations (stage clear, the boss's approach). The stage
 // manager is wired to the enemies and to the scene's driver here.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -13,12 +14,16 @@
 #include "battle/background/BackgroundManager.h"
 #include "battle/boss/Boss.h"
 #include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Mibo.h"
+#include "battle/hero/Player.h"
 #include "battle/stage/AreaProgress.h"
 #include "battle/stage/StageClips.h"
 #include "battle/stage/StageManager.h"
 #include "core/masterdata/CutInRows.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
+#include "growth/reincarnation/ReincarnationMibo.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -59,7 +64,8 @@ constexpr std::array<float, 2> kHudTop{96 + 48 + 8, 112 + 56 + 8};
 // The lower edge of the playfield's controls: clear of the landscape menu button and of the portrait tab row.
 // Above the skill buttons and their damage-per-second lines (bottom left), clear of the shot button (bottom right).
 constexpr std::array<float, 2> kControlsBottom{170, 300};
-constexpr Vector2 kRevengeSize{210, 76}, kRebirthSize{170, 64}, kRetreatSize{132, 44};
+constexpr Vector2 kRevengeSize{210, 76}, kRebirthSize{190, 64}, kRetreatSize{132, 44};
+constexpr float kRebirthPicture = 60;  // the hero's picture on the reincarnation button, square
 // The retreat button's centre from the middle of the HUD's top: in landscape beside the enemy's HP gauge, clear
 // of the boss's figure below it (the field is low there); in portrait beside its timer, right of where it stands.
 constexpr std::array<Vector2, 2> kRetreatPlace{{{296, -62}, {230, -100}}};
@@ -253,6 +259,63 @@ void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* back
   driver.setInputEnabled = SetSceneInput;
 }
 
+// The reincarnation confirmation opens over this scene: it reads the stage, follows its changes and saves
+// through the driver.
+void LinkReincarnationConfirm(StageManager& stage, GameManager& driver) {
+  auto& links = ReincarnationConfirmDialogManager::links();
+  Ref<StageManager> ref(&stage);
+  links.stageCount = [ref] { return ref ? ref->StageCount() : GameDataManager::GameData().stageCount; };
+  links.listenNewStage = [ref](std::function<void(int)> listener) -> std::function<void()> {
+    if (!ref) return [] {};
+    const int id = ref->onUpdateStage.AddListener(std::move(listener));
+    return [ref, id] {
+      if (ref) ref->onUpdateStage.RemoveListener(id);
+    };
+  };
+  links.saveData = [self = Ref<GameManager>(&driver)] {
+    if (self) self->SaveData(false);
+  };
+}
+
+// The hero's picture at the left end of a reincarnation button, growing through the hero's forms; the button's
+// caption moves right of it. One view holds both layouts' pictures.
+void AddReincarnationPicture(MainScreen& screen, Button& button) {
+  if (!screen.reincarnationMibo) {
+    auto* view = GameObject::Create("ReincarnationMibo")->AddComponent<ReincarnationMibo>();
+    for (const Player::SkillSlot& slot : Player::SkillSlots())
+      view->paramArray.push_back(
+          {slot.threshold, Sprite::FindOrPlaceholder(std::string("MiboSprites/") +
+                                                     Mibo::DefaultTemplateNames[static_cast<std::size_t>(slot.look)])});
+    std::sort(view->paramArray.begin(), view->paramArray.end(),
+              [](const auto& a, const auto& b) { return a.level < b.level; });
+    screen.reincarnationMibo = view;
+  }
+  ReincarnationMibo& view = *screen.reincarnationMibo;
+  Transform& face = button.transform();
+  if (auto* caption = face.Find("Text"))
+    if (auto* rect = caption->gameObject().GetComponent<RectTransform>()) rect->SetOffsetMin({kRebirthPicture, 0});
+  Image* picture = Box("ReincarnationMiboImage", face, Color::White());
+  picture->SetSprite(Sprite::FindOrPlaceholder(std::string("MiboSprites/") + Mibo::DefaultTemplateNames[0]));
+  picture->SetPreserveAspect(true);
+  picture->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {6, 0}, {kRebirthPicture - 8, kRebirthPicture - 8}, {0, 0.5f});
+  auto* pictureAnimator = picture->gameObject().AddComponent<Animator>(ReincarnationMibo::PictureController());
+  pictureAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;
+  pictureAnimator->AddEventHandler(ReincarnationMibo::HarvestEvent, [](const AnimationEvent&) {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->OnEndReincarnationHarvest();
+  });
+  pictureAnimator->AddEventHandler(ReincarnationMibo::EndEvent, [](const AnimationEvent&) {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->OnEndReincarnation();
+  });
+  Image* mask = Box("DarkMask", face, Color(0, 0, 0, 0.55f));
+  mask->rectTransform()->Stretch();
+  auto* maskAnimator = mask->gameObject().AddComponent<Animator>(ReincarnationMibo::DarkMaskController());
+  maskAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;
+  mask->gameObject().SetActive(false);
+  view.miboImageArray.emplace_back(picture);
+  view.animatorArray.emplace_back(pictureAnimator);
+  view.darkMaskAnimatorArray.emplace_back(maskAnimator);
+}
+
 // Both layouts' boss-battle controls on the playfield.
 void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
                          const std::shared_ptr<Presentation>& stageClear,
@@ -280,6 +343,7 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
     if (GameManager::ExistsInstance()) GameManager::Instance()->OnReincarnation();
   });
   stage.reincarnationButtonArray.emplace_back(&rebirthParent->gameObject());
+  AddReincarnationPicture(screen, *rebirth);
 
   Button* retreat =
       CaptionButton("RetreatButton", area.transform(), {0.5f, 1}, kRetreatPlace[l] - Vector2{0, kHudTop[l]},
@@ -364,6 +428,7 @@ void BuildStageBand(MainScreen& screen) {
 
   if (!screen.gameManager) screen.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   WireStage(*stage, *screen.gameManager, screen.background);
+  LinkReincarnationConfirm(*stage, *screen.gameManager);
 }
 
 }  // namespace MainSceneBuilder

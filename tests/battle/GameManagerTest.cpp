@@ -18,6 +18,7 @@
 #include "core/types/Const.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Reachability.h"
@@ -124,18 +125,15 @@ TEST_F(GameManagerTest, SavingIsANoOpInTheTutorialAfterSetNoSaveAndAfterTheReinc
 }
 
 TEST_F(GameManagerTest, AConfirmedReincarnationIsWrittenExactlyOnceThroughPauseThenDestroy) {
-  std::function<void()> confirmed;
-  std::function<void(bool)> closed;
   int heroReincarnations = 0;
-  Make([&](MainSceneLinks& links) {
-    links.openReincarnationConfirm = [&](std::function<void()> c, std::function<void(bool)> d) {
-      confirmed = std::move(c);
-      closed = std::move(d);
-    };
-    links.playerReincarnation = [&] { ++heroReincarnations; };
-  });
+  Make([&](MainSceneLinks& links) { links.playerReincarnation = [&] { ++heroReincarnations; }; });
   OpenScene();
   manager->OnReincarnation();
+  // The confirmation keeps both callbacks in the hand-over cache for its scene.
+  auto confirmed = LocalCacheManager::Load<std::function<void()>>(
+      ReincarnationConfirmDialogManager::ReincarnationFastCallbackTag, {});
+  auto closed = LocalCacheManager::Load<std::function<void(bool)>>(
+      ReincarnationConfirmDialogManager::ReincarnationCallbackTag, {});
   ASSERT_TRUE(confirmed && closed);
   confirmed();
   closed(true);

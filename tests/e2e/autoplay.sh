@@ -5,10 +5,13 @@
 #   3. a run killed with SIGKILL mid-way continues from its last periodic save;
 #   4. two runs with the same seed from empty folders play the same game;
 #   5. ten game minutes in each orientation: the landscape screen gets nearly as far as the portrait one and
-#      beats its bosses (these two run beside the first).
-# Usage: autoplay.sh path/to/quorvane
+#      beats its bosses (these two run beside the first);
+#   6. a seed plays alike in every language;
+#   7. a run put at stage 40 stalls there, reincarnates from the button, and the next run keeps its points.
+# Usage: autoplay.sh path/to/quorvane path/to/qv_e2e_record
 set -euo pipefail
 game=$1
+record=$2
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT  # the runs started in the background go too
 
@@ -42,6 +45,14 @@ saves=$(field "saves written" "$work/first.out")
 grep -q "Story に遷移しました" "$work/second.out" && fail "the second run started a new game"
 again=$(field stage "$work/second.out")
 [ "${again:-0}" -ge "$stage" ] || fail "the second run is at stage ${again:-?}, the first ended at $stage"
+
+# 7. (started here, checked last) The seeded runs stay far below the reincarnation button's stage, so the record of
+# the first run is put at stage 40, cleared up to 39. There the autoplay stalls, gives up the run from the button
+# and reincarnates; it ends soon after, at the start of the new run.
+cp -r "$work/a" "$work/r"
+"$record" "$work/r" 40 39 >"$work/r-before.record" || fail "the record could not be put at stage 40"
+"$game" --headless --autoplay --seed 7 --seconds 630 --data-dir "$work/r" >"$work/reincarnation.out" 2>&1 &
+reincarnation_pid=$!
 
 # 3. Killed mid-way: the last periodic save holds.
 "$game" --headless --autoplay --seed 9 --seconds 100000 --data-dir "$work/b" >"$work/killed.out" 2>&1 &
@@ -99,6 +110,21 @@ for language in "${languages[@]:1}"; do
     fail "the same seed played differently in $language than in en"
 done
 
+# 7. The reincarnation: the record is at stage 1 with one reincarnation, counted once, and the points of stage 40;
+# a restart keeps them and goes on from stage 1.
+wait "$reincarnation_pid" || fail "the reincarnation run failed"
+"$record" "$work/r" >"$work/r-after.record" || fail "the record after the reincarnation could not be read"
+expected=$(sed -n 's/^  points of this stage: //p' "$work/r-before.record")
+[ "$(field stage "$work/r-after.record")" = 1 ] || fail "after the reincarnation the record is at stage $(field stage "$work/r-after.record")"
+[ "$(field reincarnations "$work/r-after.record")" = 1 ] || fail "the record counts $(field reincarnations "$work/r-after.record") reincarnations"
+[ "$(field "reincarnation statistic" "$work/r-after.record")" = 1 ] || fail "the reincarnation statistic is not counted once"
+earned=$(sed -n 's/^  reincarnation points: //p' "$work/r-after.record")
+[ "$earned" = "$expected" ] || fail "the reincarnation earned $earned points, stage 40 gives $expected"
+"$game" --headless --seconds 5 --data-dir "$work/r" >"$work/restart.out" 2>&1 || fail "the run after the reincarnation failed"
+"$record" "$work/r" >"$work/r-restart.record"
+[ "$(field stage "$work/restart.out")" = 1 ] || fail "the restart is at stage $(field stage "$work/restart.out")"
+[ "$(sed -n 's/^  reincarnation points: //p' "$work/r-restart.record")" = "$expected" ] || fail "the restart lost the reincarnation points"
+
 echo "e2e: stage $stage, $bosses bosses, $saves saves; continued at stage $again; the killed run continued; a seed replays;"\
   "ten minutes reach stage $upright in portrait and $wide in landscape ($wideBosses bosses);"\
-  "seed 42 plays alike in ${languages[*]}"
+  "seed 42 plays alike in ${languages[*]}; stalled at stage 40 it reincarnated for $expected points"

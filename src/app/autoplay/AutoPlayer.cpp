@@ -73,6 +73,7 @@ std::vector<std::string> AutoPlayer::DialogAnswers(const std::string& sceneName)
 
 void AutoPlayer::Update() {
   if (holdAt_) heldFor_ += Time::unscaledDeltaTime();
+  stalledFor_ += Time::deltaTime();
   untilShopping_ -= Time::unscaledDeltaTime();
   untilRevenge_ -= Time::unscaledDeltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
@@ -105,6 +106,7 @@ bool AutoPlayer::Think() {
 }
 
 bool AutoPlayer::AnswerDialog(Scene scene) {
+  if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
   for (const std::string& answer : DialogAnswers(scene.name()))
     if (PressIfTappable(FindTappable(scene, answer))) return true;
   // A dialog with none of the usual answers: after a while any button that leaves it harmlessly.
@@ -148,7 +150,8 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 }
 
 bool AutoPlayer::PlayBattle(Scene scene) {
-  if (CollectBonus(scene) || UseSkill() || Shop() || Revenge()) {
+  WatchProgress();
+  if (CollectBonus(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }
@@ -201,6 +204,48 @@ bool AutoPlayer::Revenge() {
   for (const auto& button : buttons)
     if (PressIfTappable(button.Get())) {
       untilRevenge_ = RevengeEverySeconds;
+      return true;
+    }
+  return false;
+}
+
+void AutoPlayer::WatchProgress() {
+  if (!StageManager::ExistsInstance()) return;
+  StageManager& stage = *StageManager::Instance();
+  const int now = stage.StageCount();
+  // A new highest stage, or a new run far below the last one (after a reincarnation): progress.
+  if (now > bestStage_ || now + 5 < bestStage_) {
+    bestStage_ = now;
+    stalledFor_ = 0;
+    defeats_ = 0;
+    reincarnationAsked_ = false;
+  }
+  const bool offered = std::any_of(stage.revengeButtonArray.begin(), stage.revengeButtonArray.end(),
+                                   [](const auto& b) { return b && b->gameObject().activeInHierarchy(); });
+  if (offered && !revengeOffered_) ++defeats_;
+  revengeOffered_ = offered;
+}
+
+bool AutoPlayer::Reincarnate() {
+  if (!StageManager::ExistsInstance()) return false;
+  if (stalledFor_ < StalledSeconds && defeats_ < DefeatsBeforeReincarnation) return false;
+  for (const auto& parent : StageManager::Instance()->reincarnationButtonArray) {
+    if (!parent || !parent->activeInHierarchy()) continue;
+    if (PressIfTappable(parent->GetComponentInChildren<Button>())) {
+      reincarnationAsked_ = true;
+      stalledFor_ = 0;  // declined or not, the next try waits as long again
+      defeats_ = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AutoPlayer::AnswerReincarnation(Scene scene) {
+  if (PressIfTappable(FindTappable(scene, "StageSkipUpgradeButton"))) return true;
+  for (const char* choice : {"AdReincarnationButton", "ReincarnationButton"})
+    if (PressIfTappable(FindTappable(scene, choice))) {
+      reincarnationAsked_ = false;
       return true;
     }
   return false;

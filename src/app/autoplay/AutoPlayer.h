@@ -33,6 +33,10 @@ class AutoPlayer : public platform::Component {
   static constexpr int BuysPerRound = 4;
   // Seconds of growing stronger between two challenges of a boss that won.
   static constexpr float RevengeEverySeconds = 120;
+  // Seconds of game time without reaching a new stage after which a player with the reincarnation button gives
+  // up the run, and the boss defeats that make him give it up at once.
+  static constexpr float StalledSeconds = 600;
+  static constexpr int DefeatsBeforeReincarnation = 2;
   // Seconds a dialog without the usual answers waits before another harmless button is pressed.
   static constexpr float StuckSeconds = 5;
   // Seconds a story scene is read before it is skipped: longer than any line of any language takes to type, so a
@@ -64,6 +68,11 @@ class AutoPlayer : public platform::Component {
   bool UseSkill();
   bool Shop();
   bool Revenge();
+  // Progress stalled with the reincarnation button shown: tap it. In the dialog asked for, buy the stage-skip
+  // level when on sale, take the video when offered, else reincarnate.
+  bool Reincarnate();
+  void WatchProgress();
+  bool AnswerReincarnation(platform::Scene scene);
   bool PressIfTappable(platform::Button* button);
   void Tap(platform::Vector2 screen);
   void Hold(platform::Vector2 screen);
@@ -80,6 +89,13 @@ class AutoPlayer : public platform::Component {
   float untilShopping_ = 0;
   int buysThisRound_ = 0;
   float untilRevenge_ = RevengeEverySeconds;
+  // The run's progress: its highest stage, the game time since it was reached, the boss defeats there, and
+  // whether the reincarnation was asked for.
+  int bestStage_ = 0;
+  float stalledFor_ = 0;
+  int defeats_ = 0;
+  bool revengeOffered_ = false;
+  bool reincarnationAsked_ = false;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;

@@ -7,9 +7,9 @@
 #include "core/save/GameDataManager.h"
 #include "currency/PointManager.h"
 #include "platform/io/Log.h"
-#include "platform/services/Ads.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "services/ads/RewardVideoStandIn.h"
 
 namespace qv::BonusLinkCalls {
 
@@ -34,8 +34,7 @@ void AddPointEffect(const BonusLinks& links, platform::Vector3 position, const I
 
 bool IsLoadedRewardVideo(const BonusLinks& links) {
   if (links.isLoadedRewardVideo) return links.isLoadedRewardVideo();
-  return platform::AdNetwork::Shared().IsRewardedVideoAvailable() ||
-         platform::FallbackAdNetwork::Shared().IsReady(FallbackPlacementId);
+  return RewardVideoStandIn::IsLoaded();
 }
 
 void ShowRewardVideo(const BonusLinks& links, std::function<void(bool watched)> callback) {
@@ -43,15 +42,7 @@ void ShowRewardVideo(const BonusLinks& links, std::function<void(bool watched)> 
     links.showRewardVideo(std::move(callback));
     return;
   }
-  // Until the ad manager exists the stand-in's fallback network plays the video: it answers with its result.
-  auto& network = platform::FallbackAdNetwork::Shared();
-  if (!network.IsReady(FallbackPlacementId)) {
-    callback(false);
-    return;
-  }
-  network.Show(FallbackPlacementId, [callback = std::move(callback)](platform::FallbackShowResult result) {
-    callback(result == platform::FallbackShowResult::Finished);
-  });
+  RewardVideoStandIn::Show(std::move(callback));
 }
 
 void ShowFortuneDialog(const BonusLinks& links, const InfiniteFloat& bonus, std::function<void(float)> callback) {

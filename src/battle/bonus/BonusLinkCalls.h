@@ -9,9 +9,6 @@
 
 namespace qv::BonusLinkCalls {
 
-// The placement of the stand-in's fallback network used for rewarded videos.
-inline constexpr const char* FallbackPlacementId = "rewardedVideo";
-
 int StageCount(const BonusLinks& links);
 InfiniteFloat CompanionsPower(const BonusLinks& links);
 void AddPointEffect(const BonusLinks& links, platform::Vector3 position, const InfiniteFloat& points,

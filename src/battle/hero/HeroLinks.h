@@ -74,8 +74,6 @@ struct HeroLinks {
   Action shintoAltarBeginSkill;
   Action shintoAltarEndSkill;
   std::function<platform::Animator*()> shintoAltarAnimator;
-  std::function<void(int level)> reincarnationMiboUpdateLevel;
-  Action reincarnationMiboReincarnation;
   // The evolution scene from one look to the next; `closed` when it has gone (empty: at once).
   std::function<void(const std::string& prevPath, const std::string& newPath, Action closed)> showEvolution;
   // The bullet template of a costume's bullet name (empty or unknown: none).

@@ -335,7 +335,7 @@ void Player::OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel) {
   }
   if (links.replaceMaxStatistics)
     links.replaceMaxStatistics(StatisticsCategory::MaxMiboLevel, InfiniteFloat(static_cast<float>(toLevel), 0));
-  if (links.reincarnationMiboUpdateLevel) links.reincarnationMiboUpdateLevel(toLevel);
+  if (reincarnationMibo) reincarnationMibo->UpdateLevel(toLevel);
   if (!isInitialize) {
     InstantiateReinforceEffect();
     PlayerShots::PlaySE(SkillUpSE);
@@ -606,7 +606,7 @@ void Player::Begin() {
 
 void Player::Reincarnation() {
   isReincarnationing = true;
-  if (links.reincarnationMiboReincarnation) links.reincarnationMiboReincarnation();
+  if (reincarnationMibo) reincarnationMibo->Reincarnation();
 }
 
 void Player::InstantiateReinforceEffect() {

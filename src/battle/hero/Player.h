@@ -10,6 +10,7 @@
 
 #include "battle/hero/PlayerParent.h"
 #include "battle/hero/TapTracker.h"
+#include "growth/reincarnation/ReincarnationMibo.h"
 #include "growth/upgrade/UpCountToggleGroup.h"
 #include "growth/upgrade/Upgrade.h"
 #include "rules/ChangeEvent.h"
@@ -44,6 +45,8 @@ class Player : public PlayerParent<Player> {
   float cutterInterval = 1;
   platform::Ref<platform::Animator> animator;
   platform::Ref<UpgradeMibo> upgradeMibo;
+  // The hero's picture on the reincarnation buttons: it follows the hero's level and plays the reincarnation.
+  platform::Ref<ReincarnationMibo> reincarnationMibo;
   platform::Ref<UpgradeSkill> upgradePowerUp, upgradePointUp, upgradeMachineGun, upgradeLaser, upgradeCutter,
       upgradeCritical;
   platform::Ref<platform::GameObject> skillEffectPowerUp, skillEffectPointUp, skillEffectCutterLaunch;
@@ -124,7 +127,7 @@ class Player : public PlayerParent<Player> {
   // The hero row's callback (also run by the row's Initialize).
   void OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel);
 
- private:
+  // The skills the hero's level opens: each at its threshold, with the hero's look from there on.
   struct SkillSlot {
     SkillId id;
     int threshold;
@@ -133,6 +136,8 @@ class Player : public PlayerParent<Player> {
   };
   // In the order of the thresholds, highest first.
   static const std::array<SkillSlot, 6>& SkillSlots();
+
+ private:
   UpgradeSkill* SkillRow(SkillId id) const;
   HeroSkillLinks& SkillButton(SkillId id) { return links.skills[static_cast<std::size_t>(id - 1)]; }
   InfiniteFloat SkillStatus(SkillId id) const;

@@ -26,7 +26,7 @@ using namespace platform;
 namespace {
 
 constexpr int kSortingOrder = 90;  // over the game's screens, under the dialogs
-constexpr int kSkipTextId = 28001;
+constexpr int kSkipTextId = 28101;
 constexpr float kWindowSeconds = 0.2f;
 constexpr float kPivotSeconds = 0.25f;
 constexpr float kPivotSlide = 120;

@@ -52,7 +52,7 @@ class CutInFixture : public LaunchedGame {
         WriteSheet(sheet, script.words);
       for (const auto& sheet :
            {Const::UILangJapanDataSheet, Const::UILangEnglishDataSheet, Const::UILangChineseTraditionaldDataSheet})
-        WriteSheet(sheet, R"([{"id":28001,"word":"Skip"}])");
+        WriteSheet(sheet, R"([{"id":28101,"word":"Skip"}])");
       sheets = std::make_unique<SpreadsheetDataManager>(folder / "Data", bundles);
       CutInManager::SetSheetSource(sheets.get());
       LanguageManager::SetSheetSource(sheets.get());

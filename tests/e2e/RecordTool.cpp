@@ -1,0 +1,46 @@
+// The end-to-end run's look into a data folder's save record, through the game's own save manager:
+//   qv_e2e_record DIR                  prints the record's progress and prestige fields (as the summary does);
+//   qv_e2e_record DIR STAGE CLEARED    first puts the run at STAGE with CLEARED stages cleared (the phase from its
+//                                      start, no reincarnation points yet) and saves the record.
+// It also prints the reincarnation points a reincarnation at the record's stage would yield; counts print whole (a
+// counted statistic keeps its start of 0.4 below the count).
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "core/save/GameDataManager.h"
+#include "core/types/StatisticsCategory.h"
+#include "platform/scene/Application.h"
+#include "rules/ReincarnationFormulas.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 4) {
+    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED]\n";
+    return 2;
+  }
+  try {
+    qv::platform::Application::SetPersistentDataPath(argv[1]);
+    qv::GameData& data = qv::GameDataManager::GameData();
+    if (argc == 4) {
+      data.stageCount = std::stoi(argv[2]);
+      data.clearedStageCount = std::stoi(argv[3]);
+      data.phaseCount = 0;
+      data.isDefeated = false;
+      data.reincarnationPoint = qv::InfiniteFloat::Zero();
+      qv::GameDataManager::SaveGameData();
+    }
+    const auto* counted = data.statisticsDictionary.Find(static_cast<int>(qv::StatisticsCategory::Reincarnation));
+    std::cout << "  stage: " << data.stageCount << "\n"
+              << "  cleared: " << data.clearedStageCount << "\n"
+              << "  reincarnations: " << data.reincarnationCount << "\n"
+              << "  reincarnation statistic: " << (counted ? static_cast<long long>(counted->ToFloat()) : 0) << "\n"
+              << "  reincarnation points: " << data.reincarnationPoint.ToString() << "\n"
+              << "  points of this stage: "
+              << qv::GameLogic::ReincarnationPoint(data.stageCount, data.dailyBonusCount).ToString() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "qv_e2e_record: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
