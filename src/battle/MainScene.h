@@ -40,6 +40,7 @@ class NextStory;
 class Player;
 class PointEffectManager;
 class RegularlyBonusManager;
+class ReincarnationAccessoryManager;
 class ResolutionAdjustment;
 class Skill;
 struct SkillLinks;
@@ -110,6 +111,8 @@ struct MainScreen {
   // Companions and special items (BuildCompanions).
   CompanionManager* companionManager = nullptr;
   SpecialItemManager* specialItemManager = nullptr;
+  // The accessories in the relics tab (BuildAccessories).
+  ReincarnationAccessoryManager* accessoryManager = nullptr;
   // ---- bullets and effects (MainSceneBullets.cpp): the templates the shooters use, and their pools ----
   BulletTemplates bulletTemplates;
   BulletManager* bullets = nullptr;
@@ -172,6 +175,8 @@ void BuildOpening(MainScreen& screen);
 void BuildBonus(MainScreen& screen);
 // The companions on the field and in the companions tab, the special items in the boosts tab.
 void BuildCompanions(MainScreen& screen);
+// After the companions: the relics tab with its lock, the accessory rows and the gacha, and their seams.
+void BuildAccessories(MainScreen& screen);
 // After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
 // and their seams.
 void BuildSkills(MainScreen& screen);

@@ -24,7 +24,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{EvolutionScene,
                                                                         ReincarnationConfirmDialog,
                                                                         RegularlyBonusConfirmDialog,
-                                                                        ReincarnationAccessoryTradeDialog,
                                                                         CompanionDetailsDialog,
                                                                         ReincarnationAccessoryDetailsDialog,
                                                                         ComebackBonusConfirmDialog,
