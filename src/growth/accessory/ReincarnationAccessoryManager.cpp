@@ -360,14 +360,16 @@ InfiniteFloat ReincarnationAccessoryManager::Sell(int id) {
   upgradeList.erase(std::remove_if(upgradeList.begin(), upgradeList.end(),
                                    [row](const auto& ref) { return !ref || ref.Get() == row; }),
                     upgradeList.end());
-  if (ReincarnationPointManager* points = Points())
-    for (auto it = pointListenerIds.begin(); it != pointListenerIds.end();)
-      if (it->first == id) {
-        points->OnUpdatePoint().RemoveListener(it->second);
-        it = pointListenerIds.erase(it);
-      } else {
+  if (ReincarnationPointManager* points = Points()) {
+    for (auto it = pointListenerIds.begin(); it != pointListenerIds.end();) {
+      if (it->first != id) {
         ++it;
+        continue;
       }
+      points->OnUpdatePoint().RemoveListener(it->second);
+      it = pointListenerIds.erase(it);
+    }
+  }
   GameLogic::PowerDown(PowerUpExecutor::ReincarnationAccessory, id, CategoryOf(*data));
   SaveData();
   if (!costDown) {
