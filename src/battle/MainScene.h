@@ -80,6 +80,8 @@ inline constexpr int TabTitleFirstId = 127001;
 inline constexpr int MenuButtonId = 127007;
 // UI text of menu button b's caption: MenuButtonCaptionFirstId + b.
 inline constexpr int MenuButtonCaptionFirstId = 127011;
+// The relics tab's gacha button.
+inline constexpr int AccessoryGachaButtonId = 113001;
 }  // namespace MainSceneTexts
 
 // What the builder made, by layout (0 landscape, 1 portrait).

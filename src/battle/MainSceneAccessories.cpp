@@ -28,7 +28,6 @@ using namespace UiKit;
 constexpr float kHeaderHeight = 112, kGachaWidth = 210, kGachaHeight = 84, kCostIconSize = 28;
 constexpr float kPlanterHeight = 84;
 constexpr int kInfoTextSize = 22, kCostTextSize = 24, kCaptionSize = 24;
-constexpr int kGachaCaptionId = 113001;    // "Draw"
 constexpr int kPlanterCaptionId = 128046;  // "Planter", as the planter screen is called
 constexpr const char* kLockIcon = "UI/TabIcons/Lock";
 constexpr const char* kCostIcon = "UI/CurrencyIcons/ReincarnationPoint";
@@ -49,8 +48,9 @@ void BuildHeader(RectTransform& content, ReincarnationAccessoryManager& manager)
   bonus->SetOffsetMax({-kGachaWidth - 24, 0});
   manager.bonusTextArray.emplace_back(TextOn(*bonus, kInfoTextSize, kInk, TextAnchor::MiddleLeft));
 
-  Button* gacha = DialogKit::CaptionButton(header->transform(), "GachaButton", UiWord(kGachaCaptionId),
-                                           DialogKit::ButtonRole::Yes, kCaptionSize);
+  Button* gacha =
+      DialogKit::CaptionButton(header->transform(), "GachaButton", UiWord(MainSceneTexts::AccessoryGachaButtonId),
+                               DialogKit::ButtonRole::Yes, kCaptionSize);
   auto* gachaRect = gacha->gameObject().GetComponent<RectTransform>();
   gachaRect->Place({1, 0.5f}, {1, 0.5f}, {-12, 0}, {kGachaWidth, kGachaHeight}, {1, 0.5f});
   if (auto* caption = gachaRect->transform().Find("Text"))
