@@ -25,40 +25,41 @@ namespace {
 
 using namespace UiKit;
 
-constexpr float kHeaderHeight = 112, kGachaWidth = 210, kGachaHeight = 84, kCostIconSize = 28;
+constexpr float kHeaderHeight = 124, kBonusHeight = 40, kGachaWidth = 210, kGachaHeight = 76, kCostIconSize = 26;
 constexpr float kPlanterHeight = 84;
 constexpr int kInfoTextSize = 22, kCostTextSize = 24, kCaptionSize = 24;
 constexpr int kPlanterCaptionId = 128046;  // "Planter", as the planter screen is called
 constexpr const char* kLockIcon = "UI/TabIcons/Lock";
 constexpr const char* kCostIcon = "UI/CurrencyIcons/ReincarnationPoint";
 
-// The header of one layout's tab: the texts at the left, the gacha button with its price at the right.
+// The header of one layout's tab: the owned count at the left of the gacha button with its price, the bonus on
+// the whole width below.
 void BuildHeader(RectTransform& content, ReincarnationAccessoryManager& manager) {
   auto* header = Node("AccessoryHeader", content.transform());
   header->Place({0, 1}, {1, 1}, {0, 0}, {0, kHeaderHeight}, {0.5f, 1});
   header->gameObject().AddComponent<Image>()->SetColor(WithAlpha(kGold, 0.25f));
   auto* own = Node("OwnCount", header->transform());
-  own->Place({0, 0.5f}, {1, 1}, {0, 0}, {0, 0});
-  own->SetOffsetMin({14, 0});
-  own->SetOffsetMax({-kGachaWidth - 24, -6});
+  own->Stretch();
+  own->SetOffsetMin({14, kBonusHeight});
+  own->SetOffsetMax({-kGachaWidth - 24, 0});
   manager.ownCountTextArray.emplace_back(TextOn(*own, kInfoTextSize, kInk, TextAnchor::MiddleLeft));
   auto* bonus = Node("Bonus", header->transform());
-  bonus->Place({0, 0}, {1, 0.5f}, {0, 0}, {0, 0});
-  bonus->SetOffsetMin({14, 6});
-  bonus->SetOffsetMax({-kGachaWidth - 24, 0});
+  bonus->Place({0, 0}, {1, 0}, {0, 0}, {0, kBonusHeight}, {0.5f, 0});
+  bonus->SetOffsetMin({14, 0});
+  bonus->SetOffsetMax({-14, kBonusHeight});
   manager.bonusTextArray.emplace_back(TextOn(*bonus, kInfoTextSize, kInk, TextAnchor::MiddleLeft));
 
   Button* gacha =
       DialogKit::CaptionButton(header->transform(), "GachaButton", UiWord(MainSceneTexts::AccessoryGachaButtonId),
                                DialogKit::ButtonRole::Yes, kCaptionSize);
   auto* gachaRect = gacha->gameObject().GetComponent<RectTransform>();
-  gachaRect->Place({1, 0.5f}, {1, 0.5f}, {-12, 0}, {kGachaWidth, kGachaHeight}, {1, 0.5f});
+  gachaRect->Place({1, 1}, {1, 1}, {-12, -6}, {kGachaWidth, kGachaHeight}, {1, 1});
   if (auto* caption = gachaRect->transform().Find("Text"))
     if (auto* rect = caption->gameObject().GetComponent<RectTransform>()) {
       rect->SetAnchorMin({0, 0.45f});
     }
   auto* costIcon = Node("CostIcon", gachaRect->transform());
-  costIcon->Place({0.5f, 0}, {0.5f, 0}, {-60, 8}, {kCostIconSize, kCostIconSize}, {0.5f, 0});
+  costIcon->Place({0.5f, 0}, {0.5f, 0}, {-60, 6}, {kCostIconSize, kCostIconSize}, {0.5f, 0});
   auto* icon = costIcon->gameObject().AddComponent<Image>();
   icon->SetSprite(Sprite::FindOrPlaceholder(kCostIcon));
   icon->SetPreserveAspect(true);

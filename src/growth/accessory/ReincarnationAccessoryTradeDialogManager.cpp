@@ -208,11 +208,8 @@ ReincarnationAccessoryTradeNode* SlotNode(RectTransform& slots, std::size_t slot
 
 void BuildReincarnationAccessoryTradeDialog(Scene) {
   using namespace DialogKit;
-  const int titleId = PlaceholderScreen::TitleTextId(kScene);
-  const std::string title =
-      LanguageManager::ExistsInstance() ? LanguageManager::Instance()->getWord(titleId) : std::string();
   DialogView view = Build({.name = "ReincarnationAccessoryTradeDialog",
-                           .title = title,
+                           .title = UiWord(PlaceholderScreen::TitleTextId(kScene)),
                            .body = "",
                            .buttons = {{"CloseButton", UiWord(PlaceholderScreen::CloseTextId), ButtonRole::Close}},
                            .landscapeSize = {760, 500},

@@ -40,7 +40,9 @@ TEST(AccessorySheet, CompanionCharmsCannotBeSoldAndEveryRowHasAnIconAndAWeight) 
   for (const auto& row : Rows()) {
     const int id = row["id"].get<int>();
     const int category = row["powerUpCategory"].get<int>();
-    if (category >= 46 && category <= 50) EXPECT_TRUE(row["isCanNotSell"].get<bool>()) << "charm " << id;
+    if (category >= 46 && category <= 50) {
+      EXPECT_TRUE(row["isCanNotSell"].get<bool>()) << "charm " << id;
+    }
     EXPECT_GT(row["ratio"].get<float>(), 0) << id;
     const auto icon =
         Source() / "assets" / "art" / "ReincarnationAccessoryIcons" / (row["iconName"].get<std::string>() + ".svg");
