@@ -157,6 +157,7 @@ MainScreen BuildFrame() {
   BuildHero(screen);
   BuildBonus(screen);
   BuildCompanions(screen);
+  BuildAccessories(screen);
   BuildSkills(screen);
   WireParts(screen);
   return screen;

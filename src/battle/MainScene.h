@@ -41,6 +41,7 @@ class Player;
 class PointEffectManager;
 class RegularlyBonusManager;
 class ReincarnationMibo;
+class ReincarnationAccessoryManager;
 class ResolutionAdjustment;
 class Skill;
 struct SkillLinks;
@@ -80,6 +81,8 @@ inline constexpr int TabTitleFirstId = 127001;
 inline constexpr int MenuButtonId = 127007;
 // UI text of menu button b's caption: MenuButtonCaptionFirstId + b.
 inline constexpr int MenuButtonCaptionFirstId = 127011;
+// The relics tab's gacha button.
+inline constexpr int AccessoryGachaButtonId = 113001;
 }  // namespace MainSceneTexts
 
 // What the builder made, by layout (0 landscape, 1 portrait).
@@ -111,6 +114,8 @@ struct MainScreen {
   // Companions and special items (BuildCompanions).
   CompanionManager* companionManager = nullptr;
   SpecialItemManager* specialItemManager = nullptr;
+  // The accessories in the relics tab (BuildAccessories).
+  ReincarnationAccessoryManager* accessoryManager = nullptr;
   // ---- bullets and effects (MainSceneBullets.cpp): the templates the shooters use, and their pools ----
   BulletTemplates bulletTemplates;
   BulletManager* bullets = nullptr;
@@ -175,6 +180,8 @@ void BuildOpening(MainScreen& screen);
 void BuildBonus(MainScreen& screen);
 // The companions on the field and in the companions tab, the special items in the boosts tab.
 void BuildCompanions(MainScreen& screen);
+// After the companions: the relics tab with its lock, the accessory rows and the gacha, and their seams.
+void BuildAccessories(MainScreen& screen);
 // After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
 // and their seams.
 void BuildSkills(MainScreen& screen);

@@ -12,6 +12,7 @@
 #include "battle/enemy/EnemyParent.h"
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
@@ -107,6 +108,7 @@ bool AutoPlayer::Think() {
 
 bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
+  if (scene.name() == "ReincarnationAccessoryTradeDialog") return TakeAccessory(scene);
   for (const std::string& answer : DialogAnswers(scene.name()))
     if (PressIfTappable(FindTappable(scene, answer))) return true;
   // A dialog with none of the usual answers: after a while any button that leaves it harmlessly.
@@ -118,6 +120,25 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (stuckFor_ < StuckSeconds) return false;
   for (Button* button : TappableButtons(scene))
     if (!kNeverPressed.contains(button->gameObject().name()) && PressIfTappable(button)) return true;
+  return false;
+}
+
+bool AutoPlayer::TakeAccessory(Scene scene) {
+  // The roulette is waited out; then the first offer is taken, or the dialog closed when it offers nothing.
+  for (ReincarnationAccessoryTradeDialogManager* dialog :
+       FindObjectsOfType<ReincarnationAccessoryTradeDialogManager>()) {
+    if (dialog->gameObject().scene() != scene) continue;
+    if (dialog->IsRouletting() || dialog->isClosing) return false;
+    const auto& first = dialog->nodeListArray.empty() ? nullptr : dialog->nodeListArray[0];
+    bool offered = false;
+    if (first)
+      for (const auto& node : first->NodeList())
+        if (node && node->gameObject().activeInHierarchy() && node->IconImage() &&
+            node->IconImage()->sprite() != dialog->clearDotSprite)
+          offered = true;
+    if (offered && PressIfTappable(FindTappable(scene, "Slot0"))) return true;
+    return PressIfTappable(FindTappable(scene, "CloseButton"));
+  }
   return false;
 }
 
@@ -263,8 +284,9 @@ bool AutoPlayer::UseSkill() {
 bool AutoPlayer::Shop() {
   auto* menu = MenuManager::ExistsInstance() ? MenuManager::Instance() : nullptr;
   if (!menu) return false;
-  // The tabs with rows to buy: the hero, the skills, the companions.
-  static constexpr std::array<int, 3> kShopTabs{0, 1, 3};
+  // The tabs with rows to buy: the hero, the skills, the relics (locked until the first reincarnation), the
+  // companions.
+  static constexpr std::array<int, 4> kShopTabs{0, 1, 2, 3};
   const bool portrait = Screen::Height() > Screen::Width();
   auto tabButton = [&](int tab) -> Button* {
     const auto& tabs = portrait ? menu->portraitTabButtonArray : menu->landscapeTabButtonArray;
@@ -273,7 +295,16 @@ bool AutoPlayer::Shop() {
   };
   if (shoppingTab_ < 0) {
     if (untilShopping_ > 0) return false;
-    shoppingTab_ = kShopTabs[nextShopTab_++ % kShopTabs.size()];
+    // A tab that shows its lock (the relics before the first reincarnation) is passed over.
+    for (std::size_t tried = 0; tried < kShopTabs.size() && shoppingTab_ < 0; ++tried) {
+      const int tab = kShopTabs[nextShopTab_++ % kShopTabs.size()];
+      const Button* button = tabButton(tab);
+      if (!button || button->IsInteractable()) shoppingTab_ = tab;
+    }
+    if (shoppingTab_ < 0) {
+      untilShopping_ = ShopEverySeconds;
+      return false;
+    }
     buysThisRound_ = 0;
   }
   const bool open = menu->IsOpen() && menu->OpenIndex() == shoppingTab_;
@@ -283,6 +314,12 @@ bool AutoPlayer::Shop() {
     shoppingTab_ = -1;  // the tab cannot be reached now: shop another time
     untilShopping_ = ShopEverySeconds;
     return false;
+  }
+  // In the relics tab a new relic comes first: the gacha button, when it takes a tap.
+  if (shoppingTab_ == static_cast<int>(MenuManager::ReincarnationAccessoryTabIndex) && buysThisRound_ < BuysPerRound &&
+      PressIfTappable(FindTappable(menu->gameObject().scene(), "GachaButton"))) {
+    ++buysThisRound_;
+    return true;
   }
   // The cheapest row the points pay for, among the rows shown.
   Button* cheapest = nullptr;

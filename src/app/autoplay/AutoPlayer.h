@@ -3,9 +3,9 @@
 // input a player would give, injected as touches. It reads what is shown to decide, and never calls the game's
 // own operations: a tap that would not reach a button (covered, switched off, off the screen) is never made.
 //
-// Outside the battle it skips the story, starts from the title, answers dialogs (takes offered rewards and the
-// bomb, declines everything else) and reads each story scene for the same while in every language before it skips it.
-// In the battle it is given a BattlePlay, the battle's part of the policy.
+// Outside the battle it skips the story, starts from the title, answers dialogs (takes offered rewards, the
+// bomb and the first relic offered, declines everything else) and reads each story scene for the same while in every
+// language before it skips it. In the battle it is given a BattlePlay, the battle's part of the policy.
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +62,8 @@ class AutoPlayer : public platform::Component {
   bool Think();
   bool AnswerDialog(platform::Scene scene);
   bool ReadCutIn(platform::Scene scene);
+  // The relic offer: waits out its roulette, then takes the first slot (never sells).
+  bool TakeAccessory(platform::Scene scene);
   bool PlayBattle(platform::Scene scene);
   // The battle's moves besides shooting, in order: collect a bonus, use a ready skill, shop.
   bool CollectBonus(platform::Scene scene);

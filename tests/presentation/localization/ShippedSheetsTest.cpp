@@ -14,6 +14,8 @@
 #include "battle/MainScene.h"
 #include "core/masterdata/LanguageRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
+#include "growth/accessory/ReincarnationAccessoryManager.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "platform/io/AssetBundles.h"
 #include "presentation/localization/LanguageManager.h"
 #include "rules/PowerUpTypes.h"
@@ -74,12 +76,17 @@ class ShippedSheets : public ::testing::Test {
                    18001, 20001, 20002, 41001, 41002, 45001, 45002, 39001, 39002, 39003, 39004, 126004})
       ids.insert(id);
     // The upgrade rows' formats and the hero's rows.
-    for (int id : {22001, 22201, 22202, 22203, 31001, 31002, 31003, 31004, 22101, 22102, 22103, 22104, 22105, 22106,
-                   22111, 22112, 22113, 22114, 22115, 22116})
+    for (int id : {22001, 22201, 22202, 22203, 31001, 31002, 31003, 31004, 22101, 22102,
+                   22103, 22104, 22105, 22106, 22111, 22112, 22113, 22114, 22115, 22116})
       ids.insert(id);
     for (const auto& [category, name] : PowerUpCategoryNames) ids.insert(35000 + static_cast<int>(category));
     for (int tab = 0; tab < MainMenuTabCount; ++tab) ids.insert(MainSceneTexts::TabTitleFirstId + tab);
     ids.insert(MainSceneTexts::MenuButtonId);
+    // The relics tab and the accessory gacha.
+    for (int id :
+         {ReincarnationAccessoryManager::BonusTextFormatId, ReincarnationAccessoryManager::OwnCountTextFormatId,
+          ReincarnationAccessoryTradeDialogManager::ExplanationTextFormatId, MainSceneTexts::AccessoryGachaButtonId})
+      ids.insert(id);
     for (int skill = 0; skill < 6; ++skill) ids.insert({22141 + skill, 22151 + skill, 22161 + skill});  // skill rows
     return ids;
   }
