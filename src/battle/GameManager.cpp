@@ -21,6 +21,8 @@
 #include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
+#include "goals/missions/MissionDialogManager.h"
+#include "goals/missions/MissionManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -61,7 +63,7 @@ void Run(const std::function<void()>& action) {
   if (action) action();
 }
 
-// Counters that the prestige reset is handed until the goals take it over: they count nothing.
+// Counters that the prestige reset is handed where the goals have none in the scene: they count nothing.
 struct NoStatistics final : StatisticsRecorder {
   void AddStatistics(StatisticsCategory, const InfiniteFloat&) override {}
 };
@@ -191,7 +193,7 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
     }
 
     if (Ready(links.achievementHasCompleted) && links.achievementHasCompleted) SetAchievementNotification();
-    if (Ready(links.missionHasCompleted) && links.missionHasCompleted) SetMissionNotification();
+    if (MissionManager::ExistsInstance() && MissionManager::Instance()->CheckHasCompleted()) SetMissionNotification();
 
     Timers::CallWaitForOneFrame(this, [this] {
       isOpening = false;
@@ -321,7 +323,7 @@ void GameManager::Update() {
 void GameManager::UpdatePlayTimer() {
   if (playTimer <= 0) return;
   AddStatistics(StatisticsCategory::ActivePlayTime, InfiniteFloat(playTimer, 0));
-  if (links.addMissionPlayTime) links.addMissionPlayTime(playTimer);
+  if (MissionManager::ExistsInstance()) MissionManager::Instance()->AddPlayTime(playTimer);
   playTimer = 0;
 }
 
@@ -364,7 +366,9 @@ void GameManager::SaveData(bool isPeriodicSave) {
         links.applyReincarnation(static_cast<int>(reincarnationState), gameData.stageCount);
       } else {
         NoStatistics statistics;
-        NoMissions missions;
+        NoMissions noMissions;
+        MissionCounter& missions =
+            MissionManager::ExistsInstance() ? static_cast<MissionCounter&>(*MissionManager::Instance()) : noMissions;
         gameData.Reincarnation(statistics, missions, reincarnationState, gameData.stageCount);
       }
     } catch (const std::exception& e) {
@@ -662,7 +666,7 @@ void GameManager::OnOpenAchievement() {
 }
 void GameManager::OnOpenMission() {
   UpdatePlayTimer();
-  OpenDialog(links.openMission, static_cast<int>(GameScenes::MissionDialog));
+  MissionDialogManager::ShowDialog();
 }
 void GameManager::OnOpenPlayerDetails() {
   OpenDialog(links.openPlayerDetails, static_cast<int>(GameScenes::PlayerDetailsDialog));

@@ -30,7 +30,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         ComebackBonusConfirmDialog,
                                                                         DailyBonusDialog,
                                                                         AchievementDialog,
-                                                                        MissionDialog,
                                                                         PlayerDetailsDialog,
                                                                         VipDialog,
                                                                         VipResultDialog,

@@ -52,6 +52,7 @@ class AutoPlayer : public platform::Component {
   static std::vector<std::string> DialogAnswers(const std::string& sceneName);
 
   int TapsMade() const { return taps_; }
+  int MissionsClaimed() const { return missionsClaimed_; }
 
  private:
   // One look at the screen; true when it made a move.
@@ -61,6 +62,10 @@ class AutoPlayer : public platform::Component {
   bool PlayBattle(platform::Scene scene);
   // The battle's moves besides shooting, in order: collect a bonus, use a ready skill, shop.
   bool CollectBonus(platform::Scene scene);
+  // The mission badge lit: open the missions from their button.
+  bool OpenMissions();
+  // In the missions dialog: take each reward that is ready, wait for its row to go, then close.
+  bool ClaimMissions(platform::Scene scene);
   bool UseSkill();
   bool Shop();
   bool Revenge();
@@ -73,6 +78,7 @@ class AutoPlayer : public platform::Component {
   float untilThink_ = 0;
   std::optional<platform::Vector2> holdAt_;
   int taps_ = 0;
+  int missionsClaimed_ = 0;
   float heldFor_ = 0;
   // Shopping: the menu tab being shopped in (-1: none) and the time until the next round.
   int shoppingTab_ = -1;
