@@ -27,8 +27,8 @@ using Timers = SceneTimerExtensions;
 namespace {
 
 // Rows of the list, in canvas units.
-constexpr float kRowHeight = 128;
-constexpr float kRowGap = 12;
+constexpr float kRowHeight = 104;
+constexpr float kRowGap = 10;
 
 void PlaySE(std::string_view path) {
   if (SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(std::string(path));

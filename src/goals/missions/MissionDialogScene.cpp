@@ -21,18 +21,21 @@ constexpr int kCloseTextId = 71001;
 constexpr int kClaimTextId = 23002;
 constexpr int kClearedTextId = 23003;
 constexpr int kNextMissionTextId = 23004;
-constexpr Vector2 kLandscapeSize{860, 600};
+constexpr int kRewardTextId = 23005;
+constexpr Vector2 kLandscapeSize{900, 620};
 constexpr Vector2 kPortraitSize{600, 900};
 constexpr float kPad = 16;
-constexpr Vector2 kClaimSize{150, 64};
+constexpr Vector2 kClaimSize{150, 52};
 constexpr float kGaugeHeight = 20;
-constexpr int kNameSize = 26, kCountSize = 22, kBonusSize = 24, kClaimTextSize = 26, kClearedSize = 34;
+constexpr float kCountWidth = 150;
+constexpr int kNameSize = 26, kCountSize = 22, kBonusSize = 24, kClaimTextSize = 24, kClearedSize = 34;
 constexpr float kShowSeconds = 0.25f, kHideSeconds = 0.3f;
 constexpr Color kRowColor = UiKit::kPaper;
 constexpr Color kWaitingColor = UiKit::Rgb(0xE4E0F0);
 constexpr Color kGaugeTrack = UiKit::Rgb(0xC9C3D8);
 constexpr Color kLockColor = UiKit::Rgb(0x8A849A, 0.85f);
 constexpr Color kClearedColor = UiKit::Rgb(0xE05A47);
+constexpr Color kBonusColor = UiKit::Rgb(0xD9822B);
 
 // The rows' clips on unscaled time: "Show" fades a new waiting row in, "Hide" fades a taken row out and calls
 // OnCompleted at its end.
@@ -78,32 +81,35 @@ GameObject* MakeMissionRow(RectTransform& content) {
   Transform& inside = row.transform();
   auto* node = row.AddComponent<MissionNode>();
   node->animator = AddRowAnimator(row);
-  const float right = kClaimSize.x + 2 * kPad;
+  // The name over the gauge and the count; the reward over the claim button.
+  const float column = kClaimSize.x + 2 * kPad;
 
   node->statusText = AddText(inside, "StatusText", kNameSize, UiKit::kInk, TextAnchor::MiddleLeft);
-  node->statusText->rectTransform()->Place({0, 1}, {1, 1}, {kPad, -kPad}, {-right - kPad, 40}, {0, 1});
-
+  node->statusText->rectTransform()->Place({0, 1}, {1, 1}, {kPad, -kPad}, {-column - kPad, 40}, {0, 1});
   Image* track = UiKit::Box("Gauge", inside, kGaugeTrack, false);
-  track->rectTransform()->Place({0, 0}, {1, 0}, {kPad, kPad + 4}, {-right - kPad - 150, kGaugeHeight}, {0, 0});
+  track->rectTransform()->Place({0, 0}, {1, 0}, {kPad, kPad + 6}, {-column - kCountWidth - 2 * kPad, kGaugeHeight},
+                                {0, 0});
   auto* bar = GameObject::Create("Bar", &track->transform())->AddComponent<RectTransform>();
   bar->gameObject().AddComponent<Image>()->SetColor(UiKit::kGold);
   bar->Place({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0.5f});  // grows from the left
   node->gauge = track->gameObject().AddComponent<GaugeX>();
   node->gauge->gauge = bar;
-
   node->countText = AddText(inside, "CountText", kCountSize, UiKit::kInk, TextAnchor::MiddleRight);
-  node->countText->rectTransform()->Place({1, 0}, {1, 0}, {-right, kPad - 4}, {140, 40}, {1, 0});
+  node->countText->rectTransform()->Place({1, 0}, {1, 0}, {-column, kPad}, {kCountWidth, 32}, {1, 0});
+
+  Text* reward = AddText(inside, "Reward", kCountSize, UiKit::kInk, TextAnchor::MiddleLeft);
+  reward->SetText(UiKit::UiWord(kRewardTextId));
+  reward->rectTransform()->Place({1, 1}, {1, 1}, {-kPad - kClaimSize.x, -kPad + 4}, {kClaimSize.x, 30}, {0, 1});
+  node->bonusText = AddText(inside, "BonusText", kBonusSize, kBonusColor, TextAnchor::MiddleRight);
+  node->bonusText->rectTransform()->Place({1, 1}, {1, 1}, {-kPad, -kPad + 4}, {kClaimSize.x, 30}, {1, 1});
 
   auto* claim = DialogKit::CaptionButton(inside, "ClaimButton", UiKit::UiWord(kClaimTextId), DialogKit::ButtonRole::Yes,
                                          kClaimTextSize);
-  claim->GetComponent<RectTransform>()->Place({1, 0}, {1, 0}, {-kPad, kPad}, kClaimSize, {1, 0});
+  claim->GetComponent<RectTransform>()->Place({1, 0}, {1, 0}, {-kPad, kPad - 4}, kClaimSize, {1, 0});
   node->button = claim;
   Image* lock = UiKit::Box("Lock", claim->transform(), kLockColor, true);
   lock->rectTransform()->Stretch();
   node->lockObject = &lock->gameObject();
-
-  node->bonusText = AddText(inside, "BonusText", kBonusSize, UiKit::kInk, TextAnchor::MiddleCenter);
-  node->bonusText->rectTransform()->Place({1, 1}, {1, 1}, {-kPad, -kPad}, {kClaimSize.x, 36}, {1, 1});
 
   Text* cleared = AddText(inside, "Completed", kClearedSize, kClearedColor, TextAnchor::MiddleCenter);
   cleared->SetText(UiKit::UiWord(kClearedTextId));

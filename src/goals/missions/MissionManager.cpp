@@ -80,6 +80,7 @@ void MissionManager::AddMission() {
     return;
   }
   gameData.missionDictionary.Add((*chosen)->id, 0);
+  platform::Log::Info("The mission {} is drawn ({} active)", (*chosen)->id, gameData.MissionCount());
 }
 
 void MissionManager::Comeback() {
@@ -170,6 +171,7 @@ void MissionManager::MissionCompleted(int id) {
   }
   Run(links.saveData);
   if (!row) return;
+  platform::Log::Info("The mission {} is completed; its reward {} is handed out", id, row->bonusDataId);
   if (!links.bonusPresent) {
     platform::Log::Warning("No bonus presenter in this scene: the reward {} of the mission {} is not granted",
                            row->bonusDataId, id);

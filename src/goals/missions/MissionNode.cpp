@@ -1,12 +1,12 @@
 #include "goals/missions/MissionNode.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "goals/missions/MissionCategoryExtension.h"
 #include "platform/io/Format.h"
 #include "presentation/widgets/UiKit.h"
+#include "rules/BonusPresentCategoryExtension.h"
 
 namespace qv {
 
@@ -32,7 +32,7 @@ void MissionNode::Initialize(const MissionData& data, int count, const BonusData
     });
   }
   if (lockObject) lockObject->SetActive(!reached);
-  if (bonusText) bonusText->SetText(platform::Format("{0}", static_cast<int>(std::lround(bonusData.value))));
+  if (bonusText) bonusText->SetText(platform::Format("{0}", BonusPresentRules::BonusCount(bonusData.value)));
   if (gauge) {
     const float fraction = data.normaCount > 0 ? static_cast<float>(count) / static_cast<float>(data.normaCount) : 1.0f;
     gauge->Initialize(std::min(1.0f, fraction));
