@@ -1,10 +1,8 @@
 // The main scene's missions: the mission manager, and the battle's counts, the badge, the rewards and the save it
 // reaches through its links.
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
@@ -25,17 +23,13 @@ namespace MainSceneBuilder {
 
 namespace {
 
-// One event of the kind the battle names; an unknown name is logged once per name.
+// One event of the kind the battle names; a name no mission kind has is a slip of the caller's, and logged.
 void Count(const Ref<MissionManager>& missions, std::string_view name) {
   if (!missions) return;
-  if (auto category = EnumFromName(name, MissionCategoryExtension::MissionCategoryNames)) {
+  if (auto category = EnumFromName(name, MissionCategoryExtension::MissionCategoryNames))
     missions->AddMissionCount(*category);
-    return;
-  }
-  static std::vector<std::string> warned;
-  if (std::find(warned.begin(), warned.end(), name) != warned.end()) return;
-  warned.emplace_back(name);
-  Log::Warning("No mission counts \"{}\"", name);
+  else
+    Log::Warning("No mission counts \"{}\"", name);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 //
 // Outside the battle it skips the story, starts from the title, answers dialogs (takes offered rewards and the
 // bomb, declines everything else) and reads each story scene for the same while in every language before it skips it.
-// In the battle it is given a BattlePlay, the battle's part of the policy.
+// In the battle it is given a BattlePlay, the battle's part of the policy. When the mission badge is lit it opens
+// the missions from their button, takes each reward that is ready and closes the dialog again.
 
 #include <cstdint>
 #include <functional>
