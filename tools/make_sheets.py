@@ -335,9 +335,15 @@ def later_sheets():
                                   "explanationId": text(18500 + i, "RegularlyBonusData",
                                                         f"regular bonus {i} explanation")}
                                  for i, (r, b, ad, s) in enumerate(regular, start=1)])
-    missions = [(1, 300, 61, 0, 0), (1, 1000, 62, 50, 0), (2, 50, 1, 0, 0), (2, 200, 62, 30, 0), (3, 5, 61, 0, 0),
-                (3, 20, 81, 50, 0), (4, 1, 63, 31, 0), (5, 1, 21, 0, 0), (6, 1, 61, 0, 0), (7, 2, 2, 0, 0),
-                (8, 2, 2, 0, 0), (9, 1, 62, 100, 0), (10, 1, 61, 0, 0), (11, 600, 61, 0, 0), (11, 1800, 62, 0, 0)]
+    # (category, norm, reward, first cleared stage, retired at): small norms for the first stages, the skills
+    # and the first rebirths in the middle, harder norms from 400 on; every band offers more rows than the most
+    # mission slots (3 and the accessory's 3).
+    missions = [(1, 300, 61, 0, 100), (2, 50, 1, 0, 100), (3, 3, 61, 0, 100), (11, 600, 61, 0, 100),
+                (1, 1000, 62, 0, 0), (2, 200, 2, 0, 0), (11, 1800, 62, 0, 0),
+                (8, 3, 2, 10, 400), (7, 3, 2, 20, 400), (5, 2, 21, 30, 400), (4, 1, 63, 31, 400), (10, 2, 41, 40, 400),
+                (6, 2, 21, 50, 400), (3, 10, 81, 30, 400), (9, 2, 62, 60, 0),
+                (1, 3000, 63, 400, 0), (2, 500, 3, 400, 0), (3, 20, 82, 400, 0), (4, 2, 63, 400, 0), (8, 5, 62, 400, 0),
+                (7, 5, 62, 400, 0), (5, 5, 22, 400, 0), (10, 5, 42, 400, 0), (6, 5, 22, 400, 0), (11, 3600, 63, 400, 0)]
     write("MissionData", [{"ratio": 10, "id": i, "category": c, "normaCount": n, "bonusDataId": b,
                            "clearStageMin": lo, "clearStageMax": hi}
                           for i, (c, n, b, lo, hi) in enumerate(missions, start=1)])

@@ -8,6 +8,7 @@
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "goals/missions/MissionDialogScene.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -63,6 +64,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},
+      {GameScenes::MissionDialog, BuildMissionDialog},
   };
   return builders;
 }

@@ -22,6 +22,8 @@
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
+#include "goals/missions/MissionDialogManager.h"
+#include "goals/missions/MissionManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -63,7 +65,7 @@ void Run(const std::function<void()>& action) {
 }
 
 // The prestige reset counts in the statistics through the driver's slot (where the battle's counts go too), and
-// in the missions through nothing until the missions keep their own counts.
+// in the missions through the scene's mission manager (nothing when the scene has none).
 struct LinkedStatistics final : StatisticsRecorder {
   explicit LinkedStatistics(const MainSceneLinks& links) : links(links) {}
   void AddStatistics(StatisticsCategory category, const InfiniteFloat& value) override {
@@ -197,7 +199,7 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
     }
 
     if (Ready(links.achievementHasCompleted) && links.achievementHasCompleted) SetAchievementNotification();
-    if (Ready(links.missionHasCompleted) && links.missionHasCompleted) SetMissionNotification();
+    if (MissionManager::ExistsInstance() && MissionManager::Instance()->CheckHasCompleted()) SetMissionNotification();
 
     Timers::CallWaitForOneFrame(this, [this] {
       isOpening = false;
@@ -327,7 +329,7 @@ void GameManager::Update() {
 void GameManager::UpdatePlayTimer() {
   if (playTimer <= 0) return;
   AddStatistics(StatisticsCategory::ActivePlayTime, InfiniteFloat(playTimer, 0));
-  if (links.addMissionPlayTime) links.addMissionPlayTime(playTimer);
+  if (MissionManager::ExistsInstance()) MissionManager::Instance()->AddPlayTime(playTimer);
   playTimer = 0;
 }
 
@@ -370,7 +372,9 @@ void GameManager::SaveData(bool isPeriodicSave) {
         links.applyReincarnation(static_cast<int>(reincarnationState), gameData.stageCount);
       } else {
         LinkedStatistics statistics(links);
-        NoMissions missions;
+        NoMissions noMissions;
+        MissionCounter& missions =
+            MissionManager::ExistsInstance() ? static_cast<MissionCounter&>(*MissionManager::Instance()) : noMissions;
         gameData.Reincarnation(statistics, missions, reincarnationState, gameData.stageCount);
       }
     } catch (const std::exception& e) {
@@ -668,7 +672,7 @@ void GameManager::OnOpenAchievement() {
 }
 void GameManager::OnOpenMission() {
   UpdatePlayTimer();
-  OpenDialog(links.openMission, static_cast<int>(GameScenes::MissionDialog));
+  MissionDialogManager::ShowDialog();
 }
 void GameManager::OnOpenPlayerDetails() {
   OpenDialog(links.openPlayerDetails, static_cast<int>(GameScenes::PlayerDetailsDialog));

@@ -159,6 +159,7 @@ MainScreen BuildFrame() {
   BuildCompanions(screen);
   BuildAccessories(screen);
   BuildSkills(screen);
+  BuildMissions(screen);
   WireParts(screen);
   return screen;
 }

@@ -185,6 +185,8 @@ void BuildAccessories(MainScreen& screen);
 // After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
 // and their seams.
 void BuildSkills(MainScreen& screen);
+// After the hero, the stage and the rewards: the mission manager, with the battle's counts into it.
+void BuildMissions(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
 // The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for

@@ -80,19 +80,17 @@ struct MainSceneLinks {
 
   // Goals.
   std::function<bool()> achievementHasCompleted;
-  std::function<bool()> missionHasCompleted;
   std::function<void(StatisticsCategory category, const InfiniteFloat& value)> addStatistics;
   std::function<void(StatisticsCategory category, const InfiniteFloat& value)> replaceMaxStatistics;
   Action updateStatistics;
-  std::function<void(float seconds)> addMissionPlayTime;
   Action beginReincarnationAccessoryGachaTutorial;
   // The prestige reset, written into the save record (the goals hand in their counters); empty: a log line.
   std::function<void(int reincarnationState, int stage)> applyReincarnation;
 
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
-  Action openAchievement, openMission, openPlayerDetails, openCostumeGacha, openSettings,
-      openReincarnationAccessoryDescription, openShop, openShare, openQuest, openQuestDescription, openEndCard,
-      openTimeValidationError, openVersionUp, openScreenRotation;
+  Action openAchievement, openPlayerDetails, openCostumeGacha, openSettings, openReincarnationAccessoryDescription,
+      openShop, openShare, openQuest, openQuestDescription, openEndCard, openTimeValidationError, openVersionUp,
+      openScreenRotation;
   // The purchase information dialog with the UI texts of its title and body.
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
   // The daily-bonus dialog (receive = true); `grant` is the grant it runs.

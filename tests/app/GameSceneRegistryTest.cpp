@@ -28,7 +28,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         ComebackBonusConfirmDialog,
                                                                         DailyBonusDialog,
                                                                         AchievementDialog,
-                                                                        MissionDialog,
                                                                         PlayerDetailsDialog,
                                                                         VipDialog,
                                                                         VipResultDialog,

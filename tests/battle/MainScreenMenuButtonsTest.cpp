@@ -12,9 +12,14 @@
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "core/device/BackButtonManager.h"
+#include "core/masterdata/BonusRows.h"
+#include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
+#include "goals/missions/MissionDialogManager.h"
+#include "goals/missions/MissionManager.h"
+#include "goals/missions/MissionNode.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -31,6 +36,8 @@
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "rules/GameLogic.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -269,6 +276,78 @@ TEST_F(MainScreenMenuButtons, TheBackKeyClosesTheOpenMenuBeforeAskingToQuit) {
     EXPECT_FALSE(menu.IsOpen());
     EXPECT_EQ(quitAsked, 1);
   }
+}
+
+// A new player's three missions, counted by the battle's events and claimed from the mission button: the reward
+// arrives once, the next mission is due an interval after the claim, and the dialog shows the missions left in
+// their order with the waiting row's countdown. The dialog is kept in the build folder in both shapes.
+TEST_F(MainScreenMenuButtons, ANewPlayersMissionsAreCountedAndClaimedFromTheButton) {
+  MissionManager* missions = MissionManager::Instance();
+  ASSERT_NE(missions, nullptr);
+  GameData& data = GameDataManager::GameData();
+  ASSERT_EQ(data.MissionCount(), 3) << "a new record gets every slot at the first start";
+  const int id = std::next(data.missionDictionary.begin())->first;
+  const auto row = missions->FindRow(id);
+  ASSERT_NE(row, nullptr);
+  if (row->Category() == MissionCategory::ActivePlayTime)
+    missions->AddPlayTime(static_cast<float>(row->normaCount));
+  else
+    for (int i = 0; i < row->normaCount; ++i) missions->AddMissionCount(row->Category());
+  EXPECT_TRUE(GameManager::Instance()->HasMissionNotification());
+
+  GameObject* button = Shown("MissionButton");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<Button>()->Press();
+  Wait([] { return Loaded(GameScenes::MissionDialog) && FindObjectOfType<MissionDialogManager>(); });
+  Frames(30);
+  for (const Shape& shape : kShapes) {
+    Turn(shape);
+    Frames(20);
+    display->SaveScreenshot(std::string(QV_TEST_WORK_DIR) + "/missions-" + shape.name + ".png");
+  }
+  Turn(kShapes[1]);
+  Frames(20);
+
+  MissionNode* node = nullptr;
+  for (MissionNode* each : FindObjectsOfType<MissionNode>())
+    if (each->MissionId() == id && each->gameObject().activeInHierarchy()) node = each;
+  ASSERT_NE(node, nullptr);
+  const int gems = GameMoneyWalletManager::OwnGameMoney();
+  const std::int64_t before = PackedDateTime::Now();
+  node->button->Press();
+  node->button->Press();
+  const std::int64_t after = PackedDateTime::Now();
+  Frames(40);
+  EXPECT_EQ(data.MissionCount(), 2);
+  EXPECT_FALSE(data.missionDictionary.Contains(id));
+  EXPECT_EQ(data.missionDictionary.begin()->first, -1) << "the placeholder stays first";
+  const double interval = GameLogic::MissionIntervalTime();
+  EXPECT_GE(data.nextMissionAddTime, MissionRules::AddSeconds(before, interval));
+  EXPECT_LE(data.nextMissionAddTime, MissionRules::AddSeconds(after, interval));
+  const auto bonuses = GameDataManager::Sheets().GetBaseDataList<BonusData>(Const::BonusDataSheet);
+  const bool gemReward = std::any_of(bonuses.begin(), bonuses.end(), [&](const auto& b) {
+    return b->id == row->bonusDataId && b->GetBonusPresentCategory() == BonusPresentCategory::GameMoney;
+  });
+  if (gemReward) {
+    EXPECT_GT(GameMoneyWalletManager::OwnGameMoney(), gems);
+  }
+
+  // The rows left in the map's order, then the waiting row counting down.
+  std::vector<int> shown, kept;
+  for (const auto& entry : data.missionDictionary)
+    if (entry.first != -1) kept.push_back(entry.first);
+  auto* dialog = FindObjectOfType<MissionDialogManager>();
+  ASSERT_NE(dialog, nullptr);
+  for (const auto& each : dialog->Rows(1))
+    if (auto* mission = each ? each->GetComponent<MissionNode>() : nullptr) shown.push_back(mission->MissionId());
+  EXPECT_EQ(shown, kept);
+  ASSERT_TRUE(dialog->remainingTimerTextArray[1]);
+  EXPECT_FALSE(dialog->remainingTimerTextArray[1]->text().empty());
+  display->SaveScreenshot(std::string(QV_TEST_WORK_DIR) + "/missions-claimed.png");
+
+  PressBack();
+  Wait([] { return !Loaded(GameScenes::MissionDialog); });
+  EXPECT_FALSE(GameManager::Instance()->HasMissionNotification()) << "hiding the dialog clears the badge";
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #   3. a run killed with SIGKILL mid-way continues from its last periodic save;
 #   4. two runs with the same seed from empty folders play the same game;
 #   5. ten game minutes in each orientation: the landscape screen gets nearly as far as the portrait one and
-#      beats its bosses (these two run beside the first);
+#      beats its bosses, and in both a new player's three missions arrive and one is claimed from the missions
+#      dialog (these two run beside the first);
 #   6. a seed plays alike in every language;
 #   7. a run put at stage 40 stalls there, reincarnates from the button, and the next run keeps its points.
 # Usage: autoplay.sh path/to/quorvane path/to/qv_e2e_record
@@ -91,6 +92,11 @@ wide=$(field stage "$work/landscape.out")
 wideBosses=$(field "bosses beaten" "$work/landscape.out")
 [ "${wide:-0}" -ge $((${upright:-0} - 2)) ] || fail "landscape reached stage ${wide:-?}, portrait ${upright:-?}"
 [ "${wideBosses:-0}" -ge 5 ] || fail "landscape beat only ${wideBosses:-0} bosses in ten minutes"
+for shape in portrait landscape; do
+  drawn=$(grep -c "The mission [0-9]* is drawn" "$work/$shape.out" || true)
+  [ "$drawn" -eq 3 ] || fail "the $shape run drew $drawn missions, a new player gets 3"
+  grep -q "The mission [0-9]* is completed" "$work/$shape.out" || fail "the $shape run claimed no mission"
+done
 
 # 6. The same seed plays the same game in every language: only the texts differ, never the play.
 languages=(en ja zh-Hant zh-Hans)
@@ -126,5 +132,5 @@ earned=$(sed -n 's/^  reincarnation points: //p' "$work/r-after.record")
 [ "$(sed -n 's/^  reincarnation points: //p' "$work/r-restart.record")" = "$expected" ] || fail "the restart lost the reincarnation points"
 
 echo "e2e: stage $stage, $bosses bosses, $saves saves; continued at stage $again; the killed run continued; a seed replays;"\
-  "ten minutes reach stage $upright in portrait and $wide in landscape ($wideBosses bosses);"\
+  "ten minutes reach stage $upright in portrait and $wide in landscape ($wideBosses bosses), claiming missions in both;"\
   "seed 42 plays alike in ${languages[*]}; stalled at stage 40 it reincarnated for $expected points"

@@ -13,6 +13,8 @@
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "goals/missions/MissionButton.h"
+#include "goals/missions/MissionNode.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
@@ -95,6 +97,7 @@ bool AutoPlayer::Think() {
   ReleaseHold();
   if (kWaiting.contains(name)) return false;
   if (name == "CutIn") return ReadCutIn(top);
+  if (name == "MissionDialog") return ClaimMissions(top);
   if (name == "Story" || name == "Ending" || name == "Title") {
     if (Button* skip = FindTappable(top, "SkipButton")) {
       Tap(*ScreenCenter(*skip->gameObject().GetComponent<RectTransform>()));
@@ -172,7 +175,7 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
+  if (CollectBonus(scene) || OpenMissions() || UseSkill() || Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }
@@ -209,6 +212,28 @@ bool AutoPlayer::CollectBonus(Scene) {
   if (!at || IsScreenPointOverUi(*at)) return false;
   Tap(*at);
   return true;
+}
+
+bool AutoPlayer::OpenMissions() {
+  // Not while shopping: the open menu may cover the button.
+  if (shoppingTab_ >= 0) return false;
+  for (MissionButton* mission : FindObjectsOfType<MissionButton>()) {
+    if (!mission->animator || !mission->animator->GetBool("HasNotification")) continue;
+    if (PressIfTappable(mission->gameObject().GetComponent<Button>())) return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::ClaimMissions(Scene scene) {
+  bool hiding = false;
+  for (MissionNode* node : FindObjectsOfType<MissionNode>())
+    if (node->gameObject().scene() == scene && node->isHiding && node->gameObject().activeInHierarchy()) hiding = true;
+  if (hiding) return false;  // the row taken last is still going
+  if (PressIfTappable(FindTappable(scene, "ClaimButton"))) {
+    ++missionsClaimed_;
+    return true;
+  }
+  return PressIfTappable(FindTappable(scene, "CloseButton"));
 }
 
 bool AutoPlayer::Revenge() {

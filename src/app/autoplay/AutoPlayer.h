@@ -5,7 +5,9 @@
 //
 // Outside the battle it skips the story, starts from the title, answers dialogs (takes offered rewards, the
 // bomb and the first relic offered, declines everything else) and reads each story scene for the same while in every
-// language before it skips it. In the battle it is given a BattlePlay, the battle's part of the policy.
+// language before it skips it. In the battle it is given a BattlePlay, the battle's part of the policy. When the
+// mission badge is lit it opens the missions from their button, takes each reward that is ready and closes the
+// dialog again.
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +58,7 @@ class AutoPlayer : public platform::Component {
   static std::vector<std::string> DialogAnswers(const std::string& sceneName);
 
   int TapsMade() const { return taps_; }
+  int MissionsClaimed() const { return missionsClaimed_; }
 
  private:
   // One look at the screen; true when it made a move.
@@ -67,6 +70,10 @@ class AutoPlayer : public platform::Component {
   bool PlayBattle(platform::Scene scene);
   // The battle's moves besides shooting, in order: collect a bonus, use a ready skill, shop.
   bool CollectBonus(platform::Scene scene);
+  // The mission badge lit: open the missions from their button.
+  bool OpenMissions();
+  // In the missions dialog: take each reward that is ready, wait for its row to go, then close.
+  bool ClaimMissions(platform::Scene scene);
   bool UseSkill();
   bool Shop();
   bool Revenge();
@@ -84,6 +91,7 @@ class AutoPlayer : public platform::Component {
   float untilThink_ = 0;
   std::optional<platform::Vector2> holdAt_;
   int taps_ = 0;
+  int missionsClaimed_ = 0;
   float heldFor_ = 0;
   // Shopping: the menu tab being shopped in (-1: none) and the time until the next round.
   int shoppingTab_ = -1;

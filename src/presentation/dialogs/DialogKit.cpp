@@ -188,7 +188,10 @@ DialogWindow BuildWindow(const DialogDesign& design, int layout) {
 
   const float bottom = design.buttons.empty() ? kMargin : kMargin * 2 + kButtonHeight;
   const float bodyHeight = size.y - kHeaderHeight - bottom - kMargin;
-  const float textHeight = design.withList ? std::min(bodyHeight * 0.3f, 96.0f) : bodyHeight;
+  // A list without a body text takes the body's place too.
+  const float textHeight = !design.withList      ? bodyHeight
+                           : design.body.empty() ? -kMargin / 2
+                                                 : std::min(bodyHeight * 0.3f, 96.0f);
   w.body = AddText(inside, "Body", design.body, kBodySize, kBodyColor);
   w.body->SetAlignment(TextAnchor::MiddleCenter);
   w.body->rectTransform()->Place({0, 1}, {1, 1}, {0, -kHeaderHeight - kMargin}, {-2 * kMargin, textHeight}, {0.5f, 1});

@@ -66,7 +66,7 @@ struct DialogDesign {
   std::string name = {};  // the dialog's name, used for its objects
   std::string title = {};
   std::string body = {};
-  bool withList = false;                   // a scrollable list area under the body
+  bool withList = false;                   // a scrollable list area under the body (in its place without one)
   std::vector<ButtonDesign> buttons = {};  // laid out left to right along the bottom
   bool withCloseCross = false;             // a small close button in the top-right corner ("CloseButton")
   platform::Vector2 landscapeSize{760, 480};

@@ -75,7 +75,7 @@ TEST_F(PlaceholderScreenTest, EveryPlaceholderDialogSpeaksThePlayersLanguage) {
       auto* screen = FindObjectOfType<PlaceholderScreen>();
       ASSERT_NE(screen, nullptr);
       EXPECT_EQ(screen->dialogAnimatorArray.size(), 2u) << "a window of the dialog kit in each shape";
-      if (scene == GameScenes::MissionDialog) {  // kept in the build folder, to look at
+      if (scene == GameScenes::VipDialog) {  // kept in the build folder, to look at
         Frames(20);
         Screenshot("placeholder-" + ToString(language.type) + ".png");
       }
@@ -91,22 +91,22 @@ TEST_F(PlaceholderScreenTest, TheButtonAndTheBackKeyCloseItThroughTheClosingClip
   const std::size_t entries = BackButtonManager::Instance()->stackCount();  // the story's own
   for (bool byKey : {false, true}) {
     SCOPED_TRACE(byKey ? "back key" : "button");
-    TransitionManager::Instance()->LoadSceneAdditive(GameScenes::MissionDialog, SceneType::Default);
+    TransitionManager::Instance()->LoadSceneAdditive(GameScenes::VipDialog, SceneType::Default);
     Frames(20);
-    ASSERT_TRUE(Loaded(GameScenes::MissionDialog));
+    ASSERT_TRUE(Loaded(GameScenes::VipDialog));
     if (byKey) {
       Input::InjectKeyDown(KeyCode::Escape);
     } else {
       for (Button* b : FindObjectsOfType<Button>())
-        if (b->gameObject().scene().name() == "MissionDialog" && b->gameObject().name() == "CloseButton") b->Press();
+        if (b->gameObject().scene().name() == "VipDialog" && b->gameObject().name() == "CloseButton") b->Press();
     }
     Frames(2);
     auto* screen = FindObjectOfType<PlaceholderScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isClosing);
-    EXPECT_TRUE(Loaded(GameScenes::MissionDialog)) << "while its clip plays";
+    EXPECT_TRUE(Loaded(GameScenes::VipDialog)) << "while its clip plays";
     Frames(30);
-    EXPECT_FALSE(Loaded(GameScenes::MissionDialog));
+    EXPECT_FALSE(Loaded(GameScenes::VipDialog));
     EXPECT_EQ(BackButtonManager::Instance()->stackCount(), entries);
   }
 }

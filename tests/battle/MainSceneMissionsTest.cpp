@@ -1,0 +1,66 @@
+// The main scene's missions: every name the battle counts under reaches its mission kind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/MainSceneScreen.h"
+#include "battle/hero/Player.h"
+#include "battle/stage/StageManager.h"
+#include "core/save/GameDataManager.h"
+#include "goals/missions/MissionManager.h"
+#include "platform/io/Log.h"
+
+namespace qv {
+namespace {
+
+using MainSceneMissions = testing::MainSceneScreen;
+
+TEST_F(MainSceneMissions, EveryNameTheBattleCountsUnderReachesItsMission) {
+  LoadMain(3);
+  ASSERT_TRUE(MissionManager::ExistsInstance());
+  ASSERT_TRUE(Player::ExistsInstance() && StageManager::ExistsInstance());
+  auto& hero = Player::Instance()->links;
+  auto& stage = StageManager::Instance()->links;
+  ASSERT_TRUE(hero.addMissionCount && stage.addMission);
+  // One active mission of a kind, with a norm far off, per name.
+  struct Case {
+    const char* name;
+    bool byHero;
+    MissionCategory category;
+  };
+  const std::vector<Case> cases = {
+      {"TapAttack", true, MissionCategory::TapAttack},
+      {"SkillPowerUp", true, MissionCategory::SkillPowerUp},
+      {"SkillPointUp", true, MissionCategory::SkillPointUp},
+      {"SkillMachineGun", true, MissionCategory::SkillMachineGun},
+      {"SkillLaser", true, MissionCategory::SkillLaser},
+      {"SkillCutter", true, MissionCategory::SkillCutter},
+      {"SkillCritical", true, MissionCategory::SkillCritical},
+      {"DestroyEnemy", false, MissionCategory::DestroyEnemy},
+      {"DestroyBoss", false, MissionCategory::DestroyBoss},
+  };
+  MissionManager* missions = MissionManager::Instance();
+  platform::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int id = 0;
+    for (const auto& row : missions->Rows())
+      if (row->Category() == c.category && row->normaCount > (c.byHero ? 1 : 2)) id = row->id;
+    ASSERT_NE(id, 0) << "the shipped sheet has a mission of the kind";
+    auto& map = GameDataManager::GameData().missionDictionary;
+    map.clear();
+    map.Add(-1, -1);
+    map.Add(id, 0);
+    if (c.byHero)
+      hero.addMissionCount(c.name);
+    else
+      stage.addMission(c.name, 2);
+    EXPECT_EQ(*map.Find(id), c.byHero ? 1 : 2);
+  }
+  for (const auto& line : log.Texts(platform::LogLevel::Warning))
+    EXPECT_EQ(line.find("No mission counts"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace qv
