@@ -6,6 +6,8 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
+#include "goals/achievements/AchievementDialogManager.h"
+#include "goals/statistics/StatisticsDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -59,6 +61,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
       {GameScenes::DebugOption, BuildDebugOption},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
+      {GameScenes::StatisticsDialog, BuildStatisticsDialog},
+      {GameScenes::AchievementDialog, BuildAchievementDialog},
   };
   return builders;
 }

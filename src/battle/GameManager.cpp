@@ -21,6 +21,9 @@
 #include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
+#include "goals/achievements/AchievementDialogManager.h"
+#include "goals/achievements/AchievementManager.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -61,7 +64,7 @@ void Run(const std::function<void()>& action) {
   if (action) action();
 }
 
-// Counters that the prestige reset is handed until the goals take it over: they count nothing.
+// Counters that the prestige reset is handed when the scene has none of its own: they count nothing.
 struct NoStatistics final : StatisticsRecorder {
   void AddStatistics(StatisticsCategory, const InfiniteFloat&) override {}
 };
@@ -190,7 +193,8 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       Timers::CallWaitForSeconds(this, startDelay, [this] { BeginStageAfterDelay(); });
     }
 
-    if (Ready(links.achievementHasCompleted) && links.achievementHasCompleted) SetAchievementNotification();
+    if (AchievementManager::ExistsInstance() && AchievementManager::Instance()->CheckHasCompleted())
+      SetAchievementNotification();
     if (Ready(links.missionHasCompleted) && links.missionHasCompleted) SetMissionNotification();
 
     Timers::CallWaitForOneFrame(this, [this] {
@@ -214,9 +218,7 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       }
     }
 
-    if (links.replaceMaxStatistics)
-      links.replaceMaxStatistics(StatisticsCategory::ClearedQuest,
-                                 InfiniteFloat(static_cast<std::uint64_t>(gameData.clearedQuestIdList.size())));
+    ReplaceMaxStatistics(StatisticsCategory::ClearedQuest, static_cast<int>(gameData.clearedQuestIdList.size()));
 
     Timers::CallWaitForFrame(this, 2, [] {
       if (FadeManager::ExistsInstance()) FadeManager::Instance()->FadeIn(0.5f);
@@ -363,8 +365,11 @@ void GameManager::SaveData(bool isPeriodicSave) {
       if (links.applyReincarnation) {
         links.applyReincarnation(static_cast<int>(reincarnationState), gameData.stageCount);
       } else {
-        NoStatistics statistics;
+        NoStatistics noStatistics;
         NoMissions missions;
+        StatisticsRecorder& statistics = StatisticsManager::ExistsInstance()
+                                             ? static_cast<StatisticsRecorder&>(*StatisticsManager::Instance())
+                                             : noStatistics;
         gameData.Reincarnation(statistics, missions, reincarnationState, gameData.stageCount);
       }
     } catch (const std::exception& e) {
@@ -373,7 +378,7 @@ void GameManager::SaveData(bool isPeriodicSave) {
     AnalyticsManager::Reincarnation(gameData);
     GameLogic::AllReset();
   }
-  if (!isPeriodicSave) Run(links.updateStatistics);
+  if (!isPeriodicSave && StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->UpdateStatistics();
 
   try {
     GameDataManager::SaveGameData();
@@ -658,7 +663,7 @@ void GameManager::OpenDialog(const std::function<void()>& slot, int gameScene) {
 
 void GameManager::OnOpenAchievement() {
   UpdatePlayTimer();
-  OpenDialog(links.openAchievement, static_cast<int>(GameScenes::AchievementDialog));
+  AchievementDialogManager::ShowDialog();
 }
 void GameManager::OnOpenMission() {
   UpdatePlayTimer();
@@ -732,9 +737,19 @@ void GameManager::OnEndReincarnation() {
 // ---- Statistics ----
 
 void GameManager::AddStatistics(StatisticsCategory category, const InfiniteFloat& value) {
-  if (!GameManager::ExistsInstance()) return;
-  auto& add = GameManager::Instance()->links.addStatistics;
-  if (add) add(category, value);
+  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->AddStatistics(category, value);
+}
+
+void GameManager::ReplaceMaxStatistics(StatisticsCategory category, int value) {
+  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->ReplaceMaxStatistics(category, value);
+}
+
+void GameManager::ReplaceMaxStatistics(StatisticsCategory category, const InfiniteFloat& value) {
+  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->ReplaceMaxStatistics(category, value);
+}
+
+InfiniteFloat GameManager::GetStatistics(StatisticsCategory category) {
+  return StatisticsManager::ExistsInstance() ? StatisticsManager::Instance()->GetStatistics(category) : InfiniteFloat();
 }
 
 }  // namespace qv

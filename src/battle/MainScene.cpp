@@ -158,6 +158,7 @@ MainScreen BuildFrame() {
   BuildBonus(screen);
   BuildCompanions(screen);
   BuildSkills(screen);
+  BuildGoals(screen);
   WireParts(screen);
   return screen;
 }

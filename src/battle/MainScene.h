@@ -23,6 +23,7 @@ class Button;
 
 namespace qv {
 
+class AchievementManager;
 class BackgroundManager;
 class BonusPresentManager;
 class BulletManager;
@@ -46,6 +47,7 @@ struct SkillLinks;
 class SpecialItemManager;
 class UpgradeSkill;
 class StageManager;
+class StatisticsManager;
 class StatusManager;
 class TelopManager;
 
@@ -129,6 +131,9 @@ struct MainScreen {
   BombManager* bomb = nullptr;
   // The hero (MainSceneHero.cpp).
   Player* player = nullptr;
+  // The lifetime statistics and the achievements on them (MainSceneGoals.cpp).
+  StatisticsManager* statisticsManager = nullptr;
+  AchievementManager* achievementManager = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -175,6 +180,9 @@ void BuildCompanions(MainScreen& screen);
 // After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
 // and their seams.
 void BuildSkills(MainScreen& screen);
+// After the driver and the bonus presenter: the statistics and the achievements, with the driver's badge and the
+// rewards they reach.
+void BuildGoals(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
 // The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for

@@ -79,20 +79,17 @@ struct MainSceneLinks {
   Action beginRegularlyBonusTimer;
 
   // Goals.
-  std::function<bool()> achievementHasCompleted;
   std::function<bool()> missionHasCompleted;
-  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> addStatistics;
-  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> replaceMaxStatistics;
-  Action updateStatistics;
   std::function<void(float seconds)> addMissionPlayTime;
   Action beginReincarnationAccessoryGachaTutorial;
-  // The prestige reset, written into the save record (the goals hand in their counters); empty: a log line.
+  // The prestige reset, written into the save record (the goals hand in their counters); empty: written with the
+  // scene's statistics.
   std::function<void(int reincarnationState, int stage)> applyReincarnation;
 
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
-  Action openAchievement, openMission, openPlayerDetails, openCostumeGacha, openSettings,
-      openReincarnationAccessoryDescription, openShop, openShare, openQuest, openQuestDescription, openEndCard,
-      openTimeValidationError, openVersionUp, openScreenRotation;
+  Action openMission, openPlayerDetails, openCostumeGacha, openSettings, openReincarnationAccessoryDescription,
+      openShop, openShare, openQuest, openQuestDescription, openEndCard, openTimeValidationError, openVersionUp,
+      openScreenRotation;
   // The purchase information dialog with the UI texts of its title and body.
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
   // The reincarnation confirmation: `confirmed` at the choice, `closed(showedAd)` once it has closed.
