@@ -12,6 +12,7 @@
 #include "battle/enemy/EnemyParent.h"
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
+#include "goals/achievements/AchievementButton.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
 #include "presentation/cutin/CutInManager.h"
+#include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
 
 namespace qv::autoplay {
@@ -75,6 +77,7 @@ void AutoPlayer::Update() {
   if (holdAt_) heldFor_ += Time::unscaledDeltaTime();
   untilShopping_ -= Time::unscaledDeltaTime();
   untilRevenge_ -= Time::unscaledDeltaTime();
+  untilStatistics_ -= Time::unscaledDeltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
   untilThink_ = ThinkSeconds;
@@ -105,6 +108,13 @@ bool AutoPlayer::Think() {
 }
 
 bool AutoPlayer::AnswerDialog(Scene scene) {
+  // The achievements: every reward that can be claimed is claimed, then the dialog is closed.
+  if (scene.name() == "AchievementDialog" && PressIfTappable(FindTappable(scene, "ClaimButton"))) return true;
+  // The statistics are looked at once: asked for in the settings, read, closed.
+  if (scene.name() == "StatisticsDialog") statisticsSeen_ = true;
+  if (scene.name() == "SettingsDialog" && statisticsAsked_ && !statisticsSeen_ &&
+      PressIfTappable(FindTappable(scene, "StatisticsButton")))
+    return true;
   for (const std::string& answer : DialogAnswers(scene.name()))
     if (PressIfTappable(FindTappable(scene, answer))) return true;
   // A dialog with none of the usual answers: after a while any button that leaves it harmlessly.
@@ -148,7 +158,7 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 }
 
 bool AutoPlayer::PlayBattle(Scene scene) {
-  if (CollectBonus(scene) || UseSkill() || Shop() || Revenge()) {
+  if (CollectBonus(scene) || OpenGoals(scene) || UseSkill() || Shop() || Revenge()) {
     ReleaseHold();
     return true;
   }
@@ -184,6 +194,18 @@ bool AutoPlayer::CollectBonus(Scene) {
   const auto at = WorldToScreen(*cameras->Camera(), regular->bonusCharacterAnimator->transform().position());
   if (!at || IsScreenPointOverUi(*at)) return false;
   Tap(*at);
+  return true;
+}
+
+bool AutoPlayer::OpenGoals(Scene scene) {
+  // The badge as shown: the lit mark on the achievement button of the layout on screen.
+  for (AchievementButton* button : FindObjectsOfType<AchievementButton>()) {
+    if (!button->animator || !button->animator->GetBool(MainScreenClips::HasNotificationParameter)) continue;
+    if (PressIfTappable(button->gameObject().GetComponent<Button>())) return true;
+  }
+  if (statisticsAsked_ || untilStatistics_ > 0) return false;
+  if (!PressIfTappable(FindTappable(scene, "SettingsButton"))) return false;
+  statisticsAsked_ = true;
   return true;
 }
 

@@ -38,6 +38,8 @@ class AutoPlayer : public platform::Component {
   // Seconds a story scene is read before it is skipped: longer than any line of any language takes to type, so a
   // seeded run leaves the scene at the same moment in every language (a line still typing is waited for).
   static constexpr float ReadSeconds = 3;
+  // Seconds of battle before the player looks once at the statistics (through the settings).
+  static constexpr float StatisticsAfterSeconds = 45;
   // The finger that holds down on the field for automatic fire; taps use another.
   static constexpr int HoldFinger = 1;
   static constexpr int TapFinger = 0;
@@ -61,6 +63,8 @@ class AutoPlayer : public platform::Component {
   bool PlayBattle(platform::Scene scene);
   // The battle's moves besides shooting, in order: collect a bonus, use a ready skill, shop.
   bool CollectBonus(platform::Scene scene);
+  // The goals: a lit achievement badge is opened; once a run the statistics are looked at.
+  bool OpenGoals(platform::Scene scene);
   bool UseSkill();
   bool Shop();
   bool Revenge();
@@ -80,6 +84,10 @@ class AutoPlayer : public platform::Component {
   float untilShopping_ = 0;
   int buysThisRound_ = 0;
   float untilRevenge_ = RevengeEverySeconds;
+  float untilStatistics_ = StatisticsAfterSeconds;
+  // The statistics: asked for in the settings, then seen.
+  bool statisticsAsked_ = false;
+  bool statisticsSeen_ = false;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;
