@@ -16,6 +16,7 @@
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
+#include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -109,9 +110,15 @@ bool AutoPlayer::Think() {
 
 bool AutoPlayer::AnswerDialog(Scene scene) {
   // The achievements: every reward that can be claimed is claimed, then the dialog is closed.
-  if (scene.name() == "AchievementDialog" && PressIfTappable(FindTappable(scene, "ClaimButton"))) return true;
+  if (scene.name() == "AchievementDialog" && PressIfTappable(FindTappable(scene, "ClaimButton"))) {
+    Log::Info("autoplay: claims an achievement");
+    return true;
+  }
   // The statistics are looked at once: asked for in the settings, read, closed.
-  if (scene.name() == "StatisticsDialog") statisticsSeen_ = true;
+  if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
+    statisticsSeen_ = true;
+    Log::Info("autoplay: reads the statistics");
+  }
   if (scene.name() == "SettingsDialog" && statisticsAsked_ && !statisticsSeen_ &&
       PressIfTappable(FindTappable(scene, "StatisticsButton")))
     return true;

@@ -36,7 +36,7 @@ class AchievementDialogManager : public DialogManagerParent {
   void OnCloseButton();
 
   // The rows' height and gap in the content, by layout.
-  static constexpr std::array<float, 2> RowHeight{132, 150};
+  static constexpr std::array<float, 2> RowHeight{146, 150};
   static constexpr float RowGap = 10;
 
  protected:

@@ -113,8 +113,15 @@ void BuildAchievementDialog(Scene) {
   for (int layout : {kLandscape, kPortrait}) {
     const DialogWindow& w = view.windows[static_cast<std::size_t>(layout)];
     dialog->contentArray[static_cast<std::size_t>(layout)] = w.listContent;
-    // The list takes the whole window under the title.
+    // The list takes the whole window under the title: it grows up into the body's place.
+    const float bodyHeight = w.body->rectTransform()->rect().height + kPad;
     w.body->gameObject().SetActive(false);
+    for (Transform* child : w.window->transform().children()) {
+      const std::string& name = child->gameObject().name();
+      if (name != "List" && name != "ListWell") continue;
+      auto* rect = child->gameObject().GetComponent<RectTransform>();
+      rect->SetSizeDelta(rect->sizeDelta() + Vector2(0, bodyHeight));
+    }
     w.Find("CloseButton")->onClick().AddListener([dialog] { dialog->OnCloseButton(); });
   }
   Attach(view, *dialog);

@@ -36,9 +36,12 @@ float AchievementNode::Progress(StatisticsCategory category, const InfiniteFloat
 std::string AchievementNode::CountText(StatisticsCategory category, const InfiniteFloat& count,
                                        const InfiniteFloat& norma) {
   const std::string format = UiKit::UiWord(CountTextFormatId);
-  if (category == StatisticsCategory::TotalPlayTime)
-    return Format(format, GameLogic::LocalizedDuration(count.ToFloat(), false),
-                  GameLogic::LocalizedDuration(norma.ToFloat()));
+  if (category == StatisticsCategory::TotalPlayTime) {
+    // The time played so far in whole minutes; under a minute, in seconds, so the count never reads empty.
+    std::string played = GameLogic::LocalizedDuration(count.ToFloat(), false);
+    if (played.empty()) played = GameLogic::LocalizedDuration(count.ToFloat());
+    return Format(format, played, GameLogic::LocalizedDuration(norma.ToFloat()));
+  }
   return Format(format, GameLogic::LocalizeInt(count), GameLogic::LocalizeInt(norma));
 }
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "goals/GoalsFixture.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/achievements/AchievementLadders.h"
 #include "goals/achievements/AchievementNode.h"
+#include "goals/statistics/StatisticsDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -176,6 +179,32 @@ TEST_F(AchievementSheetGaps, ARowWithoutItsRewardIsLoggedAndLeftOut) {
   achievements->ReceiveBonus(77);
   EXPECT_EQ(std::count(steps.begin(), steps.end(), "save"), 0);
   EXPECT_TRUE(Taken().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of both dialogs in both orientations, kept in the build folder to look at.
+TEST_F(AchievementTest, BothDialogsInBothOrientationsArePictured) {
+  Taps(150);
+  statistics->UpdateStatistics();
+  Taken() = {1};
+  std::filesystem::create_directories(std::filesystem::path(QV_TEST_WORK_DIR) / "screenshots");
+  for (auto [width, height, name] : {std::tuple{640, 1136, "portrait"}, std::tuple{1136, 640, "landscape"}}) {
+    Reopen(width, height);
+    ASSERT_NE(OpenDialog(), nullptr);
+    Frames(30);
+    Redraw();
+    display->SaveScreenshot(std::filesystem::path(QV_TEST_WORK_DIR) / "screenshots" /
+                            (std::string("achievements_") + name + ".png"));
+    Reopen(width, height);
+    BuildStatisticsDialog(platform::Scene());
+    Frames(30);
+    Redraw();
+    display->SaveScreenshot(std::filesystem::path(QV_TEST_WORK_DIR) / "screenshots" /
+                            (std::string("statistics_") + name + ".png"));
+  }
 }
 
 }  // namespace
