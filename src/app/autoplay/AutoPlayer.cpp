@@ -23,6 +23,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiScrollRect.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
@@ -79,6 +80,7 @@ void AutoPlayer::Update() {
   untilShopping_ -= Time::unscaledDeltaTime();
   untilRevenge_ -= Time::unscaledDeltaTime();
   untilStatistics_ -= Time::unscaledDeltaTime();
+  untilAchievements_ -= Time::unscaledDeltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
   untilThink_ = ThinkSeconds;
@@ -109,11 +111,7 @@ bool AutoPlayer::Think() {
 }
 
 bool AutoPlayer::AnswerDialog(Scene scene) {
-  // The achievements: every reward that can be claimed is claimed, then the dialog is closed.
-  if (scene.name() == "AchievementDialog" && PressIfTappable(FindTappable(scene, "ClaimButton"))) {
-    Log::Info("autoplay: claims an achievement");
-    return true;
-  }
+  if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   // The statistics are looked at once: asked for in the settings, read, closed.
   if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
     statisticsSeen_ = true;
@@ -204,9 +202,42 @@ bool AutoPlayer::CollectBonus(Scene) {
   return true;
 }
 
+bool AutoPlayer::AnswerAchievements(Scene scene) {
+  // Every reward that can be claimed is claimed, the list turned down to those below the rows in view; then the
+  // dialog is closed. A look that claimed nothing leaves the badge alone for a while.
+  if (scene.handle() != achievementScene_) {
+    achievementScene_ = scene.handle();
+    claimed_ = false;
+    scrolls_ = 0;
+  }
+  if (PressIfTappable(FindTappable(scene, "ClaimButton"))) {
+    Log::Info("autoplay: claims an achievement");
+    claimed_ = true;
+    return true;
+  }
+  bool hidden = false;
+  for (Button* button : FindObjectsOfType<Button>())
+    if (button->gameObject().scene() == scene && button->gameObject().name() == "ClaimButton" &&
+        button->gameObject().activeInHierarchy() && button->IsInteractable())
+      hidden = true;
+  if (hidden && scrolls_ < AchievementScrolls)
+    for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
+      const auto* rect = list->gameObject().GetComponent<RectTransform>();
+      const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
+      if (!at) continue;
+      Input::SetMousePosition(*at);
+      Input::InjectScroll({0, -2});
+      ++scrolls_;
+      return true;
+    }
+  if (!claimed_) untilAchievements_ = AchievementsAgainSeconds;
+  return false;
+}
+
 bool AutoPlayer::OpenGoals(Scene scene) {
   // The badge as shown: the lit mark on the achievement button of the layout on screen.
   for (AchievementButton* button : FindObjectsOfType<AchievementButton>()) {
+    if (untilAchievements_ > 0) break;
     if (!button->animator || !button->animator->GetBool(MainScreenClips::HasNotificationParameter)) continue;
     if (PressIfTappable(button->gameObject().GetComponent<Button>())) return true;
   }

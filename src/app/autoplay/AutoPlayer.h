@@ -38,6 +38,10 @@ class AutoPlayer : public platform::Component {
   // Seconds a story scene is read before it is skipped: longer than any line of any language takes to type, so a
   // seeded run leaves the scene at the same moment in every language (a line still typing is waited for).
   static constexpr float ReadSeconds = 3;
+  // Seconds before a lit achievement badge is opened again after a look that found nothing to claim, and the most
+  // wheel turns down the achievement list in one look.
+  static constexpr float AchievementsAgainSeconds = 60;
+  static constexpr int AchievementScrolls = 8;
   // Seconds of battle before the player looks once at the statistics (through the settings).
   static constexpr float StatisticsAfterSeconds = 45;
   // The finger that holds down on the field for automatic fire; taps use another.
@@ -65,6 +69,7 @@ class AutoPlayer : public platform::Component {
   bool CollectBonus(platform::Scene scene);
   // The goals: a lit achievement badge is opened; once a run the statistics are looked at.
   bool OpenGoals(platform::Scene scene);
+  bool AnswerAchievements(platform::Scene scene);
   bool UseSkill();
   bool Shop();
   bool Revenge();
@@ -85,6 +90,11 @@ class AutoPlayer : public platform::Component {
   int buysThisRound_ = 0;
   float untilRevenge_ = RevengeEverySeconds;
   float untilStatistics_ = StatisticsAfterSeconds;
+  float untilAchievements_ = 0;
+  // The achievement dialog being looked at: what was claimed and how far it was scrolled.
+  int achievementScene_ = 0;
+  bool claimed_ = false;
+  int scrolls_ = 0;
   // The statistics: asked for in the settings, then seen.
   bool statisticsAsked_ = false;
   bool statisticsSeen_ = false;
