@@ -347,14 +347,38 @@ def later_sheets():
     write("MissionData", [{"ratio": 10, "id": i, "category": c, "normaCount": n, "bonusDataId": b,
                            "clearStageMin": lo, "clearStageMax": hi}
                           for i, (c, n, b, lo, hi) in enumerate(missions, start=1)])
-    ladders = [(3, [(1, 2), (1, 3), (1, 4), (1, 5)]), (7, [(1, 1), (1, 2), (1, 3)]),
-               (10, [(1, 1), (5, 1), (1, 2), (5, 2), (8, 2), (1.6, 3)]), (8, [(1, 0), (1, 1), (5, 1)]),
-               (51, [(3.6, 3), (3.6, 4), (3.6, 5)])]
+    # One ladder per statistic, in the order the achievement dialog lists them: (mantissa, power of ten) per rank.
+    # The first taps and kills come within the first two minutes; the stage ladder ends at the last boss stage.
+    gems = [61, 62, 63, 64, 65, 66]
+    ladders = [
+        (3, [(5, 1), (5, 2), (5, 3), (5, 4), (5, 5)], gems),                   # taps
+        (6, [(1, 1), (1, 2), (1, 3), (1, 4), (1, 5)], gems),                   # enemies destroyed
+        (7, [(1, 0), (1, 1), (1, 2), (1, 3)], [71, 72, 63, 64]),              # bosses destroyed
+        (10, [(1, 1), (5, 1), (1, 2), (5, 2), (8, 2), (1.6, 3)], gems),        # highest stage
+        (8, [(1, 0), (1, 1), (5, 1)], gems),                                   # reincarnations
+        (1, [(1, 3), (1, 6), (1, 9), (1, 12), (1, 15)], gems),                 # points earned
+        (2, [(1, 1), (1, 2), (1, 3), (1, 4), (1, 5)], gems),                   # prestige points earned
+        (4, [(1, 1), (1, 2), (1, 3), (1, 4)], gems),                           # critical shots
+        (5, [(1, 4), (1, 8), (1, 12), (1, 16), (1, 20)], gems),                # damage dealt
+        (11, [(1, 1), (1, 2), (1, 3), (1, 4)], gems),                          # skills used
+        (12, [(1, 3), (1, 6), (1, 9), (1, 12)], gems),                         # best damage per second
+        (17, [(5, 1), (1, 2), (5, 2), (1, 3)], gems),                          # highest hero level
+        (13, [(1, 0), (1, 1), (1, 2)], gems),                                  # regular bonuses
+        (14, [(1, 0), (1, 1), (5, 1)], gems),                                  # ads watched
+        (15, [(1, 0), (1, 1), (1, 2)], [71, 72, 72]),                          # bombs used
+        (16, [(1, 0), (5, 0), (1, 1)], gems),                                  # shares
+        (18, [(1, 0), (5, 0), (1, 1)], gems),                                  # relics owned
+        (19, [(1, 0), (1, 1), (5, 1)], [81, 82, 83]),                          # outfit draws
+        (20, [(1, 0), (1, 1), (1, 2)], gems),                                  # bonus enemies destroyed
+        (21, [(1, 0), (2, 0), (3, 0)], [81, 82, 83]),                          # quests cleared
+        (9, [(6, 2), (3.6, 3), (3.6, 4), (3.6, 5)], gems),                     # active play time (seconds)
+        (51, [(3.6, 3), (3.6, 4), (3.6, 5)], gems),                            # time since the first start
+    ]
     achievements = []
-    for category, steps in ladders:
+    for category, steps, rewards in ladders:
         for k, (value, index) in enumerate(steps):
             achievements.append({"id": len(achievements) + 1, "category": category, "normaValue": value,
-                                 "normaIndex": index, "bonusDataId": [61, 62, 63, 64, 65, 66][min(k, 5)]})
+                                 "normaIndex": index, "bonusDataId": rewards[min(k, len(rewards) - 1)]})
     write("AchievementData", achievements)
     wheels = [(1, [(20, 61, 0.15), (25, 101, 0.2), (20, 12, 0.15), (10, 62, 0.1), (10, 111, 0.1), (8, 121, 0.1),
                    (2, 131, 0.05), (5, 63, 0.15)]),

@@ -90,6 +90,7 @@ struct Summary {
   long long kills = 0;
   std::string points = "0";
   int companions = 0;
+  std::string achievements;  // the ids of the achievement rewards taken, in the order taken
   int saves = 0;
   std::string saveFile;
 };
@@ -113,6 +114,8 @@ void ReadProgress(Summary& s) {
     const auto& [id, level] = entry;
     return id > 0;
   }));
+  for (int id : data.receivedAchievementIdList)
+    if (id > 0) s.achievements += (s.achievements.empty() ? "" : ",") + std::to_string(id);
 }
 
 void PrintSummary(std::ostream& out, const Summary& s, int signal) {
@@ -123,8 +126,9 @@ void PrintSummary(std::ostream& out, const Summary& s, int signal) {
   out << fmt::format("  wall time: {:.1f} s ({:.1f}x real time)\n", s.wallSeconds, ratio);
   out << fmt::format("  stage: {} (cleared up to {})\n  bosses beaten: {}\n  kills: {}\n  points: {}\n", s.stage,
                      s.clearedStage, s.bossesBeaten, s.kills, s.points);
-  out << fmt::format("  companions joined: {}\n  saves written: {}\n  save file: {}\n", s.companions, s.saves,
-                     s.saveFile);
+  out << fmt::format("  companions joined: {}\n  achievements taken: {}\n", s.companions,
+                     s.achievements.empty() ? "none" : s.achievements);
+  out << fmt::format("  saves written: {}\n  save file: {}\n", s.saves, s.saveFile);
 }
 
 int RunHeadless(const Options& options, std::ostream& out) {

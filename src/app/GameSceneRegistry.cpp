@@ -9,6 +9,8 @@
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
+#include "goals/achievements/AchievementDialogManager.h"
+#include "goals/statistics/StatisticsDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -65,6 +67,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},
       {GameScenes::MissionDialog, BuildMissionDialog},
+      {GameScenes::StatisticsDialog, BuildStatisticsDialog},
+      {GameScenes::AchievementDialog, BuildAchievementDialog},
   };
   return builders;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "goals/statistics/StatisticsDialogManager.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -70,6 +71,7 @@ void ConnectScreens() {
   TransitionManager::links().enableNotifications = [] {
     if (LocalNotificationManager::ExistsInstance()) LocalNotificationManager::Instance()->Enable();
   };
+  SettingsHooks::Get().showStatistics = [] { StatisticsDialogManager::ShowDialog(); };
   SettingsHooks::Get().showWebPage = [](const std::string& title, const std::string& url,
                                         std::function<void()> closed) {
     WebViewDialogManager::ShowWebViewDialog(title, url, std::move(closed));

@@ -24,6 +24,9 @@
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "goals/missions/MissionDialogManager.h"
 #include "goals/missions/MissionManager.h"
+#include "goals/achievements/AchievementDialogManager.h"
+#include "goals/achievements/AchievementManager.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -64,14 +67,9 @@ void Run(const std::function<void()>& action) {
   if (action) action();
 }
 
-// The prestige reset counts in the statistics through the driver's slot (where the battle's counts go too), and
-// in the missions through the scene's mission manager (nothing when the scene has none).
-struct LinkedStatistics final : StatisticsRecorder {
-  explicit LinkedStatistics(const MainSceneLinks& links) : links(links) {}
-  void AddStatistics(StatisticsCategory category, const InfiniteFloat& value) override {
-    if (links.addStatistics) links.addStatistics(category, value);
-  }
-  const MainSceneLinks& links;
+// Counters that the prestige reset is handed when the scene has none of its own: they count nothing.
+struct NoStatistics final : StatisticsRecorder {
+  void AddStatistics(StatisticsCategory, const InfiniteFloat&) override {}
 };
 struct NoMissions final : MissionCounter {
   void AddMissionCount(MissionCategory) override {}
@@ -198,7 +196,8 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       Timers::CallWaitForSeconds(this, startDelay, [this] { BeginStageAfterDelay(); });
     }
 
-    if (Ready(links.achievementHasCompleted) && links.achievementHasCompleted) SetAchievementNotification();
+    if (AchievementManager::ExistsInstance() && AchievementManager::Instance()->CheckHasCompleted())
+      SetAchievementNotification();
     if (MissionManager::ExistsInstance() && MissionManager::Instance()->CheckHasCompleted()) SetMissionNotification();
 
     Timers::CallWaitForOneFrame(this, [this] {
@@ -222,9 +221,7 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       }
     }
 
-    if (links.replaceMaxStatistics)
-      links.replaceMaxStatistics(StatisticsCategory::ClearedQuest,
-                                 InfiniteFloat(static_cast<std::uint64_t>(gameData.clearedQuestIdList.size())));
+    ReplaceMaxStatistics(StatisticsCategory::ClearedQuest, static_cast<int>(gameData.clearedQuestIdList.size()));
 
     Timers::CallWaitForFrame(this, 2, [] {
       if (FadeManager::ExistsInstance()) FadeManager::Instance()->FadeIn(0.5f);
@@ -371,8 +368,11 @@ void GameManager::SaveData(bool isPeriodicSave) {
       if (links.applyReincarnation) {
         links.applyReincarnation(static_cast<int>(reincarnationState), gameData.stageCount);
       } else {
-        LinkedStatistics statistics(links);
+        NoStatistics noStatistics;
         NoMissions noMissions;
+        StatisticsRecorder& statistics = StatisticsManager::ExistsInstance()
+                                             ? static_cast<StatisticsRecorder&>(*StatisticsManager::Instance())
+                                             : noStatistics;
         MissionCounter& missions =
             MissionManager::ExistsInstance() ? static_cast<MissionCounter&>(*MissionManager::Instance()) : noMissions;
         gameData.Reincarnation(statistics, missions, reincarnationState, gameData.stageCount);
@@ -383,7 +383,7 @@ void GameManager::SaveData(bool isPeriodicSave) {
     AnalyticsManager::Reincarnation(gameData);
     GameLogic::AllReset();
   }
-  if (!isPeriodicSave) Run(links.updateStatistics);
+  if (!isPeriodicSave && StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->UpdateStatistics();
 
   try {
     GameDataManager::SaveGameData();
@@ -668,7 +668,7 @@ void GameManager::OpenDialog(const std::function<void()>& slot, int gameScene) {
 
 void GameManager::OnOpenAchievement() {
   UpdatePlayTimer();
-  OpenDialog(links.openAchievement, static_cast<int>(GameScenes::AchievementDialog));
+  AchievementDialogManager::ShowDialog();
 }
 void GameManager::OnOpenMission() {
   UpdatePlayTimer();
@@ -739,9 +739,19 @@ void GameManager::OnEndReincarnation() {
 // ---- Statistics ----
 
 void GameManager::AddStatistics(StatisticsCategory category, const InfiniteFloat& value) {
-  if (!GameManager::ExistsInstance()) return;
-  auto& add = GameManager::Instance()->links.addStatistics;
-  if (add) add(category, value);
+  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->AddStatistics(category, value);
+}
+
+void GameManager::ReplaceMaxStatistics(StatisticsCategory category, int value) {
+  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->ReplaceMaxStatistics(category, value);
+}
+
+void GameManager::ReplaceMaxStatistics(StatisticsCategory category, const InfiniteFloat& value) {
+  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->ReplaceMaxStatistics(category, value);
+}
+
+InfiniteFloat GameManager::GetStatistics(StatisticsCategory category) {
+  return StatisticsManager::ExistsInstance() ? StatisticsManager::Instance()->GetStatistics(category) : InfiniteFloat();
 }
 
 }  // namespace qv

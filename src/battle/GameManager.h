@@ -113,8 +113,11 @@ class GameManager : public SceneSingleton<GameManager> {
   // The position in the daily-bonus sheet of the bonus after `dailyBonusCount` bonuses (three blocks of 14 days,
   // the last one repeating); none when the sheet is shorter than that.
   static std::optional<std::size_t> DailyBonusRowIndex(int dailyBonusCount, std::size_t sheetSize);
-  // Statistics, when the goals are there (the managers of the points count through this).
+  // The one route of every count into the scene's statistics (nothing is counted without them).
   static void AddStatistics(StatisticsCategory category, const InfiniteFloat& value);
+  static void ReplaceMaxStatistics(StatisticsCategory category, int value);
+  static void ReplaceMaxStatistics(StatisticsCategory category, const InfiniteFloat& value);
+  static InfiniteFloat GetStatistics(StatisticsCategory category);
 
   // The app's version as compared with "ReleasedVersion" (the build's version unless set).
   std::string appVersion;

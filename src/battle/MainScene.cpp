@@ -160,6 +160,7 @@ MainScreen BuildFrame() {
   BuildAccessories(screen);
   BuildSkills(screen);
   BuildMissions(screen);
+  BuildGoals(screen);
   WireParts(screen);
   return screen;
 }

@@ -23,6 +23,7 @@ class Button;
 
 namespace qv {
 
+class AchievementManager;
 class BackgroundManager;
 class BonusPresentManager;
 class BulletManager;
@@ -48,6 +49,7 @@ struct SkillLinks;
 class SpecialItemManager;
 class UpgradeSkill;
 class StageManager;
+class StatisticsManager;
 class StatusManager;
 class TelopManager;
 
@@ -137,6 +139,9 @@ struct MainScreen {
   Player* player = nullptr;
   // The hero's picture on the reincarnation buttons (BuildStageBand).
   ReincarnationMibo* reincarnationMibo = nullptr;
+  // The lifetime statistics and the achievements on them (MainSceneGoals.cpp).
+  StatisticsManager* statisticsManager = nullptr;
+  AchievementManager* achievementManager = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -187,6 +192,9 @@ void BuildAccessories(MainScreen& screen);
 void BuildSkills(MainScreen& screen);
 // After the hero, the stage and the rewards: the mission manager, with the battle's counts into it.
 void BuildMissions(MainScreen& screen);
+// After the driver and the bonus presenter: the statistics and the achievements, with the driver's badge and the
+// rewards they reach.
+void BuildGoals(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
 // The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for

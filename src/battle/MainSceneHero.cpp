@@ -213,16 +213,13 @@ void BuildRows(MainScreen& screen, Player& player) {
   creatorObject->SetActive(true);
 }
 
-// The driver's statistics slots, looked up when called (the goals fill them later).
+// The hero counts into the scene's statistics and reads his best level from them.
 void LinkGoals(Player& player) {
-  player.links.addStatistics = [](StatisticsCategory category, const InfiniteFloat& value) {
-    if (!GameManager::ExistsInstance()) return;
-    if (auto& add = GameManager::Instance()->links.addStatistics) add(category, value);
+  player.links.addStatistics = GameManager::AddStatistics;
+  player.links.replaceMaxStatistics = [](StatisticsCategory category, int value) {
+    GameManager::ReplaceMaxStatistics(category, value);
   };
-  player.links.replaceMaxStatistics = [](StatisticsCategory category, const InfiniteFloat& value) {
-    if (!GameManager::ExistsInstance()) return;
-    if (auto& replace = GameManager::Instance()->links.replaceMaxStatistics) replace(category, value);
-  };
+  player.links.statistics = GameManager::GetStatistics;
 }
 
 void LinkDriver(MainScreen& screen, Player& player) {

@@ -79,16 +79,13 @@ struct MainSceneLinks {
   Action beginRegularlyBonusTimer;
 
   // Goals.
-  std::function<bool()> achievementHasCompleted;
-  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> addStatistics;
-  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> replaceMaxStatistics;
-  Action updateStatistics;
   Action beginReincarnationAccessoryGachaTutorial;
-  // The prestige reset, written into the save record (the goals hand in their counters); empty: a log line.
+  // The prestige reset, written into the save record (the goals hand in their counters); empty: written with the
+  // scene's statistics.
   std::function<void(int reincarnationState, int stage)> applyReincarnation;
 
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
-  Action openAchievement, openPlayerDetails, openCostumeGacha, openSettings, openReincarnationAccessoryDescription,
+  Action openPlayerDetails, openCostumeGacha, openSettings, openReincarnationAccessoryDescription,
       openShop, openShare, openQuest, openQuestDescription, openEndCard, openTimeValidationError, openVersionUp,
       openScreenRotation;
   // The purchase information dialog with the UI texts of its title and body.

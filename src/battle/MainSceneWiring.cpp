@@ -2,7 +2,6 @@
 // seam is filled here, once every part exists. Each part's own builder fills only the slots it owns itself.
 
 #include "battle/GameManager.h"
-#include "presentation/cutin/CutInManager.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/bonus/BonusPresentManager.h"
@@ -18,10 +17,11 @@
 #include "battle/skill/SkillLinks.h"
 #include "battle/specialitem/SpecialItemManager.h"
 #include "battle/stage/StageManager.h"
-#include "growth/upgrade/Upgrade.h"
 #include "core/save/GameDataManager.h"
 #include "core/types/StatisticsCategory.h"
+#include "growth/upgrade/Upgrade.h"
 #include "platform/scene/Ref.h"
+#include "presentation/cutin/CutInManager.h"
 
 namespace qv {
 
@@ -88,9 +88,9 @@ void WireHeroSkills(MainScreen& screen, Player& player) {
   player.laserTemplate = screen.bulletTemplates.laserBullet;
   player.machineGunBulletTemplate = screen.bulletTemplates.machineGunBullet;
   player.cutterBulletTemplate = screen.bulletTemplates.cutterBullet;
-  const std::array<Ref<UpgradeSkill>*, MainScreen::SkillCount> rows{
-      &player.upgradeLaser,    &player.upgradeMachineGun, &player.upgradePowerUp,
-      &player.upgradeCritical, &player.upgradePointUp,    &player.upgradeCutter};
+  const std::array<Ref<UpgradeSkill>*, MainScreen::SkillCount> rows{&player.upgradeLaser,   &player.upgradeMachineGun,
+                                                                    &player.upgradePowerUp, &player.upgradeCritical,
+                                                                    &player.upgradePointUp, &player.upgradeCutter};
   for (std::size_t i = 0; i < MainScreen::SkillCount; ++i) {
     if (screen.skillUpgradeRows[i]) *rows[i] = screen.skillUpgradeRows[i];
     Ref<Skill> skill = screen.skills[i];
@@ -227,19 +227,6 @@ void WireBombs(MainScreen& screen) {
     if (links) links->addBomb = addBomb;
 }
 
-// Until the statistics screen keeps its own books, the battle's counts go straight into the save record's
-// statistics (kills, bosses, cleared stages, damage, the best values), so they are kept and can be shown.
-void AddToRecord(StatisticsCategory category, const InfiniteFloat& value) {
-  auto& statistics = GameDataManager::GameData().statisticsDictionary;
-  statistics[static_cast<int>(category)] = statistics[static_cast<int>(category)] + value;
-}
-
-void RaiseInRecord(StatisticsCategory category, const InfiniteFloat& value) {
-  auto& statistics = GameDataManager::GameData().statisticsDictionary;
-  InfiniteFloat& kept = statistics[static_cast<int>(category)];
-  if (kept < value) kept = value;
-}
-
 void WireStatistics(MainScreen& screen) {
   if (GameManager* driver = screen.gameManager) {
     // The opening's story scenes: the tutorial's on a first start, the stage's own when one is waiting.
@@ -251,20 +238,23 @@ void WireStatistics(MainScreen& screen) {
         else
           CutInManager::ShowScene(stage, std::move(ended), std::span<const CutInCategory>(&which, 1));
       };
-    if (!driver->links.addStatistics) driver->links.addStatistics = AddToRecord;
-    if (!driver->links.replaceMaxStatistics) driver->links.replaceMaxStatistics = RaiseInRecord;
   }
+  // The stage's and the bomb's counts go the one way every count goes: into the scene's statistics.
   if (StageManager* stage = screen.stage) {
     auto byName = [](const char* name) { return EnumFromName(std::string_view(name), StatisticsCategoryNames); };
     if (!stage->links.addStatistic)
       stage->links.addStatistic = [byName](const char* name, int amount) {
-        if (auto category = byName(name)) AddToRecord(*category, InfiniteFloat(static_cast<float>(amount), 0));
+        if (auto category = byName(name))
+          GameManager::AddStatistics(*category, InfiniteFloat(static_cast<float>(amount), 0));
       };
     if (!stage->links.raiseStatistic)
       stage->links.raiseStatistic = [byName](const char* name, int atLeast) {
-        if (auto category = byName(name)) RaiseInRecord(*category, InfiniteFloat(static_cast<float>(atLeast), 0));
+        if (auto category = byName(name)) GameManager::ReplaceMaxStatistics(*category, atLeast);
       };
   }
+  if (BombManager* bomb = screen.bomb)
+    if (!bomb->links.addBombStatistic)
+      bomb->links.addBombStatistic = [] { GameManager::AddStatistics(StatisticsCategory::Bomb, InfiniteFloat::One()); };
 }
 
 }  // namespace

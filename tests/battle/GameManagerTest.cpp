@@ -19,6 +19,8 @@
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
+#include "goals/achievements/AchievementManager.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Reachability.h"
@@ -347,6 +349,45 @@ TEST_F(GameManagerTest, TheShopButtonsWaitForTheTimeCheckAndAFailedCheckShowsThe
   manager->OnOpenShop();
   Answer(TimeValidationResult::Success);
   EXPECT_EQ(shops, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class GameManagerGoalsTest : public GameManagerTest {
+ protected:
+  StatisticsManager* MakeStatistics() {
+    auto* statistics = GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
+    statistics->achievementManager = GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
+    return statistics;
+  }
+  static float OnDisk(StatisticsCategory category) {
+    return GameDataManager::LoadGameData().statisticsDictionary[static_cast<int>(category)].ToFloat();
+  }
+};
+
+TEST_F(GameManagerGoalsTest, APeriodicSaveLeavesThePendingSumsOutAndAnyOtherSaveFlushesThem) {
+  StatisticsManager* statistics = MakeStatistics();
+  Make();
+  OpenScene();
+  statistics->AddStatistics(StatisticsCategory::TapAttack, InfiniteFloat(3, 0));
+  manager->SaveData(true);
+  EXPECT_FLOAT_EQ(OnDisk(StatisticsCategory::TapAttack), 0.4f);
+  EXPECT_EQ(statistics->GetStatisticsInt(StatisticsCategory::TapAttack), 3);
+  manager->SaveData(false);
+  EXPECT_FLOAT_EQ(OnDisk(StatisticsCategory::TapAttack), 3.4f);
+  EXPECT_TRUE(statistics->Pending().empty());
+}
+
+TEST_F(GameManagerGoalsTest, ARankReachedWhileNoDriverWasThereLightsTheBadgeAtTheNextStart) {
+  GameDataManager::GameData().statisticsDictionary[static_cast<int>(StatisticsCategory::TapAttack)] =
+      InfiniteFloat(1e6f, 0);
+  MakeStatistics();
+  Make();
+  EXPECT_FALSE(manager->HasAchievementNotification());
+  OpenScene();
+  EXPECT_TRUE(manager->HasAchievementNotification());
 }
 
 }  // namespace

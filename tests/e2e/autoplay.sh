@@ -40,12 +40,22 @@ saves=$(field "saves written" "$work/first.out")
 [ "${stage:-0}" -ge 5 ] || fail "twenty minutes reached only stage ${stage:-?}"
 [ "${bosses:-0}" -ge 1 ] || fail "no boss beaten in twenty minutes"
 [ "${saves:-0}" -ge 20 ] || fail "only ${saves:-0} saves in twenty minutes (one a minute expected)"
+# The goals: a lit badge opened the achievements and a reward was claimed; the statistics were read once.
+grep -q "autoplay: claims an achievement" "$work/first.out" || fail "no achievement was claimed"
+grep -q "autoplay: reads the statistics" "$work/first.out" || fail "the statistics were never opened"
+taken() { sed -n 's/^  achievements taken: //p' "$1"; }
+first_taken=$(taken "$work/first.out")
+[ -n "$first_taken" ] && [ "$first_taken" != none ] || fail "the saved record lists no achievement taken"
 
 # 2. The next run starts where the first one ended.
 "$game" --headless --autoplay --seed 8 --seconds 30 --data-dir "$work/a" >"$work/second.out" 2>&1 || fail "second run failed"
 grep -q "Story に遷移しました" "$work/second.out" && fail "the second run started a new game"
 again=$(field stage "$work/second.out")
 [ "${again:-0}" -ge "$stage" ] || fail "the second run is at stage ${again:-?}, the first ended at $stage"
+# Taken ranks stay taken: the second run's list begins with the first's, and no id is taken twice.
+second_taken=$(taken "$work/second.out")
+case "$second_taken" in "$first_taken"*) ;; *) fail "the taken achievements changed: $first_taken -> $second_taken" ;; esac
+[ -z "$(echo "$second_taken" | tr , '\n' | sort | uniq -d)" ] || fail "an achievement was taken twice: $second_taken"
 
 # 7. (started here, checked last) The seeded runs stay far below the reincarnation button's stage, so the record of
 # the first run is put at stage 40, cleared up to 39. There the autoplay stalls, gives up the run from the button

@@ -15,16 +15,20 @@
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
+#include "goals/achievements/AchievementButton.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
+#include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiScrollRect.h"
 #include "presentation/cutin/CutInManager.h"
+#include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
 
 namespace qv::autoplay {
@@ -79,6 +83,8 @@ void AutoPlayer::Update() {
   stalledFor_ += Time::deltaTime();
   untilShopping_ -= Time::unscaledDeltaTime();
   untilRevenge_ -= Time::unscaledDeltaTime();
+  untilStatistics_ -= Time::unscaledDeltaTime();
+  untilAchievements_ -= Time::unscaledDeltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
   untilThink_ = ThinkSeconds;
@@ -112,6 +118,15 @@ bool AutoPlayer::Think() {
 bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
   if (scene.name() == "ReincarnationAccessoryTradeDialog") return TakeAccessory(scene);
+  if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
+  // The statistics are looked at once: asked for in the settings, read, closed.
+  if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
+    statisticsSeen_ = true;
+    Log::Info("autoplay: reads the statistics");
+  }
+  if (scene.name() == "SettingsDialog" && statisticsAsked_ && !statisticsSeen_ &&
+      PressIfTappable(FindTappable(scene, "StatisticsButton")))
+    return true;
   for (const std::string& answer : DialogAnswers(scene.name()))
     if (PressIfTappable(FindTappable(scene, answer))) return true;
   // A dialog with none of the usual answers: after a while any button that leaves it harmlessly.
@@ -175,7 +190,7 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || OpenMissions() || UseSkill() || Shop() || Reincarnate() || Revenge()) {
+  if (CollectBonus(scene) || OpenMissions() || OpenGoals(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }
@@ -234,6 +249,51 @@ bool AutoPlayer::ClaimMissions(Scene scene) {
     return true;
   }
   return PressIfTappable(FindTappable(scene, "CloseButton"));
+}
+
+bool AutoPlayer::AnswerAchievements(Scene scene) {
+  // Every reward that can be claimed is claimed, the list turned down to those below the rows in view; then the
+  // dialog is closed. A look that claimed nothing leaves the badge alone for a while.
+  if (scene.handle() != achievementScene_) {
+    achievementScene_ = scene.handle();
+    claimed_ = false;
+    scrolls_ = 0;
+  }
+  if (PressIfTappable(FindTappable(scene, "ClaimButton"))) {
+    Log::Info("autoplay: claims an achievement");
+    claimed_ = true;
+    return true;
+  }
+  bool hidden = false;
+  for (Button* button : FindObjectsOfType<Button>())
+    if (button->gameObject().scene() == scene && button->gameObject().name() == "ClaimButton" &&
+        button->gameObject().activeInHierarchy() && button->IsInteractable())
+      hidden = true;
+  if (hidden && scrolls_ < AchievementScrolls)
+    for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
+      const auto* rect = list->gameObject().GetComponent<RectTransform>();
+      const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
+      if (!at) continue;
+      Input::SetMousePosition(*at);
+      Input::InjectScroll({0, -2});
+      ++scrolls_;
+      return true;
+    }
+  if (!claimed_) untilAchievements_ = AchievementsAgainSeconds;
+  return false;
+}
+
+bool AutoPlayer::OpenGoals(Scene scene) {
+  // The badge as shown: the lit mark on the achievement button of the layout on screen.
+  for (AchievementButton* button : FindObjectsOfType<AchievementButton>()) {
+    if (untilAchievements_ > 0) break;
+    if (!button->animator || !button->animator->GetBool(MainScreenClips::HasNotificationParameter)) continue;
+    if (PressIfTappable(button->gameObject().GetComponent<Button>())) return true;
+  }
+  if (statisticsAsked_ || untilStatistics_ > 0) return false;
+  if (!PressIfTappable(FindTappable(scene, "SettingsButton"))) return false;
+  statisticsAsked_ = true;
+  return true;
 }
 
 bool AutoPlayer::Revenge() {

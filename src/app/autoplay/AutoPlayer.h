@@ -44,6 +44,12 @@ class AutoPlayer : public platform::Component {
   // Seconds a story scene is read before it is skipped: longer than any line of any language takes to type, so a
   // seeded run leaves the scene at the same moment in every language (a line still typing is waited for).
   static constexpr float ReadSeconds = 3;
+  // Seconds before a lit achievement badge is opened again after a look that found nothing to claim, and the most
+  // wheel turns down the achievement list in one look.
+  static constexpr float AchievementsAgainSeconds = 60;
+  static constexpr int AchievementScrolls = 8;
+  // Seconds of battle before the player looks once at the statistics (through the settings).
+  static constexpr float StatisticsAfterSeconds = 45;
   // The finger that holds down on the field for automatic fire; taps use another.
   static constexpr int HoldFinger = 1;
   static constexpr int TapFinger = 0;
@@ -74,6 +80,9 @@ class AutoPlayer : public platform::Component {
   bool OpenMissions();
   // In the missions dialog: take each reward that is ready, wait for its row to go, then close.
   bool ClaimMissions(platform::Scene scene);
+  // The goals: a lit achievement badge is opened; once a run the statistics are looked at.
+  bool OpenGoals(platform::Scene scene);
+  bool AnswerAchievements(platform::Scene scene);
   bool UseSkill();
   bool Shop();
   bool Revenge();
@@ -106,6 +115,15 @@ class AutoPlayer : public platform::Component {
   int defeats_ = 0;
   bool revengeOffered_ = false;
   bool reincarnationAsked_ = false;
+  float untilStatistics_ = StatisticsAfterSeconds;
+  float untilAchievements_ = 0;
+  // The achievement dialog being looked at: what was claimed and how far it was scrolled.
+  int achievementScene_ = 0;
+  bool claimed_ = false;
+  int scrolls_ = 0;
+  // The statistics: asked for in the settings, then seen.
+  bool statisticsAsked_ = false;
+  bool statisticsSeen_ = false;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;

@@ -44,7 +44,7 @@ struct HeroLinks {
 
   // ---- goals ----
   std::function<void(StatisticsCategory category, const InfiniteFloat& value)> addStatistics;
-  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> replaceMaxStatistics;
+  std::function<void(StatisticsCategory category, int value)> replaceMaxStatistics;
   // A statistic's value (the best hero level ever reached); empty: 0.
   std::function<InfiniteFloat(StatisticsCategory category)> statistics;
   // Counts one of the mission's kind ("TapAttack", "SkillPowerUp", ...).

@@ -333,8 +333,7 @@ void Player::OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel) {
     if (auto& button = SkillButton(slot.id); button.setInteractable) button.setInteractable(true, isInitialize);
     if (slot.id == Critical && links.shintoAltarUpdateSkillLevel) links.shintoAltarUpdateSkillLevel(1);
   }
-  if (links.replaceMaxStatistics)
-    links.replaceMaxStatistics(StatisticsCategory::MaxMiboLevel, InfiniteFloat(static_cast<float>(toLevel), 0));
+  if (links.replaceMaxStatistics) links.replaceMaxStatistics(StatisticsCategory::MaxMiboLevel, toLevel);
   if (reincarnationMibo) reincarnationMibo->UpdateLevel(toLevel);
   if (!isInitialize) {
     InstantiateReinforceEffect();

@@ -8,6 +8,8 @@
 #include "core/masterdata/ChooseData.h"
 #include "core/masterdata/JsonFields.h"
 #include "core/masterdata/MasterRow.h"
+#include "core/numbers/InfiniteFloat.h"
+#include "core/types/StatisticsCategory.h"
 
 namespace qv {
 
@@ -52,6 +54,10 @@ struct AchievementData : MasterRow {
   float normaValue = 0.0f;  // the threshold is normaValue × 10^normaIndex
   int normaIndex = 0;
   int bonusDataId = 0;
+
+  StatisticsCategory Category() const { return static_cast<StatisticsCategory>(category); }
+  // The threshold as a huge number.
+  InfiniteFloat Norma() const { return InfiniteFloat(normaValue, normaIndex); }
 
   static const FieldTable<AchievementData>& Fields() {
     static const FieldTable<AchievementData> table{{"id", &AchievementData::id},

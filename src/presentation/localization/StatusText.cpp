@@ -8,8 +8,6 @@
 
 namespace qv::GameLogic {
 
-namespace {
-
 // Without a language manager (a screen built outside the game's scenes) the numbers read as in English and the
 // durations as a stopwatch, which needs no words.
 std::string LocalizeInt(const InfiniteFloat& value) {
@@ -17,13 +15,11 @@ std::string LocalizeInt(const InfiniteFloat& value) {
   return value.ToStringInt(1, 3);
 }
 
-std::string LocalizedDuration(float seconds) {
+std::string LocalizedDuration(float seconds, bool useSeconds) {
   if (LanguageManager* language = LanguageManager::Instance())
-    return language->ToLocalizedTimeString(seconds, true, true, true, true, false);
+    return language->ToLocalizedTimeString(seconds, useSeconds, true, true, true, false);
   return FloatExtentions::ToTimeString(seconds);
 }
-
-}  // namespace
 
 std::string ToStatusString(const InfiniteFloat& value, PowerUpCategory category, bool isShowPlus) {
   return ToStatusString(value, ToStatusType(category), isShowPlus, false);

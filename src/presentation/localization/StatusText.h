@@ -11,6 +11,12 @@
 
 namespace qv::GameLogic {
 
+// The localised whole-number text of a huge number (the English form without a language manager).
+std::string LocalizeInt(const InfiniteFloat& value);
+// The short duration text with every unit from days down to minutes, and seconds when `useSeconds` (a stopwatch
+// text without a language manager).
+std::string LocalizedDuration(float seconds, bool useSeconds = true);
+
 // A huge value for a category: the type's text with isNonSub false.
 std::string ToStatusString(const InfiniteFloat& value, PowerUpCategory category, bool isShowPlus);
 // A huge value: Percent shows the part above one (all of it with isNonSub) as a whole percentage, with a plus

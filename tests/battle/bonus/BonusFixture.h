@@ -18,6 +18,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "currency/PointManager.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/FileIO.h"
@@ -61,13 +62,11 @@ class BonusFixture : public platform::testing::HeadlessScreen {
   void WriteSheet(const std::string& name, const std::string& json) {
     platform::WriteFileAtomically(storage.folder / "Data" / (name + ".txt"), TextCipher::Encipher(json));
   }
-  // The main scene's driver, counting the statistics it is handed; its network and daily-bonus checks stay quiet.
+  // The main scene's driver with the scene's statistics; its network and daily-bonus checks stay quiet.
   GameManager* MakeDriver() {
     GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
+    statisticsManager = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     auto* driver = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    driver->links.addStatistics = [this](StatisticsCategory category, const InfiniteFloat&) {
-      statistics.push_back(category);
-    };
     driver->links.openVersionUp = [] {};
     driver->links.openTimeValidationError = [] {};
     driver->links.timeValidation = [](std::function<void(TimeValidationResult)>) {
@@ -75,8 +74,12 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     };
     return driver;
   }
+  // What was added to a statistic since the driver was made (the sums wait in the statistics until a flush).
   int Counted(StatisticsCategory category) const {
-    return static_cast<int>(std::count(statistics.begin(), statistics.end(), category));
+    if (!statisticsManager) return 0;
+    const auto& pending = statisticsManager->Pending();
+    const auto found = pending.find(static_cast<int>(category));
+    return found == pending.end() ? 0 : found->second.FloorToInt();
   }
   // Lines of that level holding the text.
   static int Logged(const platform::LogCapture& log, platform::LogLevel level, std::string_view text) {
@@ -96,7 +99,7 @@ class BonusFixture : public platform::testing::HeadlessScreen {
   platform::AssetBundles bundles{""};
   std::unique_ptr<SpreadsheetDataManager> sheets;
   PointManager* points = nullptr;
-  std::vector<StatisticsCategory> statistics;
+  StatisticsManager* statisticsManager = nullptr;
 };
 
 }  // namespace qv::testing

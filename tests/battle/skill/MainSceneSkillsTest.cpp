@@ -20,6 +20,7 @@
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
 #include "currency/PointManager.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "growth/upgrade/Upgrade.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
@@ -159,13 +160,11 @@ TEST_F(MainSceneSkillsTest, PointsWonAreCreditedAtOnceSoAStopOrTheEffectsEndingI
 
 TEST_F(MainSceneSkillsTest, DamageCountsIntoTheStatisticsAndTheBestDamagePerSecondIsKept) {
   LoadMain();
-  MainSceneLinks& links = GameManager::Instance()->links;
-  std::vector<std::pair<StatisticsCategory, float>> best, added;
-  links.replaceMaxStatistics = [&](StatisticsCategory c, const InfiniteFloat& v) { best.emplace_back(c, v.ToFloat()); };
-  links.addStatistics = [&](StatisticsCategory c, const InfiniteFloat& v) { added.emplace_back(c, v.ToFloat()); };
+  auto* statistics = StatisticsManager::Instance();
+  ASSERT_NE(statistics, nullptr);
+  const float damageBefore = statistics->GetStatistics(StatisticsCategory::Damage).ToFloat();
   EnemyManager::Instance()->links.addDamageStatistic(InfiniteFloat(42, 0));
-  ASSERT_FALSE(added.empty());
-  EXPECT_EQ(added.back(), std::make_pair(StatisticsCategory::Damage, 42.0f));
+  EXPECT_FLOAT_EQ(statistics->GetStatistics(StatisticsCategory::Damage).ToFloat(), damageBefore + 42);
 
   auto* status = StatusManager::Instance();
   for (int s = 0; s < 6; ++s) {
@@ -173,12 +172,12 @@ TEST_F(MainSceneSkillsTest, DamageCountsIntoTheStatisticsAndTheBestDamagePerSeco
     status->AddCompanionDamage(InfiniteFloat(50, 0));
     Frames(60);
   }
-  ASSERT_FALSE(best.empty());
-  EXPECT_EQ(best.back(), std::make_pair(StatisticsCategory::DPS, 150.0f));
+  // The best damage per second is a maximum: kept in the save record at once, never in the pending sums.
+  EXPECT_FLOAT_EQ(GameDataManager::GameData().statisticsDictionary[static_cast<int>(StatisticsCategory::DPS)].ToFloat(),
+                  150.0f);
+  EXPECT_FALSE(statistics->Pending().contains(static_cast<int>(StatisticsCategory::DPS)));
   EXPECT_EQ(status->playerDPSTextArray[1]->text(), "Mibo DPS 100");
   EXPECT_EQ(status->companionDPSTextArray[0]->text(), "Companion DPS 50");
-  links.replaceMaxStatistics = {};
-  links.addStatistics = {};
 }
 
 TEST_F(MainSceneSkillsTest, ScreenshotsMidFlightWithSkillsCoolingInBothOrientations) {
