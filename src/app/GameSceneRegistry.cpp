@@ -6,6 +6,7 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
+#include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -24,6 +25,7 @@
 #include "services/download/DownloadConfirmDialogManager.h"
 #include "services/remote/VersionUpDialogManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
+#include "services/time/TimeValidateDialogManager.h"
 
 namespace qv {
 
@@ -38,6 +40,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::CutIn, BuildCutInScene},
       {GameScenes::SettingsDialog, BuildSettingsDialog},
       {GameScenes::ScreenRotationDialog, BuildScreenRotationDialog},
+      {GameScenes::DailyBonusDialog, BuildDailyBonusDialog},
+      {GameScenes::TimeValidateDialog, BuildTimeValidateDialog},
       {GameScenes::ShareDialog, BuildShareDialog},
       {GameScenes::WebViewDialog, BuildWebViewDialog},
       {GameScenes::ReviewRequestDialog, BuildReviewRequestDialog},

@@ -92,13 +92,11 @@ struct MainSceneLinks {
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
   Action openAchievement, openMission, openPlayerDetails, openCostumeGacha, openSettings,
       openReincarnationAccessoryDescription, openShop, openShare, openQuest, openQuestDescription, openEndCard,
-      openTimeValidationError, openVersionUp, openScreenRotation;
+      openVersionUp, openScreenRotation;
   // The purchase information dialog with the UI texts of its title and body.
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
   // The reincarnation confirmation: `confirmed` at the choice, `closed(showedAd)` once it has closed.
   std::function<void(Action confirmed, std::function<void(bool showedAd)> closed)> openReincarnationConfirm;
-  // The daily-bonus dialog (receive = true); `grant` is the grant it runs.
-  std::function<void(Action grant)> openDailyBonus;
 
   // Outside checks: the network-time check (empty: the time validator of the persistent object, else Success).
   std::function<std::shared_ptr<TimeValidateCoroutine>(std::function<void(TimeValidationResult)>)> timeValidation;

@@ -28,7 +28,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         CompanionDetailsDialog,
                                                                         ReincarnationAccessoryDetailsDialog,
                                                                         ComebackBonusConfirmDialog,
-                                                                        DailyBonusDialog,
                                                                         AchievementDialog,
                                                                         MissionDialog,
                                                                         PlayerDetailsDialog,
@@ -54,8 +53,7 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,
                                                                         PresentCostumeDialog,
-                                                                        QuestRetreatDialog,
-                                                                        TimeValidateDialog}));
+                                                                        QuestRetreatDialog}));
 }
 
 TEST(GameSceneRegistry, EveryScenesNameHasABuilder) {

@@ -77,7 +77,6 @@ class BonusFixture : public platform::testing::HeadlessScreen {
       statistics.push_back(category);
     };
     driver->links.openVersionUp = [] {};
-    driver->links.openTimeValidationError = [] {};
     driver->links.timeValidation = [](std::function<void(TimeValidationResult)>) {
       return std::shared_ptr<TimeValidateCoroutine>();
     };
