@@ -40,7 +40,7 @@ constexpr int kDayTextSize = 20;
 constexpr int kBonusTextSize = 22;
 constexpr int kExtraTextSize = 22;
 constexpr float kIconSize = 60;
-constexpr float kStampSize = 104;
+constexpr float kStampSize[2] = {86, 104};  // landscape, portrait: inside a day's box
 constexpr float kExtraIconSize = 36;
 constexpr const char* kIconArt[5] = {"UI/DailyBonus/Point", "UI/DailyBonus/Gem", "UI/DailyBonus/Bomb",
                                      "UI/DailyBonus/CostumeTicket", "UI/DailyBonus/RouletteChance"};
@@ -79,7 +79,7 @@ DailyBonusNode* BuildNode(platform::Transform& parent, int layout, int day) {
   auto* bonusPlace = UiKit::Node("BonusText", rect->transform());
   bonusPlace->Place({0, 0}, {1, 0}, {0, 4}, {-8, 30}, {0.5f, 0});
   node->bonusText = UiKit::TextOn(*bonusPlace, kBonusTextSize, UiKit::kInk);
-  auto* stamp = Icon("ReceivedStamp", rect->transform(), kStampArt, {0, 0}, kStampSize);
+  auto* stamp = Icon("ReceivedStamp", rect->transform(), kStampArt, {0, 0}, kStampSize[layout]);
   auto* animator = stamp->gameObject().AddComponent<platform::Animator>(DailyBonusNode::StampController());
   animator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
   node->receivedAnimator = animator;

@@ -33,7 +33,7 @@ void BuildTimeValidateDialog(platform::Scene) {
                            .body = UiWord(kBodyId),
                            .buttons = {{"CloseButton", UiWord(kCloseId), ButtonRole::Close}},
                            .landscapeSize = {720, 420},
-                           .portraitSize = {560, 560}});
+                           .portraitSize = {560, 480}});
   auto* dialog = platform::GameObject::Create("TimeValidateDialogManager")->AddComponent<TimeValidateDialogManager>();
   Attach(view, *dialog);
   for (const auto& w : view.windows)
