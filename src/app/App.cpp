@@ -21,6 +21,7 @@
 #include "core/device/NativeUtils.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/VorelStorageManager.h"
+#include "core/types/Settings.h"
 #include "core/types/StatisticsCategory.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/Log.h"
@@ -37,6 +38,7 @@
 #include "platform/scene/Time.h"
 #include "presentation/scenes/FadeManager.h"
 #include "rules/InstallGameRules.h"
+#include "services/time/TimeValidator.h"
 
 namespace qv::app {
 
@@ -91,6 +93,7 @@ struct Summary {
   std::string points = "0";
   int companions = 0;
   std::string achievements;  // the ids of the achievement rewards taken, in the order taken
+  int dailyBonuses = 0;
   int saves = 0;
   std::string saveFile;
 };
@@ -110,6 +113,7 @@ void ReadProgress(Summary& s) {
   s.bossesBeaten = StatisticOf(data, StatisticsCategory::DestroyBoss);
   s.points = data.point.ToStringInt(1, 3);  // as the point counter shows it
   // The companions by their ids (1 to 5); a record with none holds a placeholder entry, which is none of them.
+  s.dailyBonuses = data.dailyBonusCount;
   s.companions = static_cast<int>(std::ranges::count_if(data.companionLevelDictionary, [](const auto& entry) {
     const auto& [id, level] = entry;
     return id > 0;
@@ -126,10 +130,19 @@ void PrintSummary(std::ostream& out, const Summary& s, int signal) {
   out << fmt::format("  wall time: {:.1f} s ({:.1f}x real time)\n", s.wallSeconds, ratio);
   out << fmt::format("  stage: {} (cleared up to {})\n  bosses beaten: {}\n  kills: {}\n  points: {}\n", s.stage,
                      s.clearedStage, s.bossesBeaten, s.kills, s.points);
-  out << fmt::format("  companions joined: {}\n  achievements taken: {}\n", s.companions,
-                     s.achievements.empty() ? "none" : s.achievements);
+  out << fmt::format("  companions joined: {}\n  achievements taken: {}\n  daily bonuses received: {}\n", s.companions,
+                     s.achievements.empty() ? "none" : s.achievements, s.dailyBonuses);
   out << fmt::format("  saves written: {}\n  save file: {}\n", s.saves, s.saveFile);
 }
+
+// How far into its wait a headless run takes a network-time answer, in milliseconds of game time.
+constexpr int kHeadlessTimeAnswerTicks = 500;
+
+std::chrono::seconds DeviceClockOffset() { return std::chrono::seconds(Settings::DeviceClockOffsetSecondsSetting()); }
+
+struct CalendarReset {
+  ~CalendarReset() { PackedDateTime::SetClock({}); }
+};
 
 int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
@@ -137,15 +150,15 @@ int RunHeadless(const Options& options, std::ostream& out) {
   const auto wallStart = std::chrono::steady_clock::now();
   // The calendar follows the virtual clock: timed rewards and skill times come at the same game moment however
   // fast the machine runs the game, so a seeded run repeats.
-  const auto calendarStart = std::chrono::system_clock::now();
+  const auto calendarStart = std::chrono::system_clock::now() + DeviceClockOffset();
   PackedDateTime::SetClock([calendarStart] {
     const std::chrono::duration<double> since(Time::realtimeSinceStartupAsDouble());
     return std::chrono::floor<PackedDateTime::Ticks>(calendarStart + since);
   });
-  struct CalendarReset {
-    ~CalendarReset() { PackedDateTime::SetClock({}); }
-  } calendarReset;
+  CalendarReset calendarReset;
   Launch();
+  // Network-time answers come at a fixed game moment, so the same frames see them in every replay.
+  if (TimeValidator::ExistsInstance()) TimeValidator::Instance()->SetFixedAnswerDelay(kHeadlessTimeAnswerTicks);
   if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;
   loop.headless = true;
@@ -174,6 +187,12 @@ int RunWindow(const Options& options) {
   struct MixerClose {
     ~MixerClose() { Audio::CloseMixer(); }
   } mixerClose;
+  // A device whose clock runs ahead or behind (the config file's setting).
+  CalendarReset calendarReset;
+  if (const auto offset = DeviceClockOffset(); offset != std::chrono::seconds::zero()) {
+    PackedDateTime::SetClock(
+        [offset] { return std::chrono::floor<PackedDateTime::Ticks>(std::chrono::system_clock::now() + offset); });
+  }
   Launch();
   if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
   DisplayLoop::Options loop;

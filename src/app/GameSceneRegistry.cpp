@@ -11,6 +11,7 @@
 #include "goals/missions/MissionDialogScene.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
+#include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -29,6 +30,7 @@
 #include "services/download/DownloadConfirmDialogManager.h"
 #include "services/remote/VersionUpDialogManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
+#include "services/time/TimeValidateDialogManager.h"
 
 namespace qv {
 
@@ -43,6 +45,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::CutIn, BuildCutInScene},
       {GameScenes::SettingsDialog, BuildSettingsDialog},
       {GameScenes::ScreenRotationDialog, BuildScreenRotationDialog},
+      {GameScenes::DailyBonusDialog, BuildDailyBonusDialog},
+      {GameScenes::TimeValidateDialog, BuildTimeValidateDialog},
       {GameScenes::ShareDialog, BuildShareDialog},
       {GameScenes::WebViewDialog, BuildWebViewDialog},
       {GameScenes::ReviewRequestDialog, BuildReviewRequestDialog},

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "goals/statistics/StatisticsDialogManager.h"
+#include "battle/GameManager.h"
+#include "core/save/GameDataManager.h"
+#include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -63,9 +66,24 @@ void ConnectSupportMail() {
   };
 }
 
+// The settings' daily-bonus button: the main scene's check when a bonus is due, else the calendar to look at.
+void ConnectDailyBonus() {
+  auto& hooks = SettingsHooks::Get();
+  hooks.isReceivableDailyBonus = [] {
+    return GameDataManager::IsLoaded() && GameManager::ExistsInstance() &&
+           GameDataManager::GameData().IsReceivableDailyBonus();
+  };
+  hooks.checkDailyBonus = [](std::function<void(bool failed)> done) {
+    if (!GameManager::ExistsInstance()) return done(true);
+    GameManager::Instance()->DailyBonus([done = std::move(done)](bool valid) { done(!valid); });
+  };
+  hooks.showDailyBonusViewing = [] { DailyBonusDialogManager::ShowDialog(false, {}); };
+}
+
 }  // namespace
 
 void ConnectScreens() {
+  ConnectDailyBonus();
   ConnectTitle();
   ConnectSupportMail();
   TransitionManager::links().enableNotifications = [] {

@@ -27,6 +27,7 @@
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/achievements/AchievementManager.h"
 #include "goals/statistics/StatisticsManager.h"
+#include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -47,6 +48,7 @@
 #include "services/remote/URemoteManager.h"
 #include "services/remote/VersionUpCheck.h"
 #include "services/remote/VersionUpDialogManager.h"
+#include "services/time/TimeValidateDialogManager.h"
 #include "services/time/TimeValidator.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
@@ -472,24 +474,16 @@ void GameManager::CheckNetwork() {
     return;
   }
   if (!platform::Reachability::IsReachable()) {
-    OpenDialog(links.openTimeValidationError, static_cast<int>(GameScenes::TimeValidateDialog));
+    TimeValidateDialogManager::ShowDialog();
     return;
   }
   if (GameDataManager::GameData().IsReceivableDailyBonus()) DailyBonus();
 }
 
-std::optional<std::size_t> GameManager::DailyBonusRowIndex(int dailyBonusCount, std::size_t sheetSize) {
-  int count = std::max(dailyBonusCount, 0);
-  int level = std::min(count / Const::DailyBonusCount, Const::MaxDailyBonusLevel - 1);
-  auto index = static_cast<std::size_t>(count % Const::DailyBonusCount + level * Const::DailyBonusCount);
-  if (index >= sheetSize) return std::nullopt;
-  return index;
-}
-
 void GameManager::DailyBonus(std::function<void(bool)> callback) {
   if (isShowingDailyBonus) return;
   isShowingDailyBonus = true;
-  if (dailyBonusTimeValidate) dailyBonusTimeValidate->Remove();
+  StopCoroutine(dailyBonusTimeValidate);
   dailyBonusChecking = true;
   auto self = platform::Ref<GameManager>(this);
   auto handle = StartTimeValidation([self, callback = std::move(callback)](TimeValidationResult result) {
@@ -497,18 +491,11 @@ void GameManager::DailyBonus(std::function<void(bool)> callback) {
     self->dailyBonusChecking = false;
     bool valid = result == TimeValidationResult::Success || result == TimeValidationResult::TimeOut;
     if (valid) {
-      auto grant = [self] {
-        if (self) self->GrantDailyBonus();
-      };
-      if (self->links.openDailyBonus) {
-        self->links.openDailyBonus(grant);
-      } else {
-        OpenSceneDialog(GameScenes::DailyBonusDialog);
-        grant();
-      }
+      DailyBonusDialogManager::ShowDialog(true, [receipt = self->DailyBonusReceiptOfScene()] { receipt.Run(); });
     } else {
+      platform::Log::Info("The time check answered {}: the daily bonus waits for the next check", ToString(result));
       self->isShowingDailyBonus = false;
-      self->OpenDialog(self->links.openTimeValidationError, static_cast<int>(GameScenes::TimeValidateDialog));
+      TimeValidateDialogManager::ShowDialog();
     }
     if (callback) callback(valid);
     AnalyticsManager::TimeValidate(GameDataManager::GameData(), result);
@@ -516,53 +503,25 @@ void GameManager::DailyBonus(std::function<void(bool)> callback) {
   if (dailyBonusChecking) dailyBonusTimeValidate = std::move(handle);
 }
 
-void GameManager::GrantDailyBonus() {
-  const qv::GameData& gameData = GameDataManager::GameData();
-  std::optional<int> bonusDataId;
-  try {
-    auto rows = GameDataManager::Sheets().GetBaseDataList<DailyBonusData>("DailyBonusData");
-    if (auto index = DailyBonusRowIndex(gameData.dailyBonusCount, rows.size())) {
-      int id = rows[*index]->bonusDataId;
-      auto bonuses = GameDataManager::Sheets().GetBaseDataList<BonusData>("BonusData");
-      if (std::any_of(bonuses.begin(), bonuses.end(), [id](const auto& b) { return b->id == id; }))
-        bonusDataId = id;
-      else
-        platform::Log::Error("The daily bonus names the bonus {}, which the bonus sheet does not hold", id);
-    } else {
-      platform::Log::Error("The daily-bonus sheet has {} rows, too few for the bonus after {} days", rows.size(),
-                           gameData.dailyBonusCount);
-    }
-  } catch (const std::exception& e) {
-    platform::Log::Error("The daily-bonus sheets could not be read: {}", e.what());
-  }
-  auto after = [self = platform::Ref<GameManager>(this)] {
-    if (self) self->AfterDailyBonusGrant();
-  };
-  if (bonusDataId && links.bonusPresent)
-    links.bonusPresent(*bonusDataId, after);
-  else
-    after();
-}
-
-void GameManager::AfterDailyBonusGrant() {
-  if (int gems = GameLogic::AddDailyBonusGameMoney(); gems > 0) {
-    if (GameMoneyManager::ExistsInstance())
-      GameMoneyManager::Instance()->Charge(gems);
+DailyBonusReceipt GameManager::DailyBonusReceiptOfScene() {
+  auto self = platform::Ref<GameManager>(this);
+  DailyBonusReceipt receipt;
+  receipt.bonusPresent = [self](int bonusDataId, std::function<void()> presented) {
+    if (self && self->links.bonusPresent)
+      self->links.bonusPresent(bonusDataId, std::move(presented));
     else
-      GameMoneyWalletManager::Charge(gems);
-  }
-  if (InfiniteFloat rp = GameLogic::AddDailyBonusReincarnationPoint(); rp > InfiniteFloat::Zero()) {
-    if (ReincarnationPointManager::ExistsInstance()) ReincarnationPointManager::Instance()->AddPoint(rp, true);
-  }
-  if (InfiniteFloat points = GameLogic::AddDailyBonusPoint(); points > InfiniteFloat::Zero()) {
-    if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint(points);
-  }
-  if (GameLogic::AddDailyBonusAutoTap() > 0) Run(links.dailyBonusAutoTap);
-  qv::GameData& gameData = GameDataManager::GameData();
-  gameData.dailyBonusCount += 1;
-  gameData.lastDailyBonusTime = PackedDateTime::Now();
-  AnalyticsManager::DailyBonus(gameData, gameData.dailyBonusCount);
-  isShowingDailyBonus = false;
+      presented();
+  };
+  receipt.saveData = [self] {
+    if (self) self->SaveData(false);
+  };
+  receipt.dailyBonusAutoTap = [self] {
+    if (self) Run(self->links.dailyBonusAutoTap);
+  };
+  receipt.finished = [self] {
+    if (self) self->isShowingDailyBonus = false;
+  };
+  return receipt;
 }
 
 // ---- The shop and the quest ----

@@ -17,6 +17,7 @@
 #include "core/save/ReincarnationRules.h"
 #include "core/time/TimeValidationResult.h"
 #include "core/types/StatisticsCategory.h"
+#include "goals/dailybonus/DailyBonusReceipt.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
@@ -110,9 +111,6 @@ class GameManager : public SceneSingleton<GameManager> {
   float PeriodicUnloadAssetsTimer() const { return periodicUnloadAssetsTimer; }
   int SavesWritten() const { return savesWritten; }
 
-  // The position in the daily-bonus sheet of the bonus after `dailyBonusCount` bonuses (three blocks of 14 days,
-  // the last one repeating); none when the sheet is shorter than that.
-  static std::optional<std::size_t> DailyBonusRowIndex(int dailyBonusCount, std::size_t sheetSize);
   // The one route of every count into the scene's statistics (nothing is counted without them).
   static void AddStatistics(StatisticsCategory category, const InfiniteFloat& value);
   static void ReplaceMaxStatistics(StatisticsCategory category, int value);
@@ -129,8 +127,8 @@ class GameManager : public SceneSingleton<GameManager> {
   std::unique_ptr<platform::Routine> Opening();
   void ApplyScreenSettings();
   void BeginStageAfterDelay();
-  void GrantDailyBonus();
-  void AfterDailyBonusGrant();
+  // The receipt the daily-bonus calendar runs once it has closed, on this scene's presenter and save.
+  DailyBonusReceipt DailyBonusReceiptOfScene();
   std::shared_ptr<TimeValidateCoroutine> StartTimeValidation(std::function<void(TimeValidationResult)> callback);
   void StopTimeChecks();
   void OpenDialog(const std::function<void()>& slot, int gameScene);

@@ -86,12 +86,9 @@ struct MainSceneLinks {
 
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
   Action openPlayerDetails, openCostumeGacha, openSettings, openReincarnationAccessoryDescription,
-      openShop, openShare, openQuest, openQuestDescription, openEndCard, openTimeValidationError, openVersionUp,
-      openScreenRotation;
+      openShop, openShare, openQuest, openQuestDescription, openEndCard, openVersionUp, openScreenRotation;
   // The purchase information dialog with the UI texts of its title and body.
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
-  // The daily-bonus dialog (receive = true); `grant` is the grant it runs.
-  std::function<void(Action grant)> openDailyBonus;
 
   // Outside checks: the network-time check (empty: the time validator of the persistent object, else Success).
   std::function<std::shared_ptr<TimeValidateCoroutine>(std::function<void(TimeValidationResult)>)> timeValidation;

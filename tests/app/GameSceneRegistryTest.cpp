@@ -26,7 +26,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         CompanionDetailsDialog,
                                                                         ReincarnationAccessoryDetailsDialog,
                                                                         ComebackBonusConfirmDialog,
-                                                                        DailyBonusDialog,
                                                                         PlayerDetailsDialog,
                                                                         VipDialog,
                                                                         VipResultDialog,
@@ -49,8 +48,7 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,
                                                                         PresentCostumeDialog,
-                                                                        QuestRetreatDialog,
-                                                                        TimeValidateDialog}));
+                                                                        QuestRetreatDialog}));
 }
 
 TEST(GameSceneRegistry, EveryScenesNameHasABuilder) {

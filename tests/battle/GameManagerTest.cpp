@@ -3,6 +3,7 @@
 // check. The battle's other managers are stood in for through the driver's links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -21,7 +22,9 @@
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "goals/achievements/AchievementManager.h"
 #include "goals/statistics/StatisticsManager.h"
+#include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "platform/HeadlessScreen.h"
+#include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Reachability.h"
 #include "presentation/dialogs/DialogManager.h"
@@ -63,9 +66,7 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
     links.comeback = [this] { ++comebacks; };
     links.beginStage = [this] { ++stageBegins; };
     links.applyReincarnation = [this](int, int) { ++reincarnationsWritten; };
-    links.openTimeValidationError = [this] { ++timeErrors; };
     links.openVersionUp = [this] { ++versionUps; };
-    links.openDailyBonus = [this](std::function<void()> grant) { pendingGrant = std::move(grant); };
     // The network-time check answers when the test says so.
     links.timeValidation = [this](std::function<void(TimeValidationResult)> callback) {
       timeChecks.push_back(std::move(callback));
@@ -73,6 +74,18 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
     };
     if (configure) configure(links);
     return manager;
+  }
+  // The time-validation dialogs asked for so far: with no scene service here, each one's turn logs that its
+  // scene could not be loaded.
+  int TimeErrorDialogs() const {
+    const auto lines = log.Texts(LogLevel::Error);
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("to load TimeValidateDialog") != std::string::npos;
+    }));
+  }
+  // The receipt the calendar was opened with, once its turn in the queue has come.
+  static std::function<void()> PendingGrant() {
+    return LocalCacheManager::Load<std::function<void()>>(DailyBonusDialogManager::CallbackTag, {});
   }
   void Answer(TimeValidationResult result) {
     ASSERT_FALSE(timeChecks.empty());
@@ -95,8 +108,8 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
   GameManager* manager = nullptr;
   PointManager* points = nullptr;
   ReincarnationPointManager* reincarnationPoints = nullptr;
-  int comebacks = 0, stageBegins = 0, reincarnationsWritten = 0, timeErrors = 0, versionUps = 0;
-  std::function<void()> pendingGrant;
+  LogCapture log;
+  int comebacks = 0, stageBegins = 0, reincarnationsWritten = 0, versionUps = 0;
   std::vector<std::function<void(TimeValidationResult)>> timeChecks;
 };
 
@@ -235,22 +248,6 @@ TEST_F(GameManagerTest, TheOpeningBeginsTheStageAfterItsDelayAndFadesIn) {
   EXPECT_EQ(stageBegins, 1);
 }
 
-TEST(GameManagerDailyBonus, TheRowIndexStaysInTheThirdBlockAndWithinTheSheet) {
-  struct Case {
-    int count;
-    std::size_t sheetSize;
-    std::optional<std::size_t> index;
-  };
-  const Case cases[] = {
-      {0, 42, 0},   {13, 42, 13},           {14, 42, 14},           {27, 42, 27},         {28, 42, 28},
-      {41, 42, 41}, {42, 42, 28},           {55, 42, 41},           {56, 42, 28},         {1000, 42, 28 + 1000 % 14},
-      {13, 14, 13}, {14, 14, std::nullopt}, {41, 30, std::nullopt}, {0, 0, std::nullopt}, {-3, 42, 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(GameManager::DailyBonusRowIndex(c.count, c.sheetSize), c.index)
-        << "count " << c.count << ", sheet " << c.sheetSize;
-}
-
 TEST_F(GameManagerTest, ASecondDailyBonusWhileOneRunsReturnsWithoutItsCallback) {
   Make();
   OpenScene();
@@ -261,11 +258,12 @@ TEST_F(GameManagerTest, ASecondDailyBonusWhileOneRunsReturnsWithoutItsCallback) 
   Answer(TimeValidationResult::TimeOut);  // a time-out counts as valid
   EXPECT_EQ(first, std::vector<bool>{true});
   EXPECT_TRUE(second.empty());
-  ASSERT_TRUE(pendingGrant);
+  auto grant = PendingGrant();
+  ASSERT_TRUE(grant);
   EXPECT_TRUE(manager->IsShowingDailyBonus());
 
   int before = GameDataManager::GameData().dailyBonusCount;
-  pendingGrant();
+  grant();
   EXPECT_EQ(GameDataManager::GameData().dailyBonusCount, before + 1);
   EXPECT_FALSE(manager->IsShowingDailyBonus());
   EXPECT_FALSE(GameDataManager::GameData().IsReceivableDailyBonus());
@@ -279,8 +277,8 @@ TEST_F(GameManagerTest, AnOfflineCheckLeavesTheBonusReceivable) {
   ASSERT_EQ(timeChecks.size(), 1u);
   std::vector<bool> results;
   Answer(TimeValidationResult::OffLine);
-  EXPECT_EQ(timeErrors, 1);
-  EXPECT_FALSE(pendingGrant);
+  EXPECT_EQ(TimeErrorDialogs(), 1);
+  EXPECT_FALSE(PendingGrant());
   EXPECT_FALSE(manager->IsShowingDailyBonus());
   EXPECT_EQ(GameDataManager::GameData().dailyBonusCount, 0);
   EXPECT_TRUE(GameDataManager::GameData().IsReceivableDailyBonus());
@@ -289,7 +287,7 @@ TEST_F(GameManagerTest, AnOfflineCheckLeavesTheBonusReceivable) {
   manager->DailyBonus([&](bool ok) { results.push_back(ok); });
   Answer(TimeValidationResult::Success);
   EXPECT_EQ(results, std::vector<bool>{true});
-  ASSERT_TRUE(pendingGrant);
+  ASSERT_TRUE(PendingGrant());
 }
 
 TEST_F(GameManagerTest, ADailyBonusCheckStoppedByAPauseDoesNotBlockTheNextOne) {
@@ -327,7 +325,7 @@ TEST_F(GameManagerTest, WithoutNetworkTheCheckOpensTheTimeErrorAndAsksNothing) {
   OpenScene();
   Reachability::Set(NetworkReachability::NotReachable);
   manager->CheckNetwork();
-  EXPECT_EQ(timeErrors, 1);
+  EXPECT_EQ(TimeErrorDialogs(), 1);
   EXPECT_TRUE(timeChecks.empty());
 }
 

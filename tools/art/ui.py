@@ -471,6 +471,38 @@ def logo_svg(language, w=720, h=300):
     return a.text()
 
 
+def daily_bonus_icon_svg(name, px=96):
+    """The calendar's reward icons (points, gems, bombs, costume tickets, a roulette chance) and its stamp."""
+    a = Art(px)
+    if name in CURRENCIES:
+        currency_icon(a, name)
+    elif name == "Bomb":
+        item_icon(a, name)
+    elif name == "CostumeTicket":  # a ticket with a notched edge and a star
+        a.flat(circle(100, 100, 90), base("teal"), 0.25)
+        a.part(rounded_poly([(26, 58), (174, 58), (174, 84), (162, 100), (174, 116), (174, 142), (26, 142), (26, 116),
+                             (38, 100), (26, 84)], 8), "teal")
+        a.line("M72,66 L72,134", color=light("teal"), width=a.sw * 0.8)
+        a.part(effects.sparkle(122, 100, 26), "yellow", lit=False)
+    elif name == "RouletteChance":  # a wheel of four colours under its pointer
+        a.flat(circle(100, 104, 90), base("orange"), 0.25)
+        a.part(circle(100, 108, 70), "yellow")
+        for i, hue in enumerate(("red", "sky", "green", "violet")):
+            t0, t1 = math.radians(90 * i - 90), math.radians(90 * i)
+            a.flat(path(f"M100,108 L{f(100 + 62 * math.cos(t0))},{f(108 + 62 * math.sin(t0))} A62,62 0 0,1 "
+                        f"{f(100 + 62 * math.cos(t1))},{f(108 + 62 * math.sin(t1))} Z", (38, 46, 162, 170)), base(hue))
+        a.part(circle(100, 108, 14), "stone")
+        a.part(rounded_poly([(86, 20), (114, 20), (100, 46)], 4), "red")
+    elif name == "Stamp":  # the red "received" seal, drawn over a day that is done
+        a.raw(f'<circle cx="100" cy="100" r="82" fill="none" stroke="{base("red")}" stroke-width="12" opacity="0.9"/>')
+        a.raw(f'<circle cx="100" cy="100" r="64" fill="none" stroke="{base("red")}" stroke-width="5" opacity="0.9"/>')
+        a.raw(f'<path d="M64,102 L90,128 L140,72" fill="none" stroke="{base("red")}" stroke-width="18" '
+              f'stroke-linecap="round" stroke-linejoin="round" opacity="0.9"/>')
+    return a.text()
+
+
+DAILY_BONUS_ICONS = ["Point", "Gem", "Bomb", "CostumeTicket", "RouletteChance", "Stamp"]
+
 LANGUAGES = ["Japan", "English", "ChinaTw"]
 
 
@@ -505,6 +537,8 @@ def all_ui():
     for name in MENU_BUTTONS:
         out[f"UI/MenuIcons/{name}"] = menu_icon_svg(name)
     out["UI/MenuIcons/NotificationBadge"] = notification_badge_svg()
+    for name in DAILY_BONUS_ICONS:
+        out[f"UI/DailyBonus/{name}"] = daily_bonus_icon_svg(name)
     for lang in LANGUAGES:
         out[f"Title/TitleLogo_{lang}"] = logo_svg(lang)
     return out

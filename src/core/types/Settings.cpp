@@ -64,26 +64,73 @@ std::string CipherKey() {
   return std::string(DefaultCipherKey);
 }
 
-int AndroidApiLevelSetting() {
+namespace {
+
+// The value of `name` in the config file of the data folder; nothing without the file or the line (a file that
+// cannot be read is named in a warning).
+std::optional<std::string> ConfigSetting(std::string_view name) {
   const auto file = platform::Application::PersistentDataPath() / ConfigFileName;
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return AndroidApiLevel;
-  std::optional<std::string> value;
+  if (!std::filesystem::exists(file, error)) return std::nullopt;
   try {
-    value = ConfigValue(platform::ReadFile(file), AndroidApiLevelConfigName);
+    return ConfigValue(platform::ReadFile(file), name);
   } catch (const std::exception& e) {
     platform::Log::Warning("{} could not be read: {}", file.string(), e.what());
-    return AndroidApiLevel;
+    return std::nullopt;
   }
-  if (!value) return AndroidApiLevel;
-  int level = 0;
-  auto [end, status] = std::from_chars(value->data(), value->data() + value->size(), level);
-  if (status != std::errc() || end != value->data() + value->size() || level < 1) {
-    platform::Log::Warning("{} = \"{}\" in {} is not a platform level; {} is used", AndroidApiLevelConfigName, *value,
-                           file.string(), AndroidApiLevel);
-    return AndroidApiLevel;
+}
+
+// A whole-number setting; `accept` says whether a value is in range. Anything else is warned about and `fallback`
+// holds.
+template <class T>
+T NumberSetting(std::string_view name, T fallback, bool (*accept)(T), std::string_view meaning) {
+  auto value = ConfigSetting(name);
+  if (!value) return fallback;
+  T number{};
+  auto [end, status] = std::from_chars(value->data(), value->data() + value->size(), number);
+  if (status != std::errc() || end != value->data() + value->size() || !accept(number)) {
+    platform::Log::Warning("{} = \"{}\" in {} is not {}; {} is used", name, *value, ConfigFileName, meaning, fallback);
+    return fallback;
   }
-  return level;
+  return number;
+}
+
+}  // namespace
+
+int AndroidApiLevelSetting() {
+  return NumberSetting<int>(
+      AndroidApiLevelConfigName, AndroidApiLevel, [](int level) { return level >= 1; }, "a platform level");
+}
+
+std::vector<std::string> NtpServersSetting() {
+  auto value = ConfigSetting(NtpServersConfigName);
+  if (!value) return {};
+  std::vector<std::string> servers;
+  std::string_view rest = *value;
+  while (true) {
+    auto comma = rest.find(',');
+    servers.emplace_back(Trim(rest.substr(0, comma)));
+    if (comma == std::string_view::npos) break;
+    rest = rest.substr(comma + 1);
+  }
+  if (servers.size() != NtpServerCount || servers[0].empty() || servers[1].empty()) {
+    platform::Log::Warning(
+        "{} = \"{}\" in {} does not name two servers (host[:port], host[:port]); the local "
+        "time stand-in is used",
+        NtpServersConfigName, *value, ConfigFileName);
+    return {};
+  }
+  return servers;
+}
+
+long long DeviceClockOffsetSecondsSetting() {
+  return NumberSetting<long long>(
+      DeviceClockOffsetConfigName, 0, [](long long) { return true; }, "a whole number of seconds");
+}
+
+long long LocalTimeServerOffsetSecondsSetting() {
+  return NumberSetting<long long>(
+      LocalTimeServerOffsetConfigName, 0, [](long long) { return true; }, "a whole number of seconds");
 }
 
 }  // namespace qv::Settings

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::Settings {
 
@@ -29,6 +30,21 @@ inline constexpr int AndroidApiLevel = 33;
 // an older device runs it). A value that is not a whole number above 0 is ignored with a warning.
 inline constexpr std::string_view AndroidApiLevelConfigName = "android_api_level";
 int AndroidApiLevelSetting();
+
+// The network-time check's settings, lines of the config file in the data folder:
+// "ntp_servers = <host[:port]>, <host[:port]>": the two time servers, asked in that order (port 123 unless given);
+// without the line the game asks its own stand-in on the loopback interface, never a public server.
+// "device_clock_offset_seconds = <seconds>": the device clock runs this far ahead (negative: behind).
+// "local_time_server_offset_seconds = <seconds>": the stand-in's answers run this far ahead of the system clock.
+// A malformed value is ignored with a warning naming it (the default holds).
+inline constexpr std::string_view NtpServersConfigName = "ntp_servers";
+inline constexpr std::string_view DeviceClockOffsetConfigName = "device_clock_offset_seconds";
+inline constexpr std::string_view LocalTimeServerOffsetConfigName = "local_time_server_offset_seconds";
+inline constexpr std::size_t NtpServerCount = 2;
+// The two server texts as written (empty: the stand-in); a line without exactly two entries is ignored.
+std::vector<std::string> NtpServersSetting();
+long long DeviceClockOffsetSecondsSetting();
+long long LocalTimeServerOffsetSecondsSetting();
 
 // The install-attribution service's API key for this app: 32 upper-case letters and digits.
 inline constexpr std::string_view AttributionApiKey = "QV7A2R9K4M1X8C3N6B5Z0L2P7W4T9H1J";

@@ -68,7 +68,6 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     statisticsManager = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     auto* driver = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
     driver->links.openVersionUp = [] {};
-    driver->links.openTimeValidationError = [] {};
     driver->links.timeValidation = [](std::function<void(TimeValidationResult)>) {
       return std::shared_ptr<TimeValidateCoroutine>();
     };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/types/Settings.h"
 #include "platform/io/Log.h"
@@ -85,5 +86,27 @@ TEST_F(CipherKeySources, ShortKeysAreRefusedWithoutShowingThemOrFallingBack) {
   for (const auto& line : capture.Lines()) {
     EXPECT_EQ(line.text.find("Secret"), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find("environmentKey16"), std::string::npos) << line.text;
+  }
+}
+
+// The network-time lines: two servers or none, whole seconds of offset; anything else warns and keeps the default.
+TEST_F(CipherKeySources, TheTimeServersAndClockOffsetsComeFromTheConfigFile) {
+  EXPECT_TRUE(Settings::NtpServersSetting().empty());
+  EXPECT_EQ(Settings::DeviceClockOffsetSecondsSetting(), 0);
+  EXPECT_EQ(Settings::LocalTimeServerOffsetSecondsSetting(), 0);
+
+  WriteConfig(
+      "ntp_servers = 127.0.0.1:12300 , time.example\ndevice_clock_offset_seconds = -86400\n"
+      "local_time_server_offset_seconds = 360\n");
+  EXPECT_EQ(Settings::NtpServersSetting(), (std::vector<std::string>{"127.0.0.1:12300", "time.example"}));
+  EXPECT_EQ(Settings::DeviceClockOffsetSecondsSetting(), -86400);
+  EXPECT_EQ(Settings::LocalTimeServerOffsetSecondsSetting(), 360);
+
+  for (const char* servers : {"one.example", "a, b, c", "a,", ", b"}) {
+    LogCapture log;
+    WriteConfig(std::string("ntp_servers = ") + servers + "\ndevice_clock_offset_seconds = a day\n");
+    EXPECT_TRUE(Settings::NtpServersSetting().empty()) << servers;
+    EXPECT_EQ(Settings::DeviceClockOffsetSecondsSetting(), 0);
+    EXPECT_EQ(log.Texts(platform::LogLevel::Warning).size(), 2u) << servers;
   }
 }
