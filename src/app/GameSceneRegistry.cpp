@@ -6,6 +6,7 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
+#include "growth/costume/PresentCostumeDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -58,6 +59,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ApplicationExitConfirmDialog, BuildApplicationExitConfirmDialog},
       {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
       {GameScenes::DebugOption, BuildDebugOption},
+      {GameScenes::PresentCostumeDialog, BuildPresentCostumeDialog},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
   };
   return builders;

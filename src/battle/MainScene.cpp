@@ -158,6 +158,7 @@ MainScreen BuildFrame() {
   BuildBonus(screen);
   BuildCompanions(screen);
   BuildSkills(screen);
+  BuildCostumes(screen);
   WireParts(screen);
   return screen;
 }

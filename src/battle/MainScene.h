@@ -31,6 +31,8 @@ class CameraSizeFitter;
 class CanvasManager;
 class ComebackBonusManager;
 class CompanionManager;
+class CostumeManager;
+class CostumeTicketManager;
 class DamageEffectManager;
 class DeviceOrientationChecker;
 class EnemyManager;
@@ -129,6 +131,9 @@ struct MainScreen {
   BombManager* bomb = nullptr;
   // The hero (MainSceneHero.cpp).
   Player* player = nullptr;
+  // The Outfits tab and the costume tickets (MainSceneCostumes.cpp).
+  CostumeManager* costumes = nullptr;
+  CostumeTicketManager* costumeTickets = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -175,6 +180,9 @@ void BuildCompanions(MainScreen& screen);
 // After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
 // and their seams.
 void BuildSkills(MainScreen& screen);
+// After the hero, the rewards and the enemies: the Outfits tab, the curtain and the closets' badges, the costume
+// tickets, and the slots of the driver, the stage, the enemies, the rewards and the hero that wait for them.
+void BuildCostumes(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
 // The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for

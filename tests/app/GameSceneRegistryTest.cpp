@@ -53,7 +53,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         Quest,
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,
-                                                                        PresentCostumeDialog,
                                                                         QuestRetreatDialog,
                                                                         TimeValidateDialog}));
 }

@@ -63,6 +63,9 @@ class AutoPlayer : public platform::Component {
   bool CollectBonus(platform::Scene scene);
   bool UseSkill();
   bool Shop();
+  // In the Outfits tab: the body costumes, then the headgear; puts on the best piece shown when it beats the worn one.
+  // True while it has a move to make; false when the round there is over.
+  bool ChangeOutfit();
   bool Revenge();
   bool PressIfTappable(platform::Button* button);
   void Tap(platform::Vector2 screen);
@@ -79,6 +82,8 @@ class AutoPlayer : public platform::Component {
   std::size_t nextShopTab_ = 0;
   float untilShopping_ = 0;
   int buysThisRound_ = 0;
+  // The Outfits round: 0 the body costumes, 1 the headgear, 2 done.
+  int outfitStep_ = 0;
   float untilRevenge_ = RevengeEverySeconds;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;

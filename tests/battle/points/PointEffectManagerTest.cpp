@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "battle/points/PointEffectManager.h"
-#include "battle/points/PowerUpCategoryExtension.h"
+#include "presentation/localization/PowerUpCategoryExtension.h"
 #include "core/StorageFixture.h"
 #include "core/types/Const.h"
 #include "currency/PointManager.h"

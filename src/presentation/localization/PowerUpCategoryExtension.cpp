@@ -1,4 +1,4 @@
-#include "battle/points/PowerUpCategoryExtension.h"
+#include "presentation/localization/PowerUpCategoryExtension.h"
 
 #include "presentation/localization/LanguageManager.h"
 
