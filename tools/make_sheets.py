@@ -417,8 +417,6 @@ def costumes():
     check_costumes(rows, recommended)
     write("CostumeData", rows)
     write("RecommendCostumeData", recommended)
-    # The word of the closet's "none" row.
-    text(50001, "Closet", "none (an empty body place)")
 
 
 def check_costumes(rows, recommended):

@@ -91,7 +91,7 @@ void FillCostumeNode(GameObject& object, int layout) {
   };
   node->nameText = OneLineText(*texts("Name", 0.52f, 1), kNameSize[l], kInk, TextAnchor::LowerLeft);
   node->explanationText = OneLineText(*texts("Explanation", 0, 0.48f), kSmallSize[l], kInk, TextAnchor::MiddleLeft);
-  // The level, the level-max mark and the rarity stars share the row's right end above the effect.
+  // The level and the level-max mark share the row's right end above the effect.
   auto* levelRect = texts("Level", 0.52f, 1);
   node->levelText = OneLineText(*levelRect, kSmallSize[l], kInk, TextAnchor::LowerRight);
   auto* maxRect = PlacedNode("LevelMax", levelRect->transform(), {1, 0}, {1, 0}, {-28, 14}, {56, 24});
@@ -101,13 +101,17 @@ void FillCostumeNode(GameObject& object, int layout) {
   maxRect->transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->Stretch();
   maxRect->gameObject().SetActive(false);
   node->levelMaxImage = &maxRect->gameObject();
-  auto* stars = texts("Rarity", 0, 0.48f);
+  // The rarity's stars on a light band across the foot of the icon.
+  auto* stars = PlacedNode("Rarity", well->transform(), {0, 0}, {1, 0}, {0, 10}, {0, 20});
+  auto* band = stars->gameObject().AddComponent<Image>();
+  band->SetColor(Color(1, 1, 1, 0.85f));
+  band->SetRaycastTarget(false);
   for (int r = 1; r <= 3; ++r) {
     auto* mark = Node("Rarity" + std::to_string(r), stars->transform());
     mark->Stretch();
     std::string starText;
     for (int k = 0; k < r; ++k) starText += "\u2605";
-    OneLineText(*mark, kSmallSize[l], kRarity, TextAnchor::MiddleRight)->SetText(starText);
+    OneLineText(*mark, kSmallSize[l] - 2, kRarity, TextAnchor::MiddleCenter)->SetText(starText);
     mark->gameObject().SetActive(false);
     node->rarityArray[static_cast<std::size_t>(r - 1)] = &mark->gameObject();
   }
@@ -307,7 +311,11 @@ void BuildTicketCounter(CostumeTicketManager& tickets, const std::array<Transfor
     const auto l = static_cast<std::size_t>(layout);
     if (!canvases[l]) continue;
     auto* popup =
-        PlacedNode("CostumeTicketInformation", *canvases[l], {1, 1}, {1, 1}, {-90, -topOffset[l] - 30}, {160, 52});
+        // Landscape: at the left, clear of the menu's side panel; portrait: at the right, clear of the companions.
+        layout == kLandscape
+            ? PlacedNode("CostumeTicketInformation", *canvases[l], {0, 1}, {0, 1}, {90, -topOffset[l] - 30}, {160, 52})
+            : PlacedNode("CostumeTicketInformation", *canvases[l], {1, 1}, {1, 1}, {-90, -topOffset[l] - 30},
+                         {160, 52});
     popup->gameObject().AddComponent<Image>()->SetColor(kBand);
     auto* icon = PlacedNode("Icon", popup->transform(), {0, 0.5f}, {0, 0.5f}, {28, 0}, {40, 40});
     auto* iconImage = icon->gameObject().AddComponent<Image>();

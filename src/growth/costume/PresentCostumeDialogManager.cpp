@@ -51,7 +51,7 @@ void BuildPresentCostumeDialog(Scene) {
                            .title = UiWord(PresentCostumeDialogManager::TitleTextId),
                            .body = sentence,
                            .buttons = {{"CloseButton", UiWord(kCloseId), ButtonRole::Close}},
-                           .landscapeSize = {640, 500},
+                           .landscapeSize = {660, 540},
                            .portraitSize = {560, 540}});
   auto* dialog = GameObject::Create("PresentCostumeDialogManager")->AddComponent<PresentCostumeDialogManager>();
   dialog->callback = LocalCacheManager::Load<std::function<void()>>(PresentCostumeDialogManager::CallbackTag, {});
