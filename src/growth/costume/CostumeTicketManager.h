@@ -1,6 +1,7 @@
 #pragma once
 // The costume tickets the player owns and their counter pop-up. The driver restores the count from the save
-// record at the start and writes it back at every save; a ticket given silently is counted up on screen later.
+// record at the start; every change goes to the record at once, so the next save carries it. A ticket given
+// silently is counted up on screen later.
 
 #include "core/extensions/SceneSingleton.h"
 #include "growth/upgrade/ValueInformation.h"
@@ -27,6 +28,8 @@ class CostumeTicketManager : public SceneSingleton<CostumeTicketManager> {
   void UpdateUI(int) {}
 
  private:
+  void SetOwnCount(int n);
+
   int ownCount = 0;
   int silentPrevCount = 0;
 };

@@ -321,10 +321,12 @@ TEST_F(CostumeManagerTest, TicketsCountWithoutALowerBoundAndASilentTicketIsCount
   EXPECT_EQ(counter.Value(), 2);
   tickets->SubCount(3);
   EXPECT_EQ(tickets->OwnCount(), -1);
+  EXPECT_EQ(Data().costumeTicketCount, -1);  // in the record before any save
   EXPECT_EQ(counter.NextValue(), -1);
   tickets->ChangeCount(0);
   tickets->SilentAddCount(1);
   EXPECT_EQ(tickets->OwnCount(), 1);
+  EXPECT_EQ(Data().costumeTicketCount, 1);
   EXPECT_EQ(counter.NextValue(), 0);  // nothing shown yet
   tickets->LateAddCount();
   EXPECT_EQ(counter.Value(), 0);
