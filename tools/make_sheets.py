@@ -418,6 +418,7 @@ def costumes():
         (5, "festival", True, 2, 3, 5, 1, 1.3, 0.1, 5, ""),
         (6, "owl_hood", True, 3, 2, 10, 5, 0.01, 0.005, 6, ""),
         (7, "celestial", True, 1, 3, 5, 8, 1.5, 0.2, 7, ""),
+        (8, "starlight", True, 1, 3, 5, 2, 1.5, 0.2, 8, ""),
         (1001, "travel", False, 1, 1, 10, 2, 1.2, 0.1, 2, ""),
         (1002, "default", False, 0, 1, 1, 0, 0, 0, 1, ""),
         (1003, "shrine_maiden", False, 1, 2, 10, 8, 1.3, 0.1, 3, ""),
@@ -436,14 +437,48 @@ def costumes():
                      "defaultMagnification": default, "magnification": per,
                      "nameId": text(16000 + (cid if cid < 1000 else cid - 500), "CostumeData", f"{'headgear' if head else 'costume'} {folder}"), "sort": sort,
                      "beginDate": begin})
-    write("CostumeData", rows)
-    write("RecommendCostumeData", [
+    recommended = [
         {"id": 1, "beginDate": "12-01", "endDate": "12-25", "nameId": text(16901, "RecommendCostumeData",
          "winter pick"), "headgearId": 4, "costumeId": 1007},
         {"id": 2, "beginDate": "7-01", "endDate": "8-31", "nameId": text(16902, "RecommendCostumeData",
-         "summer pick"), "headgearId": 3, "costumeId": 1006},
+         "summer pick"), "headgearId": 3, "costumeId": 1001},
         {"id": 3, "beginDate": "10-15", "endDate": "10-31", "nameId": text(16903, "RecommendCostumeData",
-         "autumn pick"), "headgearId": 6, "costumeId": 1004}])
+         "autumn pick"), "headgearId": 2, "costumeId": 1004}]
+    check_costumes(rows, recommended)
+    write("CostumeData", rows)
+    write("RecommendCostumeData", recommended)
+
+
+def check_costumes(rows, recommended):
+    """Refuses costume sheets the gacha, the roulette or the dated banner cannot use."""
+    by_id = {row["id"]: row for row in rows}
+    gacha = [row for row in rows if row["category"] == 1]
+
+    def body_of(folder):
+        return next((row for row in rows if not row["isHeadgear"] and row["folderName"] == folder), None)
+
+    for row in rows:
+        if row["category"] in (1, 2) and row["ratio"] <= 0:
+            raise SystemExit(f"costume {row['id']} is drawn by weight but has ratio {row['ratio']}")
+        if not row["isHeadgear"]:
+            continue
+        body = body_of(row["folderName"])
+        # The roulette gives a headgear together with the body costume of its folder.
+        if row["category"] == 2 and not body:
+            raise SystemExit(f"roulette headgear {row['id']} has no body costume of its folder")
+        # The gacha's recommendation pairs a headgear with its folder's body, else another headgear of its rarity.
+        if row["category"] == 1:
+            body_partner = body and body["id"] != 1002 and body["category"] == 1
+            head_partner = any(o["isHeadgear"] and o["rarity"] == row["rarity"] and o["id"] != row["id"] for o in gacha)
+            if not (body_partner or head_partner):
+                raise SystemExit(f"gacha headgear {row['id']} has no partner for the recommendation")
+    for rec in recommended:
+        for cid in (rec["headgearId"], rec["costumeId"]):
+            if cid not in by_id or by_id[cid]["category"] != 1:
+                raise SystemExit(f"recommendation {rec['id']} names {cid}, which is not in the gacha pool")
+        begin, end = rec["beginDate"].split("-"), rec["endDate"].split("-")
+        if len(begin) == 2 and len(end) == 2 and (int(begin[0]), int(begin[1])) > (int(end[0]), int(end[1])):
+            raise SystemExit(f"recommendation {rec['id']} runs over New Year without a year")
 
 
 def accessories():

@@ -12,6 +12,7 @@
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "growth/costume/PresentCostumeDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -67,6 +68,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ApplicationExitConfirmDialog, BuildApplicationExitConfirmDialog},
       {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
       {GameScenes::DebugOption, BuildDebugOption},
+      {GameScenes::PresentCostumeDialog, BuildPresentCostumeDialog},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},

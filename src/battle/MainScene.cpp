@@ -161,6 +161,7 @@ MainScreen BuildFrame() {
   BuildSkills(screen);
   BuildMissions(screen);
   BuildGoals(screen);
+  BuildCostumes(screen);
   WireParts(screen);
   return screen;
 }

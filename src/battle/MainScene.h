@@ -32,6 +32,8 @@ class CameraSizeFitter;
 class CanvasManager;
 class ComebackBonusManager;
 class CompanionManager;
+class CostumeManager;
+class CostumeTicketManager;
 class DamageEffectManager;
 class DeviceOrientationChecker;
 class EnemyManager;
@@ -142,6 +144,9 @@ struct MainScreen {
   // The lifetime statistics and the achievements on them (MainSceneGoals.cpp).
   StatisticsManager* statisticsManager = nullptr;
   AchievementManager* achievementManager = nullptr;
+  // The Outfits tab and the costume tickets (MainSceneCostumes.cpp).
+  CostumeManager* costumes = nullptr;
+  CostumeTicketManager* costumeTickets = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -195,6 +200,9 @@ void BuildMissions(MainScreen& screen);
 // After the driver and the bonus presenter: the statistics and the achievements, with the driver's badge and the
 // rewards they reach.
 void BuildGoals(MainScreen& screen);
+// After the hero, the rewards and the enemies: the Outfits tab, the curtain and the closets' badges, the costume
+// tickets, and the slots of the driver, the stage, the enemies, the rewards and the hero that wait for them.
+void BuildCostumes(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
 // The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for

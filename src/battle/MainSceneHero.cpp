@@ -98,6 +98,7 @@ std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
 
 Player* BuildField(MainScreen& screen) {
   HeroClips::RegisterLookTemplates();
+  HeroClips::RegisterCostumeTemplates();
   auto* root = GameObject::Create("Player");
   root->transform().SetLocalPosition(kHeroPosition);
   auto* body = root->AddComponent<Rigidbody2D>();

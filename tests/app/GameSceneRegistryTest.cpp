@@ -47,7 +47,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         Quest,
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,
-                                                                        PresentCostumeDialog,
                                                                         QuestRetreatDialog}));
 }
 

@@ -26,6 +26,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "rules/PowerUpRegistry.h"
 
 namespace fs = std::filesystem;
 using qv::platform::LogCapture;
@@ -205,6 +206,39 @@ TEST_F(HeadlessLaunch, TheAutoplayGoesFromAFirstLaunchToTheMainStage) {
   ASSERT_TRUE(Run(20, "autoplay.png"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Title に遷移しました。"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
+}
+
+// From a save owning two pieces better than the worn ones, the autoplay opens the Outfits tab and puts them on; the
+// change is saved, and the next launch wears them and registers them, with the tickets kept.
+TEST_F(HeadlessLaunch, TheAutoplayPutsOnTheBestOutfitsAndTheNextLaunchWearsThem) {
+  qv::platform::Application::SetPersistentDataPath(options.dataDir);
+  qv::GameDataManager::Reset();
+  qv::GameData& data = qv::GameDataManager::GameData();
+  data.stageCount = 12;
+  data.clearedStageCount = 11;
+  data.costumeLevelDictionary.Set(1005, 1);  // a rarity-3 body costume
+  data.costumeLevelDictionary.Set(7, 2);     // a rarity-3 headgear
+  data.costumeTicketCount = 3;
+  qv::GameDataManager::SaveGameData();
+  auto stored = []() -> qv::GameData& {
+    qv::GameDataManager::Reset();
+    qv::VorelStorageManager::Reset();
+    return qv::GameDataManager::GameData();
+  };
+  options.autoplay = true;
+  options.seed = 7;
+  ASSERT_TRUE(Run(90, "outfits.png"));
+  EXPECT_EQ(stored().costumeId, 1005);
+  EXPECT_EQ(stored().costumeHeadgearId, 7);
+  EXPECT_GE(stored().costumeTicketCount, 3);
+
+  options.autoplay = false;
+  stored();
+  ASSERT_TRUE(Run(5, "outfits-again.png"));
+  EXPECT_EQ(stored().costumeId, 1005);
+  const auto& stores = qv::GameLogic::Stores();
+  EXPECT_NE(stores.allAttackMagnificationDictionary.Find("Costume_1005"), nullptr);
+  EXPECT_NE(stores.pointAllMagnificationDictionary.Find("Headgear_7"), nullptr);
 }
 
 TEST(AutoPlayer, TakesOffersAndTheBombAndDeclinesTheRest) {

@@ -261,6 +261,19 @@ def add_point_svg(px=96):
     return a.text()
 
 
+def costume_curtain_svg(px=256):
+    """The curtain drawn over the hero while an outfit changes: two red drapes under a gold rail."""
+    a = Art(px, outline_px=4)
+    for x0, x1 in ((16, 104), (96, 184)):
+        mid = (x0 + x1) / 2
+        a.part(path(f"M{x0},28 L{x1},28 L{x1},186 Q{mid},176 {x0},186 Z", (x0, 28, x1, 186)), "red")
+        for k in (1, 2):
+            x = x0 + (x1 - x0) * k / 3
+            a.line(f"M{x},34 L{x},180", color=shade("red"), width=a.sw * 1.2)
+    a.part(rect(8, 14, 184, 18, 8), "yellow", dark=base("orange"))
+    return a.text()
+
+
 def all_effects():
     out = {
         "Bullets/MiboBullet": mibo_bullet_svg(),
@@ -277,6 +290,7 @@ def all_effects():
         "Effects/SkillPointUpEffect": skill_aura_svg("yellow"),
         "Effects/MuzzleFlash": muzzle_flash_svg(),
         "Effects/ReinforceEffect": reinforce_svg(),
+        "Effects/CostumeCurtain": costume_curtain_svg(),
         "Points/PointEffect": point_svg(64),
         "Points/PointEffectSmall": point_svg(40),
         "Points/AddPointEffect": add_point_svg(),

@@ -199,6 +199,11 @@ def wear_head(a, name):
         a.raw(f'<ellipse cx="{CX}" cy="{f(TOP - 22)}" rx="40" ry="11" fill="none" stroke="{base("yellow")}" '
               f'stroke-width="{f(a.sw * 2)}"/>')
         a.part(star(CX, TOP + 4, 14, 0.45), "yellow")
+    elif name == "starlight":  # a tiara of three stars
+        a.part(path(f"M{f(CX - 46)},{f(TOP + 12)} Q{f(CX)},{f(TOP - 8)} {f(CX + 46)},{f(TOP + 12)} L{f(CX + 42)},{f(TOP + 20)} "
+                    f"Q{f(CX)},{f(TOP + 2)} {f(CX - 42)},{f(TOP + 20)} Z", (CX - 46, TOP - 8, CX + 46, TOP + 20)), "violet")
+        for dx, r in ((-28, 10), (0, 15), (28, 10)):
+            a.part(star(CX + dx, TOP - 2 - r * 0.4, r, 0.45), "yellow")
 
 
 def worn_svg(name, headgear, px=160):

@@ -506,6 +506,32 @@ DAILY_BONUS_ICONS = ["Point", "Gem", "Bomb", "CostumeTicket", "RouletteChance", 
 LANGUAGES = ["Japan", "English", "ChinaTw"]
 
 
+CLOSET_HUES = ["sky", "green", "violet"]
+
+
+def closet_badge_svg(number, px=96):
+    """The selected closet's badge beside the hero: a wardrobe of the closet's colour with its number of knobs."""
+    a = Art(px)
+    hue = CLOSET_HUES[number - 1]
+    a.part(rect(40, 24, 120, 156, 14), hue)
+    a.line("M100,30 L100,174", color=shade(hue), width=a.sw * 1.4)
+    for k in range(number):
+        y = 88 + (k - (number - 1) / 2) * 26
+        a.flat(circle(88, y, 8), WHITE)
+        a.flat(circle(112, y, 8), WHITE)
+    return a.text()
+
+
+def costume_ticket_svg(px=96):
+    """A costume ticket: a pink stub with a notch on each side and a ribbon mark."""
+    a = Art(px)
+    a.part(path("M20,60 L180,60 L180,88 A14,14 0 0,0 180,116 L180,144 L20,144 L20,116 A14,14 0 0,0 20,88 Z",
+                (20, 60, 180, 144)), "pink")
+    a.line("M64,66 L64,138", color=shade("pink"), width=a.sw)
+    a.part(star(118, 102, 28, 0.5), "yellow", dark=base("orange"))
+    return a.text()
+
+
 def all_ui():
     out = {
         "UI/Dialog/Frame": dialog_frame_svg(),
@@ -539,6 +565,9 @@ def all_ui():
     out["UI/MenuIcons/NotificationBadge"] = notification_badge_svg()
     for name in DAILY_BONUS_ICONS:
         out[f"UI/DailyBonus/{name}"] = daily_bonus_icon_svg(name)
+    for number in (1, 2, 3):
+        out[f"UI/Closet/Badge{number}"] = closet_badge_svg(number)
+    out["UI/CurrencyIcons/CostumeTicket"] = costume_ticket_svg()
     for lang in LANGUAGES:
         out[f"Title/TitleLogo_{lang}"] = logo_svg(lang)
     return out

@@ -16,6 +16,7 @@
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
 #include "goals/achievements/AchievementButton.h"
+#include "growth/costume/CostumeManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
@@ -369,9 +370,10 @@ bool AutoPlayer::UseSkill() {
 bool AutoPlayer::Shop() {
   auto* menu = MenuManager::ExistsInstance() ? MenuManager::Instance() : nullptr;
   if (!menu) return false;
-  // The tabs with rows to buy: the hero, the skills, the relics (locked until the first reincarnation), the
-  // companions.
-  static constexpr std::array<int, 4> kShopTabs{0, 1, 2, 3};
+  // The tabs with rows to buy (the hero, the skills, the relics, locked until the first reincarnation, the
+  // companions) and the outfits to put on.
+  static constexpr int kOutfitsTab = 4;
+  static constexpr std::array<int, 5> kShopTabs{0, 1, 2, 3, kOutfitsTab};
   const bool portrait = Screen::Height() > Screen::Width();
   auto tabButton = [&](int tab) -> Button* {
     const auto& tabs = portrait ? menu->portraitTabButtonArray : menu->landscapeTabButtonArray;
@@ -391,6 +393,7 @@ bool AutoPlayer::Shop() {
       return false;
     }
     buysThisRound_ = 0;
+    outfitStep_ = 0;
   }
   const bool open = menu->IsOpen() && menu->OpenIndex() == shoppingTab_;
   if (!open) {
@@ -406,6 +409,7 @@ bool AutoPlayer::Shop() {
     ++buysThisRound_;
     return true;
   }
+  if (shoppingTab_ == kOutfitsTab && ChangeOutfit()) return true;
   // The cheapest row the points pay for, among the rows shown.
   Button* cheapest = nullptr;
   InfiniteFloat lowest;
@@ -428,6 +432,39 @@ bool AutoPlayer::Shop() {
   untilShopping_ = ShopEverySeconds;
   if (portrait) return PressIfTappable(tabButton(menu->OpenIndex()));
   return PressIfTappable(FindTappable(menu->gameObject().scene(), "CloseButton"));
+}
+
+bool AutoPlayer::ChangeOutfit() {
+  if (outfitStep_ > 1 || !CostumeManager::ExistsInstance()) return false;
+  CostumeManager* costumes = CostumeManager::Instance();
+  Scene scene = costumes->gameObject().scene();
+  const bool headgear = outfitStep_ == 1;
+  const CostumeTabState wanted = headgear ? CostumeTabState::Headgear : CostumeTabState::Costume;
+  if (costumes->TabState() != wanted) {
+    if (PressIfTappable(FindTappable(scene, headgear ? "HeadgearButton" : "CostumeButton"))) return true;
+    outfitStep_ = 2;  // the tab cannot be reached now
+    return false;
+  }
+  // The best piece as the list shows it: rarity first, then level. The worn one reads "in use".
+  const bool portrait = Screen::Height() > Screen::Width();
+  auto better = [](const CostumeNode& a, const CostumeNode* b) {
+    if (!b) return true;
+    if (a.Data()->rarity != b->Data()->rarity) return a.Data()->rarity > b->Data()->rarity;
+    return a.Level() > b->Level();
+  };
+  const CostumeNode* worn = nullptr;
+  CostumeNode* best = nullptr;
+  for (const auto& ref : costumes->CostumeNodeLists()[portrait ? 1 : 0]) {
+    CostumeNode* node = ref.Get();
+    if (!node || !node->Data() || !node->button) continue;
+    if (!node->Interactable())
+      worn = node;
+    else if (IsTappable(*node->button) && better(*node, best))
+      best = node;
+  }
+  ++outfitStep_;
+  if (best && better(*best, worn) && PressIfTappable(best->button.Get())) return true;
+  return outfitStep_ <= 1;
 }
 
 void AutoPlayer::Tap(Vector2 screen) {

@@ -85,6 +85,9 @@ class AutoPlayer : public platform::Component {
   bool AnswerAchievements(platform::Scene scene);
   bool UseSkill();
   bool Shop();
+  // In the Outfits tab: the body costumes, then the headgear; puts on the best piece shown when it beats the worn one.
+  // True while it has a move to make; false when the round there is over.
+  bool ChangeOutfit();
   bool Revenge();
   // Progress stalled with the reincarnation button shown: tap it. In the dialog asked for, buy the stage-skip
   // level when on sale, take the video when offered, else reincarnate.
@@ -107,6 +110,8 @@ class AutoPlayer : public platform::Component {
   std::size_t nextShopTab_ = 0;
   float untilShopping_ = 0;
   int buysThisRound_ = 0;
+  // The Outfits round: 0 the body costumes, 1 the headgear, 2 done.
+  int outfitStep_ = 0;
   float untilRevenge_ = RevengeEverySeconds;
   // The run's progress: its highest stage, the game time since it was reached, the boss defeats there, and
   // whether the reincarnation was asked for.

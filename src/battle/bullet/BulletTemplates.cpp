@@ -224,7 +224,22 @@ RectTransform* BuildDamageNumber(Transform& parent, const std::string& name, int
   return root;
 }
 
+// The hero's thrown bullet: a seed by default, a costume's own look when body and headgear agree.
+Bullet* ThrownBullet(Transform& inside, const std::string& name, const std::string& sprite, GameObject* hitEffect) {
+  Bullet* bullet = BuildBullet<Bullet>(
+      inside, {.name = name, .sprite = sprite, .owner = BulletOwner::Player, .thrown = true}, hitEffect);
+  CircleTrigger(*bullet, kMiboBulletRadius);
+  return bullet;
+}
+
 }  // namespace
+
+Bullet* CostumeBulletTemplate(const BulletTemplates& templates, const std::string& bulletName) {
+  if (bulletName.empty() || !templates.root) return nullptr;
+  const std::string name = "CostumeBullet" + bulletName;
+  if (Transform* made = templates.root->transform().Find(name)) return made->gameObject().GetComponent<Bullet>();
+  return ThrownBullet(templates.root->transform(), name, "CostumeBullets/" + bulletName, templates.hitEffect);
+}
 
 BulletTemplates BuildBulletTemplates(Transform* parent) {
   BulletTemplates made;
@@ -238,10 +253,7 @@ BulletTemplates BuildBulletTemplates(Transform* parent) {
   made.deadFastEffect = BuildEffect(inside, "DeadFastEffect", "Effects/DeadFastEffect", 16, 4.5f);
   made.touchEffect = BuildTouchEffect(inside);
 
-  made.miboBullet = BuildBullet<Bullet>(
-      inside, {.name = "MiboBullet", .sprite = "Bullets/MiboBullet", .owner = BulletOwner::Player, .thrown = true},
-      made.hitEffect);
-  CircleTrigger(*made.miboBullet, kMiboBulletRadius);
+  made.miboBullet = ThrownBullet(inside, "MiboBullet", "Bullets/MiboBullet", made.hitEffect);
 
   made.laserBullet = BuildBullet<Bullet>(inside,
                                          {.name = "LaserBullet",

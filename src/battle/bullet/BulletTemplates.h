@@ -13,6 +13,7 @@
 //   numbers        "DamageEffect", "CriticalDamageEffect": a DamageNumberText with its TypefaceAnimator
 
 #include <array>
+#include <string>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
@@ -46,5 +47,9 @@ struct BulletTemplates {
 
 // Makes every template under a new inactive object "BulletTemplates" (under the parent when given).
 BulletTemplates BuildBulletTemplates(platform::Transform* parent = nullptr);
+
+// The hero's thrown bullet in a costume's look ("CostumeBullets/{bulletName}"), made under the templates' parent
+// the first time a name is asked for and kept there; null for an empty name or before the templates exist.
+Bullet* CostumeBulletTemplate(const BulletTemplates& templates, const std::string& bulletName);
 
 }  // namespace qv

@@ -1,10 +1,19 @@
 #include "battle/hero/HeroClips.h"
 
+#include <exception>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "battle/hero/Costume.h"
 #include "battle/hero/Mibo.h"
+#include "core/masterdata/CostumeRows.h"
+#include "core/masterdata/SpreadsheetDataManager.h"
+#include "core/types/Const.h"
 #include "platform/animation/AnimationCurve.h"
+#include "platform/io/Format.h"
+#include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
@@ -147,6 +156,30 @@ void RegisterLookTemplates() {
       renderer->SetSprite(Sprite::FindOrPlaceholder(path));
       renderer->SetSortingOrder(kLookSortingOrder);
       root.AddComponent<Animator>(LookController());
+    });
+  }
+}
+
+void RegisterCostumeTemplates() {
+  std::vector<std::shared_ptr<const CostumeData>> rows;
+  try {
+    rows = SpreadsheetDataManager::Instance().GetBaseDataList<CostumeData>(Const::CostumeDataSheet);
+  } catch (const std::exception& error) {
+    Log::Error("HeroClips: no costume rows, the hero wears none: {}", error.what());
+  }
+  for (const auto& row : rows) {
+    const std::string path = row->isHeadgear ? Format("Costumes/{0}/{0}_hed", row->folderName)
+                                             : Format("Costumes/{0}/jk_Overall", row->folderName);
+    if (Resources::HasTemplate(path)) continue;
+    const int order = kLookSortingOrder + (row->isHeadgear ? 2 : 1);
+    const bool isHeadgear = row->isHeadgear;
+    Resources::RegisterTemplate(path, [path, order, isHeadgear](GameObject& root) {
+      auto* renderer = root.AddComponent<SpriteRenderer>();
+      renderer->SetSprite(Sprite::FindOrPlaceholder(path));
+      renderer->SetSortingOrder(order);
+      if (isHeadgear) return;
+      auto* pivot = GameObject::Create("HeadgearPivot", &root.transform());
+      root.AddComponent<Costume>()->headgearPivot = &pivot->transform();
     });
   }
 }

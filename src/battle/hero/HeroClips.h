@@ -30,6 +30,9 @@ std::shared_ptr<const platform::AnimatorController> LookController();
 
 // Registers the look templates under "MiboSprites/" (once).
 void RegisterLookTemplates();
+// The templates of the costumes' worn looks, over Mibo's: "Costumes/{folder}/jk_Overall" (a body, with the pivot
+// its headgear goes on) and "Costumes/{folder}/{folder}_hed", for every row of the costume sheet.
+void RegisterCostumeTemplates();
 
 // A one-off effect template of the sprite at `spritePath`: it swells and fades over `seconds`, then goes.
 platform::GameObject* EffectTemplate(const std::string& spritePath, float seconds);

@@ -41,6 +41,12 @@ void UpgradeListLayout::Arrange() {
 
 namespace UpgradeNodeView {
 
+AnimationClip Shade(std::string name, float seconds, float from, float to, bool loop) {
+  AnimationClip clip(std::move(name), seconds, loop);
+  clip.Track(AnimatedProperty::Alpha, AnimationCurve::Linear(0, from, seconds, to));
+  return clip;
+}
+
 namespace {
 
 using namespace UiKit;
@@ -61,28 +67,9 @@ constexpr float kBorder = 3, kGap = 10;
 
 const char* const kUpCountSprites[3] = {"UI/Buttons/ButtonOrange", "UI/Buttons/ButtonBlue", "UI/Buttons/ButtonYes"};
 
-RectTransform* Place(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
-                     Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-  auto* rect = Node(name, parent);
-  rect->Place(anchorMin, anchorMax, position, size, pivot);
-  return rect;
-}
-
-Text* AddText(RectTransform& rect, int size, Color color, TextAnchor alignment) {
-  auto* text = TextOn(rect, size, color, alignment);
-  text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  return text;
-}
-
 AnimationClip Scale(std::string name, float seconds, float from) {
   AnimationClip clip(std::move(name), seconds);
   clip.Track(AnimatedProperty::Scale, AnimationCurve::EaseInOut(0, from, seconds, 1));
-  return clip;
-}
-
-AnimationClip Shade(std::string name, float seconds, float from, float to, bool loop = false) {
-  AnimationClip clip(std::move(name), seconds, loop);
-  clip.Track(AnimatedProperty::Alpha, AnimationCurve::Linear(0, from, seconds, to));
   return clip;
 }
 
@@ -141,64 +128,64 @@ void FillNode(GameObject& object, Kind kind, int layout) {
   node->animator = root->gameObject().AddComponent<Animator>(NodeController());
 
   // The row's face doubles as the detail button.
-  auto* face = Place("Face", root->transform(), {0, 0}, {1, 1}, {0, 0}, {-2 * kBorder, -2 * kBorder});
+  auto* face = PlacedNode("Face", root->transform(), {0, 0}, {1, 1}, {0, 0}, {-2 * kBorder, -2 * kBorder});
   auto* faceImage = face->gameObject().AddComponent<Image>();
   faceImage->SetColor(kind == Kind::ReincarnationAccessory ? kRowAccessory : kRow);
   node->button = ButtonOn(*face, *faceImage);
 
   float icon = kIconSize[l];
-  auto* well = Place("IconWell", face->transform(), {0, 0.5f}, {0, 0.5f}, {kGap + icon / 2, 0}, {icon, icon});
+  auto* well = PlacedNode("IconWell", face->transform(), {0, 0.5f}, {0, 0.5f}, {kGap + icon / 2, 0}, {icon, icon});
   well->gameObject().AddComponent<Image>()->SetColor(kIconWell);
-  auto* iconRect = Place("Icon", well->transform(), {0, 0}, {1, 1}, {0, 0}, {-8, -8});
+  auto* iconRect = PlacedNode("Icon", well->transform(), {0, 0}, {1, 1}, {0, 0}, {-8, -8});
   node->icon = iconRect->gameObject().AddComponent<Image>();
   node->icon->SetPreserveAspect(true);
   node->icon->SetRaycastTarget(false);
-  auto* info = Place("InfoIcon", well->transform(), {0, 1}, {0, 1}, {10, -10}, {20, 20});
+  auto* info = PlacedNode("InfoIcon", well->transform(), {0, 1}, {0, 1}, {10, -10}, {20, 20});
   node->infoIconImage = info->gameObject().AddComponent<Image>();
   node->infoIconImage->SetColor(kGold);
   info->gameObject().SetActive(false);
-  auto* evolution = Place("EvolutionLevel", well->transform(), {0, 0}, {1, 0}, {0, 9}, {0, 18});
+  auto* evolution = PlacedNode("EvolutionLevel", well->transform(), {0, 0}, {1, 0}, {0, 9}, {0, 18});
   auto* badge = evolution->gameObject().AddComponent<Image>();  // a light band, so the mark reads over the icon
   badge->SetColor(Color(1, 1, 1, 0.85f));
   badge->SetRaycastTarget(false);
-  node->evolutionLevelText = AddText(*evolution, kBadgeSize[l], kInk, TextAnchor::MiddleCenter);
+  node->evolutionLevelText = OneLineText(*evolution, kBadgeSize[l], kInk, TextAnchor::MiddleCenter);
   evolution->gameObject().SetActive(false);
 
   // Texts between the icon and the buy button.
   Vector2 buy = kBuySize[l];
   float left = 2 * kGap + icon, right = buy.x + 2 * kGap;
   auto texts = [&](const std::string& name, float yMin, float yMax, int size, TextAnchor alignment) {
-    auto* rect = Place(name, face->transform(), {0, yMin}, {1, yMax}, {0, 0}, {0, 0});
+    auto* rect = PlacedNode(name, face->transform(), {0, yMin}, {1, yMax}, {0, 0}, {0, 0});
     rect->SetOffsetMin({left, 0});
     rect->SetOffsetMax({-right, 0});
-    return AddText(*rect, size, kInk, alignment);
+    return OneLineText(*rect, size, kInk, alignment);
   };
   node->nameText = texts("Name", 0.5f, 1, kNameSize[l], TextAnchor::LowerLeft);
   node->levelText = texts("Level", 0.5f, 1, kNameSize[l], TextAnchor::LowerRight);
   node->explanationText = texts("Explanation", 0, 0.5f, kSmallSize[l], TextAnchor::MiddleLeft);
 
   // The buy button: its picture shows the up-count; the gain above the price.
-  auto* buyRect = Place("UpgradeButton", face->transform(), {1, 0.5f}, {1, 0.5f}, {-kGap - buy.x / 2, 0}, buy);
+  auto* buyRect = PlacedNode("UpgradeButton", face->transform(), {1, 0.5f}, {1, 0.5f}, {-kGap - buy.x / 2, 0}, buy);
   node->buttonImage = buyRect->gameObject().AddComponent<Image>();
   for (std::size_t i = 0; i < 3; ++i) node->upCountSpriteArray[i] = Sprite::FindOrPlaceholder(kUpCountSprites[i]);
   node->buttonImage->SetSprite(node->upCountSpriteArray[0]);
   node->upgradeButton = ButtonOn(*buyRect, *node->buttonImage);
   node->tutorialGuid = buyRect;
-  auto* gain = Place("UpgradeText", buyRect->transform(), {0, 0.45f}, {1, 1}, {0, -4}, {0, 0});
-  node->upgradeText = AddText(*gain, kBuySizeText[l], kGain, TextAnchor::MiddleCenter);
+  auto* gain = PlacedNode("UpgradeText", buyRect->transform(), {0, 0.45f}, {1, 1}, {0, -4}, {0, 0});
+  node->upgradeText = OneLineText(*gain, kBuySizeText[l], kGain, TextAnchor::MiddleCenter);
   node->upgradeText->SetLineSpacing(0.9f);
-  auto* price = Place("Cost", buyRect->transform(), {0, 0}, {1, 0.45f}, {0, 4}, {0, 0});
-  node->costText = AddText(*price, kBuySizeText[l] + 2, kInk, TextAnchor::MiddleCenter);
+  auto* price = PlacedNode("Cost", buyRect->transform(), {0, 0}, {1, 0.45f}, {0, 4}, {0, 0});
+  node->costText = OneLineText(*price, kBuySizeText[l] + 2, kInk, TextAnchor::MiddleCenter);
 
   if (kind == Kind::Skill) {
     // The lock shades the row but the icon; the buy button stays under it, out of reach.
-    auto* lock = Place("Lock", face->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* lock = PlacedNode("Lock", face->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     lock->SetOffsetMin({left - kGap / 2, 0});
     lock->gameObject().AddComponent<Image>()->SetColor(kLockShade);
     node->lockObject = &lock->gameObject();
     node->lockAnimator = lock->gameObject().AddComponent<Animator>(LockController());
-    auto* lockTextRect = Place("LockText", lock->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    node->lockText = AddText(*lockTextRect, kNameSize[l], kGold, TextAnchor::MiddleCenter);
+    auto* lockTextRect = PlacedNode("LockText", lock->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    node->lockText = OneLineText(*lockTextRect, kNameSize[l], kGold, TextAnchor::MiddleCenter);
   }
 }
 
@@ -220,12 +207,12 @@ void BuildTemplates(UpgradeNodeCreator& creator) {
 }
 
 RectTransform* BuildList(RectTransform& tabContent) {
-  auto* view = Place("UpgradeList", tabContent.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* view = PlacedNode("UpgradeList", tabContent.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* scroll = view->gameObject().AddComponent<ScrollRect>();
   view->gameObject().AddComponent<RectMask2D>();
   // A clear graphic so a drag anywhere in the list scrolls it.
   view->gameObject().AddComponent<Image>()->SetColor(Color(1, 1, 1, 0));
-  auto* content = Place("Rows", view->transform(), {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+  auto* content = PlacedNode("Rows", view->transform(), {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
   content->gameObject().AddComponent<UpgradeListLayout>();
   scroll->SetContent(content);
   scroll->SetHorizontal(false);

@@ -4,8 +4,11 @@
 // their animations ("Upgrade", "Get"; the lock's "IsUnLock" and "IsLevelMax"), and the scrolling list of a tab
 // that the nodes are cloned into, stacked from the top.
 
+#include <string>
+
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeNodeCreator.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Ui.h"
 
@@ -29,6 +32,9 @@ enum class Kind { Ordinary, Skill, ReincarnationAccessory };
 inline constexpr float UpgradeSeconds = 0.2f;
 inline constexpr float GetSeconds = 0.4f;
 inline constexpr float UnlockSeconds = 0.3f;
+
+// A clip that fades its object's alpha from `from` to `to`.
+platform::AnimationClip Shade(std::string name, float seconds, float from, float to, bool loop = false);
 
 // The node template of `kind` for `layout` (0 landscape, 1 portrait): a registered template under
 // "UpgradeNodes/", so each copy is built afresh with references to its own parts.

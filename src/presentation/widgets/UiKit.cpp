@@ -10,6 +10,13 @@ RectTransform* Node(const std::string& name, Transform& parent) {
   return GameObject::Create(name, &parent)->AddComponent<RectTransform>();
 }
 
+RectTransform* PlacedNode(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+                          Vector2 position, Vector2 size, Vector2 pivot) {
+  auto* rect = Node(name, parent);
+  rect->Place(anchorMin, anchorMax, position, size, pivot);
+  return rect;
+}
+
 Image* Box(const std::string& name, Transform& parent, Color color, bool raycast) {
   auto* image = Node(name, parent)->gameObject().AddComponent<Image>();
   image->SetColor(color);

@@ -49,6 +49,11 @@ inline constexpr platform::Color kMint = Rgb(0x7CF0C8);            // gems and b
 // A new UI node under `parent`.
 platform::RectTransform* Node(const std::string& name, platform::Transform& parent);
 
+// A new UI node under `parent`, placed by its anchors, position, size and pivot.
+platform::RectTransform* PlacedNode(const std::string& name, platform::Transform& parent, platform::Vector2 anchorMin,
+                                    platform::Vector2 anchorMax, platform::Vector2 position, platform::Vector2 size,
+                                    platform::Vector2 pivot = {0.5f, 0.5f});
+
 // A coloured image on a new node under `parent` (placed by the caller); it takes touches only when `raycast`.
 platform::Image* Box(const std::string& name, platform::Transform& parent, platform::Color color, bool raycast = false);
 
@@ -79,6 +84,14 @@ T* Label(const std::string& name, platform::Transform& parent, int size, platfor
   auto* rect = Node(name, parent);
   rect->Stretch();
   return TextOn<T>(*rect, size, color, alignment);
+}
+
+// A text on `place` (as TextOn) that runs on past its rectangle's sides rather than wrap.
+inline platform::Text* OneLineText(platform::RectTransform& place, int size, platform::Color color,
+                                   platform::TextAnchor alignment) {
+  auto* text = TextOn(place, size, color, alignment);
+  text->SetHorizontalOverflow(platform::HorizontalWrapMode::Overflow);
+  return text;
 }
 
 // A button of type B on `place` whose pressed look shows on `face` (the image on `place` or inside it).

@@ -1,0 +1,126 @@
+// The main scene's outfits: the Outfits tab with its manager, the curtain over the hero and the closets' badges
+// beside him, the costume tickets and their counter, and the slots of the driver, the stage, the enemies, the
+// rewards and the hero that wait for them.
+#include <array>
+#include <memory>
+
+#include "battle/GameManager.h"
+#include "battle/MainScene.h"
+#include "battle/bonus/BonusPresentManager.h"
+#include "battle/bonus/ComebackBonusManager.h"
+#include "battle/bonus/RegularlyBonusManager.h"
+#include "battle/bullet/BulletTemplates.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Player.h"
+#include "battle/stage/StageManager.h"
+#include "growth/costume/CostumeManager.h"
+#include "growth/costume/CostumeTicketManager.h"
+#include "growth/costume/CostumeView.h"
+#include "platform/scene/GameObject.h"
+#include "presentation/widgets/UiKit.h"
+
+namespace qv {
+
+using namespace qv::platform;
+
+namespace {
+
+// The tickets' pop-up sits under the top band and the telop, by layout.
+constexpr std::array<float, 2> kTicketCounterTop{160, 184};
+
+void LinkHero(CostumeManager& costumes, Player* player, StageManager* stage) {
+  Ref<Player> hero(player);
+  costumes.links.isChangableCostume = [hero] { return hero && hero->IsChangableCostume(); };
+  costumes.links.changePlayerCostume = [hero](int id) {
+    if (hero) hero->ChangeCostume(id, false, false);
+  };
+  costumes.links.playerClosetIconPivot = [hero]() -> Transform* { return hero ? &hero->transform() : nullptr; };
+  costumes.links.isBossAttacking = [stage = Ref<StageManager>(stage)] { return stage && stage->IsBossAttacking(); };
+  if (!player) return;
+  player->links.costumeManagerEnable = [ref = Ref<CostumeManager>(&costumes)] {
+    if (ref) ref->Enable();
+  };
+}
+
+void LinkTickets(MainScreen& screen, CostumeTicketManager& tickets, CostumeManager& costumes) {
+  Ref<CostumeTicketManager> ticketRef(&tickets);
+  Ref<CostumeManager> costumeRef(&costumes);
+  if (GameManager* driver = screen.gameManager) {
+    driver->links.changeCostumeTicketCount = [ticketRef](int count) {
+      if (ticketRef) ticketRef->ChangeCount(count);
+    };
+    driver->links.costumeTicketCount = [ticketRef] { return ticketRef ? ticketRef->OwnCount() : 0; };
+  }
+  auto fill = [&](BonusLinks& links) {
+    links.addCostumeTicket = [ticketRef](int count) {
+      if (ticketRef) ticketRef->AddCount(count);
+    };
+    links.addCostume = [costumeRef](const CostumeData& row) {
+      if (costumeRef) costumeRef->AddCostume(row, false);
+    };
+  };
+  if (screen.bonusPresent) fill(screen.bonusPresent->links);
+  if (screen.comeback) fill(screen.comeback->links);
+  if (screen.regularlyBonus) fill(screen.regularlyBonus->links);
+  if (StageManager* stage = screen.stage) {
+    // The ticket given silently is counted up on screen when the next stage begins.
+    auto pending = std::make_shared<bool>(false);
+    stage->links.silentAddCostumeTicket = [ticketRef, pending] {
+      if (!ticketRef) return;
+      ticketRef->SilentAddCount(1);
+      *pending = true;
+    };
+    stage->onBeginNewStage.AddListener([ticketRef, pending](int) {
+      if (!*pending || !ticketRef) return;
+      *pending = false;
+      ticketRef->LateAddCount();
+    });
+    stage->links.showCloset = [costumeRef] {
+      if (costumeRef) costumeRef->ShowCloset();
+    };
+    stage->links.releaseCloset = [costumeRef] {
+      if (costumeRef) costumeRef->ReleaseCloset();
+    };
+  }
+  if (screen.enemies)
+    screen.enemies->links.disableCostumes = [costumeRef] {
+      if (costumeRef) costumeRef->Disable();
+    };
+}
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
+void BuildCostumes(MainScreen& screen) {
+  // The manager wakes once its parts are in place: its first list is built then.
+  auto* costumeObject = GameObject::Create("CostumeManager");
+  costumeObject->SetActive(false);
+  auto* costumes = costumeObject->AddComponent<CostumeManager>();
+  auto* tickets = GameObject::Create("CostumeTicketManager")->AddComponent<CostumeTicketManager>();
+  std::array<RectTransform*, 2> content{};
+  std::array<Transform*, 2> canvases{};
+  for (std::size_t l = 0; l < 2; ++l) {
+    content[l] = screen.tabContent[l][static_cast<std::size_t>(MainMenuTab::Costumes)];
+    canvases[l] = screen.canvases[l] ? &screen.canvases[l]->transform() : nullptr;
+  }
+  CostumeView::BuildTab(*costumes, content, [driver = Ref<GameManager>(screen.gameManager)] {
+    if (driver) driver->OnOpenCostumeGacha();
+  });
+  CostumeView::BuildTicketCounter(*tickets, canvases, kTicketCounterTop);
+  if (screen.player) {
+    CostumeView::BuildCurtain(*costumes, screen.player->transform());
+    screen.player->links.costumeBullet = [templates = screen.bulletTemplates](const std::string& name) {
+      return CostumeBulletTemplate(templates, name);
+    };
+  }
+  LinkHero(*costumes, screen.player, screen.stage);
+  LinkTickets(screen, *tickets, *costumes);
+  costumeObject->SetActive(true);
+  screen.costumes = costumes;
+  screen.costumeTickets = tickets;
+}
+
+}  // namespace MainSceneBuilder
+
+}  // namespace qv
