@@ -103,9 +103,8 @@ void FillLinks(MainScreen& screen, ReincarnationAccessoryManager& manager) {
   links.saveData = [] {
     if (GameManager::ExistsInstance()) GameManager::Instance()->SaveData(false);
   };
-  links.replaceMaxStatistics = [](StatisticsCategory category, const InfiniteFloat& value) {
-    if (!GameManager::ExistsInstance()) return;
-    if (auto& replace = GameManager::Instance()->links.replaceMaxStatistics) replace(category, value);
+  links.replaceMaxStatistics = [](StatisticsCategory category, int value) {
+    GameManager::ReplaceMaxStatistics(category, value);
   };
   if (CompanionManager* companions = screen.companionManager) {
     Ref<CompanionManager> ref = companions;

@@ -18,7 +18,7 @@ struct AccessoryLinks {
   std::function<void(int companionId)> releaseCompanion;
   std::function<void(int companionId)> updateCompanion;
   // StatisticsManager: the maximum of a statistic replaced by a value.
-  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> replaceMaxStatistics;
+  std::function<void(StatisticsCategory category, int value)> replaceMaxStatistics;
   // MissionManager.AddMissionCount(): one more mission drawn at once.
   std::function<void()> addMissionCount;
   // The accessory's detail dialog at a level; empty: its scene through the dialog queue.

@@ -297,7 +297,7 @@ bool ReincarnationAccessoryManager::Trade(const ReincarnationAccessoryData& data
 
   const int ownCount = gameData.ReincarnationAccessoryCount();
   if (links.replaceMaxStatistics) {
-    links.replaceMaxStatistics(StatisticsCategory::ReincarnationAccessory, InfiniteFloat(static_cast<float>(ownCount)));
+    links.replaceMaxStatistics(StatisticsCategory::ReincarnationAccessory, ownCount);
   } else {
     Pending("StatisticsManager.ReplaceMaxStatistics");
   }
