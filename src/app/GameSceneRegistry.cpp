@@ -10,6 +10,7 @@
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
 #include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/fortune/FortuneDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
@@ -79,6 +80,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::AchievementDialog, BuildAchievementDialog},
       {GameScenes::RegularlyBonusConfirmDialog, BuildRegularlyBonusConfirmDialog},
       {GameScenes::ComebackBonusConfirmDialog, BuildComebackBonusConfirmDialog},
+      {GameScenes::FortuneDialog, BuildFortuneDialog},
   };
   return builders;
 }

@@ -16,6 +16,7 @@
 #include "battle/stage/StageManager.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
 #include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
+#include "goals/fortune/FortuneDialogManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
@@ -92,6 +93,9 @@ void BuildBonus(MainScreen& screen) {
   links.showRegularlyBonusConfirmDialog = [](const RegularlyBonusData& row, const BonusData& bonus,
                                              BonusLinks::Action yes, BonusLinks::Action no) {
     RegularlyBonusConfirmDialogManager::ShowDialog(row, bonus, std::move(yes), std::move(no));
+  };
+  links.showFortuneDialog = [](const InfiniteFloat& bonus, std::function<void(float)> callback) {
+    FortuneDialogManager::ShowDialog(bonus, std::move(callback));
   };
   links.isLoadedRewardVideo = [] { return AdManager::IsLoadedRewardVideoNow(); };
   links.showRewardVideo = [](std::function<void(bool)> callback) {

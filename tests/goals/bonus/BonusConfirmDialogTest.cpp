@@ -7,6 +7,7 @@
 
 #include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
+#include "goals/GoalDialogFixture.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
 #include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "platform/io/Format.h"
@@ -15,7 +16,6 @@
 #include "platform/services/Ads.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
-#include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "rules/BonusFormulas.h"
@@ -26,21 +26,8 @@ using namespace qv::platform;
 
 namespace {
 
-class BonusConfirmDialogTest : public qv::testing::LaunchedGame {
+class BonusConfirmDialogTest : public qv::testing::GoalDialogFixture {
  public:
-  void BeforeLaunch() override {
-    DialogManager::ResetAll();
-    GameLogic::AllReset();
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    back = persistent->AddComponent<BackButtonManager>();
-    language = persistent->AddComponent<LanguageManager>();
-    DontDestroyOnLoad(persistent);
-  }
-  void TearDown() override {
-    DialogManager::ResetAll();
-    GameLogic::AllReset();
-    LaunchedGame::TearDown();
-  }
   static bool Open(const std::string& scene) { return SceneManager::GetSceneByName(scene).isLoaded(); }
   template <class T>
   static std::vector<T*> Visible(const std::string& scene, const std::string& name) {
@@ -74,8 +61,6 @@ class BonusConfirmDialogTest : public qv::testing::LaunchedGame {
     ASSERT_TRUE(Open("RegularlyBonusConfirmDialog"));
   }
 
-  BackButtonManager* back = nullptr;
-  LanguageManager* language = nullptr;
   std::vector<std::string> answers;
 };
 
