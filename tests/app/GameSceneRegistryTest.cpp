@@ -22,10 +22,8 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
   EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{EvolutionScene,
-                                                                        RegularlyBonusConfirmDialog,
                                                                         CompanionDetailsDialog,
                                                                         ReincarnationAccessoryDetailsDialog,
-                                                                        ComebackBonusConfirmDialog,
                                                                         PlayerDetailsDialog,
                                                                         VipDialog,
                                                                         VipResultDialog,
@@ -36,7 +34,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         ReincarnationAccessoryDescriptionDialog,
                                                                         PresentDialog,
                                                                         StageLimitDialog,
-                                                                        FortuneDialog,
                                                                         RouletteDialog,
                                                                         PurchaseInformationDialog,
                                                                         Album,
