@@ -43,7 +43,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         AlbumDialog,
                                                                         PlanterDialog,
                                                                         PlanterDescriptionDialog,
-                                                                        ClosetDialog,
                                                                         Quest,
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,
