@@ -10,39 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "app/AppRunFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/VorelStorageManager.h"
 #include "platform/scene/Application.h"
 #include "rules/PowerUpRegistry.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class ClosetRun : public ::testing::Test {
+class ClosetRun : public qv::testing::AppRunFixture {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("qv-closet-run-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    options.headless = true;
-    options.autoplay = true;
-    options.seed = 7;
-    options.dataDir = (folder / "data").string();
-  }
+  ClosetRun() : AppRunFixture("qv-closet-run-") {}
   void TearDown() override {
-    qv::GameDataManager::Reset();
-    qv::VorelStorageManager::Reset();
+    AppRunFixture::TearDown();
     qv::GameMoneyWalletManager::Reset();
-    fs::remove_all(folder);
-  }
-  void Run(double seconds, const std::string& shot) {
-    options.seconds = seconds;
-    options.screenshot = (fs::path(QV_TEST_WORK_DIR) / shot).string();
-    std::ostringstream out, err;
-    EXPECT_EQ(qv::app::Run(options, out, err), 0) << err.str();
   }
   static void ResetCaches() {
     qv::GameDataManager::Reset();
@@ -55,9 +37,6 @@ class ClosetRun : public ::testing::Test {
       if (log.logType == qv::WalletLogType::Consume) spends.push_back(log.payd);
     return spends;
   }
-
-  fs::path folder;
-  qv::app::Options options;
 };
 
 TEST_F(ClosetRun, TheAutoplayBuysTwoHangersHangsAndSelectsAndTheNextLaunchKeepsIt) {
@@ -96,10 +75,12 @@ TEST_F(ClosetRun, TheAutoplayBuysTwoHangersHangsAndSelectsAndTheNextLaunchKeepsI
   EXPECT_EQ(ConsumedPaid(), (std::vector<int>{100, 3000}));
   // Pieces 2 and 1003 raise all points: the one of them hung gives its share again.
   const int pointsPiece = body == 1003 ? 1003 : headgear == 2 ? 2 : 0;
-  if (pointsPiece > 0)
-    EXPECT_NE(qv::GameLogic::Stores().pointAllMagnificationDictionary.Find(qv::GameLogic::ExecutorToKey(
-                  pointsPiece == 2 ? qv::PowerUpExecutor::Headgear : qv::PowerUpExecutor::Costume, pointsPiece)),
+  if (pointsPiece > 0) {
+    const auto executor = pointsPiece == 2 ? qv::PowerUpExecutor::Headgear : qv::PowerUpExecutor::Costume;
+    EXPECT_NE(qv::GameLogic::Stores().pointAllMagnificationDictionary.Find(
+                  qv::GameLogic::ExecutorToKey(executor, pointsPiece)),
               nullptr);
+  }
 }
 
 }  // namespace
