@@ -14,6 +14,7 @@
 #include "goals/missions/MissionDialogScene.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
@@ -72,6 +73,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
       {GameScenes::DebugOption, BuildDebugOption},
       {GameScenes::PresentCostumeDialog, BuildPresentCostumeDialog},
+      {GameScenes::ClosetDialog, BuildClosetDialog},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},

@@ -22,6 +22,7 @@
 #include "core/masterdata/CutInRows.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
+#include "growth/closet/ClosetDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "growth/reincarnation/ReincarnationMibo.h"
 #include "platform/render/Render.h"
@@ -277,6 +278,13 @@ void LinkReincarnationConfirm(StageManager& stage, GameManager& driver) {
   };
 }
 
+// The closet dialog saves a bought hanger through the driver before the gems are taken.
+void LinkClosetDialog(GameManager& driver) {
+  ClosetDialogManager::links().saveData = [self = Ref<GameManager>(&driver)] {
+    if (self) self->SaveData(false);
+  };
+}
+
 // The hero's picture at the left end of a reincarnation button, growing through the hero's forms; the button's
 // caption moves right of it. One view holds both layouts' pictures.
 void AddReincarnationPicture(MainScreen& screen, Button& button) {
@@ -429,6 +437,7 @@ void BuildStageBand(MainScreen& screen) {
   if (!screen.gameManager) screen.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   WireStage(*stage, *screen.gameManager, screen.background);
   LinkReincarnationConfirm(*stage, *screen.gameManager);
+  LinkClosetDialog(*screen.gameManager);
 }
 
 }  // namespace MainSceneBuilder

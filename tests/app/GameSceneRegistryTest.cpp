@@ -40,7 +40,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         AlbumDialog,
                                                                         PlanterDialog,
                                                                         PlanterDescriptionDialog,
-                                                                        ClosetDialog,
                                                                         Quest,
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <set>
 
 #include "app/autoplay/ScreenTargets.h"
@@ -12,10 +13,14 @@
 #include "battle/enemy/EnemyParent.h"
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
-#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "core/masterdata/SpreadsheetDataManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/types/Const.h"
+#include "goals/achievements/AchievementButton.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
-#include "goals/achievements/AchievementButton.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
@@ -31,6 +36,7 @@
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::autoplay {
 
@@ -119,6 +125,7 @@ bool AutoPlayer::Think() {
 bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
   if (scene.name() == "ReincarnationAccessoryTradeDialog") return TakeAccessory(scene);
+  if (scene.name() == "ClosetDialog") return HangInCloset(scene);
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   // The statistics are looked at once: asked for in the settings, read, closed.
   if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
@@ -435,14 +442,15 @@ bool AutoPlayer::Shop() {
 }
 
 bool AutoPlayer::ChangeOutfit() {
-  if (outfitStep_ > 1 || !CostumeManager::ExistsInstance()) return false;
+  if (outfitStep_ > 2 || !CostumeManager::ExistsInstance()) return false;
+  if (outfitStep_ == 2) return OpenCloset(*CostumeManager::Instance());
   CostumeManager* costumes = CostumeManager::Instance();
   Scene scene = costumes->gameObject().scene();
   const bool headgear = outfitStep_ == 1;
   const CostumeTabState wanted = headgear ? CostumeTabState::Headgear : CostumeTabState::Costume;
   if (costumes->TabState() != wanted) {
     if (PressIfTappable(FindTappable(scene, headgear ? "HeadgearButton" : "CostumeButton"))) return true;
-    outfitStep_ = 2;  // the tab cannot be reached now
+    outfitStep_ = 3;  // the tab cannot be reached now
     return false;
   }
   // The best piece as the list shows it: rarity first, then level. The worn one reads "in use".
@@ -464,7 +472,95 @@ bool AutoPlayer::ChangeOutfit() {
   }
   ++outfitStep_;
   if (best && better(*best, worn) && PressIfTappable(best->button.Get())) return true;
-  return outfitStep_ <= 1;
+  return outfitStep_ <= 2;
+}
+
+bool AutoPlayer::OpenCloset(CostumeManager& costumes) {
+  const GameData& data = GameDataManager::GameData();
+  const bool released = data.clearedStageCount >= Const::ClosetReleaseStageCount - 1;
+  const int bought = data.purchasedClosetHangerCount;
+  const bool forSale = bought < Const::ClosetHangerCount &&
+                       GameMoneyWalletManager::OwnGameMoney() >= Const::GetClosetHangerPrice(bought + 1);
+  if (!released || (!forSale && !NextHanging(data) && data.selectClosetNumber == 1)) {
+    outfitStep_ = 3;
+    return false;
+  }
+  Scene scene = costumes.gameObject().scene();
+  if (costumes.TabState() != CostumeTabState::Closet) {
+    if (PressIfTappable(FindTappable(scene, "ClosetButton"))) return true;
+    outfitStep_ = 3;
+    return false;
+  }
+  const auto& nodes = costumes.ClosetNodeLists()[Screen::Height() > Screen::Width() ? 1 : 0];
+  ClosetNode* first = nodes.empty() ? nullptr : nodes.front().Get();
+  if (first && data.selectClosetNumber != 1 && PressIfTappable(first->button.Get())) return true;
+  outfitStep_ = 3;
+  if (!first || (!forSale && !NextHanging(data))) return false;
+  return PressIfTappable(first->transitionButton.Get());
+}
+
+std::optional<AutoPlayer::Hanging> AutoPlayer::NextHanging(const GameData& data) {
+  std::vector<std::shared_ptr<const CostumeData>> rows;
+  try {
+    rows = SpreadsheetDataManager::Instance().GetBaseDataList<CostumeData>(Const::CostumeDataSheet);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  for (bool headgear : {false, true}) {
+    bool hung = false;
+    int free = 0;
+    for (int h = 1; h <= data.purchasedClosetHangerCount; ++h) {
+      const int id = data.GetClosetHanger(1, h, headgear);
+      if (id > 0 && id != Const::DefaultCostumeHeadgearId)
+        hung = true;
+      else if (free == 0)
+        free = h;
+    }
+    if (hung || free == 0) continue;
+    const int worn = headgear ? data.costumeHeadgearId : data.costumeId;
+    for (const auto& row : rows)
+      if (row->isHeadgear == headgear && row->powerUpCategory > 0 && row->id != worn &&
+          data.costumeLevelDictionary.Contains(row->id))
+        return Hanging{free, headgear};
+  }
+  return std::nullopt;
+}
+
+bool AutoPlayer::HangInCloset(Scene scene) {
+  ClosetDialogManager* dialog = nullptr;
+  for (ClosetDialogManager* found : FindObjectsOfType<ClosetDialogManager>())
+    if (found->gameObject().scene() == scene) dialog = found;
+  if (!dialog || dialog->isClosing) return false;
+  if (PressIfTappable(FindTappable(scene, "DescriptionClose"))) return true;
+  for (int h = 1; h <= Const::ClosetHangerCount; ++h)
+    if (PressIfTappable(FindTappable(scene, "Buy" + std::to_string(h)))) {
+      Log::Info("autoplay: buys closet hanger {}", h);
+      return true;
+    }
+  const GameData& data = GameDataManager::GameData();
+  if (const auto next = dialog->ClosetNumber() == 1 ? NextHanging(data) : std::nullopt) {
+    if (dialog->SelectHangerNumber() != next->hanger || dialog->IsHeadgear() != next->headgear) {
+      const int slot = 2 * next->hanger + (next->headgear ? 1 : 0);
+      if (PressIfTappable(FindTappable(scene, "Slot" + std::to_string(slot)))) return true;
+    } else {
+      const auto& list = dialog->NodeLists()[Screen::Height() > Screen::Width() ? 1 : 0];
+      CostumeNode* best = nullptr;
+      for (const auto& ref : list) {
+        CostumeNode* node = ref.Get();
+        if (!node || !node->Data() || !node->button || !node->Interactable()) continue;
+        if (node->CostumeID() <= 0 || node->Data()->powerUpCategory <= 0) continue;  // the none row, no effect
+        if (!best || node->Data()->rarity > best->Data()->rarity ||
+            (node->Data()->rarity == best->Data()->rarity && node->Level() > best->Level()))
+          best = node;
+      }
+      if (best && PressIfTappable(best->button.Get())) {
+        Log::Info("autoplay: hangs costume {} on hanger {}", best->CostumeID(), next->hanger);
+        return true;
+      }
+      if (list.empty()) return false;  // the list comes a moment after the first hanger
+    }
+  }
+  return PressIfTappable(FindTappable(scene, "CloseButton"));
 }
 
 void AutoPlayer::Tap(Vector2 screen) {

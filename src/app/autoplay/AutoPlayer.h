@@ -20,6 +20,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
+namespace qv {
+class GameData;
+class CostumeManager;
+}  // namespace qv
+
 namespace qv::platform {
 class Button;
 }
@@ -88,6 +93,19 @@ class AutoPlayer : public platform::Component {
   // In the Outfits tab: the body costumes, then the headgear; puts on the best piece shown when it beats the worn one.
   // True while it has a move to make; false when the round there is over.
   bool ChangeOutfit();
+  // After the pieces: the Closet tab once a round when there is a hanger to buy, a piece to hang or closet 1 to
+  // select; it selects closet 1 and opens its dialog.
+  bool OpenCloset(CostumeManager& costumes);
+  // In the closet dialog: buys the next hanger the gems cover, hangs the best unworn body and headgear on the
+  // lowest free place of closet 1, then closes.
+  bool HangInCloset(platform::Scene scene);
+  struct Hanging {
+    int hanger = 0;
+    bool headgear = false;
+  };
+  // The place of closet 1 the player fills next: per kind, while none of that kind hangs there, the lowest free
+  // place when an owned piece with an effect is not worn.
+  static std::optional<Hanging> NextHanging(const GameData& data);
   bool Revenge();
   // Progress stalled with the reincarnation button shown: tap it. In the dialog asked for, buy the stage-skip
   // level when on sale, take the video when offered, else reincarnate.
@@ -110,7 +128,7 @@ class AutoPlayer : public platform::Component {
   std::size_t nextShopTab_ = 0;
   float untilShopping_ = 0;
   int buysThisRound_ = 0;
-  // The Outfits round: 0 the body costumes, 1 the headgear, 2 done.
+  // The Outfits round: 0 the body costumes, 1 the headgear, 2 the closet, 3 done.
   int outfitStep_ = 0;
   float untilRevenge_ = RevengeEverySeconds;
   // The run's progress: its highest stage, the game time since it was reached, the boss defeats there, and
