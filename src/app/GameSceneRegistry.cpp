@@ -33,6 +33,8 @@
 #include "services/download/DeleteCacheConfirmDialogManager.h"
 #include "services/download/DeleteCacheResultDialogManager.h"
 #include "services/download/DownloadConfirmDialogManager.h"
+#include "services/purchase/PurchaseInformationDialog.h"
+#include "services/purchase/ShopManager.h"
 #include "services/remote/VersionUpDialogManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
 #include "services/time/TimeValidateDialogManager.h"
@@ -83,6 +85,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::RegularlyBonusConfirmDialog, BuildRegularlyBonusConfirmDialog},
       {GameScenes::ComebackBonusConfirmDialog, BuildComebackBonusConfirmDialog},
       {GameScenes::FortuneDialog, BuildFortuneDialog},
+      {GameScenes::Shop, BuildShop},
+      {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
   };
   return builders;
 }

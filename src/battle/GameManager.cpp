@@ -21,13 +21,13 @@
 #include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "goals/missions/MissionDialogManager.h"
-#include "goals/missions/MissionManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/achievements/AchievementManager.h"
-#include "goals/statistics/StatisticsManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/missions/MissionDialogManager.h"
+#include "goals/missions/MissionManager.h"
+#include "goals/statistics/StatisticsManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -36,6 +36,7 @@
 #include "platform/scene/Time.h"
 #include "platform/services/Reachability.h"
 #include "presentation/dialogs/DialogManager.h"
+#include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/GameScenes.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -45,6 +46,8 @@
 #include "services/device/ScreenRotationDialogManager.h"
 #include "services/device/ScreenShotManager.h"
 #include "services/device/ShareDialogManager.h"
+#include "services/purchase/PurchaseInformationDialog.h"
+#include "services/purchase/Purchaser.h"
 #include "services/remote/URemoteManager.h"
 #include "services/remote/VersionUpCheck.h"
 #include "services/remote/VersionUpDialogManager.h"
@@ -301,7 +304,10 @@ void GameManager::OnBeginStage() {
   Run(links.playerSpeedDown);
   Run(links.backgroundSpeedDown);
   Run(links.beginStage);
-  Run(links.initializePurchasing);
+  if (links.initializePurchasing)
+    links.initializePurchasing();
+  else if (Purchaser::ExistsInstance())
+    Purchaser::Instance()->InitializePurchasing();
 }
 
 // ---- Every frame ----
@@ -542,8 +548,9 @@ void GameManager::OnOpenShop() {
       self->OpenDialog(self->links.openShop, static_cast<int>(GameScenes::Shop));
     else if (self->links.openPurchaseInformation)
       self->links.openPurchaseInformation(OpenShopFailedTitleTextId, OpenShopFailedTextId);
-    else
-      OpenSceneDialog(GameScenes::PurchaseInformationDialog);
+    else if (LanguageManager::ExistsInstance())
+      PurchaseInformationDialog::ShowDialog(LanguageManager::Instance()->GetWordUI(OpenShopFailedTitleTextId),
+                                            LanguageManager::Instance()->GetWordUI(OpenShopFailedTextId));
   });
   if (!*answered) shopTimeValidate = std::move(handle);
 }

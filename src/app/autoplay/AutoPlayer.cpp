@@ -198,7 +198,8 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || OpenMissions() || OpenGoals(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
+  if (CollectBonus(scene) || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() || Shop() ||
+      Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }
@@ -245,6 +246,15 @@ bool AutoPlayer::OpenMissions() {
     if (PressIfTappable(mission->gameObject().GetComponent<Button>())) return true;
   }
   return false;
+}
+
+bool AutoPlayer::VisitGemShop(Scene scene) {
+  // Once a run: the gem shop is opened from its button, looked at and closed; nothing is bought.
+  if (gemShopSeen_ || shoppingTab_ >= 0) return false;
+  if (!PressIfTappable(FindTappable(scene, "ShopButton"))) return false;
+  gemShopSeen_ = true;
+  Log::Info("autoplay: opens the gem shop");
+  return true;
 }
 
 bool AutoPlayer::ClaimMissions(Scene scene) {

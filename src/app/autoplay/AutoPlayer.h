@@ -83,6 +83,7 @@ class AutoPlayer : public platform::Component {
   bool CollectBonus(platform::Scene scene);
   // The mission badge lit: open the missions from their button.
   bool OpenMissions();
+  bool VisitGemShop(platform::Scene scene);
   // In the missions dialog: take each reward that is ready, wait for its row to go, then close.
   bool ClaimMissions(platform::Scene scene);
   // The goals: a lit achievement badge is opened; once a run the statistics are looked at.
@@ -147,6 +148,7 @@ class AutoPlayer : public platform::Component {
   // The statistics: asked for in the settings, then seen.
   bool statisticsAsked_ = false;
   bool statisticsSeen_ = false;
+  bool gemShopSeen_ = false;  // the gem shop was opened once
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;
