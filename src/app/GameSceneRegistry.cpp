@@ -6,13 +6,15 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
-#include "goals/missions/MissionDialogScene.h"
 #include "goals/achievements/AchievementDialogManager.h"
-#include "goals/statistics/StatisticsDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/missions/MissionDialogScene.h"
+#include "goals/statistics/StatisticsDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
+#include "growth/costumegacha/CostumeGachaResultManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -69,6 +71,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
       {GameScenes::DebugOption, BuildDebugOption},
       {GameScenes::PresentCostumeDialog, BuildPresentCostumeDialog},
+      {GameScenes::CostumeGachaDialog, BuildCostumeGachaDialog},
+      {GameScenes::CostumeGachaResult, BuildCostumeGachaResult},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},

@@ -21,13 +21,14 @@
 #include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "goals/missions/MissionDialogManager.h"
-#include "goals/missions/MissionManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/achievements/AchievementManager.h"
-#include "goals/statistics/StatisticsManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/missions/MissionDialogManager.h"
+#include "goals/missions/MissionManager.h"
+#include "goals/statistics/StatisticsManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -637,7 +638,8 @@ void GameManager::OnOpenPlayerDetails() {
   OpenDialog(links.openPlayerDetails, static_cast<int>(GameScenes::PlayerDetailsDialog));
 }
 void GameManager::OnOpenCostumeGacha() {
-  OpenDialog(links.openCostumeGacha, static_cast<int>(GameScenes::CostumeGachaDialog));
+  UpdatePlayTimer();
+  CostumeGachaDialogManager::ShowDialog();
 }
 void GameManager::OnOpenSettings() { OpenDialog(links.openSettings, static_cast<int>(GameScenes::SettingsDialog)); }
 void GameManager::OnOpenReincarnationAccessoryDescription() {

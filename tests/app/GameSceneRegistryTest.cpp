@@ -30,8 +30,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         VipDialog,
                                                                         VipResultDialog,
                                                                         Shop,
-                                                                        CostumeGachaDialog,
-                                                                        CostumeGachaResult,
                                                                         InheritanceDialog,
                                                                         ReincarnationAccessoryDescriptionDialog,
                                                                         PresentDialog,

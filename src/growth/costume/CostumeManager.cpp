@@ -188,6 +188,10 @@ std::function<void(const CostumeData&)> CostumeManager::ChangeCostumeAction() {
   };
 }
 
+SpritePtr CostumeManager::LoadImage(const CostumeData& row) {
+  return Sprite::FindOrPlaceholder(Format("Costumes/Images/{0}_{1}", row.folderName, row.isHeadgear ? "hed" : "body"));
+}
+
 void CostumeManager::InstantiateNode(const std::shared_ptr<const CostumeData>& row, int level) {
   const SpritePtr icon = Sprite::FindOrPlaceholder(
       Format("CostumeSmallIcons/{0}/{1}", row->isHeadgear ? "head" : "mibo", row->folderName));
