@@ -33,6 +33,8 @@ class AutoPlayer : public platform::Component {
   // Seconds between two shopping rounds, and the most rows bought in one.
   static constexpr float ShopEverySeconds = 6;
   static constexpr int BuysPerRound = 4;
+  // Gems are spent on the costume gacha only while this many are owned.
+  static constexpr int CostumeGachaGemReserve = 1000;
   // Seconds of growing stronger between two challenges of a boss that won.
   static constexpr float RevengeEverySeconds = 120;
   // Seconds of game time without reaching a new stage after which a player with the reincarnation button gives
@@ -88,6 +90,9 @@ class AutoPlayer : public platform::Component {
   // In the Outfits tab: the body costumes, then the headgear; puts on the best piece shown when it beats the worn one.
   // True while it has a move to make; false when the round there is over.
   bool ChangeOutfit();
+  // The costume gacha: opened from the Outfits tab while a ticket, or gems enough to keep a reserve, can pay.
+  static bool CanPayCostumeGacha(bool withGems);
+  bool DrawCostume(platform::Scene scene);
   bool Revenge();
   // Progress stalled with the reincarnation button shown: tap it. In the dialog asked for, buy the stage-skip
   // level when on sale, take the video when offered, else reincarnate.
@@ -112,6 +117,7 @@ class AutoPlayer : public platform::Component {
   int buysThisRound_ = 0;
   // The Outfits round: 0 the body costumes, 1 the headgear, 2 done.
   int outfitStep_ = 0;
+  bool costumeGachaThisRound_ = false;
   float untilRevenge_ = RevengeEverySeconds;
   // The run's progress: its highest stage, the game time since it was reached, the boss defeats there, and
   // whether the reincarnation was asked for.
