@@ -2,8 +2,6 @@
 // store is read when the new one has none. (The store itself refuses to write a speed that is not finite.)
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "core/StorageFixture.h"
