@@ -209,6 +209,13 @@ TEST_F(HeadlessLaunch, TheAutoplayGoesFromAFirstLaunchToTheMainStage) {
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
 }
 
+// The levels of every piece the record owns, summed: a draw raises it by one.
+static int LevelSum(const qv::GameData& data) {
+  int sum = 0;
+  for (const auto& [id, level] : data.costumeLevelDictionary) sum += level;
+  return sum;
+}
+
 // From a save owning two pieces better than the worn ones, the autoplay opens the Outfits tab and puts them on; the
 // change is saved, and the next launch wears them and registers them. Every ticket it spent on the costume gacha
 // raised a level in the record.
@@ -221,12 +228,7 @@ TEST_F(HeadlessLaunch, TheAutoplayPutsOnTheBestOutfitsAndTheNextLaunchWearsThem)
   data.costumeLevelDictionary.Set(1005, 1);  // a rarity-3 body costume
   data.costumeLevelDictionary.Set(7, 2);     // a rarity-3 headgear
   data.costumeTicketCount = 3;
-  auto levels = [](const qv::GameData& d) {
-    int sum = 0;
-    for (const auto& [id, level] : d.costumeLevelDictionary) sum += level;
-    return sum;
-  };
-  const int levelsBefore = levels(data);
+  const int levelsBefore = LevelSum(data);
   qv::GameDataManager::SaveGameData();
   auto stored = []() -> qv::GameData& {
     qv::GameDataManager::Reset();
@@ -238,7 +240,7 @@ TEST_F(HeadlessLaunch, TheAutoplayPutsOnTheBestOutfitsAndTheNextLaunchWearsThem)
   ASSERT_TRUE(Run(90, "outfits.png"));
   EXPECT_EQ(stored().costumeId, 1005);
   EXPECT_EQ(stored().costumeHeadgearId, 7);
-  EXPECT_EQ(levels(stored()) - levelsBefore, 3 - stored().costumeTicketCount);
+  EXPECT_EQ(LevelSum(stored()) - levelsBefore, 3 - stored().costumeTicketCount);
 
   options.autoplay = false;
   stored();
@@ -260,13 +262,16 @@ TEST_F(HeadlessLaunch, TheAutoplayDrawsCostumesWithTheTicketThenWithGems) {
   data.stageCount = 12;
   data.clearedStageCount = 11;
   data.costumeTicketCount = 1;
-  auto levels = [](const qv::GameData& d) {
-    int sum = 0;
-    for (const auto& [id, level] : d.costumeLevelDictionary) sum += level;
-    return sum;
-  };
-  const int levelsBefore = levels(data);
+  // The folder may hold an earlier run's record: its counts are the start.
+  const int levelsBefore = LevelSum(data);
+  const int countBefore = data.CostumeGachaTotalCount();
+  const int counterBefore = data.costumeGachaBonusCounter;
   qv::GameDataManager::SaveGameData();
+  auto spendsIn = [](const std::vector<qv::WalletLog>& log) {
+    return std::count_if(log.begin(), log.end(),
+                         [](const qv::WalletLog& entry) { return entry.logType == qv::WalletLogType::Consume; });
+  };
+  const auto spendsBefore = spendsIn(qv::GameMoneyWalletManager::WalletLogPool());
   ASSERT_TRUE(qv::GameMoneyWalletManager::Charge(1000));
   qv::GameMoneyWalletManager::Reset();
   options.autoplay = true;
@@ -282,21 +287,19 @@ TEST_F(HeadlessLaunch, TheAutoplayDrawsCostumesWithTheTicketThenWithGems) {
     const qv::GameData& stored = qv::GameDataManager::GameData();
     EXPECT_EQ(stored.costumeTicketCount, 0);
     // Every draw raised one level (a piece at its highest level is never drawn), and was counted.
-    const int draws = levels(stored) - levelsBefore;
+    const int draws = LevelSum(stored) - levelsBefore;
     EXPECT_GE(draws, 2);
-    EXPECT_EQ(stored.CostumeGachaTotalCount(), draws);
+    EXPECT_EQ(stored.CostumeGachaTotalCount() - countBefore, draws);
     EXPECT_GE(stored.costumeGachaBonusCounter, 0);
-    EXPECT_LE(stored.costumeGachaBonusCounter, draws);
+    EXPECT_LE(stored.costumeGachaBonusCounter, counterBefore + draws);
     // The gems earned on the way are free ones; the one draw with gems left fewer than the reserve.
     EXPECT_GE(qv::GameMoneyWalletManager::OwnGameMoney(), 500);
     EXPECT_LT(qv::GameMoneyWalletManager::OwnGameMoney(), 1000);
-    int spends = 0;
-    for (const auto& entry : qv::GameMoneyWalletManager::WalletLogPool())
-      if (entry.logType == qv::WalletLogType::Consume) {
-        ++spends;
-        EXPECT_EQ(entry.free + entry.payd, 500);
-      }
-    EXPECT_EQ(spends, 1);
+    const auto& log = qv::GameMoneyWalletManager::WalletLogPool();
+    EXPECT_EQ(spendsIn(log) - spendsBefore, 1);
+    if (!log.empty() && log.back().logType == qv::WalletLogType::Consume) {
+      EXPECT_EQ(log.back().free + log.back().payd, 500);
+    }
   };
   check();
   options.autoplay = false;
