@@ -27,6 +27,7 @@
 #include "goals/missions/MissionDialogManager.h"
 #include "goals/missions/MissionManager.h"
 #include "goals/statistics/StatisticsManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
@@ -644,7 +645,8 @@ void GameManager::OnOpenPlayerDetails() {
   OpenDialog(links.openPlayerDetails, static_cast<int>(GameScenes::PlayerDetailsDialog));
 }
 void GameManager::OnOpenCostumeGacha() {
-  OpenDialog(links.openCostumeGacha, static_cast<int>(GameScenes::CostumeGachaDialog));
+  UpdatePlayTimer();
+  CostumeGachaDialogManager::ShowDialog();
 }
 void GameManager::OnOpenSettings() { OpenDialog(links.openSettings, static_cast<int>(GameScenes::SettingsDialog)); }
 void GameManager::OnOpenReincarnationAccessoryDescription() {

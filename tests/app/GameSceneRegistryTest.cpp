@@ -27,8 +27,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         PlayerDetailsDialog,
                                                                         VipDialog,
                                                                         VipResultDialog,
-                                                                        CostumeGachaDialog,
-                                                                        CostumeGachaResult,
                                                                         InheritanceDialog,
                                                                         ReincarnationAccessoryDescriptionDialog,
                                                                         PresentDialog,

@@ -22,6 +22,7 @@
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/CostumeManager.h"
+#include "growth/costume/CostumeTicketManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
@@ -126,6 +127,7 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
   if (scene.name() == "ReincarnationAccessoryTradeDialog") return TakeAccessory(scene);
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
+  if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   // The statistics are looked at once: asked for in the settings, read, closed.
   if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
@@ -411,6 +413,7 @@ bool AutoPlayer::Shop() {
     }
     buysThisRound_ = 0;
     outfitStep_ = 0;
+    costumeGachaThisRound_ = false;
   }
   const bool open = menu->IsOpen() && menu->OpenIndex() == shoppingTab_;
   if (!open) {
@@ -425,6 +428,11 @@ bool AutoPlayer::Shop() {
       PressIfTappable(FindTappable(menu->gameObject().scene(), "GachaButton"))) {
     ++buysThisRound_;
     return true;
+  }
+  if (shoppingTab_ == kOutfitsTab && !costumeGachaThisRound_ &&
+      (CanPayCostumeGacha(false) || CanPayCostumeGacha(true))) {
+    costumeGachaThisRound_ = true;
+    if (PressIfTappable(FindTappable(menu->gameObject().scene(), "CostumeGachaButton"))) return true;
   }
   if (shoppingTab_ == kOutfitsTab && ChangeOutfit()) return true;
   // The cheapest row the points pay for, among the rows shown.
@@ -449,6 +457,24 @@ bool AutoPlayer::Shop() {
   untilShopping_ = ShopEverySeconds;
   if (portrait) return PressIfTappable(tabButton(menu->OpenIndex()));
   return PressIfTappable(FindTappable(menu->gameObject().scene(), "CloseButton"));
+}
+
+bool AutoPlayer::CanPayCostumeGacha(bool withGems) {
+  if (withGems) return GameMoneyWalletManager::OwnGameMoney() >= CostumeGachaGemReserve;
+  return CostumeTicketManager::ExistsInstance() && CostumeTicketManager::Instance()->OwnCount() >= 1;
+}
+
+bool AutoPlayer::DrawCostume(Scene scene) {
+  // A ticket first; gems only above the reserve; else the dialog is closed.
+  if (CanPayCostumeGacha(false) && PressIfTappable(FindTappable(scene, "GachaCostumeTicketButton"))) {
+    Log::Info("autoplay: draws a costume with a ticket");
+    return true;
+  }
+  if (CanPayCostumeGacha(true) && PressIfTappable(FindTappable(scene, "GachaGameMoneyButton"))) {
+    Log::Info("autoplay: draws a costume with gems");
+    return true;
+  }
+  return PressIfTappable(FindTappable(scene, "CloseButton"));
 }
 
 bool AutoPlayer::ChangeOutfit() {

@@ -38,6 +38,8 @@ class AutoPlayer : public platform::Component {
   // Seconds between two shopping rounds, and the most rows bought in one.
   static constexpr float ShopEverySeconds = 6;
   static constexpr int BuysPerRound = 4;
+  // Gems are spent on the costume gacha only while this many are owned.
+  static constexpr int CostumeGachaGemReserve = 1000;
   // Seconds of growing stronger between two challenges of a boss that won.
   static constexpr float RevengeEverySeconds = 120;
   // Seconds of game time without reaching a new stage after which a player with the reincarnation button gives
@@ -107,6 +109,9 @@ class AutoPlayer : public platform::Component {
   // The place of closet 1 the player fills next: per kind, while none of that kind hangs there, the lowest free
   // place when an owned piece with an effect is not worn.
   static std::optional<Hanging> NextHanging(const GameData& data);
+  // The costume gacha: opened from the Outfits tab while a ticket, or gems enough to keep a reserve, can pay.
+  static bool CanPayCostumeGacha(bool withGems);
+  bool DrawCostume(platform::Scene scene);
   bool Revenge();
   // Progress stalled with the reincarnation button shown: tap it. In the dialog asked for, buy the stage-skip
   // level when on sale, take the video when offered, else reincarnate.
@@ -131,6 +136,7 @@ class AutoPlayer : public platform::Component {
   int buysThisRound_ = 0;
   // The Outfits round: 0 the body costumes, 1 the headgear, 2 the closet, 3 done.
   int outfitStep_ = 0;
+  bool costumeGachaThisRound_ = false;
   float untilRevenge_ = RevengeEverySeconds;
   // The run's progress: its highest stage, the game time since it was reached, the boss defeats there, and
   // whether the reincarnation was asked for.

@@ -193,6 +193,10 @@ std::function<void(const CostumeData&)> CostumeManager::ChangeCostumeAction() {
   };
 }
 
+SpritePtr CostumeManager::LoadImage(const CostumeData& row) {
+  return Sprite::FindOrPlaceholder(Format("Costumes/Images/{0}_{1}", row.folderName, row.isHeadgear ? "hed" : "body"));
+}
+
 void CostumeManager::InstantiateNode(const std::shared_ptr<const CostumeData>& row, int level) {
   const SpritePtr icon = SmallIcon(*row);
   const GameData& data = GameDataManager::GameData();

@@ -82,6 +82,8 @@ class CostumeManager : public SceneSingleton<CostumeManager> {
   static PowerUpExecutor ExecutorOf(const CostumeData& data) {
     return data.isHeadgear ? PowerUpExecutor::Headgear : PowerUpExecutor::Costume;
   }
+  // The large picture of a piece (the present's and the gacha's).
+  static platform::SpritePtr LoadImage(const CostumeData& row);
   // The costume row of an id; null (logged) when the sheet has none.
   static std::shared_ptr<const CostumeData> FindRow(int id);
   // Withdraws a piece's key (executor and id).
