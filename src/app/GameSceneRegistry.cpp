@@ -6,13 +6,14 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
-#include "goals/missions/MissionDialogScene.h"
 #include "goals/achievements/AchievementDialogManager.h"
-#include "goals/statistics/StatisticsDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/missions/MissionDialogScene.h"
+#include "goals/notices/StageNotices.h"
+#include "goals/statistics/StatisticsDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -75,6 +76,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::MissionDialog, BuildMissionDialog},
       {GameScenes::StatisticsDialog, BuildStatisticsDialog},
       {GameScenes::AchievementDialog, BuildAchievementDialog},
+      {GameScenes::StageLimitDialog, BuildStageLimitDialog},
+      {GameScenes::PresentDialog, BuildPresentDialog},
   };
   return builders;
 }

@@ -34,8 +34,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         CostumeGachaResult,
                                                                         InheritanceDialog,
                                                                         ReincarnationAccessoryDescriptionDialog,
-                                                                        PresentDialog,
-                                                                        StageLimitDialog,
                                                                         FortuneDialog,
                                                                         RouletteDialog,
                                                                         PurchaseInformationDialog,
