@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/LaunchedMain.h"
+#include "battle/stage/StageManager.h"
 #include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
+#include "goals/notices/StageNotices.h"
 #include "goals/tutorial/TutorialManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Display.h"
@@ -93,6 +95,34 @@ TEST_F(MainSceneTutorial, TheSavedStepDecidesWhetherTheHeroFlowBeginsAgain) {
     EXPECT_EQ(tutorial->Type(), T::CostumeGachaMenuButton);
     EXPECT_NE(Pointed(1), nullptr) << "the arrow at the Outfits tab";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainSceneTutorial, ThePresentNoticeOfTheStageBeginsTheOutfitFlowWhenItCloses) {
+  Screen::SetResolution(1136, 640, false);
+  EnterMain(T::EndUpgradeMibo);
+  ASSERT_TRUE(StageManager::ExistsInstance());
+  StageManager::Instance()->links.openPresentDialog();
+  Frames(40);
+  ASSERT_TRUE(SceneManager::GetSceneByName("PresentDialog").isLoaded());
+  display->SaveScreenshot("present-notice-landscape.png");
+  EXPECT_EQ(tutorial->Type(), T::None) << "not before it closes";
+  auto* dialog = FindObjectOfType<PresentDialogManager>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->OnCloseButton();
+  Frames(40);
+  EXPECT_FALSE(SceneManager::GetSceneByName("PresentDialog").isLoaded());
+  EXPECT_EQ(tutorial->Type(), T::CostumeGachaMenuButton);
+  EXPECT_NE(Pointed(0), nullptr) << "the arrow on the menu button";
+  display->SaveScreenshot("tutorial-outfits-landscape.png");
+
+  StageManager::Instance()->links.openStageLimitDialog();
+  Frames(40);
+  ASSERT_TRUE(SceneManager::GetSceneByName("StageLimitDialog").isLoaded());
+  display->SaveScreenshot("stage-limit-notice-landscape.png");
 }
 
 }  // namespace
