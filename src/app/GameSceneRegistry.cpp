@@ -18,6 +18,7 @@
 #include "growth/costume/PresentCostumeDialogManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/costumegacha/CostumeGachaResultManager.h"
+#include "goals/notices/StageNotices.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
@@ -91,6 +92,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::FortuneDialog, BuildFortuneDialog},
       {GameScenes::Shop, BuildShop},
       {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
+      {GameScenes::StageLimitDialog, BuildStageLimitDialog},
+      {GameScenes::PresentDialog, BuildPresentDialog},
   };
   return builders;
 }

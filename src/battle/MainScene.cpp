@@ -154,6 +154,7 @@ MainScreen BuildFrame() {
   BuildDisplayAdjustment(screen);
   BuildOrientation(screen);
   BuildOpening(screen);
+  BuildTutorial(screen);
   BuildHero(screen);
   BuildBonus(screen);
   BuildCompanions(screen);
@@ -333,6 +334,7 @@ void BuildLandscapeMenu(MainScreen& screen) {
 
   // The close control sticks out of the panel's upper left corner.
   auto* closeRect = Node("CloseButton", side->transform());
+  screen.menuCloseButton = closeRect;
   closeRect->Place({0, 1}, {0, 1}, {-kCloseButtonSize / 2 + 8, -kSideTabHeight - 4},
                    {kCloseButtonSize, kCloseButtonSize});
   Image* closeBase = FramedBox("Base", *closeRect, kCoral);

@@ -52,6 +52,8 @@ class SpecialItemManager;
 class UpgradeSkill;
 class StageManager;
 class StatisticsManager;
+class TutorialManager;
+class UpgradeMibo;
 class StatusManager;
 class TelopManager;
 
@@ -103,6 +105,9 @@ struct MainScreen {
   // Where each tab's rows go, by layout and tab.
   std::array<std::array<platform::RectTransform*, MainMenuTabCount>, 2> tabContent{};
   MenuManager* menu = nullptr;
+  // The landscape menu's close control, and the guided tutorial that points at it and at the menu's buttons.
+  platform::RectTransform* menuCloseButton = nullptr;
+  TutorialManager* tutorial = nullptr;
   // The buttons of the other screens (settings, shop, missions, ...), by layout and MainMenuButton.
   std::array<std::array<platform::Button*, MainMenuButtonCount>, 2> menuButtons{};
   TelopManager* telop = nullptr;
@@ -205,6 +210,11 @@ void BuildGoals(MainScreen& screen);
 void BuildCostumes(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
+// After the menus and the driver, before the hero: the guided tutorial, its guides at the menu's buttons, the
+// menu's, the driver's and the stage's slots for it, and the stage-side notices.
+void BuildTutorial(MainScreen& screen);
+// The hero's row points the tutorial at its buy buttons and begins the hero flow.
+void LinkTutorial(MainScreen& screen, UpgradeMibo& heroRow);
 // The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
 // him (after the driver, so its slots exist).
 void BuildHero(MainScreen& screen);

@@ -183,6 +183,7 @@ void BuildRows(MainScreen& screen, Player& player) {
   heroRow->SetIcon(Sprite::Find(kHeroIcon));
   heroRow->ExplanationTextPortraitFormatId = heroRow->ExplanationTextLandscapeFormatId;  // one text in both layouts
   player.upgradeMibo = heroRow;
+  MainSceneBuilder::LinkTutorial(screen, *heroRow);
   // The skill rows are the skills tab's (MainSceneSkills.cpp), handed to the hero when the parts are wired.
   auto* creator = creatorObject->AddComponent<UpgradeNodeCreator>();
   UpgradeNodeView::BuildTemplates(*creator);

@@ -29,8 +29,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         VipResultDialog,
                                                                         InheritanceDialog,
                                                                         ReincarnationAccessoryDescriptionDialog,
-                                                                        PresentDialog,
-                                                                        StageLimitDialog,
                                                                         RouletteDialog,
                                                                         Album,
                                                                         AlbumDialog,

@@ -532,6 +532,14 @@ def costume_ticket_svg(px=96):
     return a.text()
 
 
+def guide_arrow_svg(px=96):
+    """The tutorial's guide: a fat yellow arrow pointing down at the button to press."""
+    a = Art(px)
+    a.part(poly([(70, 16), (130, 16), (130, 96), (172, 96), (100, 184), (28, 96), (70, 96)]), "yellow",
+           dark=base("orange"))
+    return a.text()
+
+
 def all_ui():
     out = {
         "UI/Dialog/Frame": dialog_frame_svg(),
@@ -546,6 +554,7 @@ def all_ui():
         "UI/Gauges/GaugeFrame": gauge_frame_svg(),
         "UI/Gauges/SkillCooldown": cooldown_svg(),
         "UI/Gauges/SliderKnob": slider_knob_svg(),
+        "UI/Tutorial/GuideArrow": guide_arrow_svg(),
         "Bonus/ComebackButton": comeback_svg(160),
         "Bonus/ComebackButtonPortrait": comeback_svg(128),
         "Bonus/miboBou": mibo_bou_svg(),

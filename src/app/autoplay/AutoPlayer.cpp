@@ -21,6 +21,7 @@
 #include "goals/missions/MissionNode.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
+#include "goals/tutorial/TutorialManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/upgrade/UpgradeNode.h"
@@ -200,7 +201,7 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() || Shop() ||
+  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() || Shop() ||
       Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
@@ -223,6 +224,25 @@ bool AutoPlayer::PlayBattle(Scene scene) {
   if (holdAt_ && heldFor_ > 3 + static_cast<float>(random_->NextDouble()) * 2) ReleaseHold();
   Hold(*target);
   return true;
+}
+
+bool AutoPlayer::FollowGuide() {
+  constexpr int MostFollowsOfAStep = 5;
+  if (!TutorialManager::ExistsInstance()) return false;
+  TutorialManager* tutorial = TutorialManager::Instance();
+  const int step = static_cast<int>(tutorial->Type());
+  if (step < 0 || step >= static_cast<int>(guideFollows_.size()) ||
+      guideFollows_[static_cast<std::size_t>(step)] >= MostFollowsOfAStep)
+    return false;
+  for (int layout : {0, 1}) {
+    GameObject* arrow = tutorial->CurrentGuid(layout);
+    if (!arrow || !arrow->activeInHierarchy() || !arrow->transform().parent()) continue;
+    if (!PressIfTappable(arrow->transform().parent()->gameObject().GetComponent<Button>())) continue;
+    ++guideFollows_[static_cast<std::size_t>(step)];
+    Log::Info("autoplay: follows the guide of {}", ToString(static_cast<TutorialType>(step)));
+    return true;
+  }
+  return false;
 }
 
 bool AutoPlayer::CollectBonus(Scene) {

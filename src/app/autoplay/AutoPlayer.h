@@ -9,6 +9,7 @@
 // mission badge is lit it opens the missions from their button, takes each reward that is ready and closes the
 // dialog again.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,6 +84,9 @@ class AutoPlayer : public platform::Component {
   bool PlayBattle(platform::Scene scene);
   // The battle's moves besides shooting, in order: collect a bonus, use a ready skill, shop.
   bool CollectBonus(platform::Scene scene);
+  // A guide arrow of the tutorial on screen: tap the button it points at, as a new player does (a few times a
+  // step at the most, so a guide whose next step has no arrow yet does not hold the player).
+  bool FollowGuide();
   // The mission badge lit: open the missions from their button.
   bool OpenMissions();
   bool VisitGemShop(platform::Scene scene);
@@ -128,6 +132,8 @@ class AutoPlayer : public platform::Component {
   std::optional<platform::Vector2> holdAt_;
   int taps_ = 0;
   int missionsClaimed_ = 0;
+  // How often each tutorial step's arrow was followed.
+  std::array<int, 16> guideFollows_{};
   float heldFor_ = 0;
   // Shopping: the menu tab being shopped in (-1: none) and the time until the next round.
   int shoppingTab_ = -1;
