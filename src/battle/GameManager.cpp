@@ -214,9 +214,10 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       }
     }
 
-    if (links.replaceMaxStatistics)
-      links.replaceMaxStatistics(StatisticsCategory::ClearedQuest,
-                                 InfiniteFloat(static_cast<std::uint64_t>(gameData.clearedQuestIdList.size())));
+    if (battle)
+      battle->pending.replaceMaxStatistics(
+          StatisticsCategory::ClearedQuest,
+          InfiniteFloat(static_cast<std::uint64_t>(gameData.clearedQuestIdList.size())));
 
     Timers::CallWaitForFrame(this, 2, [] {
       if (FadeManager::ExistsInstance()) FadeManager::Instance()->FadeIn(0.5f);
@@ -320,7 +321,7 @@ void GameManager::Update() {
 
 void GameManager::UpdatePlayTimer() {
   if (playTimer <= 0) return;
-  AddStatistics(StatisticsCategory::ActivePlayTime, InfiniteFloat(playTimer, 0));
+  if (battle) battle->pending.addStatistics(StatisticsCategory::ActivePlayTime, InfiniteFloat(playTimer, 0));
   if (links.addMissionPlayTime) links.addMissionPlayTime(playTimer);
   playTimer = 0;
 }
@@ -727,14 +728,6 @@ void GameManager::OnEndReincarnation() {
     FadeManager::Instance()->FadeOut(0.5f, reload);
   else
     reload();
-}
-
-// ---- Statistics ----
-
-void GameManager::AddStatistics(StatisticsCategory category, const InfiniteFloat& value) {
-  if (!GameManager::ExistsInstance()) return;
-  auto& add = GameManager::Instance()->links.addStatistics;
-  if (add) add(category, value);
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/MainSceneLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/save/ReincarnationRules.h"
@@ -49,6 +50,8 @@ class GameManager : public SceneSingleton<GameManager> {
   std::function<void(bool enabled)> setInputEnabled;
   std::function<void()> closeMenu;
 
+  // The main scene's context (bound when the scene is built).
+  std::shared_ptr<MainBattle> battle;
   // The battle's other managers.
   MainSceneLinks links;
 
@@ -113,8 +116,6 @@ class GameManager : public SceneSingleton<GameManager> {
   // The position in the daily-bonus sheet of the bonus after `dailyBonusCount` bonuses (three blocks of 14 days,
   // the last one repeating); none when the sheet is shorter than that.
   static std::optional<std::size_t> DailyBonusRowIndex(int dailyBonusCount, std::size_t sheetSize);
-  // Statistics, when the goals are there (the managers of the points count through this).
-  static void AddStatistics(StatisticsCategory category, const InfiniteFloat& value);
 
   // The app's version as compared with "ReleasedVersion" (the build's version unless set).
   std::string appVersion;

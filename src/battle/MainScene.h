@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/bullet/BulletTemplates.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -42,7 +43,6 @@ class PointEffectManager;
 class RegularlyBonusManager;
 class ResolutionAdjustment;
 class Skill;
-struct SkillLinks;
 class SpecialItemManager;
 class UpgradeSkill;
 class StageManager;
@@ -83,6 +83,8 @@ inline constexpr int MenuButtonCaptionFirstId = 127011;
 
 // What the builder made, by layout (0 landscape, 1 portrait).
 struct MainScreen {
+  // The scene's context: every manager below binds to it when it is built.
+  std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
   platform::Camera* camera = nullptr;
   CameraSizeFitter* cameraFitter = nullptr;
   BackgroundManager* background = nullptr;
@@ -114,12 +116,11 @@ struct MainScreen {
   BulletTemplates bulletTemplates;
   BulletManager* bullets = nullptr;
   DamageEffectManager* damageEffects = nullptr;
-  // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1 with the seam they share, each
+  // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1, each
   // layout's row of skill buttons, the skills' upgrade rows in the skills tab (by id − 1, initialised by the
   // hero), the point effects and the damage-per-second display.
   static constexpr std::size_t SkillCount = 6;
   std::array<Skill*, SkillCount> skills{};
-  std::shared_ptr<SkillLinks> skillLinks;
   std::array<platform::RectTransform*, 2> skillButtonRows{};
   std::array<UpgradeSkill*, SkillCount> skillUpgradeRows{};
   PointEffectManager* pointEffects = nullptr;
@@ -136,6 +137,8 @@ void BuildMainScene(platform::Scene scene);
 
 // The areas, in the order BuildMainScene calls them.
 namespace MainSceneBuilder {
+// The scene's driver, created and bound to the scene's context by the first area that needs it.
+GameManager& Driver(MainScreen& screen);
 MainScreen BuildFrame();
 // The camera rig (sideways mover, shape fitter, the camera managers) and the scrolling landscape.
 void BuildCamera(MainScreen& screen);

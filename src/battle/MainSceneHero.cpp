@@ -213,18 +213,6 @@ void BuildRows(MainScreen& screen, Player& player) {
   creatorObject->SetActive(true);
 }
 
-// The driver's statistics slots, looked up when called (the goals fill them later).
-void LinkGoals(Player& player) {
-  player.links.addStatistics = [](StatisticsCategory category, const InfiniteFloat& value) {
-    if (!GameManager::ExistsInstance()) return;
-    if (auto& add = GameManager::Instance()->links.addStatistics) add(category, value);
-  };
-  player.links.replaceMaxStatistics = [](StatisticsCategory category, const InfiniteFloat& value) {
-    if (!GameManager::ExistsInstance()) return;
-    if (auto& replace = GameManager::Instance()->links.replaceMaxStatistics) replace(category, value);
-  };
-}
-
 void LinkDriver(MainScreen& screen, Player& player) {
   Ref<Player> ref(&player);
   if (screen.gameManager) {
@@ -287,7 +275,8 @@ void BuildHero(MainScreen& screen) {
   Player* player = BuildField(screen);
   BuildShotButtons(screen, *player);
   BuildRows(screen, *player);
-  LinkGoals(*player);
+  screen.battle->hero = player;
+  player->battle = screen.battle;
   LinkDriver(screen, *player);
   screen.player = player;
 }

@@ -81,8 +81,6 @@ struct MainSceneLinks {
   // Goals.
   std::function<bool()> achievementHasCompleted;
   std::function<bool()> missionHasCompleted;
-  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> addStatistics;
-  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> replaceMaxStatistics;
   Action updateStatistics;
   std::function<void(float seconds)> addMissionPlayTime;
   Action beginReincarnationAccessoryGachaTutorial;

@@ -302,6 +302,8 @@ namespace MainSceneBuilder {
 void BuildStageBand(MainScreen& screen) {
   if (!screen.stage) screen.stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
   StageManager* stage = screen.stage;
+  screen.battle->stage = stage;
+  stage->battle = screen.battle;
   for (std::size_t l = 0; l < 2; ++l) {
     RectTransform* slot = screen.topBandSlots[l][0];
     if (!slot) continue;
@@ -362,8 +364,7 @@ void BuildStageBand(MainScreen& screen) {
   stage->retreatEffect = dust;
   if (screen.camera) stage->cameraAnimator = screen.camera->GetComponent<Animator>();
 
-  if (!screen.gameManager) screen.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-  WireStage(*stage, *screen.gameManager, screen.background);
+  WireStage(*stage, Driver(screen), screen.background);
 }
 
 }  // namespace MainSceneBuilder

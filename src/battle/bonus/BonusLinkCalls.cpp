@@ -82,7 +82,9 @@ void ShowRegularlyBonusConfirmDialog(const BonusLinks& links, const RegularlyBon
   no();
 }
 
-void AddStatistics(StatisticsCategory category) { GameManager::AddStatistics(category, InfiniteFloat::One()); }
+void AddStatistics(MainBattle* battle, StatisticsCategory category) {
+  if (battle) battle->pending.addStatistics(category, InfiniteFloat::One());
+}
 
 void OpenDialogScene(GameScenes scene, bool fastest) {
   auto show = [scene] {

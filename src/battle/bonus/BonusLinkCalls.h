@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "battle/MainBattle.h"
 #include "battle/bonus/BonusLinks.h"
 #include "core/types/StatisticsCategory.h"
 #include "presentation/scenes/GameScenes.h"
@@ -22,8 +23,8 @@ void ShowFortuneDialog(const BonusLinks& links, const InfiniteFloat& bonus, std:
 void ShowComebackBonusConfirmDialog(const BonusLinks& links, BonusLinks::Action yes, BonusLinks::Action no);
 void ShowRegularlyBonusConfirmDialog(const BonusLinks& links, const RegularlyBonusData& row, const BonusData& bonus,
                                      BonusLinks::Action yes, BonusLinks::Action no);
-// One count of a statistic, through the main scene's driver.
-void AddStatistics(StatisticsCategory category);
+// One count of a statistic (none without the main scene's context).
+void AddStatistics(MainBattle* battle, StatisticsCategory category);
 // A dialog's scene loaded on top through the dialog queue (at its front when `fastest`).
 void OpenDialogScene(GameScenes scene, bool fastest);
 

@@ -96,14 +96,14 @@ void ComebackBonusManager::OnTapComebackButton(const Button& button) {
   };
   auto yes = [self, collect] {
     if (!self) return;
-    BonusLinkCalls::ShowRewardVideo(self->links, [self, collect](bool watched) {
+    BonusLinkCalls::ShowRewardVideo(self->links, [self, collect, battle = self->battle](bool watched) {
       if (!self) return;
       if (!watched) {
         collect(1.0f);
         return;
       }
       BonusLinkCalls::ShowFortuneDialog(self->links, self->CurrentBonus(), collect);
-      BonusLinkCalls::AddStatistics(StatisticsCategory::Ad);
+      BonusLinkCalls::AddStatistics(battle.get(), StatisticsCategory::Ad);
     });
   };
   BonusLinkCalls::ShowComebackBonusConfirmDialog(links, std::move(yes), [collect] { collect(1.0f); });

@@ -103,7 +103,7 @@ void RegularlyBonusManager::Grant(const RegularlyBonusData& row, const BonusData
 
 void RegularlyBonusManager::OnTapCharacter() {
   PlayVoice();
-  BonusLinkCalls::AddStatistics(StatisticsCategory::Bonus);
+  BonusLinkCalls::AddStatistics(battle.get(), StatisticsCategory::Bonus);
   const bool isLoadedRewardVideo = BonusLinkCalls::IsLoadedRewardVideo(links);
 
   std::shared_ptr<const RegularlyBonusData> row;
@@ -129,10 +129,10 @@ void RegularlyBonusManager::OnTapCharacter() {
   } else if (row->isAdOnly) {
     auto yes = [self = Ref<RegularlyBonusManager>(this), row, bonus] {
       if (!self) return;
-      BonusLinkCalls::ShowRewardVideo(self->links, [self, row, bonus](bool watched) {
+      BonusLinkCalls::ShowRewardVideo(self->links, [self, row, bonus, battle = self->battle](bool watched) {
         if (!self || !watched) return;
         self->Grant(*row, *bonus);
-        BonusLinkCalls::AddStatistics(StatisticsCategory::Ad);
+        BonusLinkCalls::AddStatistics(battle.get(), StatisticsCategory::Ad);
       });
     };
     BonusLinkCalls::ShowRegularlyBonusConfirmDialog(links, *row, *bonus, std::move(yes), [] {});

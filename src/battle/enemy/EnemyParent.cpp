@@ -19,6 +19,10 @@ const EnemyLinks& EnemyParent::Links() {
   return none;
 }
 
+MainBattle* EnemyParent::Battle() {
+  return EnemyManager::ExistsInstance() ? EnemyManager::Instance()->battle.get() : nullptr;
+}
+
 void EnemyParent::HookAnimators() {
   if (hooked_) return;
   hooked_ = true;
@@ -61,7 +65,7 @@ bool EnemyParent::AddDamage(BulletOwner bulletOwner, InfiniteFloat damage, HitCa
   if (!isBomb && (links.IsHeroDead() || isInvincible)) return false;
   const bool isCompanion = enemyType == EnemyType::Companion;
   if (!isCompanion && SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(DamageSEName, 1);
-  if (links.addDamageStatistic) links.addDamageStatistic(damage);
+  if (MainBattle* battle = Battle()) battle->pending.addStatistics(StatisticsCategory::Damage, damage);
 
   if (bulletOwner == BulletOwner::Player) {
     const InfiniteFloat share = GameLogic::AllDamageMagnification();

@@ -18,6 +18,8 @@
 
 namespace qv {
 
+struct MainBattle;
+
 class EnemyParent : public platform::Component {
  public:
   using Action = std::function<void()>;
@@ -63,6 +65,8 @@ class EnemyParent : public platform::Component {
 
   // The links of the scene's enemy manager (empty ones without a manager).
   static const EnemyLinks& Links();
+  // The main scene's context of the enemy manager; null without one.
+  static MainBattle* Battle();
 
  protected:
   // Listens to the events of the enemy's own animator and of its direct children's.

@@ -53,10 +53,7 @@ void StatusManager::Tick() {
   companion = companion / count;
   Show(playerDPSTextArray, playerDPSTextFormat, player);
   Show(companionDPSTextArray, companionDPSTextFormat, companion);
-  if (GameManager::ExistsInstance()) {
-    auto& replaceMax = GameManager::Instance()->links.replaceMaxStatistics;
-    if (replaceMax) replaceMax(StatisticsCategory::DPS, player + companion);
-  }
+  if (battle) battle->pending.replaceMaxStatistics(StatisticsCategory::DPS, player + companion);
   if (dpsList.size() >= WindowSeconds) dpsList.pop_front();
   dpsList.emplace_back();
 }

@@ -42,10 +42,8 @@ struct StageLinks {
   Action destroyEnemy;
   // Points of a destroyed enemy flown to the counter as at most `maxEffects` point effects.
   std::function<void(const InfiniteFloat& points, int maxEffects)> flyPoints;
-  // Statistics and missions by name ("DestroyEnemy", "DestroyPointEnemy", "ClearedStage").
-  std::function<void(const char* name, int amount)> addStatistic;
+  // Missions by name ("DestroyEnemy", "DestroyPointEnemy", "ClearedStage").
   std::function<void(const char* name, int amount)> addMission;
-  std::function<void(const char* name, int atLeast)> raiseStatistic;
   // The hero's run.
   std::function<void(bool isDash)> speedUpPlayer;
   Action speedDownPlayer;

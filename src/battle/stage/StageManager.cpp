@@ -271,7 +271,7 @@ void StageManager::AddPhase(int points) {
 
 void StageManager::OnEnemyDestroyed() {
   Call(links.flyPoints, GameLogic::EnemyPoint(stageCounter), MaxNormalPointEffectCount);
-  Call(links.addStatistic, "DestroyEnemy", 1);
+  AddStatistic(StatisticsCategory::DestroyEnemy, 1);
   Call(links.addMission, "DestroyEnemy", 1);
   bool wasBoss = IsBoss();
   AddPhase(PhasePointEnemy);
@@ -282,10 +282,10 @@ void StageManager::OnEnemyDestroyed() {
 void StageManager::OnSubEnemyDestroyed(bool isBonus) {
   if (isBonus) {
     Call(links.flyPoints, GameLogic::SubBonusEnemyPoint(stageCounter), MaxPointEffectCount);
-    Call(links.addStatistic, "DestroyPointEnemy", 1);
+    AddStatistic(StatisticsCategory::DestroyPointEnemy, 1);
   } else {
     Call(links.flyPoints, GameLogic::SubEnemyPoint(stageCounter), MaxNormalPointEffectCount);
-    Call(links.addStatistic, "DestroyEnemy", 1);
+    AddStatistic(StatisticsCategory::DestroyEnemy, 1);
   }
   AddPhase(PhasePointSubEnemy);
 }
@@ -344,7 +344,7 @@ void StageManager::NextStage() {
   }
   if (notCleared) {
     data.clearedStageCount = stageCounter - 1;
-    Call(links.raiseStatistic, "ClearedStage", stageCounter);
+    RaiseStatistic(StatisticsCategory::ClearedStage, stageCounter);
     Call(links.reportNewStage, stageCounter, data.clearedStageCount);
     if (data.clearedStageCount == ClosetShowStageCount - 1)
       Call(links.showCloset);
@@ -363,6 +363,14 @@ void StageManager::BeginNextStage() {
   }
   if (stageCounter == StageLimitMax) Call(links.openStageLimitDialog);
   NextEnemy(true, false);
+}
+
+void StageManager::AddStatistic(StatisticsCategory category, int amount) {
+  if (battle) battle->pending.addStatistics(category, InfiniteFloat(static_cast<float>(amount), 0));
+}
+
+void StageManager::RaiseStatistic(StatisticsCategory category, int atLeast) {
+  if (battle) battle->pending.replaceMaxStatistics(category, InfiniteFloat(static_cast<float>(atLeast), 0));
 }
 
 }  // namespace qv

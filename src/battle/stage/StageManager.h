@@ -7,12 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/stage/StageLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Routine.h"
-#include "platform/ui/UiButton.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 
 namespace qv {
@@ -71,6 +72,8 @@ class StageManager final : public SceneSingleton<StageManager> {
   std::vector<platform::Ref<platform::Text>> stageTextArray;
   std::vector<platform::Ref<TextWithCountUpFloat>> enemyCountTextArray;
   StageLinks links;
+  // The main scene's context (bound when the scene is built).
+  std::shared_ptr<MainBattle> battle;
 
   platform::UiEvent<int> onBeginNewStage, onUpdateStage, onBeginBoss, onBeginNewBoss;
   platform::UiEvent<> onClearStage;
@@ -144,6 +147,9 @@ class StageManager final : public SceneSingleton<StageManager> {
   static void Call(const F& slot, Args&&... args) {
     if (slot) slot(std::forward<Args>(args)...);
   }
+  // The statistics: a count added, and a best value raised to at least `atLeast`.
+  void AddStatistic(StatisticsCategory category, int amount);
+  void RaiseStatistic(StatisticsCategory category, int atLeast);
   void ShowGauges(bool show);
   void ReleaseEarlierCompanions();
   void InstantiateBoss();

@@ -39,7 +39,9 @@ using Timers = SceneTimerExtensions;
 constexpr float kMusicFadeSeconds = 1;
 constexpr float kMinFixedDeltaTime = 1e-4f;
 
-BackgroundManager* Background() { return BackgroundManager::ExistsInstance() ? BackgroundManager::Instance() : nullptr; }
+BackgroundManager* Background() {
+  return BackgroundManager::ExistsInstance() ? BackgroundManager::Instance() : nullptr;
+}
 BombManager* Bomb() { return BombManager::ExistsInstance() ? BombManager::Instance() : nullptr; }
 
 void ChangeMusic(std::string_view path) {
@@ -183,7 +185,7 @@ void StageManager::BeginCutIn() {
 
 void StageManager::OnBossDestroyed(Boss&) {
   Call(links.flyPoints, GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
-  Call(links.addStatistic, "DestroyBoss", 1);
+  AddStatistic(StatisticsCategory::DestroyBoss, 1);
   Call(links.addMission, "DestroyBoss", 1);
   GameData& data = GameDataManager::GameData();
   // The first fall of stage 800's boss leads to the ending instead of the next stage.
@@ -193,7 +195,7 @@ void StageManager::OnBossDestroyed(Boss&) {
     isDefeated = false;
     ++stageCounter;
     phaseCounter = 0;
-    Call(links.raiseStatistic, "ClearedStage", stageCounter);
+    RaiseStatistic(StatisticsCategory::ClearedStage, stageCounter);
     Call(links.reportNewStage, stageCounter, data.clearedStageCount);
     Timers::CallWaitForSeconds(this, endingWaitTime, [this] { BeginEnding(); });
     return;
@@ -222,7 +224,7 @@ void StageManager::BeginEnding() {
 void StageManager::DestroyCompanion(EnemyParent&) {
   onDestroyBoss.Invoke();
   Call(links.flyPoints, GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
-  Call(links.addStatistic, "DestroyBoss", 1);
+  AddStatistic(StatisticsCategory::DestroyBoss, 1);
   Call(links.addMission, "DestroyBoss", 1);
 }
 

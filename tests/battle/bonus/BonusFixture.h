@@ -70,12 +70,18 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     platform::WriteFileAtomically(storage.folder / "Data" / (name + ".txt"), TextCipher::Encipher(json));
   }
   // The main scene's driver, counting the statistics it is handed; its network and daily-bonus checks stay quiet.
+  // The scene's context the managers under test are bound to; it counts the statistics it is handed.
+  std::shared_ptr<MainBattle> Battle() {
+    auto made = std::make_shared<MainBattle>();
+    made->pending.addStatistics.Fill(
+        [this](StatisticsCategory category, const InfiniteFloat&) { statistics.push_back(category); });
+    return made;
+  }
+  std::shared_ptr<MainBattle> battle = Battle();
   GameManager* MakeDriver() {
     GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
     auto* driver = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    driver->links.addStatistics = [this](StatisticsCategory category, const InfiniteFloat&) {
-      statistics.push_back(category);
-    };
+    driver->battle = battle;
     driver->links.openVersionUp = [] {};
     driver->links.openTimeValidationError = [] {};
     driver->links.timeValidation = [](std::function<void(TimeValidationResult)>) {

@@ -42,7 +42,7 @@ class CompanionTest : public platform::testing::HeadlessScreen {
   static CompanionSheets HandMadeSheets() {
     CompanionSheets sheets;
     sheets.companionRows = {Row(1, 1.0f), Row(3, 2.0f)};
-    sheets.evolutionRows = {Form(1, 1, 1, "", "FoxKit"),    Form(2, 1, 100, "", "FoxScout"),
+    sheets.evolutionRows = {Form(1, 1, 1, "", "FoxKit"), Form(2, 1, 100, "", "FoxScout"),
                             Form(3, 1, 150, "", "FoxSage"), Form(4, 1, 1000, "16", "FoxCelestial"),
                             Form(9, 3, 1, "", "TurtleHatchling")};
     sheets.skillRows = {Skill(1, 25, PowerUpCategory::CompanionPower, 2.0f),
@@ -92,16 +92,17 @@ class CompanionTest : public platform::testing::HeadlessScreen {
     }
     reinforce = platform::GameObject::Create("Reinforce");
     manager->reinforceEffectTemplate = reinforce;
-    manager->links.createRow = [this](CompanionRowSetup setup) {
+    manager->createRow = [this](CompanionRowSetup setup) {
       auto row = std::make_unique<CompanionLevelRow>(std::move(setup));
       rows[row->ID()] = row.get();
       return row;
     };
-    manager->links.showEvolution = [this](const CompanionEvolutionData& from, const CompanionEvolutionData& to,
-                                          std::function<void()> ended) {
-      evolutions.emplace_back(from.id, to.id);
-      endEvolution = std::move(ended);
-    };
+    manager->battle = std::make_shared<MainBattle>();
+    manager->battle->pending.showCompanionEvolution.Fill(
+        [this](const CompanionEvolutionData& from, const CompanionEvolutionData& to, std::function<void()> ended) {
+          evolutions.emplace_back(from.id, to.id);
+          endEvolution = std::move(ended);
+        });
     object->SetActive(true);
     return manager;
   }

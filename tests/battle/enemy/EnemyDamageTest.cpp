@@ -69,7 +69,10 @@ TEST_F(EnemyDamageTest, PointsOnlyWhileTheDamagePointFactorExceedsOne) {
 
 TEST_F(EnemyDamageTest, RefusedDamageLeavesHpAndStatisticsAloneButABombIsNeverRefused) {
   InfiniteFloat statistic;
-  manager->links.addDamageStatistic = [&](const InfiniteFloat& d) { statistic = statistic + d; };
+  manager->battle = std::make_shared<MainBattle>();
+  manager->battle->pending.addStatistics.Fill([&](StatisticsCategory category, const InfiniteFloat& d) {
+    if (category == StatisticsCategory::Damage) statistic = statistic + d;
+  });
   Enemy* enemy = SpawnEnemy();
   const InfiniteFloat hp = enemy->Hp();
 

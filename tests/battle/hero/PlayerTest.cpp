@@ -9,6 +9,7 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/hero/HeroClips.h"
 #include "battle/hero/Player.h"
+#include "battle/skill/Skill.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "currency/PointManager.h"
@@ -78,7 +79,9 @@ class PlayerTest : public platform::testing::HeadlessScreen {
                           &player->upgradeCritical, &player->upgradePointUp, &player->upgradeCutter})
         *field = row(GameObject::Create("Skill")->AddComponent<UpgradeSkill>());
     }
-    player->links.addStatistics = [this](StatisticsCategory c, const InfiniteFloat&) { statistics.push_back(c); };
+    player->battle = std::make_shared<MainBattle>();
+    player->battle->pending.addStatistics.Fill(
+        [this](StatisticsCategory c, const InfiniteFloat&) { statistics.push_back(c); });
     player->links.stageDefeat = [this] { ++defeats; };
     Frames(2);
     return player;
@@ -301,9 +304,15 @@ TEST_F(PlayerTest, ACriticalShotCarriesItsPowerOnlyWhileCriticalsAreAllowed) {
 
 TEST_F(PlayerTest, ARetreatEndsARunningMachineGunButNotTheBuffs) {
   Player* player = MakePlayer();
+  // Six skill buttons in the hero's context, each in its effect phase, telling when the phase ends.
   std::vector<int> ended;
-  for (int id = 1; id <= 6; ++id)
-    player->links.skills[static_cast<std::size_t>(id - 1)].immidiateEnd = [&ended, id] { ended.push_back(id); };
+  for (int id = 1; id <= 6; ++id) {
+    auto* skill = GameObject::Create("Skill")->AddComponent<Skill>();
+    skill->id = id;
+    skill->Initialize(600, {}, [&ended, id] { ended.push_back(id); });
+    ASSERT_TRUE(skill->OnUseSkill());
+    player->battle->skills[static_cast<std::size_t>(id - 1)] = skill;
+  }
   player->BeginBuffSkillPowerUp();
   player->BeginSkillMachineGun();
   player->BeginRetreat();
@@ -313,6 +322,7 @@ TEST_F(PlayerTest, ARetreatEndsARunningMachineGunButNotTheBuffs) {
   EXPECT_TRUE(player->IsActionable());
   // Before a boss's blow lands every skill ends at once.
   ended.clear();
+  ASSERT_TRUE(player->battle->skills[Player::MachineGun - 1]->OnUseSkill());
   player->DeadPrev();
   EXPECT_EQ(ended.size(), 6u);
 }

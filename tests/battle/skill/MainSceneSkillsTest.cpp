@@ -117,7 +117,6 @@ TEST_F(MainSceneSkillsTest, SixButtonsPerLayoutWithTheirIdsAndTheSeamsAreFilled)
   }
   ASSERT_TRUE(EnemyManager::ExistsInstance());
   EXPECT_TRUE(EnemyManager::Instance()->links.addPoint);
-  EXPECT_TRUE(EnemyManager::Instance()->links.addDamageStatistic);
   EXPECT_TRUE(FindObjectOfType<StageManager>()->links.flyPoints);
   EXPECT_FLOAT_EQ(GameManager::Instance()->GetMaxSkillCooldownTime(), 0);
 
@@ -162,15 +161,12 @@ TEST_F(MainSceneSkillsTest, PointsWonAreCreditedAtOnceSoAStopOrTheEffectsEndingI
   EXPECT_FLOAT_EQ(PointManager::Instance()->OwnPoint().ToFloat(), before + 1000);
 }
 
-TEST_F(MainSceneSkillsTest, DamageCountsIntoTheStatisticsAndTheBestDamagePerSecondIsKept) {
+TEST_F(MainSceneSkillsTest, TheBestDamagePerSecondIsKeptInTheStatistics) {
   LoadMain();
-  MainSceneLinks& links = GameManager::Instance()->links;
-  std::vector<std::pair<StatisticsCategory, float>> best, added;
-  links.replaceMaxStatistics = [&](StatisticsCategory c, const InfiniteFloat& v) { best.emplace_back(c, v.ToFloat()); };
-  links.addStatistics = [&](StatisticsCategory c, const InfiniteFloat& v) { added.emplace_back(c, v.ToFloat()); };
-  EnemyManager::Instance()->links.addDamageStatistic(InfiniteFloat(42, 0));
-  ASSERT_FALSE(added.empty());
-  EXPECT_EQ(added.back(), std::make_pair(StatisticsCategory::Damage, 42.0f));
+  PendingCalls& pending = GameManager::Instance()->battle->pending;
+  std::vector<std::pair<StatisticsCategory, float>> best;
+  pending.replaceMaxStatistics.Fill(
+      [&](StatisticsCategory c, const InfiniteFloat& v) { best.emplace_back(c, v.ToFloat()); });
 
   auto* status = StatusManager::Instance();
   for (int s = 0; s < 6; ++s) {
@@ -182,8 +178,6 @@ TEST_F(MainSceneSkillsTest, DamageCountsIntoTheStatisticsAndTheBestDamagePerSeco
   EXPECT_EQ(best.back(), std::make_pair(StatisticsCategory::DPS, 150.0f));
   EXPECT_EQ(status->playerDPSTextArray[1]->text(), "Mibo DPS 100");
   EXPECT_EQ(status->companionDPSTextArray[0]->text(), "Companion DPS 50");
-  links.replaceMaxStatistics = {};
-  links.addStatistics = {};
 }
 
 TEST_F(MainSceneSkillsTest, ScreenshotsMidFlightWithSkillsCoolingInBothOrientations) {

@@ -86,7 +86,9 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
       return true;
     };
     l.setInputEnabled = [this](bool on) { input.push_back(on); };
-    l.addStatistic = [this](const char* name, int) { statistics.emplace_back(name); };
+    s.battle = std::make_shared<MainBattle>();
+    s.battle->pending.addStatistics.Fill(
+        [this](StatisticsCategory category, const InfiniteFloat&) { statistics.push_back(category); });
     EnemyLinks& e = enemies->links;
     e.destroyCompanion = [&s](EnemyCompanion& c) { s.DestroyCompanion(c); };
     e.beginGetCompanion = [&s](EnemyCompanion& c) { s.BeginGetCompanion(c); };
@@ -122,7 +124,7 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
   std::vector<EnemyType> bossTypes;
   std::vector<int> released;
   std::vector<bool> input;
-  std::vector<std::string> statistics;
+  std::vector<StatisticsCategory> statistics;
   int normalSpawns = 0, clearPresentations = 0, attacks = 0, destroyedBosses = 0;
 };
 
@@ -198,7 +200,7 @@ TEST_F(BossBattleTest, TheFirstFallOfStageEightHundredsBossLeadsToTheEndingAndAL
     if (cleared == 799) {
       EXPECT_EQ(s.PhaseCounter(), 0);
       EXPECT_EQ(destroyedBosses, 0);  // no stage clear
-      Seconds(3.5f);  // (the slow-motion of the boss's death is still ending)
+      Seconds(3.5f);                  // (the slow-motion of the boss's death is still ending)
       EXPECT_TRUE(input.empty());
       Seconds(1);  // four game seconds on, the ending's turn in the dialog queue: input off, the fade begins
       EXPECT_EQ(input, std::vector<bool>{false});
@@ -222,7 +224,7 @@ TEST_F(BossBattleTest, ACompanionBossJoinsOnceAndAnOwnedCompanionsStageBringsIts
   EXPECT_EQ(released, std::vector<int>{1});
   EXPECT_EQ(s.StageCount(), 11);
   EXPECT_EQ(destroyedBosses, 1);
-  EXPECT_EQ(std::ranges::count(statistics, "DestroyBoss"), 1);
+  EXPECT_EQ(std::ranges::count(statistics, StatisticsCategory::DestroyBoss), 1);
   Destroy(&s.gameObject());
   Frames(1);
 
