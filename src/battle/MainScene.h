@@ -135,7 +135,7 @@ struct MainScreen {
 // The registered builder of the scene "Main".
 void BuildMainScene(platform::Scene scene);
 
-// The areas, in the order BuildMainScene calls them.
+// The areas, in the order BuildMainScene calls them (the order docs/architecture.md gives for the context).
 namespace MainSceneBuilder {
 // The scene's driver, created and bound to the scene's context by the first area that needs it.
 GameManager& Driver(MainScreen& screen);
@@ -163,13 +163,16 @@ void BuildNextStory(MainScreen& screen);
 // the hero's details, the outfit gacha, the relics' guide, share), in both layouts, each calling its driver's
 // handler (the driver is created here when not yet). Before the menus, so an open panel covers them.
 void BuildMenuButtons(MainScreen& screen);
-void BuildLandscapeMenu(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);
+void BuildLandscapeMenu(MainScreen& screen);
 void BuildDisplayAdjustment(MainScreen& screen);
-// Last: the orientation checker, which switches the layouts and tells every part of a rotation.
+// The orientation checker, which switches the layouts and tells every part of a rotation.
 void BuildOrientation(MainScreen& screen);
 // The scene's driver, which runs the opening sequence and fades the scene in.
 void BuildOpening(MainScreen& screen);
+// The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
+// him (after the driver, so its slots exist).
+void BuildHero(MainScreen& screen);
 // After the driver: the bonus presenter, the comeback buttons and the regular-bonus visitor, filling the driver's
 // slots of the comeback credit, the regular bonus and the rewards.
 void BuildBonus(MainScreen& screen);
@@ -180,9 +183,6 @@ void BuildCompanions(MainScreen& screen);
 void BuildSkills(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
-// The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
-// him (after the driver, so its slots exist).
-void BuildHero(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

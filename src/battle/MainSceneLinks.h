@@ -90,7 +90,7 @@ struct MainSceneLinks {
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
   Action openAchievement, openMission, openPlayerDetails, openCostumeGacha, openSettings,
       openReincarnationAccessoryDescription, openShop, openShare, openQuest, openQuestDescription, openEndCard,
-      openTimeValidationError, openVersionUp, openScreenRotation;
+      openTimeValidationError, openVersionUp;
   // The purchase information dialog with the UI texts of its title and body.
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
   // The reincarnation confirmation: `confirmed` at the choice, `closed(showedAd)` once it has closed.
@@ -100,9 +100,7 @@ struct MainSceneLinks {
 
   // Outside checks: the network-time check (empty: the time validator of the persistent object, else Success).
   std::function<std::shared_ptr<TimeValidateCoroutine>(std::function<void(TimeValidationResult)>)> timeValidation;
-  Action registerLocalNotifications;
   Action initializePurchasing;
-  Action unloadUnusedAssets;
 };
 
 }  // namespace qv

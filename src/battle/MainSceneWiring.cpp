@@ -71,9 +71,8 @@ void WireHeroSkills(MainScreen& screen, Player& player) {
     if (screen.skillUpgradeRows[i]) *rows[i] = screen.skillUpgradeRows[i];
 }
 
-// What the hero asks of the battle around him, and what the battle asks of him.
+// What the hero asks of the battle around him that is not yet on the context.
 void WireHeroBattle(MainScreen& screen, Player& player) {
-  Ref<Player> hero = &player;
   HeroLinks& links = player.links;
   links.createHitEffect = [](const GameObject& effect, Vector3 position) {
     if (HitEffectManager::ExistsInstance()) HitEffectManager::Instance()->CreateEffect(&effect, position);
@@ -89,41 +88,7 @@ void WireHeroBattle(MainScreen& screen, Player& player) {
     links.stageBeginRestart = [stages] {
       if (stages) stages->BeginRestart();
     };
-    StageLinks& slots = stage->links;
-    slots.speedUpPlayer = [hero](bool isDash) {
-      if (hero) hero->SpeedUp(isDash);
-    };
-    slots.speedDownPlayer = [hero] {
-      if (hero) hero->SpeedDown();
-    };
-    slots.playerResetBeforeDead = [hero] {
-      if (hero) hero->ResetBeforeDead();
-    };
-    slots.setPlayerGettingCompanion = [hero](bool getting) {
-      if (hero) hero->SetIsGettingCompanion(getting);
-    };
-    slots.playerGetCompanion = [hero] {
-      if (hero) hero->GetCompanion();
-    };
-    slots.playerRestart = [hero] {
-      if (hero) hero->Restart();
-    };
-    slots.playerBeginRetreat = [hero] {
-      if (hero) hero->BeginRetreat();
-    };
-    slots.playerEndRetreat = [hero] {
-      if (hero) hero->EndRetreat();
-    };
   }
-  if (SpecialItemManager* items = screen.specialItemManager) {
-    links.specialItemOnCheckSkill = [ref = Ref<SpecialItemManager>(items)] {
-      if (ref) ref->OnCheckSkill();
-    };
-  }
-  if (screen.companionManager)
-    links.companionsPower = [companions = Ref<CompanionManager>(screen.companionManager)] {
-      return companions ? companions->GetCompanionsPower() : InfiniteFloat();
-    };
 }
 
 // The stage and the companions: the companion boss's row, the first form's template, and the skill-recovery

@@ -46,10 +46,6 @@ struct HeroLinks {
   Action stageDefeat;
   Action stageEndDefeat;
   Action stageBeginRestart;
-  // The companions' total power (empty: none).
-  std::function<InfiniteFloat()> companionsPower;
-  // The special items look at the skills again.
-  Action specialItemOnCheckSkill;
 
   // ---- growth ----
   std::function<void(int level)> shintoAltarUpdateSkillLevel;

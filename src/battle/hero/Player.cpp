@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "battle/camera/MainCameraManager.h"
+#include "battle/companion/CompanionManager.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/skill/Skill.h"
+#include "battle/specialitem/SpecialItemManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
@@ -75,7 +77,7 @@ void Player::Start() {
   InitializeSkills();
   InitializeHeroRow();
   InitializeUpCount();
-  if (links.specialItemOnCheckSkill) links.specialItemOnCheckSkill();
+  if (battle && battle->specialItems) battle->specialItems->OnCheckSkill();
 }
 
 // ---- the input loop ----
@@ -391,6 +393,10 @@ void Player::StartSkill(const char* mission) {
   if (links.addMissionCount) links.addMissionCount(mission);
 }
 
+InfiniteFloat Player::CompanionsPower() const {
+  return battle && battle->companions ? battle->companions->GetCompanionsPower() : InfiniteFloat::Zero();
+}
+
 Skill* Player::SkillButton(SkillId id) const {
   return battle ? battle->skills[static_cast<std::size_t>(id - 1)].Get() : nullptr;
 }
@@ -468,7 +474,7 @@ void Player::SkillLaserShot() {
   StartSkill("SkillLaser");
   PlayerShots::PlaySE(LaserSE);
   if (mibo) mibo->SkillLaser();
-  InfiniteFloat companions = links.companionsPower ? links.companionsPower() : InfiniteFloat::Zero();
+  InfiniteFloat companions = CompanionsPower();
   if (Bullet* b = CreateBullet(laserTemplate.Get(), transform().position())) {
     laserBullet = b;
     b->transform().SetParent(&transform());
@@ -482,7 +488,7 @@ void Player::BeginSkillCutter() {
   float startAngle = Random::Range(0.0f, 2 * Mathf::PI);
   if (startAngle >= 2 * Mathf::PI) startAngle = 0;
   float speed = bulletInitializeInfoCutter.velocity.Magnitude();
-  InfiniteFloat companions = links.companionsPower ? links.companionsPower() : InfiniteFloat::Zero();
+  InfiniteFloat companions = CompanionsPower();
   InfiniteFloat power = (GetMiboPower() + companions) * SkillStatus(Cutter);
   cutterTarget = {3, 0, 0};
   SceneTimerExtensions::SafeStopRoutine(cutterTimer);

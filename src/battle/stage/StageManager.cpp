@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/background/BackgroundManager.h"
+#include "battle/hero/Player.h"
 #include "battle/stage/AreaProgress.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
@@ -68,8 +69,8 @@ void StageManager::Awake() {
   // A run that ends during a boss battle resumes defeated.
   onBeginBoss.AddListener([this](int) {
     SceneTimerExtensions::SafeStopRoutine(dashRoutine);
-    if (links.speedUpPlayer) links.speedUpPlayer(false);
-    if (BackgroundManager::ExistsInstance()) BackgroundManager::Instance()->SpeedUp();
+    HeroDo(&Player::SpeedUp, false);
+    if (battle && battle->background) battle->background->SpeedUp();
     GameDataManager::GameData().isDefeated = true;
   });
 }
@@ -139,7 +140,7 @@ void StageManager::Start() {
   // a scene unloaded before the landscape is ready frees it with the timer.
   auto wait = std::make_shared<std::function<void()>>();
   *wait = [this, self = std::weak_ptr(wait)] {
-    if (BackgroundManager::ExistsInstance() && !BackgroundManager::Instance()->IsInitialized()) {
+    if (BackgroundManager* background = Background(); background && !background->IsInitialized()) {
       SceneTimerExtensions::CallWaitForOneFrame(this, [again = self.lock()] { (*again)(); });
       return;
     }
@@ -207,8 +208,8 @@ void StageManager::BeginStage() {
 
 void StageManager::NextEnemy(bool isFirst, bool isRevenge) {
   if (IsBoss() && IsCleared()) {
-    Call(links.speedUpPlayer, false);
-    if (BackgroundManager::ExistsInstance()) BackgroundManager::Instance()->SpeedUp();
+    HeroDo(&Player::SpeedUp, false);
+    if (battle && battle->background) battle->background->SpeedUp();
   }
   if (!IsBoss() || isRevenge) {
     NextEnemyStep(isFirst);
@@ -224,13 +225,13 @@ void StageManager::NextEnemyStep(bool isFirst) {
     UpdateStage();
     return;
   }
-  BackgroundManager* background = BackgroundManager::ExistsInstance() ? BackgroundManager::Instance() : nullptr;
+  BackgroundManager* background = Background();
   if (isFastEnemyDestroyed) {
     if (background) background->Dash();
-    Call(links.speedUpPlayer, true);
+    HeroDo(&Player::SpeedUp, true);
     SceneTimerExtensions::SafeStopRoutine(dashRoutine);
     dashRoutine =
-        SceneTimerExtensions::CallWaitForSeconds(this, kFastDashSeconds, [this] { Call(links.speedDownPlayer); });
+        SceneTimerExtensions::CallWaitForSeconds(this, kFastDashSeconds, [this] { HeroDo(&Player::SpeedDown); });
   } else if (background) {
     background->NextEnemy();
   }

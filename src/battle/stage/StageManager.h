@@ -2,6 +2,7 @@
 // The stage and its phase: which stage is played, how full the phase gauge is, and the stage's rows of the master
 // data (rows cover every stage up to their number; beyond 2000 the data loops back by 200 stages).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,7 +20,10 @@
 namespace qv {
 
 class AreaProgress;
+class BackgroundManager;
+class BombManager;
 class Boss;
+class Player;
 class EnemyParent;
 class TelopManager;
 class TextWithCountUpFloat;
@@ -146,6 +150,15 @@ class StageManager final : public SceneSingleton<StageManager> {
   template <class F, class... Args>
   static void Call(const F& slot, Args&&... args) {
     if (slot) slot(std::forward<Args>(args)...);
+  }
+  // The context's bomb and landscape (null without one).
+  BombManager* Bomb() const { return battle ? battle->bomb.Get() : nullptr; }
+  BackgroundManager* Background() const { return battle ? battle->background.Get() : nullptr; }
+  // The context's hero (null without one), and one of his operations when he is there.
+  Player* Hero() const { return battle ? battle->hero.Get() : nullptr; }
+  template <class Op, class... Args>
+  void HeroDo(Op op, Args&&... args) const {
+    if (Player* hero = Hero()) std::invoke(op, *hero, std::forward<Args>(args)...);
   }
   // The statistics: a count added, and a best value raised to at least `atLeast`.
   void AddStatistic(StatisticsCategory category, int amount);

@@ -87,6 +87,7 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
     };
     l.setInputEnabled = [this](bool on) { input.push_back(on); };
     s.battle = std::make_shared<MainBattle>();
+    s.battle->bomb = bomb;
     s.battle->pending.addStatistics.Fill(
         [this](StatisticsCategory category, const InfiniteFloat&) { statistics.push_back(category); });
     EnemyLinks& e = enemies->links;
