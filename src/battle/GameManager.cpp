@@ -21,13 +21,13 @@
 #include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "goals/missions/MissionDialogManager.h"
-#include "goals/missions/MissionManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/achievements/AchievementManager.h"
-#include "goals/statistics/StatisticsManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/missions/MissionDialogManager.h"
+#include "goals/missions/MissionManager.h"
+#include "goals/statistics/StatisticsManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -278,20 +278,14 @@ void GameManager::BeginTutorial() {
 }
 
 void GameManager::OnEndTutorial() {
-  if (links.registerLocalNotifications)
-    links.registerLocalNotifications();
-  else if (LocalNotificationManager::ExistsInstance())
-    LocalNotificationManager::Instance()->RegisterNotification();
+  if (LocalNotificationManager::ExistsInstance()) LocalNotificationManager::Instance()->RegisterNotification();
   Run(links.updateNextStory);
   Timers::CallWaitForSeconds(this, 1.0f, [this] {
     isTutorial = false;
     Timers::CallWaitForSeconds(this, Const::FirstSleepTime - Const::SleepTime, [this] {
       if (links.setPlayerSleepable) links.setPlayerSleepable(true);
     });
-    if (links.openScreenRotation)
-      links.openScreenRotation();
-    else
-      ScreenRotationDialogManager::ShowDialog();
+    ScreenRotationDialogManager::ShowDialog();
     Timers::CallWaitForSeconds(this, checkNetworkWaitTime, [this] { CheckNetwork(); });
     OnBeginStage();
   });
@@ -315,10 +309,7 @@ void GameManager::Update() {
   periodicUnloadAssetsTimer += platform::Time::deltaTime();
   if (periodicUnloadAssetsTimer >= Const::PeriodicUnloadAssetsTime) {
     periodicUnloadAssetsTimer = 0;
-    if (links.unloadUnusedAssets)
-      links.unloadUnusedAssets();
-    else
-      platform::Sprite::UnloadUnused();
+    platform::Sprite::UnloadUnused();
   }
   Run(updateAction);
 }

@@ -85,16 +85,14 @@ struct MainSceneLinks {
   std::function<void(int reincarnationState, int stage)> applyReincarnation;
 
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
-  Action openPlayerDetails, openCostumeGacha, openSettings, openReincarnationAccessoryDescription,
-      openShop, openShare, openQuest, openQuestDescription, openEndCard, openVersionUp, openScreenRotation;
+  Action openPlayerDetails, openCostumeGacha, openSettings, openReincarnationAccessoryDescription, openShop, openShare,
+      openQuest, openQuestDescription, openEndCard, openVersionUp;
   // The purchase information dialog with the UI texts of its title and body.
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
 
   // Outside checks: the network-time check (empty: the time validator of the persistent object, else Success).
   std::function<std::shared_ptr<TimeValidateCoroutine>(std::function<void(TimeValidationResult)>)> timeValidation;
-  Action registerLocalNotifications;
   Action initializePurchasing;
-  Action unloadUnusedAssets;
 };
 
 }  // namespace qv
