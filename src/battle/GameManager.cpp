@@ -282,20 +282,14 @@ void GameManager::BeginTutorial() {
 }
 
 void GameManager::OnEndTutorial() {
-  if (links.registerLocalNotifications)
-    links.registerLocalNotifications();
-  else if (LocalNotificationManager::ExistsInstance())
-    LocalNotificationManager::Instance()->RegisterNotification();
+  if (LocalNotificationManager::ExistsInstance()) LocalNotificationManager::Instance()->RegisterNotification();
   Run(links.updateNextStory);
   Timers::CallWaitForSeconds(this, 1.0f, [this] {
     isTutorial = false;
     Timers::CallWaitForSeconds(this, Const::FirstSleepTime - Const::SleepTime, [this] {
       if (links.setPlayerSleepable) links.setPlayerSleepable(true);
     });
-    if (links.openScreenRotation)
-      links.openScreenRotation();
-    else
-      ScreenRotationDialogManager::ShowDialog();
+    ScreenRotationDialogManager::ShowDialog();
     Timers::CallWaitForSeconds(this, checkNetworkWaitTime, [this] { CheckNetwork(); });
     OnBeginStage();
   });
@@ -322,10 +316,7 @@ void GameManager::Update() {
   periodicUnloadAssetsTimer += platform::Time::deltaTime();
   if (periodicUnloadAssetsTimer >= Const::PeriodicUnloadAssetsTime) {
     periodicUnloadAssetsTimer = 0;
-    if (links.unloadUnusedAssets)
-      links.unloadUnusedAssets();
-    else
-      platform::Sprite::UnloadUnused();
+    platform::Sprite::UnloadUnused();
   }
   Run(updateAction);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/bullet/BulletTemplates.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -47,7 +48,6 @@ class ReincarnationMibo;
 class ReincarnationAccessoryManager;
 class ResolutionAdjustment;
 class Skill;
-struct SkillLinks;
 class SpecialItemManager;
 class UpgradeSkill;
 class StageManager;
@@ -93,6 +93,8 @@ inline constexpr int AccessoryGachaButtonId = 113001;
 
 // What the builder made, by layout (0 landscape, 1 portrait).
 struct MainScreen {
+  // The scene's context: every manager below binds to it when it is built.
+  std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
   platform::Camera* camera = nullptr;
   CameraSizeFitter* cameraFitter = nullptr;
   BackgroundManager* background = nullptr;
@@ -129,12 +131,11 @@ struct MainScreen {
   BulletTemplates bulletTemplates;
   BulletManager* bullets = nullptr;
   DamageEffectManager* damageEffects = nullptr;
-  // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1 with the seam they share, each
+  // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1, each
   // layout's row of skill buttons, the skills' upgrade rows in the skills tab (by id − 1, initialised by the
   // hero), the point effects and the damage-per-second display.
   static constexpr std::size_t SkillCount = 6;
   std::array<Skill*, SkillCount> skills{};
-  std::shared_ptr<SkillLinks> skillLinks;
   std::array<platform::RectTransform*, 2> skillButtonRows{};
   std::array<UpgradeSkill*, SkillCount> skillUpgradeRows{};
   PointEffectManager* pointEffects = nullptr;
@@ -157,8 +158,10 @@ struct MainScreen {
 // The registered builder of the scene "Main".
 void BuildMainScene(platform::Scene scene);
 
-// The areas, in the order BuildMainScene calls them.
+// The areas, in the order BuildMainScene calls them (the order docs/architecture.md gives for the context).
 namespace MainSceneBuilder {
+// The scene's driver, created and bound to the scene's context by the first area that needs it.
+GameManager& Driver(MainScreen& screen);
 MainScreen BuildFrame();
 // The camera rig (sideways mover, shape fitter, the camera managers) and the scrolling landscape.
 void BuildCamera(MainScreen& screen);
@@ -183,13 +186,21 @@ void BuildNextStory(MainScreen& screen);
 // the hero's details, the outfit gacha, the relics' guide, share), in both layouts, each calling its driver's
 // handler (the driver is created here when not yet). Before the menus, so an open panel covers them.
 void BuildMenuButtons(MainScreen& screen);
-void BuildLandscapeMenu(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);
+void BuildLandscapeMenu(MainScreen& screen);
 void BuildDisplayAdjustment(MainScreen& screen);
-// Last: the orientation checker, which switches the layouts and tells every part of a rotation.
+// The orientation checker, which switches the layouts and tells every part of a rotation.
 void BuildOrientation(MainScreen& screen);
 // The scene's driver, which runs the opening sequence and fades the scene in.
 void BuildOpening(MainScreen& screen);
+// After the menus and the driver, before the hero: the guided tutorial, its guides at the menu's buttons, the
+// menu's, the driver's and the stage's slots for it, and the stage-side notices.
+void BuildTutorial(MainScreen& screen);
+// The hero's row points the tutorial at its buy buttons and begins the hero flow.
+void LinkTutorial(MainScreen& screen, UpgradeMibo& heroRow);
+// The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
+// him (after the driver, so its slots exist).
+void BuildHero(MainScreen& screen);
 // After the driver: the bonus presenter, the comeback buttons and the regular-bonus visitor, filling the driver's
 // slots of the comeback credit, the regular bonus and the rewards.
 void BuildBonus(MainScreen& screen);
@@ -210,14 +221,6 @@ void BuildGoals(MainScreen& screen);
 void BuildCostumes(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
-// After the menus and the driver, before the hero: the guided tutorial, its guides at the menu's buttons, the
-// menu's, the driver's and the stage's slots for it, and the stage-side notices.
-void BuildTutorial(MainScreen& screen);
-// The hero's row points the tutorial at its buy buttons and begins the hero flow.
-void LinkTutorial(MainScreen& screen, UpgradeMibo& heroRow);
-// The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
-// him (after the driver, so its slots exist).
-void BuildHero(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

@@ -157,6 +157,10 @@ void BuildBonus(MainScreen& screen) {
   screen.bonusPresent = presenter;
   screen.comeback = comeback;
   screen.regularlyBonus = regularly;
+  screen.battle->bonusPresent = presenter;
+  screen.battle->comeback = comeback;
+  screen.battle->regularlyBonus = regularly;
+  presenter->battle = comeback->battle = regularly->battle = screen.battle;
 }
 
 }  // namespace MainSceneBuilder

@@ -131,6 +131,8 @@ void BuildCostumes(MainScreen& screen) {
   costumeObject->SetActive(true);
   screen.costumes = costumes;
   screen.costumeTickets = tickets;
+  screen.battle->costumes = costumes;
+  screen.battle->costumeTickets = tickets;
 }
 
 }  // namespace MainSceneBuilder

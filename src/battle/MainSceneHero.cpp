@@ -215,15 +215,6 @@ void BuildRows(MainScreen& screen, Player& player) {
   creatorObject->SetActive(true);
 }
 
-// The hero counts into the scene's statistics and reads his best level from them.
-void LinkGoals(Player& player) {
-  player.links.addStatistics = GameManager::AddStatistics;
-  player.links.replaceMaxStatistics = [](StatisticsCategory category, int value) {
-    GameManager::ReplaceMaxStatistics(category, value);
-  };
-  player.links.statistics = GameManager::GetStatistics;
-}
-
 void LinkDriver(MainScreen& screen, Player& player) {
   Ref<Player> ref(&player);
   if (screen.gameManager) {
@@ -286,8 +277,9 @@ void BuildHero(MainScreen& screen) {
   Player* player = BuildField(screen);
   BuildShotButtons(screen, *player);
   BuildRows(screen, *player);
-  LinkGoals(*player);
   player->reincarnationMibo = screen.reincarnationMibo;
+  screen.battle->hero = player;
+  player->battle = screen.battle;
   LinkDriver(screen, *player);
   screen.player = player;
 }

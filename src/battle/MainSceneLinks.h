@@ -86,15 +86,13 @@ struct MainSceneLinks {
 
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
   Action openPlayerDetails, openSettings, openReincarnationAccessoryDescription, openShop, openShare, openQuest,
-      openQuestDescription, openEndCard, openVersionUp, openScreenRotation;
+      openQuestDescription, openEndCard, openVersionUp;
   // The purchase information dialog with the UI texts of its title and body (empty: the dialog itself).
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
 
   // Outside checks: the network-time check (empty: the time validator of the persistent object, else Success).
   std::function<std::shared_ptr<TimeValidateCoroutine>(std::function<void(TimeValidationResult)>)> timeValidation;
-  Action registerLocalNotifications;
   Action initializePurchasing;  // empty: the purchase controller of the persistent object
-  Action unloadUnusedAssets;
 };
 
 }  // namespace qv

@@ -297,6 +297,7 @@ void AddReincarnationPicture(MainScreen& screen, Button& button) {
     std::sort(view->paramArray.begin(), view->paramArray.end(),
               [](const auto& a, const auto& b) { return a.level < b.level; });
     screen.reincarnationMibo = view;
+    screen.battle->reincarnationMibo = view;
   }
   ReincarnationMibo& view = *screen.reincarnationMibo;
   Transform& face = button.transform();
@@ -374,6 +375,8 @@ namespace MainSceneBuilder {
 void BuildStageBand(MainScreen& screen) {
   if (!screen.stage) screen.stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
   StageManager* stage = screen.stage;
+  screen.battle->stage = stage;
+  stage->battle = screen.battle;
   for (std::size_t l = 0; l < 2; ++l) {
     RectTransform* slot = screen.topBandSlots[l][0];
     if (!slot) continue;
@@ -434,10 +437,10 @@ void BuildStageBand(MainScreen& screen) {
   stage->retreatEffect = dust;
   if (screen.camera) stage->cameraAnimator = screen.camera->GetComponent<Animator>();
 
-  if (!screen.gameManager) screen.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-  WireStage(*stage, *screen.gameManager, screen.background);
-  LinkReincarnationConfirm(*stage, *screen.gameManager);
-  LinkClosetDialog(*screen.gameManager);
+  GameManager& driver = Driver(screen);
+  WireStage(*stage, driver, screen.background);
+  LinkReincarnationConfirm(*stage, driver);
+  LinkClosetDialog(driver);
 }
 
 }  // namespace MainSceneBuilder
