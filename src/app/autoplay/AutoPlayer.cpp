@@ -480,7 +480,15 @@ bool AutoPlayer::Shop() {
 }
 
 bool AutoPlayer::CanPayCostumeGacha(bool withGems) {
-  if (withGems) return GameMoneyWalletManager::OwnGameMoney() >= CostumeGachaGemReserve;
+  if (withGems) {
+    // Once the closet opens, the gems its hangers still for sale cost are kept for them.
+    const GameData& data = GameDataManager::GameData();
+    int kept = CostumeGachaGemReserve;
+    if (data.clearedStageCount >= Const::ClosetReleaseStageCount - 1)
+      for (int h = data.purchasedClosetHangerCount + 1; h <= Const::ClosetHangerCount; ++h)
+        kept += Const::GetClosetHangerPrice(h);
+    return GameMoneyWalletManager::OwnGameMoney() >= kept;
+  }
   return CostumeTicketManager::ExistsInstance() && CostumeTicketManager::Instance()->OwnCount() >= 1;
 }
 

@@ -39,7 +39,8 @@ class AutoPlayer : public platform::Component {
   // Seconds between two shopping rounds, and the most rows bought in one.
   static constexpr float ShopEverySeconds = 6;
   static constexpr int BuysPerRound = 4;
-  // Gems are spent on the costume gacha only while this many are owned.
+  // Gems are spent on the costume gacha only while this many are owned, besides the price of the closet's hangers
+  // still for sale once the closet is open.
   static constexpr int CostumeGachaGemReserve = 1000;
   // Seconds of growing stronger between two challenges of a boss that won.
   static constexpr float RevengeEverySeconds = 120;
