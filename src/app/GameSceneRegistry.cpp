@@ -6,13 +6,16 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
-#include "goals/missions/MissionDialogScene.h"
+#include "battle/hero/PlayerDetailsDialogManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
-#include "goals/statistics/StatisticsDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/missions/MissionDialogScene.h"
+#include "goals/statistics/StatisticsDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryDetailsDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -72,6 +75,9 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},
+      {GameScenes::ReincarnationAccessoryDetailsDialog, BuildReincarnationAccessoryDetailsDialog},
+      {GameScenes::ReincarnationAccessoryDescriptionDialog, BuildReincarnationAccessoryDescriptionDialog},
+      {GameScenes::PlayerDetailsDialog, BuildPlayerDetailsDialog},
       {GameScenes::MissionDialog, BuildMissionDialog},
       {GameScenes::StatisticsDialog, BuildStatisticsDialog},
       {GameScenes::AchievementDialog, BuildAchievementDialog},

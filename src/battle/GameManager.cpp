@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "battle/hero/PlayerDetailsDialogManager.h"
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"
 #include "core/device/ScreenRotateState.h"
@@ -21,13 +22,14 @@
 #include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "goals/missions/MissionDialogManager.h"
-#include "goals/missions/MissionManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/achievements/AchievementManager.h"
-#include "goals/statistics/StatisticsManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/missions/MissionDialogManager.h"
+#include "goals/missions/MissionManager.h"
+#include "goals/statistics/StatisticsManager.h"
+#include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -633,16 +635,13 @@ void GameManager::OnOpenMission() {
   UpdatePlayTimer();
   MissionDialogManager::ShowDialog();
 }
-void GameManager::OnOpenPlayerDetails() {
-  OpenDialog(links.openPlayerDetails, static_cast<int>(GameScenes::PlayerDetailsDialog));
-}
+void GameManager::OnOpenPlayerDetails() { PlayerDetailsDialogManager::ShowDialog(); }
 void GameManager::OnOpenCostumeGacha() {
   OpenDialog(links.openCostumeGacha, static_cast<int>(GameScenes::CostumeGachaDialog));
 }
 void GameManager::OnOpenSettings() { OpenDialog(links.openSettings, static_cast<int>(GameScenes::SettingsDialog)); }
 void GameManager::OnOpenReincarnationAccessoryDescription() {
-  OpenDialog(links.openReincarnationAccessoryDescription,
-             static_cast<int>(GameScenes::ReincarnationAccessoryDescriptionDialog));
+  ReincarnationAccessoryDescriptionDialogManager::ShowDialog();
 }
 
 void GameManager::OnShare() {
