@@ -12,10 +12,10 @@
 #include "battle/enemy/EnemyParent.h"
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
-#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "goals/achievements/AchievementButton.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
-#include "goals/achievements/AchievementButton.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
@@ -54,8 +54,9 @@ const std::set<std::string, std::less<>> kAccepted = {
 };
 
 // Buttons a player who wants to go on playing leaves alone: quitting, starting over, leaving the game.
-const std::set<std::string, std::less<>> kNeverPressed = {
-    "QuitButton", "StartOverButton", "MailButton", "ShareButton", "TitleButton", "InheritanceButton", "UpdateButton"};
+const std::set<std::string, std::less<>> kNeverPressed = {"QuitButton",   "StartOverButton", "MailButton",
+                                                          "ShareButton",  "TitleButton",     "InheritanceButton",
+                                                          "UpdateButton", "SellButton"};
 
 // Full screens that move on by themselves.
 const std::set<std::string, std::less<>> kWaiting = {"TransitionManager", "AssetBundleDownload"};
@@ -120,6 +121,15 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
   if (scene.name() == "ReincarnationAccessoryTradeDialog") return TakeAccessory(scene);
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
+  // The hero's details are read a moment before they are closed.
+  if (scene.name() == "PlayerDetailsDialog") {
+    if (scene.handle() != readScene_) {
+      readScene_ = scene.handle();
+      readFor_ = 0;
+    }
+    readFor_ += ThinkSeconds;
+    if (readFor_ < ReadSeconds) return false;
+  }
   // The statistics are looked at once: asked for in the settings, read, closed.
   if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
     statisticsSeen_ = true;
@@ -292,6 +302,13 @@ bool AutoPlayer::OpenGoals(Scene scene) {
     if (PressIfTappable(button->gameObject().GetComponent<Button>())) return true;
   }
   if (statisticsAsked_ || untilStatistics_ > 0) return false;
+  // Once a run, before the statistics, the hero's details are looked at (and closed as every dialog is).
+  if (!heroDetailsSeen_) {
+    if (!PressIfTappable(FindTappable(scene, "PlayerDetailsButton"))) return false;
+    heroDetailsSeen_ = true;
+    Log::Info("autoplay: looks at the hero's details");
+    return true;
+  }
   if (!PressIfTappable(FindTappable(scene, "SettingsButton"))) return false;
   statisticsAsked_ = true;
   return true;

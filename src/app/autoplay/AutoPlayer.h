@@ -80,7 +80,7 @@ class AutoPlayer : public platform::Component {
   bool OpenMissions();
   // In the missions dialog: take each reward that is ready, wait for its row to go, then close.
   bool ClaimMissions(platform::Scene scene);
-  // The goals: a lit achievement badge is opened; once a run the statistics are looked at.
+  // The goals: a lit achievement badge is opened; once a run the hero's details, then the statistics, are looked at.
   bool OpenGoals(platform::Scene scene);
   bool AnswerAchievements(platform::Scene scene);
   bool UseSkill();
@@ -129,6 +129,7 @@ class AutoPlayer : public platform::Component {
   // The statistics: asked for in the settings, then seen.
   bool statisticsAsked_ = false;
   bool statisticsSeen_ = false;
+  bool heroDetailsSeen_ = false;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;

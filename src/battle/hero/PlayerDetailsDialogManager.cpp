@@ -99,17 +99,24 @@ void PlayerDetailsDialogManager::ShowAccessories() {
   const auto rows = ReincarnationAccessoryManager::Rows();
   for (const auto& content : contentArray) {
     if (!content) continue;
-    const float width = std::max(kIconSize, content->rect().width);
-    const int columns = std::max(1, static_cast<int>((width + kIconGap) / (kIconSize + kIconGap)));
+    // The largest icon at which every accessory fits the list.
+    const float width = content->rect().width, height = content->rect().height;
+    const int count = static_cast<int>(rows.size());
+    float size = kIconSize;
+    int columns = 1;
+    for (; size > kIconSize / 3; size -= 2) {
+      columns = std::max(1, static_cast<int>((width + kIconGap) / (size + kIconGap)));
+      const int lines = (count + columns - 1) / columns;
+      if (static_cast<float>(lines) * (size + kIconGap) - kIconGap <= height) break;
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
       GameObject* clone = Instantiate(nodeTemplate.Get(), &content->transform());
       clone->SetActive(true);
       const int column = static_cast<int>(i) % columns, line = static_cast<int>(i) / columns;
       if (auto* rect = clone->GetComponent<RectTransform>())
-        rect->Place(
-            {0, 1}, {0, 1},
-            {static_cast<float>(column) * (kIconSize + kIconGap), -static_cast<float>(line) * (kIconSize + kIconGap)},
-            {kIconSize, kIconSize}, {0, 1});
+        rect->Place({0, 1}, {0, 1},
+                    {static_cast<float>(column) * (size + kIconGap), -static_cast<float>(line) * (size + kIconGap)},
+                    {size, size}, {0, 1});
       if (auto* node = clone->GetComponent<ReincarnationAccessoryIconNode>()) {
         node->icon = clone->GetComponent<Image>();
         node->Initialize(ReincarnationAccessoryManager::LoadIcon(*rows[i]),
@@ -207,7 +214,7 @@ void BuildPlayerDetailsDialog(Scene) {
     dialog->miboObjectArray.emplace_back(frame);
     dialog->nextMiboPivotArray.emplace_back(FormFrame("NextMibo", band->transform(), 0.72f, frame));
     dialog->nextMiboObjectArray.emplace_back(frame);
-    // The balances, two lines of label and value.
+    // The balances in two lines of two.
     const std::pair<int, std::vector<Ref<Text>>*> owned[] = {{24011, &dialog->ownReincarnationPointTextArray},
                                                              {24012, &dialog->ownGameMoneyTextArray},
                                                              {24013, &dialog->ownTagCountTextArray},
@@ -216,8 +223,9 @@ void BuildPlayerDetailsDialog(Scene) {
       const float left = i % 2 == 0 ? 0.0f : 0.5f, top = i < 2 ? 1.0f : 0.9f;
       auto* cell = UiKit::PlacedNode("Own" + std::to_string(i), info->transform(), {left, top - 0.1f},
                                      {left + 0.5f, top}, {0, 0}, {0, 0});
-      Line("Label", cell->transform(), {0, 0}, {0.6f, 1}, 18)->SetText(UiWord(owned[i].first));
-      owned[i].second->emplace_back(Line("Value", cell->transform(), {0.6f, 0}, {1, 1}, 20, TextAnchor::MiddleRight));
+      // The label over its value.
+      Line("Label", cell->transform(), {0, 0.5f}, {1, 1}, 16)->SetText(UiWord(owned[i].first));
+      owned[i].second->emplace_back(Line("Value", cell->transform(), {0, 0}, {1, 0.5f}, 20));
     }
     dialog->jkNameText.emplace_back(Line("JkName", info->transform(), {0, 0.72f}, {1, 0.8f}, 22));
     dialog->jkExpText.emplace_back(Line("JkExp", info->transform(), {0, 0.6f}, {1, 0.72f}, 16, TextAnchor::UpperLeft));
