@@ -8,7 +8,10 @@
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "battle/hero/PlayerDetailsDialogManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
+#include "goals/bonus/ComebackBonusConfirmDialogManager.h"
+#include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/fortune/FortuneDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
@@ -81,6 +84,9 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::MissionDialog, BuildMissionDialog},
       {GameScenes::StatisticsDialog, BuildStatisticsDialog},
       {GameScenes::AchievementDialog, BuildAchievementDialog},
+      {GameScenes::RegularlyBonusConfirmDialog, BuildRegularlyBonusConfirmDialog},
+      {GameScenes::ComebackBonusConfirmDialog, BuildComebackBonusConfirmDialog},
+      {GameScenes::FortuneDialog, BuildFortuneDialog},
   };
   return builders;
 }

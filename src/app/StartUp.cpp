@@ -21,7 +21,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Ads.h"
 #include "platform/services/ServicesUpdater.h"
 #include "presentation/dialogs/DialogScene.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -29,6 +28,7 @@
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/UiKit.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionManager.h"
 #include "services/backend/Gs2RequestManager.h"
@@ -59,6 +59,7 @@ void RegisterPersistentTemplate(bool replace) {
     root.AddComponent<TimeValidator>();
     root.AddComponent<NCMBRequestManager>();
     root.AddComponent<ShareManager>();
+    root.AddComponent<AdManager>();
   });
 }
 
@@ -93,11 +94,8 @@ void InstallDialogHooks() {
   GameDataManager::SetLoadFailedHandler([](const GameDataManager::LoadFailure&, std::function<void()> startOver) {
     LoadFailedDialogManager::ShowDialog(std::move(startOver));
   });
-  // Until the ad manager (with its pacing) exists: no advertisement once the player has removed them.
   FailedDialogManager::ShowInterstitialHook() = [] {
-    if (GameDataManager::GameData().isDeleteAd) return;
-    auto& ads = platform::AdNetwork::Shared();
-    if (ads.IsInterstitialReady()) ads.ShowInterstitial();
+    if (AdManager::ExistsInstance()) AdManager::Instance()->ShowInterstitial();
   };
 }
 

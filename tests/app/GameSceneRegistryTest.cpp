@@ -22,9 +22,7 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
   EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{EvolutionScene,
-                                                                        RegularlyBonusConfirmDialog,
                                                                         CompanionDetailsDialog,
-                                                                        ComebackBonusConfirmDialog,
                                                                         VipDialog,
                                                                         VipResultDialog,
                                                                         Shop,
@@ -33,7 +31,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         InheritanceDialog,
                                                                         PresentDialog,
                                                                         StageLimitDialog,
-                                                                        FortuneDialog,
                                                                         RouletteDialog,
                                                                         PurchaseInformationDialog,
                                                                         Album,
