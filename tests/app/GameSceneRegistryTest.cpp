@@ -23,12 +23,9 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
   EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{EvolutionScene,
                                                                         CompanionDetailsDialog,
-                                                                        ReincarnationAccessoryDetailsDialog,
-                                                                        PlayerDetailsDialog,
                                                                         VipDialog,
                                                                         VipResultDialog,
                                                                         InheritanceDialog,
-                                                                        ReincarnationAccessoryDescriptionDialog,
                                                                         RouletteDialog,
                                                                         Album,
                                                                         AlbumDialog,
