@@ -157,6 +157,7 @@ MainScreen BuildFrame() {
   BuildHero(screen);
   BuildBonus(screen);
   BuildCompanions(screen);
+  BuildEnhancements(screen);
   BuildAccessories(screen);
   BuildSkills(screen);
   BuildMissions(screen);
