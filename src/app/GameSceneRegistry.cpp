@@ -6,13 +6,14 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
-#include "goals/missions/MissionDialogScene.h"
 #include "goals/achievements/AchievementDialogManager.h"
-#include "goals/statistics/StatisticsDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/missions/MissionDialogScene.h"
+#include "goals/statistics/StatisticsDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
+#include "growth/evolution/EvolutionSceneManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -69,6 +70,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
       {GameScenes::DebugOption, BuildDebugOption},
       {GameScenes::PresentCostumeDialog, BuildPresentCostumeDialog},
+      {GameScenes::EvolutionScene, BuildEvolutionScene},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},

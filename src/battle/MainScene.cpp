@@ -158,6 +158,7 @@ MainScreen BuildFrame() {
   BuildBonus(screen);
   BuildCompanions(screen);
   BuildEnhancements(screen);
+  BuildEvolution(screen);
   BuildAccessories(screen);
   BuildSkills(screen);
   BuildMissions(screen);

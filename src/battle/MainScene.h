@@ -192,6 +192,8 @@ void BuildBonus(MainScreen& screen);
 void BuildCompanions(MainScreen& screen);
 // After the enemies, the hero and the companions: the boosts from fairies and their gauges.
 void BuildEnhancements(MainScreen& screen);
+// After the hero and the companions: their evolutions shown by the evolution scene.
+void BuildEvolution(MainScreen& screen);
 // After the companions: the relics tab with its lock, the accessory rows and the gacha, and their seams.
 void BuildAccessories(MainScreen& screen);
 // After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
