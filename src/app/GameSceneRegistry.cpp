@@ -12,6 +12,7 @@
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
+#include "growth/evolution/CompanionDetailsDialogManager.h"
 #include "growth/evolution/EvolutionSceneManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
@@ -71,6 +72,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::DebugOption, BuildDebugOption},
       {GameScenes::PresentCostumeDialog, BuildPresentCostumeDialog},
       {GameScenes::EvolutionScene, BuildEvolutionScene},
+      {GameScenes::CompanionDetailsDialog, BuildCompanionDetailsDialog},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},

@@ -22,7 +22,6 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
   EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{RegularlyBonusConfirmDialog,
-                                                                        CompanionDetailsDialog,
                                                                         ReincarnationAccessoryDetailsDialog,
                                                                         ComebackBonusConfirmDialog,
                                                                         PlayerDetailsDialog,
