@@ -12,10 +12,10 @@
 #include "battle/enemy/EnemyParent.h"
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
-#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "goals/achievements/AchievementButton.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
-#include "goals/achievements/AchievementButton.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
@@ -410,6 +410,18 @@ bool AutoPlayer::Shop() {
     return true;
   }
   if (shoppingTab_ == kOutfitsTab && ChangeOutfit()) return true;
+  // Once a run, a companion's details are looked at from its row's face (the dialog's close button ends the look).
+  static constexpr int kCompanionsTab = 3;
+  if (shoppingTab_ == kCompanionsTab && !companionDetailsSeen_)
+    for (UpgradeParent* row : FindObjectsOfType<UpgradeParent>()) {
+      if (!row->IsUpgradable()) continue;
+      for (const auto& node : row->UpgradeNodeArray())
+        if (node && PressIfTappable(node->button.Get())) {
+          companionDetailsSeen_ = true;
+          Log::Info("autoplay: looks at a companion's details");
+          return true;
+        }
+    }
   // The cheapest row the points pay for, among the rows shown.
   Button* cheapest = nullptr;
   InfiniteFloat lowest;

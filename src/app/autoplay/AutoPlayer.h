@@ -129,6 +129,8 @@ class AutoPlayer : public platform::Component {
   // The statistics: asked for in the settings, then seen.
   bool statisticsAsked_ = false;
   bool statisticsSeen_ = false;
+  // A companion's details: looked at once a run.
+  bool companionDetailsSeen_ = false;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;
