@@ -169,8 +169,9 @@ TEST_F(AccessoryFixture, SellingRefundsSavesThenChargesTheFeeUnlessTheCostDownIs
     ASSERT_GT(fee, 0);
     EXPECT_EQ(m->SellFee(kSword), c.costDown ? 0 : fee);
     const int wanted = c.enoughGems ? fee + 3 : fee - 1;
-    if (wanted > GameMoneyWalletManager::OwnGameMoney())
+    if (wanted > GameMoneyWalletManager::OwnGameMoney()) {
       ASSERT_TRUE(GameMoneyWalletManager::Charge(wanted - GameMoneyWalletManager::OwnGameMoney()));
+    }
     const int gems = GameMoneyWalletManager::OwnGameMoney();
     ASSERT_EQ(gems >= fee, c.enoughGems);
     const InfiniteFloat before = points->OwnPoint();

@@ -23,12 +23,13 @@ class SoundFixture : public StorageFixture {
  protected:
   void SetUp() override {
     StorageFixture::SetUp();
+    // The engine first: the resource folder and the audio device are part of its state.
+    engine = std::make_unique<qv::platform::Engine>();
     assets = folder / "assets";
     std::filesystem::create_directories(assets);
     qv::platform::Resources::SetRoot(assets);
     qv::platform::Audio::ClearClipCache();
     recorder = &qv::platform::Audio::UseRecordingDevice();
-    engine = std::make_unique<qv::platform::Engine>();
   }
   void TearDown() override {
     engine.reset();
