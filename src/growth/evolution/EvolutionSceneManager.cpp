@@ -21,7 +21,7 @@ using namespace qv::platform;
 
 namespace {
 
-constexpr int kHeroNameId = 2;
+constexpr int kHeroNameId = 22201;  // the hero's name among the UI texts (the hero row's)
 constexpr const char* kDialogLayer = "Dialog";
 constexpr const char* kEndEvent = "OnEnd";
 constexpr float kPictureScale = 120;  // canvas units per world unit of a form's picture
@@ -132,7 +132,7 @@ void EvolutionSceneManager::Start() {
     PlaceCompanion(*prev);
     LocalCacheManager::Remove(PrevCompanionEvolutionDataTag);
   } else {
-    name = ScreenParts::Word(kHeroNameId);
+    name = DialogKit::UiWord(kHeroNameId);
     PlaceMibo(LocalCacheManager::Load<std::string>(PrevMiboTemplateNameTag, {}), "BeginEvolution");
   }
   for (auto& text : firstExplanationTextArray)
