@@ -13,6 +13,7 @@
 #include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "goals/fortune/FortuneDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
+#include "goals/notices/StageNotices.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDetailsDialogManager.h"
@@ -21,7 +22,8 @@
 #include "growth/costume/PresentCostumeDialogManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/costumegacha/CostumeGachaResultManager.h"
-#include "goals/notices/StageNotices.h"
+#include "growth/evolution/CompanionDetailsDialogManager.h"
+#include "growth/evolution/EvolutionSceneManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
@@ -84,6 +86,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ClosetDialog, BuildClosetDialog},
       {GameScenes::CostumeGachaDialog, BuildCostumeGachaDialog},
       {GameScenes::CostumeGachaResult, BuildCostumeGachaResult},
+      {GameScenes::EvolutionScene, BuildEvolutionScene},
+      {GameScenes::CompanionDetailsDialog, BuildCompanionDetailsDialog},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},

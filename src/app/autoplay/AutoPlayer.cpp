@@ -19,9 +19,9 @@
 #include "goals/achievements/AchievementButton.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
+#include "goals/tutorial/TutorialManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
-#include "goals/tutorial/TutorialManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/upgrade/UpgradeNode.h"
@@ -210,8 +210,8 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() || Shop() ||
-      Reincarnate() || Revenge()) {
+  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() ||
+      Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }
@@ -471,6 +471,18 @@ bool AutoPlayer::Shop() {
     if (PressIfTappable(FindTappable(menu->gameObject().scene(), "CostumeGachaButton"))) return true;
   }
   if (shoppingTab_ == kOutfitsTab && ChangeOutfit()) return true;
+  // Once a run, a companion's details are looked at from its row's face (the dialog's close button ends the look).
+  static constexpr int kCompanionsTab = 3;
+  if (shoppingTab_ == kCompanionsTab && !companionDetailsSeen_)
+    for (UpgradeParent* row : FindObjectsOfType<UpgradeParent>()) {
+      if (!row->IsUpgradable()) continue;
+      for (const auto& node : row->UpgradeNodeArray())
+        if (node && PressIfTappable(node->button.Get())) {
+          companionDetailsSeen_ = true;
+          Log::Info("autoplay: looks at a companion's details");
+          return true;
+        }
+    }
   // The cheapest row the points pay for, among the rows shown.
   Button* cheapest = nullptr;
   InfiniteFloat lowest;

@@ -165,6 +165,8 @@ class AutoPlayer : public platform::Component {
   bool statisticsSeen_ = false;
   bool gemShopSeen_ = false;  // the gem shop was opened once
   bool heroDetailsSeen_ = false;
+  // A companion's details: looked at once a run.
+  bool companionDetailsSeen_ = false;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;
