@@ -8,8 +8,12 @@
 #include "battle/companion/CompanionFixture.h"
 #include "battle/companion/CompanionForms.h"
 #include "battle/companion/CompanionTemplates.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/enemy/EnemyTemplates.h"
 #include "core/masterdata/CostumeRows.h"
+#include "core/masterdata/EnemyRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
+#include "core/masterdata/StageRows.h"
 #include "core/save/GameData.h"
 #include "core/types/Const.h"
 #include "platform/AssetServerFixture.h"
@@ -140,6 +144,35 @@ TEST_F(ShippedCompanionSheets,
           << form->templateName;
     }
   }
+}
+
+// A companion stage brings the wild companion as long as the companion is not owned, cleared or not (after a
+// reincarnation the companions go, the cleared stages stay), and a plain boss once it is owned: a wild template
+// typed as a boss, or a plain one typed as a companion, never ends its death and holds the stage.
+TEST_F(ShippedCompanionSheets, ACompanionStageBringsItsWildCompanionUntilItIsOwnedThenAPlainBoss) {
+  const auto stages = sheets->GetBaseDataList<StageEnemyData>(Const::StageEnemyDataSheet);
+  const auto bosses = sheets->GetBaseDataList<BossData>(Const::BossDataSheet);
+  auto templateOf = [&](int id) {
+    for (const auto& boss : bosses)
+      if (boss->id == id) return boss->templateName;
+    return std::string();
+  };
+  int companionStages = 0;
+  for (const auto& row : stages) {
+    if (row->releaseCompanionId <= 0) continue;
+    ++companionStages;
+    for (int reincarnations : {0, 1})
+      for (bool cleared : {false, true}) {
+        const std::string wild =
+            templateOf(EnemyManager::ChooseBossId(*row, row->stage, reincarnations, cleared, false));
+        EXPECT_TRUE(EnemyTemplates::IsCompanionEnemy(wild)) << "stage " << row->stage << " cleared " << cleared;
+        const std::string plain =
+            templateOf(EnemyManager::ChooseBossId(*row, row->stage, reincarnations, cleared, true));
+        EXPECT_FALSE(plain.empty() || EnemyTemplates::IsCompanionEnemy(plain))
+            << "stage " << row->stage << " cleared " << cleared;
+      }
+  }
+  EXPECT_EQ(companionStages, 5);
 }
 
 }  // namespace
