@@ -6,13 +6,25 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
-#include "goals/missions/MissionDialogScene.h"
+#include "battle/hero/PlayerDetailsDialogManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
-#include "goals/statistics/StatisticsDialogManager.h"
+#include "goals/bonus/ComebackBonusConfirmDialogManager.h"
+#include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/fortune/FortuneDialogManager.h"
+#include "goals/missions/MissionDialogScene.h"
+#include "goals/notices/StageNotices.h"
+#include "goals/statistics/StatisticsDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryDetailsDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
+#include "growth/costumegacha/CostumeGachaResultManager.h"
+#include "growth/evolution/CompanionDetailsDialogManager.h"
+#include "growth/evolution/EvolutionSceneManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -29,6 +41,8 @@
 #include "services/download/DeleteCacheConfirmDialogManager.h"
 #include "services/download/DeleteCacheResultDialogManager.h"
 #include "services/download/DownloadConfirmDialogManager.h"
+#include "services/purchase/PurchaseInformationDialog.h"
+#include "services/purchase/ShopManager.h"
 #include "services/remote/VersionUpDialogManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
 #include "services/time/TimeValidateDialogManager.h"
@@ -69,12 +83,27 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::SaveFailedDialog, BuildSaveFailedDialog},
       {GameScenes::DebugOption, BuildDebugOption},
       {GameScenes::PresentCostumeDialog, BuildPresentCostumeDialog},
+      {GameScenes::ClosetDialog, BuildClosetDialog},
+      {GameScenes::CostumeGachaDialog, BuildCostumeGachaDialog},
+      {GameScenes::CostumeGachaResult, BuildCostumeGachaResult},
+      {GameScenes::EvolutionScene, BuildEvolutionScene},
+      {GameScenes::CompanionDetailsDialog, BuildCompanionDetailsDialog},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},
+      {GameScenes::ReincarnationAccessoryDetailsDialog, BuildReincarnationAccessoryDetailsDialog},
+      {GameScenes::ReincarnationAccessoryDescriptionDialog, BuildReincarnationAccessoryDescriptionDialog},
+      {GameScenes::PlayerDetailsDialog, BuildPlayerDetailsDialog},
       {GameScenes::MissionDialog, BuildMissionDialog},
       {GameScenes::StatisticsDialog, BuildStatisticsDialog},
       {GameScenes::AchievementDialog, BuildAchievementDialog},
+      {GameScenes::RegularlyBonusConfirmDialog, BuildRegularlyBonusConfirmDialog},
+      {GameScenes::ComebackBonusConfirmDialog, BuildComebackBonusConfirmDialog},
+      {GameScenes::FortuneDialog, BuildFortuneDialog},
+      {GameScenes::Shop, BuildShop},
+      {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
+      {GameScenes::StageLimitDialog, BuildStageLimitDialog},
+      {GameScenes::PresentDialog, BuildPresentDialog},
   };
   return builders;
 }

@@ -7,6 +7,7 @@
 
 #include "app/GameSceneRegistry.h"
 #include "battle/GameManager.h"
+#include "battle/specialitem/SpecialItemManager.h"
 #include "core/device/BackButtonManager.h"
 #include "core/save/DataWarnings.h"
 #include "core/save/GameDataManager.h"
@@ -14,6 +15,7 @@
 #include "core/save/VorelStorageManager.h"
 #include "core/text/SupportTexts.h"
 #include "core/types/Const.h"
+#include "currency/GameMoneyManager.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
@@ -21,7 +23,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Ads.h"
 #include "platform/services/ServicesUpdater.h"
 #include "presentation/dialogs/DialogScene.h"
 #include "presentation/dialogs/SmallDialogs.h"
@@ -29,6 +30,7 @@
 #include "presentation/scenes/PlaceholderScene.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/UiKit.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionManager.h"
 #include "services/backend/Gs2RequestManager.h"
@@ -36,6 +38,8 @@
 #include "services/device/LocalNotificationManager.h"
 #include "services/device/ScreenShotManager.h"
 #include "services/device/ShareManager.h"
+#include "services/purchase/PurchaseInformationDialog.h"
+#include "services/purchase/Purchaser.h"
 #include "services/remote/URemoteManager.h"
 #include "services/time/TimeValidator.h"
 #include "services/transfer/NCMBRequestManager.h"
@@ -59,6 +63,7 @@ void RegisterPersistentTemplate(bool replace) {
     root.AddComponent<TimeValidator>();
     root.AddComponent<NCMBRequestManager>();
     root.AddComponent<ShareManager>();
+    root.AddComponent<AdManager>();
   });
 }
 
@@ -79,6 +84,23 @@ void AddBackendAccount() {
     return;
   }
   if (!updater->gameObject().GetComponent<Gs2RequestManager>()) updater->gameObject().AddComponent<Gs2RequestManager>();
+  if (!updater->gameObject().GetComponent<Purchaser>()) updater->gameObject().AddComponent<Purchaser>();
+}
+
+// The purchase controller's reach into the main scene while it runs, and its messages' dialog.
+void InstallPurchaseHooks() {
+  auto& scene = Purchaser::mainScene();
+  scene.present = [] { return GameManager::ExistsInstance() && GameMoneyManager::ExistsInstance(); };
+  scene.charge = [](int count, double price, std::string_view transactionId) {
+    GameMoneyManager::Instance()->Charge(count, price, transactionId);
+  };
+  scene.applySpecialPack = [] {
+    if (SpecialItemManager::ExistsInstance()) SpecialItemManager::Instance()->PurchasedSpecialPack();
+  };
+  scene.save = [] { GameManager::Instance()->SaveData(false); };
+  Purchaser::informationHandler() = [](const std::string& title, const std::string& explanation) {
+    PurchaseInformationDialog::ShowDialog(title, explanation);
+  };
 }
 
 // The dialogs that stand in for the calls core and the launch make upward.
@@ -93,16 +115,14 @@ void InstallDialogHooks() {
   GameDataManager::SetLoadFailedHandler([](const GameDataManager::LoadFailure&, std::function<void()> startOver) {
     LoadFailedDialogManager::ShowDialog(std::move(startOver));
   });
-  // Until the ad manager (with its pacing) exists: no advertisement once the player has removed them.
   FailedDialogManager::ShowInterstitialHook() = [] {
-    if (GameDataManager::GameData().isDeleteAd) return;
-    auto& ads = platform::AdNetwork::Shared();
-    if (ads.IsInterstitialReady()) ads.ShowInterstitial();
+    if (AdManager::ExistsInstance()) AdManager::Instance()->ShowInterstitial();
   };
 }
 
 void InstallLaunchHooks() {
   InstallDialogHooks();
+  InstallPurchaseHooks();
   InitializeAppSettings::hooks().setGenericBackAction = [](std::function<void()> action) {
     if (BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->SetGenericAction(std::move(action));
   };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "battle/hero/PlayerDetailsDialogManager.h"
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"
 #include "core/device/ScreenRotateState.h"
@@ -21,13 +22,15 @@
 #include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
-#include "goals/missions/MissionDialogManager.h"
-#include "goals/missions/MissionManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/achievements/AchievementManager.h"
-#include "goals/statistics/StatisticsManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/missions/MissionDialogManager.h"
+#include "goals/missions/MissionManager.h"
+#include "goals/statistics/StatisticsManager.h"
+#include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -36,6 +39,7 @@
 #include "platform/scene/Time.h"
 #include "platform/services/Reachability.h"
 #include "presentation/dialogs/DialogManager.h"
+#include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/GameScenes.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -45,6 +49,8 @@
 #include "services/device/ScreenRotationDialogManager.h"
 #include "services/device/ScreenShotManager.h"
 #include "services/device/ShareDialogManager.h"
+#include "services/purchase/PurchaseInformationDialog.h"
+#include "services/purchase/Purchaser.h"
 #include "services/remote/URemoteManager.h"
 #include "services/remote/VersionUpCheck.h"
 #include "services/remote/VersionUpDialogManager.h"
@@ -186,7 +192,11 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
     if (LocalCacheManager::Exists(Const::ReincarnationTag)) {
       Run(links.backgroundSpeedUp);
       if (links.playerSpeedUp) links.playerSpeedUp(false);
-      Run(links.showReincarnationScenery);
+      // The scenery's end begins the stage; without a scenery the stage begins after the usual delay.
+      if (links.showReincarnationScenery)
+        links.showReincarnationScenery();
+      else
+        Timers::CallWaitForSeconds(this, startDelay, [this] { OnBeginStage(); });
       if (gameData.reincarnationCount == 1) Run(links.beginReincarnationAccessoryGachaTutorial);
       LocalCacheManager::Remove(Const::ReincarnationTag);
       Run(links.updateNextStory);
@@ -278,20 +288,14 @@ void GameManager::BeginTutorial() {
 }
 
 void GameManager::OnEndTutorial() {
-  if (links.registerLocalNotifications)
-    links.registerLocalNotifications();
-  else if (LocalNotificationManager::ExistsInstance())
-    LocalNotificationManager::Instance()->RegisterNotification();
+  if (LocalNotificationManager::ExistsInstance()) LocalNotificationManager::Instance()->RegisterNotification();
   Run(links.updateNextStory);
   Timers::CallWaitForSeconds(this, 1.0f, [this] {
     isTutorial = false;
     Timers::CallWaitForSeconds(this, Const::FirstSleepTime - Const::SleepTime, [this] {
       if (links.setPlayerSleepable) links.setPlayerSleepable(true);
     });
-    if (links.openScreenRotation)
-      links.openScreenRotation();
-    else
-      ScreenRotationDialogManager::ShowDialog();
+    ScreenRotationDialogManager::ShowDialog();
     Timers::CallWaitForSeconds(this, checkNetworkWaitTime, [this] { CheckNetwork(); });
     OnBeginStage();
   });
@@ -301,7 +305,10 @@ void GameManager::OnBeginStage() {
   Run(links.playerSpeedDown);
   Run(links.backgroundSpeedDown);
   Run(links.beginStage);
-  Run(links.initializePurchasing);
+  if (links.initializePurchasing)
+    links.initializePurchasing();
+  else if (Purchaser::ExistsInstance())
+    Purchaser::Instance()->InitializePurchasing();
 }
 
 // ---- Every frame ----
@@ -315,10 +322,7 @@ void GameManager::Update() {
   periodicUnloadAssetsTimer += platform::Time::deltaTime();
   if (periodicUnloadAssetsTimer >= Const::PeriodicUnloadAssetsTime) {
     periodicUnloadAssetsTimer = 0;
-    if (links.unloadUnusedAssets)
-      links.unloadUnusedAssets();
-    else
-      platform::Sprite::UnloadUnused();
+    platform::Sprite::UnloadUnused();
   }
   Run(updateAction);
 }
@@ -542,8 +546,9 @@ void GameManager::OnOpenShop() {
       self->OpenDialog(self->links.openShop, static_cast<int>(GameScenes::Shop));
     else if (self->links.openPurchaseInformation)
       self->links.openPurchaseInformation(OpenShopFailedTitleTextId, OpenShopFailedTextId);
-    else
-      OpenSceneDialog(GameScenes::PurchaseInformationDialog);
+    else if (LanguageManager::ExistsInstance())
+      PurchaseInformationDialog::ShowDialog(LanguageManager::Instance()->GetWordUI(OpenShopFailedTitleTextId),
+                                            LanguageManager::Instance()->GetWordUI(OpenShopFailedTextId));
   });
   if (!*answered) shopTimeValidate = std::move(handle);
 }
@@ -633,16 +638,14 @@ void GameManager::OnOpenMission() {
   UpdatePlayTimer();
   MissionDialogManager::ShowDialog();
 }
-void GameManager::OnOpenPlayerDetails() {
-  OpenDialog(links.openPlayerDetails, static_cast<int>(GameScenes::PlayerDetailsDialog));
-}
+void GameManager::OnOpenPlayerDetails() { PlayerDetailsDialogManager::ShowDialog(); }
 void GameManager::OnOpenCostumeGacha() {
-  OpenDialog(links.openCostumeGacha, static_cast<int>(GameScenes::CostumeGachaDialog));
+  UpdatePlayTimer();
+  CostumeGachaDialogManager::ShowDialog();
 }
 void GameManager::OnOpenSettings() { OpenDialog(links.openSettings, static_cast<int>(GameScenes::SettingsDialog)); }
 void GameManager::OnOpenReincarnationAccessoryDescription() {
-  OpenDialog(links.openReincarnationAccessoryDescription,
-             static_cast<int>(GameScenes::ReincarnationAccessoryDescriptionDialog));
+  ReincarnationAccessoryDescriptionDialogManager::ShowDialog();
 }
 
 void GameManager::OnShare() {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/MainSceneLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/save/ReincarnationRules.h"
@@ -50,6 +51,8 @@ class GameManager : public SceneSingleton<GameManager> {
   std::function<void(bool enabled)> setInputEnabled;
   std::function<void()> closeMenu;
 
+  // The main scene's context (bound when the scene is built).
+  std::shared_ptr<MainBattle> battle;
   // The battle's other managers.
   MainSceneLinks links;
 

@@ -154,9 +154,12 @@ MainScreen BuildFrame() {
   BuildDisplayAdjustment(screen);
   BuildOrientation(screen);
   BuildOpening(screen);
+  BuildTutorial(screen);
   BuildHero(screen);
   BuildBonus(screen);
   BuildCompanions(screen);
+  BuildEnhancements(screen);
+  BuildEvolution(screen);
   BuildAccessories(screen);
   BuildSkills(screen);
   BuildMissions(screen);
@@ -240,11 +243,14 @@ void BuildTelop(MainScreen& screen) {
     telop->gaugeArray.push_back(fill);
   }
   screen.telop = telop;
+  screen.battle->telop = telop;
 }
 
 void BuildEnemies(MainScreen& screen) {
   auto* manager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
   screen.enemies = manager;
+  screen.battle->enemies = manager;
+  manager->battle = screen.battle;
   manager->mainCamera = screen.camera;
   manager->uiCamera = screen.camera;
   for (int layout : {kLandscape, kPortrait}) {
@@ -265,11 +271,12 @@ void BuildNextStory(MainScreen& screen) {
     next->panelArray.push_back(&panel->gameObject());
   }
   screen.nextStory = next;
+  screen.battle->nextStory = next;
 }
 
 void BuildPortraitMenu(MainScreen& screen) {
   MenuManager* menu = screen.menu;
-  if (!menu) screen.menu = menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+  if (!menu) screen.battle->menu = screen.menu = menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
   Transform& canvas = screen.canvases[kPortrait]->transform();
   // The panels first, so the tab row is drawn over a panel that slides down behind it.
   for (int tab = 0; tab < MainMenuTabCount; ++tab) {
@@ -296,7 +303,7 @@ void BuildPortraitMenu(MainScreen& screen) {
 
 void BuildLandscapeMenu(MainScreen& screen) {
   MenuManager* menu = screen.menu;
-  if (!menu) screen.menu = menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+  if (!menu) screen.battle->menu = screen.menu = menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
   Transform& canvas = screen.canvases[kLandscape]->transform();
   float top = kTopBandHeight[kLandscape] + kTelopGap;
 
@@ -333,6 +340,7 @@ void BuildLandscapeMenu(MainScreen& screen) {
 
   // The close control sticks out of the panel's upper left corner.
   auto* closeRect = Node("CloseButton", side->transform());
+  screen.menuCloseButton = closeRect;
   closeRect->Place({0, 1}, {0, 1}, {-kCloseButtonSize / 2 + 8, -kSideTabHeight - 4},
                    {kCloseButtonSize, kCloseButtonSize});
   Image* closeBase = FramedBox("Base", *closeRect, kCoral);
@@ -345,12 +353,19 @@ void BuildLandscapeMenu(MainScreen& screen) {
 }
 
 void BuildOpening(MainScreen& screen) {
-  auto* manager =
-      screen.gameManager ? screen.gameManager : GameObject::Create("GameManager")->AddComponent<GameManager>();
+  GameManager* manager = &Driver(screen);
   manager->closeMenu = [menu = Ref<MenuManager>(screen.menu)] {
     if (menu) menu->OnCloseMenu();
   };
-  screen.gameManager = manager;
+}
+
+GameManager& Driver(MainScreen& screen) {
+  if (!screen.gameManager) {
+    screen.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    screen.battle->driver = screen.gameManager;
+    screen.gameManager->battle = screen.battle;
+  }
+  return *screen.gameManager;
 }
 
 void BuildCounters(MainScreen& screen) {
@@ -358,6 +373,7 @@ void BuildCounters(MainScreen& screen) {
   auto* reincarnationPoints =
       GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
   auto* gems = GameObject::Create("GameMoneyManager")->AddComponent<GameMoneyManager>();
+  screen.battle->points = points;
   points->addStatistics = GameManager::AddStatistics;
   reincarnationPoints->addStatistics = GameManager::AddStatistics;
   for (int layout : {kLandscape, kPortrait}) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/bullet/BulletTemplates.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -47,11 +48,12 @@ class ReincarnationMibo;
 class ReincarnationAccessoryManager;
 class ResolutionAdjustment;
 class Skill;
-struct SkillLinks;
 class SpecialItemManager;
 class UpgradeSkill;
 class StageManager;
 class StatisticsManager;
+class TutorialManager;
+class UpgradeMibo;
 class StatusManager;
 class TelopManager;
 
@@ -91,6 +93,8 @@ inline constexpr int AccessoryGachaButtonId = 113001;
 
 // What the builder made, by layout (0 landscape, 1 portrait).
 struct MainScreen {
+  // The scene's context: every manager below binds to it when it is built.
+  std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
   platform::Camera* camera = nullptr;
   CameraSizeFitter* cameraFitter = nullptr;
   BackgroundManager* background = nullptr;
@@ -103,6 +107,9 @@ struct MainScreen {
   // Where each tab's rows go, by layout and tab.
   std::array<std::array<platform::RectTransform*, MainMenuTabCount>, 2> tabContent{};
   MenuManager* menu = nullptr;
+  // The landscape menu's close control, and the guided tutorial that points at it and at the menu's buttons.
+  platform::RectTransform* menuCloseButton = nullptr;
+  TutorialManager* tutorial = nullptr;
   // The buttons of the other screens (settings, shop, missions, ...), by layout and MainMenuButton.
   std::array<std::array<platform::Button*, MainMenuButtonCount>, 2> menuButtons{};
   TelopManager* telop = nullptr;
@@ -124,12 +131,11 @@ struct MainScreen {
   BulletTemplates bulletTemplates;
   BulletManager* bullets = nullptr;
   DamageEffectManager* damageEffects = nullptr;
-  // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1 with the seam they share, each
+  // Skills and points (MainSceneSkills.cpp): the six skill buttons by id − 1, each
   // layout's row of skill buttons, the skills' upgrade rows in the skills tab (by id − 1, initialised by the
   // hero), the point effects and the damage-per-second display.
   static constexpr std::size_t SkillCount = 6;
   std::array<Skill*, SkillCount> skills{};
-  std::shared_ptr<SkillLinks> skillLinks;
   std::array<platform::RectTransform*, 2> skillButtonRows{};
   std::array<UpgradeSkill*, SkillCount> skillUpgradeRows{};
   PointEffectManager* pointEffects = nullptr;
@@ -152,8 +158,10 @@ struct MainScreen {
 // The registered builder of the scene "Main".
 void BuildMainScene(platform::Scene scene);
 
-// The areas, in the order BuildMainScene calls them.
+// The areas, in the order BuildMainScene calls them (the order docs/architecture.md gives for the context).
 namespace MainSceneBuilder {
+// The scene's driver, created and bound to the scene's context by the first area that needs it.
+GameManager& Driver(MainScreen& screen);
 MainScreen BuildFrame();
 // The camera rig (sideways mover, shape fitter, the camera managers) and the scrolling landscape.
 void BuildCamera(MainScreen& screen);
@@ -178,18 +186,30 @@ void BuildNextStory(MainScreen& screen);
 // the hero's details, the outfit gacha, the relics' guide, share), in both layouts, each calling its driver's
 // handler (the driver is created here when not yet). Before the menus, so an open panel covers them.
 void BuildMenuButtons(MainScreen& screen);
-void BuildLandscapeMenu(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);
+void BuildLandscapeMenu(MainScreen& screen);
 void BuildDisplayAdjustment(MainScreen& screen);
-// Last: the orientation checker, which switches the layouts and tells every part of a rotation.
+// The orientation checker, which switches the layouts and tells every part of a rotation.
 void BuildOrientation(MainScreen& screen);
 // The scene's driver, which runs the opening sequence and fades the scene in.
 void BuildOpening(MainScreen& screen);
+// After the menus and the driver, before the hero: the guided tutorial, its guides at the menu's buttons, the
+// menu's, the driver's and the stage's slots for it, and the stage-side notices.
+void BuildTutorial(MainScreen& screen);
+// The hero's row points the tutorial at its buy buttons and begins the hero flow.
+void LinkTutorial(MainScreen& screen, UpgradeMibo& heroRow);
+// The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
+// him (after the driver, so its slots exist).
+void BuildHero(MainScreen& screen);
 // After the driver: the bonus presenter, the comeback buttons and the regular-bonus visitor, filling the driver's
 // slots of the comeback credit, the regular bonus and the rewards.
 void BuildBonus(MainScreen& screen);
 // The companions on the field and in the companions tab, the special items in the boosts tab.
 void BuildCompanions(MainScreen& screen);
+// After the enemies, the hero and the companions: the boosts from fairies and their gauges.
+void BuildEnhancements(MainScreen& screen);
+// After the hero and the companions: their evolutions shown by the evolution scene.
+void BuildEvolution(MainScreen& screen);
 // After the companions: the relics tab with its lock, the accessory rows and the gacha, and their seams.
 void BuildAccessories(MainScreen& screen);
 // After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
@@ -205,9 +225,6 @@ void BuildGoals(MainScreen& screen);
 void BuildCostumes(MainScreen& screen);
 // Last: the seams between the parts above, filled once every part exists.
 void WireParts(MainScreen& screen);
-// The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
-// him (after the driver, so its slots exist).
-void BuildHero(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

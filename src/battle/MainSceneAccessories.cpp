@@ -169,6 +169,7 @@ void BuildAccessories(MainScreen& screen) {
   }
   FillLinks(screen, *manager);
   screen.accessoryManager = manager;
+  screen.battle->accessories = manager;
   object->SetActive(true);
 }
 

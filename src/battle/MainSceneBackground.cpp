@@ -103,7 +103,7 @@ namespace MainSceneBuilder {
 void BuildCamera(MainScreen& screen) {
   auto* rig = GameObject::Create("CameraRig");
   rig->transform().SetLocalPosition({0, 0, -10});
-  rig->AddComponent<CameraMover>();
+  screen.battle->cameraMover = rig->AddComponent<CameraMover>();
   auto* object = GameObject::Create("Main Camera", &rig->transform());
   object->SetTag("MainCamera");
   screen.camera = object->AddComponent<Camera>();
@@ -203,6 +203,7 @@ void BuildBackground(MainScreen& screen) {
     return stages ? stages->GetStageData(stage) : nullptr;
   };
   screen.background = manager;
+  screen.battle->background = manager;
 }
 
 }  // namespace MainSceneBuilder

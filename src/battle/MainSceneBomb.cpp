@@ -131,9 +131,10 @@ void BuildBomb(MainScreen& screen) {
   for (std::size_t l = 0; l < 2; ++l)
     if (screen.backUI[l]) BuildPanel(*bomb, *screen.backUI[l], l);
   bomb->bomb = ThrownBomb(enemies ? enemies->bossPosition : Vector3{1.8f, 0.5f, 0});
-  bomb->links.enableUiEventSystem = [] { SetSceneInput(true); };
   holder->SetActive(true);
   screen.bomb = bomb;
+  screen.battle->bomb = bomb;
+  bomb->battle = screen.battle;
 
   if (!enemies) return;
   EnemyLinks& l = enemies->links;

@@ -2,6 +2,7 @@
 // shown while a credit waits) and the regular-bonus visitor in the world, beside the hero's path. The driver's
 // slots of the comeback credit, the regular bonus and the rewards are filled here; the driver calls them.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/GameManager.h"
@@ -11,7 +12,11 @@
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
+#include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
+#include "goals/bonus/ComebackBonusConfirmDialogManager.h"
+#include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
+#include "goals/fortune/FortuneDialogManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
@@ -19,6 +24,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/widgets/UiKit.h"
+#include "services/ads/AdManager.h"
 
 namespace qv {
 
@@ -81,6 +87,20 @@ namespace MainSceneBuilder {
 void BuildBonus(MainScreen& screen) {
   // The neighbours the rewards reach; the stage count is the stage manager's.
   BonusLinks links;
+  links.showComebackBonusConfirmDialog = [](BonusLinks::Action yes, BonusLinks::Action no) {
+    ComebackBonusConfirmDialogManager::ShowDialog(std::move(yes), std::move(no));
+  };
+  links.showRegularlyBonusConfirmDialog = [](const RegularlyBonusData& row, const BonusData& bonus,
+                                             BonusLinks::Action yes, BonusLinks::Action no) {
+    RegularlyBonusConfirmDialogManager::ShowDialog(row, bonus, std::move(yes), std::move(no));
+  };
+  links.showFortuneDialog = [](const InfiniteFloat& bonus, std::function<void(float)> callback) {
+    FortuneDialogManager::ShowDialog(bonus, std::move(callback));
+  };
+  links.isLoadedRewardVideo = [] { return AdManager::IsLoadedRewardVideoNow(); };
+  links.showRewardVideo = [](std::function<void(bool)> callback) {
+    AdManager::ShowRewardVideoNow(std::move(callback));
+  };
   if (screen.stage)
     links.stageCount = [stage = Ref<StageManager>(screen.stage)] { return stage ? stage->StageCount() : 1; };
 
@@ -89,6 +109,9 @@ void BuildBonus(MainScreen& screen) {
 
   auto* comeback = GameObject::Create("ComebackBonusManager")->AddComponent<ComebackBonusManager>();
   comeback->links = links;
+  ComebackBonusConfirmDialogManager::links().comebackBonus = [comeback = Ref<ComebackBonusManager>(comeback)] {
+    return comeback ? comeback->CurrentBonus() : InfiniteFloat();
+  };
   comeback->mainCamera = screen.camera;
   for (int layout : {kLandscape, kPortrait})
     if (Canvas* canvas = screen.canvases[static_cast<std::size_t>(layout)])
@@ -127,9 +150,17 @@ void BuildBonus(MainScreen& screen) {
         granted();
     };
   }
+  // A rewarded video stops the hero's tapping while it plays.
+  AdManager::links().resetTapping = [player = Ref<Player>(screen.player)] {
+    if (player) player->OnResetTapping();
+  };
   screen.bonusPresent = presenter;
   screen.comeback = comeback;
   screen.regularlyBonus = regularly;
+  screen.battle->bonusPresent = presenter;
+  screen.battle->comeback = comeback;
+  screen.battle->regularlyBonus = regularly;
+  presenter->battle = comeback->battle = regularly->battle = screen.battle;
 }
 
 }  // namespace MainSceneBuilder

@@ -49,15 +49,18 @@ void BuildBullets(MainScreen& screen) {
   bullets->bulletParentTransform = &GameObject::Create("Bullets", &object->transform())->transform();
   object->SetActive(true);
   screen.bullets = bullets;
+  screen.battle->bullets = bullets;
 
   auto* hits = Manager<HitEffectManager>("HitEffectManager", object);
   hits->effectParentTransform = &object->transform();
+  screen.battle->hitEffects = hits;
   object->SetActive(true);
 
   auto* numbers = Manager<DamageEffectManager>("DamageEffectManager", object);
   numbers->damageEffectTemplate = screen.bulletTemplates.damageEffect;
   numbers->criticalDamageEffectTemplate = screen.bulletTemplates.criticalDamageEffect;
   screen.damageEffects = numbers;
+  screen.battle->damageEffects = numbers;
   object->AddComponent<DamageNumbersFollowRotation>();
   object->SetActive(true);
 

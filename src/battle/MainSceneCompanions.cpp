@@ -186,6 +186,8 @@ void BuildSpecialItems(MainScreen& screen) {
     (layout == kLandscape ? manager->contentLandscape : manager->contentPortrait) = list;
   }
   screen.specialItemManager = manager;
+  screen.battle->specialItems = manager;
+  manager->battle = screen.battle;
   if (GameManager* game = screen.gameManager) {
     Ref<SpecialItemManager> ref = manager;
     game->links.specialItemInterruption = [ref] {
@@ -216,6 +218,8 @@ void BuildCompanions(MainScreen& screen) {
   BuildCompanionList(screen, *manager);
   object->AddComponent<CompanionsComeBack>()->manager = manager;
   screen.companionManager = manager;
+  screen.battle->companions = manager;
+  manager->battle = screen.battle;
   if (GameManager* game = screen.gameManager)
     game->links.companionLevels = [ref = Ref<CompanionManager>(manager)] {
       return ref ? ref->Levels() : std::vector<MainSceneLinks::LevelRow>{};

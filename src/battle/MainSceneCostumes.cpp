@@ -16,6 +16,7 @@
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/costume/CostumeView.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/widgets/UiKit.h"
 
@@ -88,6 +89,16 @@ void LinkTickets(MainScreen& screen, CostumeTicketManager& tickets, CostumeManag
     };
 }
 
+// The costume gacha saves and counts its draws through the driver.
+void LinkCostumeGacha(GameManager* driver) {
+  auto& links = CostumeGachaDialogManager::links();
+  if (!driver) return;
+  links.saveData = [self = Ref<GameManager>(driver)] {
+    if (self) self->SaveData(false);
+  };
+  links.addStatistics = [](StatisticsCategory category) { GameManager::AddStatistics(category, InfiniteFloat::One()); };
+}
+
 }  // namespace
 
 namespace MainSceneBuilder {
@@ -116,9 +127,12 @@ void BuildCostumes(MainScreen& screen) {
   }
   LinkHero(*costumes, screen.player, screen.stage);
   LinkTickets(screen, *tickets, *costumes);
+  LinkCostumeGacha(screen.gameManager);
   costumeObject->SetActive(true);
   screen.costumes = costumes;
   screen.costumeTickets = tickets;
+  screen.battle->costumes = costumes;
+  screen.battle->costumeTickets = tickets;
 }
 
 }  // namespace MainSceneBuilder

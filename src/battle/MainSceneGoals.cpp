@@ -21,6 +21,8 @@ void BuildGoals(MainScreen& screen) {
   statistics->achievementManager = achievements;
   screen.statisticsManager = statistics;
   screen.achievementManager = achievements;
+  screen.battle->statistics = statistics;
+  screen.battle->achievements = achievements;
 
   AchievementLinks& links = achievements->links;
   if (GameManager* driver = screen.gameManager) {

@@ -183,6 +183,7 @@ void BuildRows(MainScreen& screen, Player& player) {
   heroRow->SetIcon(Sprite::Find(kHeroIcon));
   heroRow->ExplanationTextPortraitFormatId = heroRow->ExplanationTextLandscapeFormatId;  // one text in both layouts
   player.upgradeMibo = heroRow;
+  MainSceneBuilder::LinkTutorial(screen, *heroRow);
   // The skill rows are the skills tab's (MainSceneSkills.cpp), handed to the hero when the parts are wired.
   auto* creator = creatorObject->AddComponent<UpgradeNodeCreator>();
   UpgradeNodeView::BuildTemplates(*creator);
@@ -212,15 +213,6 @@ void BuildRows(MainScreen& screen, Player& player) {
     };
   }
   creatorObject->SetActive(true);
-}
-
-// The hero counts into the scene's statistics and reads his best level from them.
-void LinkGoals(Player& player) {
-  player.links.addStatistics = GameManager::AddStatistics;
-  player.links.replaceMaxStatistics = [](StatisticsCategory category, int value) {
-    GameManager::ReplaceMaxStatistics(category, value);
-  };
-  player.links.statistics = GameManager::GetStatistics;
 }
 
 void LinkDriver(MainScreen& screen, Player& player) {
@@ -285,8 +277,9 @@ void BuildHero(MainScreen& screen) {
   Player* player = BuildField(screen);
   BuildShotButtons(screen, *player);
   BuildRows(screen, *player);
-  LinkGoals(*player);
   player->reincarnationMibo = screen.reincarnationMibo;
+  screen.battle->hero = player;
+  player->battle = screen.battle;
   LinkDriver(screen, *player);
   screen.player = player;
 }

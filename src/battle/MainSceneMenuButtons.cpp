@@ -151,7 +151,7 @@ Button* MenuButton(Transform& block, std::size_t l, const MenuButtonDesign& desi
 namespace MainSceneBuilder {
 
 void BuildMenuButtons(MainScreen& screen) {
-  if (!screen.gameManager) screen.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  Driver(screen);
   for (int layout : {kLandscape, kPortrait}) {
     const auto l = static_cast<std::size_t>(layout);
     auto* block = Node("MenuButtons", screen.canvases[l]->transform());

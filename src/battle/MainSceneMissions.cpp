@@ -36,6 +36,7 @@ void Count(const Ref<MissionManager>& missions, std::string_view name) {
 
 void BuildMissions(MainScreen& screen) {
   auto* missions = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
+  screen.battle->missions = missions;
   Ref<MissionManager> ref(missions);
   Ref<GameManager> driver(screen.gameManager);
   missions->links.setMissionNotification = [driver] {

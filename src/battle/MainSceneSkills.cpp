@@ -11,6 +11,7 @@
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
+#include "battle/specialitem/SpecialItemManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/device/DeviceOrientationChecker.h"
 #include "core/types/Const.h"
@@ -175,14 +176,14 @@ SkillButtonParts SkillButton(Transform& row, std::size_t index, int layout) {
 }
 
 void BuildSkillButtons(MainScreen& screen) {
-  auto links = std::make_shared<SkillLinks>();
   auto* root = GameObject::Create("Skills");
   for (std::size_t i = 0; i < MainScreen::SkillCount; ++i) {
     auto* object = GameObject::Create(std::string("Skill") + kSkillNames[i], &root->transform());
     auto* skill = object->AddComponent<Skill>();
     skill->id = static_cast<int>(i) + 1;
-    skill->links = links;
+    skill->battle = screen.battle;
     screen.skills[i] = skill;
+    screen.battle->skills[i] = skill;
   }
   for (int layout : {kLandscape, kPortrait}) {
     const auto l = static_cast<std::size_t>(layout);
@@ -216,9 +217,11 @@ void BuildSkillButtons(MainScreen& screen) {
         for (const auto& other : others)
           if (other) other->OnUsedOtherSkill();
       });
-    screen.skills[i]->onUseOrRecovery.AddListener([links] { links->CheckSkills(); });
+    // A use, the end of a cooldown or of the short lock: the special items look at the skills again.
+    screen.skills[i]->onUseOrRecovery.AddListener([battle = screen.battle] {
+      if (battle->specialItems) battle->specialItems->OnCheckSkill();
+    });
   }
-  screen.skillLinks = links;
 
   if (screen.gameManager) {
     std::array<Ref<Skill>, MainScreen::SkillCount> skills;
@@ -279,6 +282,8 @@ void BuildStatus(MainScreen& screen) {
     status->companionDPSTextArray.push_back(companion);
   }
   screen.status = status;
+  screen.battle->status = status;
+  status->battle = screen.battle;
 }
 
 // ---- Point effects ----
@@ -366,6 +371,7 @@ void BuildPointEffects(MainScreen& screen) {
     manager->getPointTextArray[l] = text;
   }
   screen.pointEffects = manager;
+  screen.battle->pointEffects = manager;
 }
 
 // ---- Seams of the stage, the enemies and the driver ----
@@ -379,9 +385,6 @@ class EnemyPointLinks final : public Component {
     EnemyLinks& links = EnemyManager::Instance()->links;
     links.addPoint = [points = points](const InfiniteFloat& point, Vector3 position, int maxEffectCount) {
       if (points) points->AddPoint(position, point, maxEffectCount, true);
-    };
-    links.addDamageStatistic = [](const InfiniteFloat& damage) {
-      GameManager::AddStatistics(StatisticsCategory::Damage, damage);
     };
   }
 };

@@ -22,6 +22,7 @@
 #include "core/masterdata/CutInRows.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
+#include "growth/closet/ClosetDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "growth/reincarnation/ReincarnationMibo.h"
 #include "platform/render/Render.h"
@@ -257,6 +258,9 @@ void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* back
   };
   d.updateNextStory = updateNextStory;
   driver.setInputEnabled = SetSceneInput;
+  // The event system outlives the scene: a new main scene takes touches whatever the last one left (the
+  // reincarnation turns them off before it reloads the scene).
+  SetSceneInput(true);
 }
 
 // The reincarnation confirmation opens over this scene: it reads the stage, follows its changes and saves
@@ -277,6 +281,13 @@ void LinkReincarnationConfirm(StageManager& stage, GameManager& driver) {
   };
 }
 
+// The closet dialog saves a bought hanger through the driver before the gems are taken.
+void LinkClosetDialog(GameManager& driver) {
+  ClosetDialogManager::links().saveData = [self = Ref<GameManager>(&driver)] {
+    if (self) self->SaveData(false);
+  };
+}
+
 // The hero's picture at the left end of a reincarnation button, growing through the hero's forms; the button's
 // caption moves right of it. One view holds both layouts' pictures.
 void AddReincarnationPicture(MainScreen& screen, Button& button) {
@@ -289,6 +300,7 @@ void AddReincarnationPicture(MainScreen& screen, Button& button) {
     std::sort(view->paramArray.begin(), view->paramArray.end(),
               [](const auto& a, const auto& b) { return a.level < b.level; });
     screen.reincarnationMibo = view;
+    screen.battle->reincarnationMibo = view;
   }
   ReincarnationMibo& view = *screen.reincarnationMibo;
   Transform& face = button.transform();
@@ -366,6 +378,8 @@ namespace MainSceneBuilder {
 void BuildStageBand(MainScreen& screen) {
   if (!screen.stage) screen.stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
   StageManager* stage = screen.stage;
+  screen.battle->stage = stage;
+  stage->battle = screen.battle;
   for (std::size_t l = 0; l < 2; ++l) {
     RectTransform* slot = screen.topBandSlots[l][0];
     if (!slot) continue;
@@ -426,9 +440,10 @@ void BuildStageBand(MainScreen& screen) {
   stage->retreatEffect = dust;
   if (screen.camera) stage->cameraAnimator = screen.camera->GetComponent<Animator>();
 
-  if (!screen.gameManager) screen.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-  WireStage(*stage, *screen.gameManager, screen.background);
-  LinkReincarnationConfirm(*stage, *screen.gameManager);
+  GameManager& driver = Driver(screen);
+  WireStage(*stage, driver, screen.background);
+  LinkReincarnationConfirm(*stage, driver);
+  LinkClosetDialog(driver);
 }
 
 }  // namespace MainSceneBuilder

@@ -14,11 +14,9 @@
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
-#include "battle/skill/SkillLinks.h"
 #include "battle/specialitem/SpecialItemManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
-#include "core/types/StatisticsCategory.h"
 #include "growth/upgrade/Upgrade.h"
 #include "platform/scene/Ref.h"
 #include "presentation/cutin/CutInManager.h"
@@ -47,29 +45,6 @@ void WireBonus(MainScreen& screen) {
   if (screen.regularlyBonus) fill(screen.regularlyBonus->links);
 }
 
-// The skills and the special items: the recovery item ends every cooldown, and a skill's use or recovery tells
-// the items whether one is cooling down.
-void WireSkillsAndItems(MainScreen& screen) {
-  std::vector<Ref<Skill>> skills;
-  for (Skill* skill : screen.skills)
-    if (skill) skills.emplace_back(skill);
-  if (SpecialItemManager* items = screen.specialItemManager) {
-    items->links.recoverySkills = [skills] {
-      for (const auto& skill : skills)
-        if (skill) skill->Recovery();
-    };
-    items->links.isAnySkillCooldowning = [skills] {
-      for (const auto& skill : skills)
-        if (skill && skill->IsCooldowning()) return true;
-      return false;
-    };
-    if (screen.skillLinks)
-      screen.skillLinks->checkSkills = [items = Ref<SpecialItemManager>(items)] {
-        if (items) items->OnCheckSkill();
-      };
-  }
-}
-
 // The damage numbers count into the status display's damage per second.
 void WireDamageStatus(MainScreen& screen) {
   if (!screen.status || !screen.damageEffects) return;
@@ -82,7 +57,7 @@ void WireDamageStatus(MainScreen& screen) {
   };
 }
 
-// The hero's bullets, his skill rows (in the skills tab) and the six skill buttons he starts and ends.
+// The hero's bullets and his skill rows (in the skills tab); the skill buttons he finds in the context.
 void WireHeroSkills(MainScreen& screen, Player& player) {
   player.bulletTemplate = screen.bulletTemplates.miboBullet;
   player.laserTemplate = screen.bulletTemplates.laserBullet;
@@ -91,37 +66,12 @@ void WireHeroSkills(MainScreen& screen, Player& player) {
   const std::array<Ref<UpgradeSkill>*, MainScreen::SkillCount> rows{&player.upgradeLaser,   &player.upgradeMachineGun,
                                                                     &player.upgradePowerUp, &player.upgradeCritical,
                                                                     &player.upgradePointUp, &player.upgradeCutter};
-  for (std::size_t i = 0; i < MainScreen::SkillCount; ++i) {
+  for (std::size_t i = 0; i < MainScreen::SkillCount; ++i)
     if (screen.skillUpgradeRows[i]) *rows[i] = screen.skillUpgradeRows[i];
-    Ref<Skill> skill = screen.skills[i];
-    if (!skill) continue;
-    HeroSkillLinks& links = player.links.skills[i];
-    links.initialize = [skill](float effectiveTime, HeroSkillLinks::Action begin, HeroSkillLinks::Action end) {
-      if (skill) skill->Initialize(effectiveTime, std::move(begin), std::move(end));
-    };
-    links.initializeInstant = [skill](HeroSkillLinks::Action use) {
-      if (skill) skill->Initialize(std::move(use));
-    };
-    links.setInteractable = [skill](bool interactable, bool isInitialize) {
-      if (skill) skill->SetInteractable(interactable, isInitialize);
-    };
-    links.immidiateEnd = [skill] {
-      if (skill) skill->ImmidiateEnd();
-    };
-    links.restart = [skill] {
-      if (skill) skill->Restart(skill->IsInteractable());
-    };
-    links.updateEffectiveTime = [skill](float time) {
-      if (skill) skill->UpdateEffectiveTime(time);
-    };
-  }
-  if (screen.skillLinks)
-    screen.skillLinks->isActionable = [hero = Ref<Player>(&player)] { return hero && hero->IsActionable(); };
 }
 
-// What the hero asks of the battle around him, and what the battle asks of him.
+// What the hero asks of the battle around him that is not yet on the context.
 void WireHeroBattle(MainScreen& screen, Player& player) {
-  Ref<Player> hero = &player;
   HeroLinks& links = player.links;
   links.createHitEffect = [](const GameObject& effect, Vector3 position) {
     if (HitEffectManager::ExistsInstance()) HitEffectManager::Instance()->CreateEffect(&effect, position);
@@ -137,53 +87,7 @@ void WireHeroBattle(MainScreen& screen, Player& player) {
     links.stageBeginRestart = [stages] {
       if (stages) stages->BeginRestart();
     };
-    StageLinks& slots = stage->links;
-    slots.speedUpPlayer = [hero](bool isDash) {
-      if (hero) hero->SpeedUp(isDash);
-    };
-    slots.speedDownPlayer = [hero] {
-      if (hero) hero->SpeedDown();
-    };
-    slots.playerResetBeforeDead = [hero] {
-      if (hero) hero->ResetBeforeDead();
-    };
-    slots.setPlayerGettingCompanion = [hero](bool getting) {
-      if (hero) hero->SetIsGettingCompanion(getting);
-    };
-    slots.playerGetCompanion = [hero] {
-      if (hero) hero->GetCompanion();
-    };
-    slots.playerRestart = [hero] {
-      if (hero) hero->Restart();
-    };
-    slots.playerBeginRetreat = [hero] {
-      if (hero) hero->BeginRetreat();
-    };
-    slots.playerEndRetreat = [hero] {
-      if (hero) hero->EndRetreat();
-    };
   }
-  if (BombManager* bomb = screen.bomb)
-    bomb->links.playerShotAnimation = [hero] {
-      if (hero) hero->ShotAnimation();
-    };
-  if (screen.companionManager)
-    screen.companionManager->links.isHeroActionable = [hero] { return hero && hero->IsActionable(); };
-  if (SpecialItemManager* items = screen.specialItemManager) {
-    items->links.beginAutoTap = [hero] {
-      if (hero) hero->BeginAutoTap();
-    };
-    items->links.endAutoTap = [hero] {
-      if (hero) hero->EndAutoTap();
-    };
-    links.specialItemOnCheckSkill = [ref = Ref<SpecialItemManager>(items)] {
-      if (ref) ref->OnCheckSkill();
-    };
-  }
-  if (screen.companionManager)
-    links.companionsPower = [companions = Ref<CompanionManager>(screen.companionManager)] {
-      return companions ? companions->GetCompanionsPower() : InfiniteFloat();
-    };
 }
 
 // The stage and the companions: the companion boss's row, the first form's template, and the skill-recovery
@@ -220,14 +124,13 @@ void WireBombs(MainScreen& screen) {
   auto addBomb = [ref = Ref<BombManager>(bomb)](int count) {
     if (ref) ref->AddBomb(count);
   };
-  if (screen.specialItemManager) screen.specialItemManager->links.addBomb = addBomb;
   for (BonusLinks* links : {screen.bonusPresent ? &screen.bonusPresent->links : nullptr,
                             screen.comeback ? &screen.comeback->links : nullptr,
                             screen.regularlyBonus ? &screen.regularlyBonus->links : nullptr})
     if (links) links->addBomb = addBomb;
 }
 
-void WireStatistics(MainScreen& screen) {
+void WireCutIns(MainScreen& screen) {
   if (GameManager* driver = screen.gameManager) {
     // The opening's story scenes: the tutorial's on a first start, the stage's own when one is waiting.
     if (!driver->links.showCutIn)
@@ -239,30 +142,13 @@ void WireStatistics(MainScreen& screen) {
           CutInManager::ShowScene(stage, std::move(ended), std::span<const CutInCategory>(&which, 1));
       };
   }
-  // The stage's and the bomb's counts go the one way every count goes: into the scene's statistics.
-  if (StageManager* stage = screen.stage) {
-    auto byName = [](const char* name) { return EnumFromName(std::string_view(name), StatisticsCategoryNames); };
-    if (!stage->links.addStatistic)
-      stage->links.addStatistic = [byName](const char* name, int amount) {
-        if (auto category = byName(name))
-          GameManager::AddStatistics(*category, InfiniteFloat(static_cast<float>(amount), 0));
-      };
-    if (!stage->links.raiseStatistic)
-      stage->links.raiseStatistic = [byName](const char* name, int atLeast) {
-        if (auto category = byName(name)) GameManager::ReplaceMaxStatistics(*category, atLeast);
-      };
-  }
-  if (BombManager* bomb = screen.bomb)
-    if (!bomb->links.addBombStatistic)
-      bomb->links.addBombStatistic = [] { GameManager::AddStatistics(StatisticsCategory::Bomb, InfiniteFloat::One()); };
 }
 
 }  // namespace
 
 void WireParts(MainScreen& screen) {
-  WireStatistics(screen);
+  WireCutIns(screen);
   WireBonus(screen);
-  WireSkillsAndItems(screen);
   WireDamageStatus(screen);
   if (screen.player) {
     WireHeroSkills(screen, *screen.player);

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/App.h"
+#include "app/AppRunFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/VorelStorageManager.h"
 #include "platform/scene/Application.h"
@@ -20,37 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AccessoryRun : public ::testing::Test {
+class AccessoryRun : public qv::testing::AppRunFixture {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("qv-accessory-run-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    options.headless = true;
-    options.autoplay = true;
-    options.seed = 7;
-    options.dataDir = (folder / "data").string();
-  }
-  void TearDown() override {
-    qv::GameDataManager::Reset();
-    qv::VorelStorageManager::Reset();
-    fs::remove_all(folder);
-  }
-  void Run(double seconds, const std::string& shot) {
-    options.seconds = seconds;
-    options.screenshot = (fs::path(QV_TEST_WORK_DIR) / shot).string();
-    std::ostringstream out, err;
-    EXPECT_EQ(qv::app::Run(options, out, err), 0) << err.str();
-  }
+  AccessoryRun() : AppRunFixture("qv-accessory-run-") {}
   int AnalyticsLines(const std::string& name) const {
     std::ifstream file(folder / "data" / std::string(qv::platform::LocalAnalytics::FileName));
     int count = 0;
     for (std::string line; std::getline(file, line);) count += line.find("\"" + name + "\"") != std::string::npos;
     return count;
   }
-
-  fs::path folder;
-  qv::app::Options options;
 };
 
 TEST_F(AccessoryRun, AfterAReincarnationTheAutoplayDrawsARelicThatTheSaveKeepsAcrossALaunch) {

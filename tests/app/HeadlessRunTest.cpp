@@ -27,6 +27,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "rules/PowerUpRegistry.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace fs = std::filesystem;
 using qv::platform::LogCapture;
@@ -208,8 +209,16 @@ TEST_F(HeadlessLaunch, TheAutoplayGoesFromAFirstLaunchToTheMainStage) {
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Main に遷移しました。"));
 }
 
+// The levels of every piece the record owns, summed: a draw raises it by one.
+static int LevelSum(const qv::GameData& data) {
+  int sum = 0;
+  for (const auto& [id, level] : data.costumeLevelDictionary) sum += level;
+  return sum;
+}
+
 // From a save owning two pieces better than the worn ones, the autoplay opens the Outfits tab and puts them on; the
-// change is saved, and the next launch wears them and registers them, with the tickets kept.
+// change is saved, and the next launch wears them and registers them. Every ticket it spent on the costume gacha
+// raised a level in the record.
 TEST_F(HeadlessLaunch, TheAutoplayPutsOnTheBestOutfitsAndTheNextLaunchWearsThem) {
   qv::platform::Application::SetPersistentDataPath(options.dataDir);
   qv::GameDataManager::Reset();
@@ -219,6 +228,7 @@ TEST_F(HeadlessLaunch, TheAutoplayPutsOnTheBestOutfitsAndTheNextLaunchWearsThem)
   data.costumeLevelDictionary.Set(1005, 1);  // a rarity-3 body costume
   data.costumeLevelDictionary.Set(7, 2);     // a rarity-3 headgear
   data.costumeTicketCount = 3;
+  const int levelsBefore = LevelSum(data);
   qv::GameDataManager::SaveGameData();
   auto stored = []() -> qv::GameData& {
     qv::GameDataManager::Reset();
@@ -230,7 +240,7 @@ TEST_F(HeadlessLaunch, TheAutoplayPutsOnTheBestOutfitsAndTheNextLaunchWearsThem)
   ASSERT_TRUE(Run(90, "outfits.png"));
   EXPECT_EQ(stored().costumeId, 1005);
   EXPECT_EQ(stored().costumeHeadgearId, 7);
-  EXPECT_GE(stored().costumeTicketCount, 3);
+  EXPECT_EQ(LevelSum(stored()) - levelsBefore, 3 - stored().costumeTicketCount);
 
   options.autoplay = false;
   stored();
@@ -239,6 +249,62 @@ TEST_F(HeadlessLaunch, TheAutoplayPutsOnTheBestOutfitsAndTheNextLaunchWearsThem)
   const auto& stores = qv::GameLogic::Stores();
   EXPECT_NE(stores.allAttackMagnificationDictionary.Find("Costume_1005"), nullptr);
   EXPECT_NE(stores.pointAllMagnificationDictionary.Find("Headgear_7"), nullptr);
+}
+
+// From a save with one costume ticket and 1000 gems, the autoplay opens the costume gacha from the Outfits tab and
+// draws with the ticket, then once with gems (no more: it keeps a reserve of 1000); the record keeps both results
+// and the bonus counter, the wallet's log one spend of 500, and the next launch agrees.
+TEST_F(HeadlessLaunch, TheAutoplayDrawsCostumesWithTheTicketThenWithGems) {
+  qv::platform::Application::SetPersistentDataPath(options.dataDir);
+  qv::GameDataManager::Reset();
+  qv::GameMoneyWalletManager::Reset();
+  qv::GameData& data = qv::GameDataManager::GameData();
+  data.stageCount = 12;
+  data.clearedStageCount = 11;
+  data.costumeTicketCount = 1;
+  // The folder may hold an earlier run's record: its counts are the start.
+  const int levelsBefore = LevelSum(data);
+  const int countBefore = data.CostumeGachaTotalCount();
+  const int counterBefore = data.costumeGachaBonusCounter;
+  qv::GameDataManager::SaveGameData();
+  auto spendsIn = [](const std::vector<qv::WalletLog>& log) {
+    return std::count_if(log.begin(), log.end(),
+                         [](const qv::WalletLog& entry) { return entry.logType == qv::WalletLogType::Consume; });
+  };
+  const auto spendsBefore = spendsIn(qv::GameMoneyWalletManager::WalletLogPool());
+  ASSERT_TRUE(qv::GameMoneyWalletManager::Charge(1000));
+  qv::GameMoneyWalletManager::Reset();
+  options.autoplay = true;
+  options.seed = 7;
+  LogCapture log;
+  ASSERT_TRUE(Run(150, "costume-gacha.png"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "autoplay: draws a costume with a ticket"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "autoplay: draws a costume with gems"));
+  auto check = [&] {
+    qv::GameDataManager::Reset();
+    qv::VorelStorageManager::Reset();
+    qv::GameMoneyWalletManager::Reset();
+    const qv::GameData& stored = qv::GameDataManager::GameData();
+    EXPECT_EQ(stored.costumeTicketCount, 0);
+    // Every draw raised one level (a piece at its highest level is never drawn), and was counted.
+    const int draws = LevelSum(stored) - levelsBefore;
+    EXPECT_GE(draws, 2);
+    EXPECT_EQ(stored.CostumeGachaTotalCount() - countBefore, draws);
+    EXPECT_GE(stored.costumeGachaBonusCounter, 0);
+    EXPECT_LE(stored.costumeGachaBonusCounter, counterBefore + draws);
+    // The gems earned on the way are free ones; the one draw with gems left fewer than the reserve.
+    EXPECT_GE(qv::GameMoneyWalletManager::OwnGameMoney(), 500);
+    EXPECT_LT(qv::GameMoneyWalletManager::OwnGameMoney(), 1000);
+    const auto& log = qv::GameMoneyWalletManager::WalletLogPool();
+    EXPECT_EQ(spendsIn(log) - spendsBefore, 1);
+    if (!log.empty() && log.back().logType == qv::WalletLogType::Consume) {
+      EXPECT_EQ(log.back().free + log.back().payd, 500);
+    }
+  };
+  check();
+  options.autoplay = false;
+  ASSERT_TRUE(Run(5, "costume-gacha-again.png"));
+  check();
 }
 
 TEST(AutoPlayer, TakesOffersAndTheBombAndDeclinesTheRest) {

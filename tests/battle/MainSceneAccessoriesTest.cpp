@@ -3,6 +3,7 @@
 // shapes (the pictures land in the test's build folder, to look at).
 #include <gtest/gtest.h>
 
+#include "battle/LaunchedMain.h"
 #include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
@@ -14,7 +15,6 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/dialogs/DialogScene.h"
 #include "presentation/localization/LanguageManager.h"
@@ -29,42 +29,16 @@ using namespace qv::platform;
 
 namespace {
 
-class MainSceneAccessories : public qv::testing::LaunchedGame {
+class MainSceneAccessories : public qv::testing::LaunchedMain {
  protected:
-  void BeforeLaunch() override {
-    DialogManager::ResetAll();
-    Audio::UseRecordingDevice();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<BackButtonManager>();
-    persistent->AddComponent<SoundManager>();
-    persistent->AddComponent<LanguageManager>();
-    DontDestroyOnLoad(persistent);
-    PlaceholderScreen::SetDialogCloseHandler([](GameScenes scene) { DialogScene::Closed(scene); });
-  }
-  void TearDown() override {
-    PlaceholderScreen::SetDialogCloseHandler({});
-    DialogManager::ResetAll();
-    Screen::SetResolution(640, 1136, false);
-    LaunchedGame::TearDown();
-    LanguageManager::SetRunLanguage(std::nullopt);
-  }
   // A player back from a reincarnation with two relics and the points for one more draw.
   void EnterMain() {
     GameData& data = GameDataManager::GameData();
-    data.lastDailyBonusTime = PackedDateTime::Now();
     data.reincarnationCount = 1;
     data.reincarnationAccessoryLevelDictionary[1] = 3;
     data.reincarnationAccessoryLevelDictionary[2] = 2;
     data.reincarnationPoint = GameLogic::ReincarnationAccessoryGachaCost(2) + 1.0f;
-    LocalCacheManager::Remove(Const::FirstPlayTag);
-    TransitionManager::Instance()->LoadScene(GameScenes::Main);
-    for (int i = 0; i < 300 && (SceneManager::GetActiveScene().name() != "Main" ||
-                                TransitionManager::Instance()->isTransitioning());
-         ++i)
-      Frames(1);
-    ASSERT_EQ(SceneManager::GetActiveScene().name(), "Main");
-    Frames(30);
+    LoadMain();
   }
   static ReincarnationAccessoryTradeDialogManager* Dialog() {
     return FindObjectOfType<ReincarnationAccessoryTradeDialogManager>();

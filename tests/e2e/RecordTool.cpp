@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
               << "  reincarnations: " << data.reincarnationCount << "\n"
               << "  reincarnation statistic: " << (counted ? static_cast<long long>(counted->ToFloat()) : 0) << "\n"
               << "  reincarnation points: " << data.reincarnationPoint.ToString() << "\n"
+              << "  tutorial step: " << qv::ToString(data.lastTutorialType) << "\n"
+              << "  costume tickets: " << data.costumeTicketCount << "\n"
               << "  points of this stage: "
               << qv::GameLogic::ReincarnationPoint(data.stageCount, data.dailyBonusCount).ToString() << "\n";
   } catch (const std::exception& e) {

@@ -46,12 +46,20 @@ grep -q "autoplay: reads the statistics" "$work/first.out" || fail "the statisti
 taken() { sed -n 's/^  achievements taken: //p' "$1"; }
 first_taken=$(taken "$work/first.out")
 [ -n "$first_taken" ] && [ "$first_taken" != none ] || fail "the saved record lists no achievement taken"
+# The guided tutorial: the new player followed the arrow from the menu to the buy button and closed the menu; the
+# saved record holds the flow's end (or a later flow's step, once the present notice has come).
+grep -q "autoplay: follows the guide of UpgradeMiboMenuCloseButton" "$work/first.out" ||
+  fail "the autoplay did not follow the hero guide to the menu's close"
+"$record" "$work/a" >"$work/a.record" || fail "the record of the first run could not be read"
+step=$(sed -n 's/^  tutorial step: //p' "$work/a.record")
+case "$step" in EndUpgradeMibo | CostumeGacha* | EndCostumeGacha) ;; *) fail "the saved tutorial step is $step" ;; esac
 
 # 2. The next run starts where the first one ended.
 "$game" --headless --autoplay --seed 8 --seconds 30 --data-dir "$work/a" >"$work/second.out" 2>&1 || fail "second run failed"
 grep -q "Story に遷移しました" "$work/second.out" && fail "the second run started a new game"
 again=$(field stage "$work/second.out")
 [ "${again:-0}" -ge "$stage" ] || fail "the second run is at stage ${again:-?}, the first ended at $stage"
+grep -q "autoplay: follows the guide of UpgradeMibo" "$work/second.out" && fail "the restart showed the hero guide again"
 # Taken ranks stay taken: the second run's list begins with the first's, and no id is taken twice.
 second_taken=$(taken "$work/second.out")
 case "$second_taken" in "$first_taken"*) ;; *) fail "the taken achievements changed: $first_taken -> $second_taken" ;; esac
@@ -71,14 +79,15 @@ pid=$!
 save="$work/b/Main_Data.vorel"
 seen=0
 last=""
-for _ in $(seq 1 900); do  # until the game has written its save three times (at most 90 s of wall time)
+for _ in $(seq 1 1800); do  # until the main stage is on and has written its save twice (at most 180 s of wall time)
   sleep 0.1
+  grep -q "Main に遷移しました" "$work/killed.out" || continue
   stamp=$(stat -c %y "$save" 2>/dev/null || true)
   if [ -n "$stamp" ] && [ "$stamp" != "$last" ]; then
     last=$stamp
     seen=$((seen + 1))
   fi
-  [ "$seen" -ge 3 ] && break
+  [ "$seen" -ge 3 ] && break  # the first stamp seen may be one written before the main stage
 done
 kill -9 "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
@@ -103,6 +112,8 @@ wideBosses=$(field "bosses beaten" "$work/landscape.out")
 [ "${wide:-0}" -ge $((${upright:-0} - 2)) ] || fail "landscape reached stage ${wide:-?}, portrait ${upright:-?}"
 [ "${wideBosses:-0}" -ge 5 ] || fail "landscape beat only ${wideBosses:-0} bosses in ten minutes"
 for shape in portrait landscape; do
+  grep -q "autoplay: follows the guide of UpgradeMiboMenuCloseButton" "$work/$shape.out" ||
+    fail "the $shape run did not follow the hero guide to the menu's close"
   drawn=$(grep -c "The mission [0-9]* is drawn" "$work/$shape.out" || true)
   [ "$drawn" -eq 3 ] || fail "the $shape run drew $drawn missions, a new player gets 3"
   grep -q "The mission [0-9]* is completed" "$work/$shape.out" || fail "the $shape run claimed no mission"

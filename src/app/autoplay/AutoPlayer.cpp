@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <set>
 
 #include "app/autoplay/ScreenTargets.h"
@@ -12,11 +13,17 @@
 #include "battle/enemy/EnemyParent.h"
 #include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
-#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "core/masterdata/SpreadsheetDataManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/types/Const.h"
+#include "goals/achievements/AchievementButton.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
-#include "goals/achievements/AchievementButton.h"
+#include "goals/tutorial/TutorialManager.h"
+#include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
+#include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/CostumeManager.h"
+#include "growth/costume/CostumeTicketManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
@@ -31,6 +38,7 @@
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::autoplay {
 
@@ -54,8 +62,9 @@ const std::set<std::string, std::less<>> kAccepted = {
 };
 
 // Buttons a player who wants to go on playing leaves alone: quitting, starting over, leaving the game.
-const std::set<std::string, std::less<>> kNeverPressed = {
-    "QuitButton", "StartOverButton", "MailButton", "ShareButton", "TitleButton", "InheritanceButton", "UpdateButton"};
+const std::set<std::string, std::less<>> kNeverPressed = {"QuitButton",   "StartOverButton", "MailButton",
+                                                          "ShareButton",  "TitleButton",     "InheritanceButton",
+                                                          "UpdateButton", "SellButton"};
 
 // Full screens that move on by themselves.
 const std::set<std::string, std::less<>> kWaiting = {"TransitionManager", "AssetBundleDownload"};
@@ -119,7 +128,13 @@ bool AutoPlayer::Think() {
 bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
   if (scene.name() == "ReincarnationAccessoryTradeDialog") return TakeAccessory(scene);
+  if (scene.name() == "ClosetDialog") return HangInCloset(scene);
+  if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
+  // The hero's details are read a moment before they are closed.
+  if (scene.name() == "PlayerDetailsDialog") {
+    if (ReadingFor(scene) < ReadSeconds) return false;
+  }
   // The statistics are looked at once: asked for in the settings, read, closed.
   if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
     statisticsSeen_ = true;
@@ -161,13 +176,17 @@ bool AutoPlayer::TakeAccessory(Scene scene) {
   return false;
 }
 
-bool AutoPlayer::ReadCutIn(Scene scene) {
+float AutoPlayer::ReadingFor(Scene scene) {
   if (scene.handle() != readScene_) {
     readScene_ = scene.handle();
     readFor_ = 0;
   }
   readFor_ += ThinkSeconds;
-  if (readFor_ < ReadSeconds) return false;
+  return readFor_;
+}
+
+bool AutoPlayer::ReadCutIn(Scene scene) {
+  if (ReadingFor(scene) < ReadSeconds) return false;
   // The line read to its end: the scene shows its mark to go on.
   bool waiting = false;
   for (CutInManager* cutIn : FindObjectsOfType<CutInManager>())
@@ -191,7 +210,8 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || OpenMissions() || OpenGoals(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
+  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() ||
+      Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }
@@ -213,6 +233,25 @@ bool AutoPlayer::PlayBattle(Scene scene) {
   if (holdAt_ && heldFor_ > 3 + static_cast<float>(random_->NextDouble()) * 2) ReleaseHold();
   Hold(*target);
   return true;
+}
+
+bool AutoPlayer::FollowGuide() {
+  constexpr int MostFollowsOfAStep = 5;
+  if (!TutorialManager::ExistsInstance()) return false;
+  TutorialManager* tutorial = TutorialManager::Instance();
+  const int step = static_cast<int>(tutorial->Type());
+  if (step < 0 || step >= static_cast<int>(guideFollows_.size()) ||
+      guideFollows_[static_cast<std::size_t>(step)] >= MostFollowsOfAStep)
+    return false;
+  for (int layout : {0, 1}) {
+    GameObject* arrow = tutorial->CurrentGuid(layout);
+    if (!arrow || !arrow->activeInHierarchy() || !arrow->transform().parent()) continue;
+    if (!PressIfTappable(arrow->transform().parent()->gameObject().GetComponent<Button>())) continue;
+    ++guideFollows_[static_cast<std::size_t>(step)];
+    Log::Info("autoplay: follows the guide of {}", ToString(static_cast<TutorialType>(step)));
+    return true;
+  }
+  return false;
 }
 
 bool AutoPlayer::CollectBonus(Scene) {
@@ -238,6 +277,15 @@ bool AutoPlayer::OpenMissions() {
     if (PressIfTappable(mission->gameObject().GetComponent<Button>())) return true;
   }
   return false;
+}
+
+bool AutoPlayer::VisitGemShop(Scene scene) {
+  // Once a run: the gem shop is opened from its button, looked at and closed; nothing is bought.
+  if (gemShopSeen_ || shoppingTab_ >= 0) return false;
+  if (!PressIfTappable(FindTappable(scene, "ShopButton"))) return false;
+  gemShopSeen_ = true;
+  Log::Info("autoplay: opens the gem shop");
+  return true;
 }
 
 bool AutoPlayer::ClaimMissions(Scene scene) {
@@ -292,6 +340,13 @@ bool AutoPlayer::OpenGoals(Scene scene) {
     if (PressIfTappable(button->gameObject().GetComponent<Button>())) return true;
   }
   if (statisticsAsked_ || untilStatistics_ > 0) return false;
+  // Once a run, before the statistics, the hero's details are looked at (and closed as every dialog is).
+  if (!heroDetailsSeen_) {
+    if (!PressIfTappable(FindTappable(scene, "PlayerDetailsButton"))) return false;
+    heroDetailsSeen_ = true;
+    Log::Info("autoplay: looks at the hero's details");
+    return true;
+  }
   if (!PressIfTappable(FindTappable(scene, "SettingsButton"))) return false;
   statisticsAsked_ = true;
   return true;
@@ -394,6 +449,7 @@ bool AutoPlayer::Shop() {
     }
     buysThisRound_ = 0;
     outfitStep_ = 0;
+    costumeGachaThisRound_ = false;
   }
   const bool open = menu->IsOpen() && menu->OpenIndex() == shoppingTab_;
   if (!open) {
@@ -409,7 +465,24 @@ bool AutoPlayer::Shop() {
     ++buysThisRound_;
     return true;
   }
+  if (shoppingTab_ == kOutfitsTab && !costumeGachaThisRound_ &&
+      (CanPayCostumeGacha(false) || CanPayCostumeGacha(true))) {
+    costumeGachaThisRound_ = true;
+    if (PressIfTappable(FindTappable(menu->gameObject().scene(), "CostumeGachaButton"))) return true;
+  }
   if (shoppingTab_ == kOutfitsTab && ChangeOutfit()) return true;
+  // Once a run, a companion's details are looked at from its row's face (the dialog's close button ends the look).
+  static constexpr int kCompanionsTab = 3;
+  if (shoppingTab_ == kCompanionsTab && !companionDetailsSeen_)
+    for (UpgradeParent* row : FindObjectsOfType<UpgradeParent>()) {
+      if (!row->IsUpgradable()) continue;
+      for (const auto& node : row->UpgradeNodeArray())
+        if (node && PressIfTappable(node->button.Get())) {
+          companionDetailsSeen_ = true;
+          Log::Info("autoplay: looks at a companion's details");
+          return true;
+        }
+    }
   // The cheapest row the points pay for, among the rows shown.
   Button* cheapest = nullptr;
   InfiniteFloat lowest;
@@ -434,15 +507,42 @@ bool AutoPlayer::Shop() {
   return PressIfTappable(FindTappable(menu->gameObject().scene(), "CloseButton"));
 }
 
+bool AutoPlayer::CanPayCostumeGacha(bool withGems) {
+  if (withGems) {
+    // Once the closet opens, the gems its hangers still for sale cost are kept for them.
+    const GameData& data = GameDataManager::GameData();
+    int kept = CostumeGachaGemReserve;
+    if (data.clearedStageCount >= Const::ClosetReleaseStageCount - 1)
+      for (int h = data.purchasedClosetHangerCount + 1; h <= Const::ClosetHangerCount; ++h)
+        kept += Const::GetClosetHangerPrice(h);
+    return GameMoneyWalletManager::OwnGameMoney() >= kept;
+  }
+  return CostumeTicketManager::ExistsInstance() && CostumeTicketManager::Instance()->OwnCount() >= 1;
+}
+
+bool AutoPlayer::DrawCostume(Scene scene) {
+  // A ticket first; gems only above the reserve; else the dialog is closed.
+  if (CanPayCostumeGacha(false) && PressIfTappable(FindTappable(scene, "GachaCostumeTicketButton"))) {
+    Log::Info("autoplay: draws a costume with a ticket");
+    return true;
+  }
+  if (CanPayCostumeGacha(true) && PressIfTappable(FindTappable(scene, "GachaGameMoneyButton"))) {
+    Log::Info("autoplay: draws a costume with gems");
+    return true;
+  }
+  return PressIfTappable(FindTappable(scene, "CloseButton"));
+}
+
 bool AutoPlayer::ChangeOutfit() {
-  if (outfitStep_ > 1 || !CostumeManager::ExistsInstance()) return false;
+  if (outfitStep_ > 2 || !CostumeManager::ExistsInstance()) return false;
+  if (outfitStep_ == 2) return OpenCloset(*CostumeManager::Instance());
   CostumeManager* costumes = CostumeManager::Instance();
   Scene scene = costumes->gameObject().scene();
   const bool headgear = outfitStep_ == 1;
   const CostumeTabState wanted = headgear ? CostumeTabState::Headgear : CostumeTabState::Costume;
   if (costumes->TabState() != wanted) {
     if (PressIfTappable(FindTappable(scene, headgear ? "HeadgearButton" : "CostumeButton"))) return true;
-    outfitStep_ = 2;  // the tab cannot be reached now
+    outfitStep_ = 3;  // the tab cannot be reached now
     return false;
   }
   // The best piece as the list shows it: rarity first, then level. The worn one reads "in use".
@@ -464,7 +564,95 @@ bool AutoPlayer::ChangeOutfit() {
   }
   ++outfitStep_;
   if (best && better(*best, worn) && PressIfTappable(best->button.Get())) return true;
-  return outfitStep_ <= 1;
+  return outfitStep_ <= 2;
+}
+
+bool AutoPlayer::OpenCloset(CostumeManager& costumes) {
+  const GameData& data = GameDataManager::GameData();
+  const bool released = data.clearedStageCount >= Const::ClosetReleaseStageCount - 1;
+  const int bought = data.purchasedClosetHangerCount;
+  const bool forSale = bought < Const::ClosetHangerCount &&
+                       GameMoneyWalletManager::OwnGameMoney() >= Const::GetClosetHangerPrice(bought + 1);
+  if (!released || (!forSale && !NextHanging(data) && data.selectClosetNumber == 1)) {
+    outfitStep_ = 3;
+    return false;
+  }
+  Scene scene = costumes.gameObject().scene();
+  if (costumes.TabState() != CostumeTabState::Closet) {
+    if (PressIfTappable(FindTappable(scene, "ClosetButton"))) return true;
+    outfitStep_ = 3;
+    return false;
+  }
+  const auto& nodes = costumes.ClosetNodeLists()[Screen::Height() > Screen::Width() ? 1 : 0];
+  ClosetNode* first = nodes.empty() ? nullptr : nodes.front().Get();
+  if (first && data.selectClosetNumber != 1 && PressIfTappable(first->button.Get())) return true;
+  outfitStep_ = 3;
+  if (!first || (!forSale && !NextHanging(data))) return false;
+  return PressIfTappable(first->transitionButton.Get());
+}
+
+std::optional<AutoPlayer::Hanging> AutoPlayer::NextHanging(const GameData& data) {
+  std::vector<std::shared_ptr<const CostumeData>> rows;
+  try {
+    rows = SpreadsheetDataManager::Instance().GetBaseDataList<CostumeData>(Const::CostumeDataSheet);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  for (bool headgear : {false, true}) {
+    bool hung = false;
+    int free = 0;
+    for (int h = 1; h <= data.purchasedClosetHangerCount; ++h) {
+      const int id = data.GetClosetHanger(1, h, headgear);
+      if (id > 0 && id != Const::DefaultCostumeHeadgearId)
+        hung = true;
+      else if (free == 0)
+        free = h;
+    }
+    if (hung || free == 0) continue;
+    const int worn = headgear ? data.costumeHeadgearId : data.costumeId;
+    for (const auto& row : rows)
+      if (row->isHeadgear == headgear && row->powerUpCategory > 0 && row->id != worn &&
+          data.costumeLevelDictionary.Contains(row->id))
+        return Hanging{free, headgear};
+  }
+  return std::nullopt;
+}
+
+bool AutoPlayer::HangInCloset(Scene scene) {
+  ClosetDialogManager* dialog = nullptr;
+  for (ClosetDialogManager* found : FindObjectsOfType<ClosetDialogManager>())
+    if (found->gameObject().scene() == scene) dialog = found;
+  if (!dialog || dialog->isClosing) return false;
+  if (PressIfTappable(FindTappable(scene, "DescriptionClose"))) return true;
+  for (int h = 1; h <= Const::ClosetHangerCount; ++h)
+    if (PressIfTappable(FindTappable(scene, "Buy" + std::to_string(h)))) {
+      Log::Info("autoplay: buys closet hanger {}", h);
+      return true;
+    }
+  const GameData& data = GameDataManager::GameData();
+  if (const auto next = dialog->ClosetNumber() == 1 ? NextHanging(data) : std::nullopt) {
+    if (dialog->SelectHangerNumber() != next->hanger || dialog->IsHeadgear() != next->headgear) {
+      const int slot = 2 * next->hanger + (next->headgear ? 1 : 0);
+      if (PressIfTappable(FindTappable(scene, "Slot" + std::to_string(slot)))) return true;
+    } else {
+      const auto& list = dialog->NodeLists()[Screen::Height() > Screen::Width() ? 1 : 0];
+      CostumeNode* best = nullptr;
+      for (const auto& ref : list) {
+        CostumeNode* node = ref.Get();
+        if (!node || !node->Data() || !node->button || !node->Interactable()) continue;
+        if (node->CostumeID() <= 0 || node->Data()->powerUpCategory <= 0) continue;  // the none row, no effect
+        if (!best || node->Data()->rarity > best->Data()->rarity ||
+            (node->Data()->rarity == best->Data()->rarity && node->Level() > best->Level()))
+          best = node;
+      }
+      if (best && PressIfTappable(best->button.Get())) {
+        Log::Info("autoplay: hangs costume {} on hanger {}", best->CostumeID(), next->hanger);
+        return true;
+      }
+      if (list.empty()) return false;  // the list comes a moment after the first hanger
+    }
+  }
+  return PressIfTappable(FindTappable(scene, "CloseButton"));
 }
 
 void AutoPlayer::Tap(Vector2 screen) {

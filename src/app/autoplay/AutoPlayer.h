@@ -9,6 +9,7 @@
 // mission badge is lit it opens the missions from their button, takes each reward that is ready and closes the
 // dialog again.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,11 @@
 #include "platform/math/Random.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
+
+namespace qv {
+class GameData;
+class CostumeManager;
+}  // namespace qv
 
 namespace qv::platform {
 class Button;
@@ -33,6 +39,9 @@ class AutoPlayer : public platform::Component {
   // Seconds between two shopping rounds, and the most rows bought in one.
   static constexpr float ShopEverySeconds = 6;
   static constexpr int BuysPerRound = 4;
+  // Gems are spent on the costume gacha only while this many are owned, besides the price of the closet's hangers
+  // still for sale once the closet is open.
+  static constexpr int CostumeGachaGemReserve = 1000;
   // Seconds of growing stronger between two challenges of a boss that won.
   static constexpr float RevengeEverySeconds = 120;
   // Seconds of game time without reaching a new stage after which a player with the reincarnation button gives
@@ -70,17 +79,23 @@ class AutoPlayer : public platform::Component {
   // One look at the screen; true when it made a move.
   bool Think();
   bool AnswerDialog(platform::Scene scene);
+  // Seconds this think step has spent on the scene on top, counted afresh for each new scene.
+  float ReadingFor(platform::Scene scene);
   bool ReadCutIn(platform::Scene scene);
   // The relic offer: waits out its roulette, then takes the first slot (never sells).
   bool TakeAccessory(platform::Scene scene);
   bool PlayBattle(platform::Scene scene);
   // The battle's moves besides shooting, in order: collect a bonus, use a ready skill, shop.
   bool CollectBonus(platform::Scene scene);
+  // A guide arrow of the tutorial on screen: tap the button it points at, as a new player does (a few times a
+  // step at the most, so a guide whose next step has no arrow yet does not hold the player).
+  bool FollowGuide();
   // The mission badge lit: open the missions from their button.
   bool OpenMissions();
+  bool VisitGemShop(platform::Scene scene);
   // In the missions dialog: take each reward that is ready, wait for its row to go, then close.
   bool ClaimMissions(platform::Scene scene);
-  // The goals: a lit achievement badge is opened; once a run the statistics are looked at.
+  // The goals: a lit achievement badge is opened; once a run the hero's details, then the statistics, are looked at.
   bool OpenGoals(platform::Scene scene);
   bool AnswerAchievements(platform::Scene scene);
   bool UseSkill();
@@ -88,6 +103,22 @@ class AutoPlayer : public platform::Component {
   // In the Outfits tab: the body costumes, then the headgear; puts on the best piece shown when it beats the worn one.
   // True while it has a move to make; false when the round there is over.
   bool ChangeOutfit();
+  // After the pieces: the Closet tab once a round when there is a hanger to buy, a piece to hang or closet 1 to
+  // select; it selects closet 1 and opens its dialog.
+  bool OpenCloset(CostumeManager& costumes);
+  // In the closet dialog: buys the next hanger the gems cover, hangs the best unworn body and headgear on the
+  // lowest free place of closet 1, then closes.
+  bool HangInCloset(platform::Scene scene);
+  struct Hanging {
+    int hanger = 0;
+    bool headgear = false;
+  };
+  // The place of closet 1 the player fills next: per kind, while none of that kind hangs there, the lowest free
+  // place when an owned piece with an effect is not worn.
+  static std::optional<Hanging> NextHanging(const GameData& data);
+  // The costume gacha: opened from the Outfits tab while a ticket, or gems enough to keep a reserve, can pay.
+  static bool CanPayCostumeGacha(bool withGems);
+  bool DrawCostume(platform::Scene scene);
   bool Revenge();
   // Progress stalled with the reincarnation button shown: tap it. In the dialog asked for, buy the stage-skip
   // level when on sale, take the video when offered, else reincarnate.
@@ -104,14 +135,17 @@ class AutoPlayer : public platform::Component {
   std::optional<platform::Vector2> holdAt_;
   int taps_ = 0;
   int missionsClaimed_ = 0;
+  // How often each tutorial step's arrow was followed.
+  std::array<int, 16> guideFollows_{};
   float heldFor_ = 0;
   // Shopping: the menu tab being shopped in (-1: none) and the time until the next round.
   int shoppingTab_ = -1;
   std::size_t nextShopTab_ = 0;
   float untilShopping_ = 0;
   int buysThisRound_ = 0;
-  // The Outfits round: 0 the body costumes, 1 the headgear, 2 done.
+  // The Outfits round: 0 the body costumes, 1 the headgear, 2 the closet, 3 done.
   int outfitStep_ = 0;
+  bool costumeGachaThisRound_ = false;
   float untilRevenge_ = RevengeEverySeconds;
   // The run's progress: its highest stage, the game time since it was reached, the boss defeats there, and
   // whether the reincarnation was asked for.
@@ -129,6 +163,10 @@ class AutoPlayer : public platform::Component {
   // The statistics: asked for in the settings, then seen.
   bool statisticsAsked_ = false;
   bool statisticsSeen_ = false;
+  bool gemShopSeen_ = false;  // the gem shop was opened once
+  bool heroDetailsSeen_ = false;
+  // A companion's details: looked at once a run.
+  bool companionDetailsSeen_ = false;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;

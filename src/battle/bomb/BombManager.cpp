@@ -1,7 +1,9 @@
 #include "battle/bomb/BombManager.h"
 
+#include "battle/GameManager.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Player.h"
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "platform/io/Format.h"
@@ -58,7 +60,7 @@ void BombManager::Awake() {
 }
 
 void BombManager::Start() {
-  if (links.showStock) links.showStock(Stock(), false);
+  if (battle) battle->pending.showBombStock(Stock(), false);
 }
 
 void BombManager::OnDestroy() {
@@ -111,7 +113,7 @@ void BombManager::RampTimeScale(float from, float to, Action then) {
 void BombManager::ConfirmUseBomb(Action useCallback, Action usedCallback, Action unUseCallback) {
   slowed_ = true;
   RampTimeScale(1, SlowTimeScale, [this, useCallback, usedCallback, unUseCallback] {
-    if (links.enableUiEventSystem) links.enableUiEventSystem();
+    if (battle && battle->driver && battle->driver->setInputEnabled) battle->driver->setInputEnabled(true);
     // The answers come after the dialog's scene has gone, when this scene may have gone too.
     platform::Ref<BombManager> self(this);
     DetonatingTagConfirmDialogManager::ShowDialog(
@@ -142,7 +144,7 @@ void BombManager::ConfirmUseBomb(Action useCallback, Action usedCallback, Action
 void BombManager::AddBomb(int count) {
   GameData& data = GameDataManager::GameData();
   data.bombItemCount += count;
-  if (links.showStock) links.showStock(data.bombItemCount, true);
+  if (battle) battle->pending.showBombStock(data.bombItemCount, true);
   UpdateUI();
 }
 
@@ -153,13 +155,13 @@ void BombManager::UseBomb() {
     platform::Log::Warning("BombManager: no bomb left to throw");
     return;
   }
-  if (links.addBombStatistic) links.addBombStatistic();
+  GameManager::AddStatistics(StatisticsCategory::Bomb, InfiniteFloat::One());
   --data.bombItemCount;
-  if (links.showStock) links.showStock(data.bombItemCount, true);
+  if (battle) battle->pending.showBombStock(data.bombItemCount, true);
   AnalyticsManager::UseBomb(data, data.bombItemCount);
   UpdateUI();
   SetButtons(false, usingText);
-  if (links.playerShotAnimation) links.playerShotAnimation();
+  if (battle && battle->hero) battle->hero->ShotAnimation();
   if (platform::GameObject* object = bomb.Get()) object->SetActive(true);
 }
 

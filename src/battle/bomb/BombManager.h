@@ -8,10 +8,11 @@
 // blast and OnUsedBomb after it, and switches the object off at its end (OnDisabledBombCallback).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/bomb/BombLinks.h"
+#include "battle/MainBattle.h"
 #include "core/extensions/SceneSingleton.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
@@ -38,7 +39,9 @@ class BombManager final : public SceneSingleton<BombManager> {
   std::string bombCountTextFormat = "{0}";
   std::vector<platform::Ref<ButtonWithText>> useButtonArray;
   std::vector<platform::Ref<platform::GameObject>> lastBossLockObjectArray;
-  BombLinks links;
+  // The main scene's context (bound when the scene is built): the hero's throw, the scene's input (the boss's
+  // attack turned it off before the last-chance offer) and the statistic "Bomb".
+  std::shared_ptr<MainBattle> battle;
 
   void Awake() override;
   void Start() override;

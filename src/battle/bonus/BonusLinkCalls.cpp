@@ -9,7 +9,7 @@
 #include "platform/io/Log.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/scenes/TransitionManager.h"
-#include "services/ads/RewardVideoStandIn.h"
+#include "services/ads/AdManager.h"
 
 namespace qv::BonusLinkCalls {
 
@@ -34,7 +34,7 @@ void AddPointEffect(const BonusLinks& links, platform::Vector3 position, const I
 
 bool IsLoadedRewardVideo(const BonusLinks& links) {
   if (links.isLoadedRewardVideo) return links.isLoadedRewardVideo();
-  return RewardVideoStandIn::IsLoaded();
+  return AdManager::IsLoadedRewardVideoNow();
 }
 
 void ShowRewardVideo(const BonusLinks& links, std::function<void(bool watched)> callback) {
@@ -42,7 +42,7 @@ void ShowRewardVideo(const BonusLinks& links, std::function<void(bool watched)> 
     links.showRewardVideo(std::move(callback));
     return;
   }
-  RewardVideoStandIn::Show(std::move(callback));
+  AdManager::ShowRewardVideoNow(std::move(callback));
 }
 
 void ShowFortuneDialog(const BonusLinks& links, const InfiniteFloat& bonus, std::function<void(float)> callback) {

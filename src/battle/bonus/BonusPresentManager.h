@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
+#include "battle/MainBattle.h"
 #include "battle/bonus/BonusLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/masterdata/BonusRows.h"
@@ -25,6 +27,8 @@ class BonusPresentManager : public SceneSingleton<BonusPresentManager> {
   static constexpr int PowerUpExecutorId = 1;
 
   BonusLinks links;
+  // The main scene's context (bound when the scene is built).
+  std::shared_ptr<MainBattle> battle;
 
   void Awake() override;
   void OnDestroy() override;

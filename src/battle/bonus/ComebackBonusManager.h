@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/bonus/BonusLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "platform/render/Camera.h"
@@ -25,6 +27,8 @@ class ComebackBonusManager : public SceneSingleton<ComebackBonusManager> {
   std::vector<platform::Ref<platform::Button>> comebackBonusButtonArray;
   platform::Ref<platform::Camera> mainCamera;
   BonusLinks links;
+  // The main scene's context (bound when the scene is built).
+  std::shared_ptr<MainBattle> battle;
   // The current UTC time in the save record's packed form; empty: the device clock.
   std::function<std::int64_t()> utcNow;
 

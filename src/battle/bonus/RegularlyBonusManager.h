@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/bonus/BonusLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "platform/animation/Animator.h"
@@ -35,6 +37,8 @@ class RegularlyBonusManager : public SceneSingleton<RegularlyBonusManager> {
   std::vector<std::string> voiceListRegularlyBonus;
   platform::Ref<TelopManager> telopManager;
   BonusLinks links;
+  // The main scene's context (bound when the scene is built).
+  std::shared_ptr<MainBattle> battle;
   // Hands the per-frame action to the main scene's driver (GameManager's update action); empty: this manager
   // runs it in its own frames.
   std::function<void(Action)> setUpdateAction;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/companion/CompanionUpgradeRow.h"
+#include "battle/hero/Player.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -165,7 +166,7 @@ void CompanionManager::ReleaseCompanion(const std::shared_ptr<const CompanionDat
 }
 
 std::unique_ptr<CompanionRow> CompanionManager::CreateRow(CompanionRowSetup setup) {
-  if (links.createRow) return links.createRow(std::move(setup));
+  if (createRow) return createRow(std::move(setup));
   if (companionUpgradesObject && upgradeNodeCreator)
     return std::make_unique<CompanionUpgradeRow>(std::move(setup), *companionUpgradesObject, *upgradeNodeCreator);
   return std::make_unique<CompanionLevelRow>(std::move(setup));
@@ -194,8 +195,9 @@ void CompanionManager::UpgradeCompanion(bool isInitialize, int fromLevel, int to
     platform::Log::Error("Companion {} has no form at level {}", id, toLevel);
     return;
   }
-  upgrade.SetOnTapDetail(
-      [this, companionData, form, toLevel] { links.ShowCompanionDetails(*companionData, *form, toLevel); });
+  upgrade.SetOnTapDetail([this, companionData, form, toLevel] {
+    if (battle) battle->pending.showCompanionDetails(*companionData, *form, toLevel);
+  });
 
   Companion* companion = CompanionOf(id);
   if (!companion) {
@@ -233,7 +235,7 @@ void CompanionManager::BeginEvolution(const std::shared_ptr<const CompanionData>
     if (!row) return;
     row->SetInteractable(false);
     const CompanionEvolutionData& shownBefore = previousForm ? *previousForm : *form;
-    links.ShowEvolution(shownBefore, *form, [this, companionData, form, power, id] {
+    auto ended = [this, companionData, form, power, id] {
       CompanionRow* evolvedRow = FindRow(id);
       if (!evolvedRow) return;
       evolvedRow->SetInteractable(true);
@@ -241,9 +243,15 @@ void CompanionManager::BeginEvolution(const std::shared_ptr<const CompanionData>
       auto& done = GameDataManager::GameData().evolutionedCompanionList;
       if (std::find(done.begin(), done.end(), form->id) == done.end()) done.push_back(form->id);
       UpdateEvolutionLevel(*form, *evolvedRow, evolvedRow->Level());
-    });
+    };
+    if (battle)
+      battle->pending.showCompanionEvolution(shownBefore, *form, std::move(ended));
+    else
+      ended();
   });
 }
+
+bool CompanionManager::IsHeroActionable() const { return !battle || !battle->hero || battle->hero->IsActionable(); }
 
 void CompanionManager::ReplaceCompanion(const CompanionEvolutionData& evolutionData, CompanionRow& upgrade,
                                         Companion* companion, const CompanionData& companionData, InfiniteFloat power,

@@ -4,10 +4,12 @@
 // up-count choice and sums the companions' attack for the offline credit and the hero's skills.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/MainSceneLinks.h"
 #include "battle/companion/CompanionManagerParent.h"
 #include "battle/companion/CompanionRow.h"
@@ -36,8 +38,16 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
   platform::Ref<UpCountToggleGroup> upCountToggleGroup;
   // The up-count toggles of the companion list (landscape, portrait): hidden until companion 1 is released.
   std::array<platform::Ref<platform::GameObject>, 2> upCountArray;
+  // Builds a released companion's row in place of the manager's own (empty: its `Upgrade` in the companion list,
+  // or a plain level keeper when the scene gave it no list).
+  std::function<std::unique_ptr<CompanionRow>(CompanionRowSetup setup)> createRow;
+  // The main scene's context (bound when the scene is built): its hero lets the companions act, and the evolution
+  // scene and the details dialog are its pending calls.
+  std::shared_ptr<MainBattle> battle;
 
   CompanionManager() = default;
+  // The companions act while the context's hero can (always without a hero).
+  bool IsHeroActionable() const;
   // The rows and subscriptions are the scene's own: a copy of the manager starts empty.
   CompanionManager(const CompanionManager&) = delete;
 
@@ -82,8 +92,8 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
   std::unique_ptr<CompanionRow> CreateRow(CompanionRowSetup setup);
   InfiniteFloat OwnPoint() const;
   void SubscribeAttackSpeed(Companion& companion, int companionId);
-  Companion* PlaceCompanion(const CompanionData& companionData, const CompanionEvolutionData& form,
-                            InfiniteFloat power, platform::Transform* slot);
+  Companion* PlaceCompanion(const CompanionData& companionData, const CompanionEvolutionData& form, InfiniteFloat power,
+                            platform::Transform* slot);
   // One frame later: the row is locked, the evolution scene plays, then the new form replaces the old one.
   void BeginEvolution(const std::shared_ptr<const CompanionData>& companionData,
                       std::shared_ptr<const CompanionEvolutionData> previousForm,

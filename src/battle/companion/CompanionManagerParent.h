@@ -1,6 +1,7 @@
 #pragma once
 // The base of the main stage's and the quest's companion managers: the five companion slots, the companions on the
-// field, their forms by level and the companion skills a level range reaches.
+// field, their forms by level and the companion skills a level range reaches. Each manager asks the hero of its
+// own scene's context whether the companions may act (`T::IsHeroActionable`).
 
 #include <map>
 #include <memory>
@@ -8,7 +9,6 @@
 
 #include "battle/companion/Companion.h"
 #include "battle/companion/CompanionForms.h"
-#include "battle/companion/CompanionLinks.h"
 #include "battle/companion/CompanionSheets.h"
 #include "battle/companion/CompanionTemplates.h"
 #include "core/extensions/SceneSingleton.h"
@@ -24,8 +24,6 @@ class CompanionManagerParent : public SceneSingleton<T> {
  public:
   // The companion slots: child id − 1 holds companion id (1 to 5).
   platform::Ref<platform::Transform> companionPositionsTransform;
-  // The rest of the game (each slot empty until its owner fills it).
-  CompanionLinks links;
   // The master rows; read from the game's sheets on first use when left empty.
   CompanionSheets sheets;
 
@@ -45,7 +43,7 @@ class CompanionManagerParent : public SceneSingleton<T> {
     Companion* companion = CompanionTemplates::Instantiate(companionEvolutionData.templateName, parentTransform);
     if (!companion) return nullptr;
     companion->Initialize(companionEvolutionData.id, power, companionData.shotInterval);
-    companion->isActionable = [this] { return links.IsHeroActionable(); };
+    companion->isActionable = [this] { return static_cast<const T*>(this)->IsHeroActionable(); };
     return companion;
   }
   // Registers the companion's skills with fromLevel < level ≤ toLevel.

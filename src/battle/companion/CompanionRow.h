@@ -1,7 +1,7 @@
 #pragma once
 // A released companion's upgrade row as the companion manager drives it: the row keeps the level and buys levels
 // with points; the manager hands in the status, the cost and the callback that applies a level. The real row with
-// its two nodes comes through CompanionLinks::createRow; CompanionLevelRow is the plain keeper used without it.
+// its two nodes comes through CompanionManager::createRow; CompanionLevelRow is the plain keeper used without it.
 
 #include <functional>
 #include <string>
@@ -14,8 +14,8 @@ namespace qv {
 // Everything a companion's row is built from.
 struct CompanionRowSetup {
   int id = 0;
-  int level = 1;                     // the start level
-  int levelLimit = 0;                // 0 or less: none
+  int level = 1;                      // the start level
+  int levelLimit = 0;                 // 0 or less: none
   std::string explanationTextFormat;  // {0}: the current status
   std::string upgradeTextFormat;      // {0}: the status gained, {1}: the up-count
   platform::SpritePtr icon;

@@ -13,6 +13,8 @@ class QuestCompanionManager final : public CompanionManagerParent<QuestCompanion
   QuestCompanionManager(const QuestCompanionManager&) = delete;  // the subscriptions are the scene's own
 
   void Awake() override { CheckInstance(); }
+  // The quest's companions act at all times until the quest scene gives them its own context with its hero.
+  bool IsHeroActionable() const { return true; }
   void OnDestroy() override;
 
   // Puts the companion on the field at the level: its form, its power (kept up to date with the registry), its

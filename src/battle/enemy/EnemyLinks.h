@@ -36,8 +36,6 @@ struct EnemyLinks {
   std::function<std::optional<int>()> stageCount;
   // Shows and credits points at a world position; maxEffectCount 0 for no limit.
   std::function<void(const InfiniteFloat& points, platform::Vector3 position, int maxEffectCount)> addPoint;
-  // Adds to the statistic of all damage dealt.
-  std::function<void(const InfiniteFloat& damage)> addDamageStatistic;
   // A reincarnation was confirmed and is running.
   std::function<bool()> isReincarnationing;
   // A sub-enemy of this kind was defeated (its enhancement applies).

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/enemy/EnemyLinks.h"
 #include "battle/enemy/SubEnemy.h"
@@ -60,6 +61,8 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
 
   // The rest of the battle (each slot empty until its owner fills it).
   EnemyLinks links;
+  // The main scene's context (bound when the scene is built); the enemies it spawns reach the battle through it.
+  std::shared_ptr<MainBattle> battle;
 
   // The master rows; read from the game's sheets on first use when left empty.
   std::vector<std::shared_ptr<const EnemyData>> enemyRows;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/GameManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "core/types/Const.h"
 #include "platform/scene/Transform.h"
@@ -61,7 +62,7 @@ bool EnemyParent::AddDamage(BulletOwner bulletOwner, InfiniteFloat damage, HitCa
   if (!isBomb && (links.IsHeroDead() || isInvincible)) return false;
   const bool isCompanion = enemyType == EnemyType::Companion;
   if (!isCompanion && SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(DamageSEName, 1);
-  if (links.addDamageStatistic) links.addDamageStatistic(damage);
+  GameManager::AddStatistics(StatisticsCategory::Damage, damage);
 
   if (bulletOwner == BulletOwner::Player) {
     const InfiniteFloat share = GameLogic::AllDamageMagnification();

@@ -1,9 +1,9 @@
 #pragma once
-// What the main-stage hero asks of the parts around it that are built elsewhere: the six skill buttons, the
-// statistics and missions, the enhancements, the hit effects, the stage's defeat and restart, the companions'
-// power, the altar, the reincarnation scenery, the evolution scene, the special items, the costumes' bullets and
-// manager, and the guided tutorial. Each slot is filled by the part that owns it; an empty slot does nothing and
-// answers "absent" (no enhancement, no companions' power, no statistic), so the hero works alone in tests.
+// What the main-stage hero asks of the parts around it that are built elsewhere: the missions, the enhancements,
+// the hit effects, the stage's defeat and restart, the companions' power, the altar, the reincarnation scenery, the
+// evolution scene, the special items, the costumes' bullets and manager, and the guided tutorial. Each slot is filled
+// by the part that owns it; an empty slot does nothing and answers "absent" (no enhancement, no companions' power, no
+// statistic), so the hero works alone in tests.
 
 #include <array>
 #include <functional>
@@ -23,30 +23,10 @@ namespace qv {
 
 class Bullet;
 
-// One skill button (its Skill component).
-struct HeroSkillLinks {
-  using Action = std::function<void()>;
-  // A timed skill: how long it lasts, and the hero's operations at its start and end.
-  std::function<void(float effectiveTime, Action begin, Action end)> initialize;
-  // An instant skill (the laser): the hero's operation when it is used.
-  std::function<void(Action use)> initializeInstant;
-  std::function<void(bool interactable, bool isInitialize)> setInteractable;
-  Action immidiateEnd;
-  Action restart;
-  std::function<void(float effectiveTime)> updateEffectiveTime;
-};
-
 struct HeroLinks {
   using Action = std::function<void()>;
 
-  // The skill buttons by skill id − 1 (laser, machine gun, power-up, critical, point-up, cutter).
-  std::array<HeroSkillLinks, 6> skills;
-
   // ---- goals ----
-  std::function<void(StatisticsCategory category, const InfiniteFloat& value)> addStatistics;
-  std::function<void(StatisticsCategory category, int value)> replaceMaxStatistics;
-  // A statistic's value (the best hero level ever reached); empty: 0.
-  std::function<InfiniteFloat(StatisticsCategory category)> statistics;
   // Counts one of the mission's kind ("TapAttack", "SkillPowerUp", ...).
   std::function<void(const std::string& missionCategory)> addMissionCount;
   // The guided tutorial's step, and a move to another step.
@@ -64,10 +44,6 @@ struct HeroLinks {
   Action stageDefeat;
   Action stageEndDefeat;
   Action stageBeginRestart;
-  // The companions' total power (empty: none).
-  std::function<InfiniteFloat()> companionsPower;
-  // The special items look at the skills again.
-  Action specialItemOnCheckSkill;
 
   // ---- growth ----
   std::function<void(int level)> shintoAltarUpdateSkillLevel;

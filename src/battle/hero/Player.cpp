@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/GameManager.h"
 #include "battle/camera/MainCameraManager.h"
+#include "battle/companion/CompanionManager.h"
 #include "battle/enemy/Enemy.h"
+#include "battle/skill/Skill.h"
+#include "battle/specialitem/SpecialItemManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
@@ -74,7 +78,7 @@ void Player::Start() {
   InitializeSkills();
   InitializeHeroRow();
   InitializeUpCount();
-  if (links.specialItemOnCheckSkill) links.specialItemOnCheckSkill();
+  if (battle && battle->specialItems) battle->specialItems->OnCheckSkill();
 }
 
 // ---- the input loop ----
@@ -237,21 +241,21 @@ void Player::InitializeSkills() {
       if (self) (self.Get()->*op)();
     };
   };
-  if (auto& b = SkillButton(PowerUp); b.initialize)
-    b.initialize(GameLogic::SkillPowerUpEffectiveTime(), call(&Player::BeginBuffSkillPowerUp),
-                 call(&Player::EndBuffSkillPowerUp));
-  if (auto& b = SkillButton(PointUp); b.initialize)
-    b.initialize(GameLogic::SkillPointUpEffectiveTime(), call(&Player::BeginBuffSkillPointUp),
-                 call(&Player::EndBuffSkillPointUp));
-  if (auto& b = SkillButton(MachineGun); b.initialize)
-    b.initialize(Const::SkillMachineGunEffectiveTime, call(&Player::BeginSkillMachineGun),
-                 call(&Player::EndSkillMachineGun));
-  if (auto& b = SkillButton(Laser); b.initializeInstant) b.initializeInstant(call(&Player::SkillLaserShot));
-  if (auto& b = SkillButton(Cutter); b.initialize)
-    b.initialize(Const::SkillCutterEffectiveTime, call(&Player::BeginSkillCutter), call(&Player::EndSkillCutter));
-  if (auto& b = SkillButton(Critical); b.initialize)
-    b.initialize(GameLogic::SkillCriticalUpEffectiveTime(), call(&Player::BeginBuffSkillCritical),
-                 call(&Player::EndBuffSkillCritical));
+  if (Skill* b = SkillButton(PowerUp))
+    b->Initialize(GameLogic::SkillPowerUpEffectiveTime(), call(&Player::BeginBuffSkillPowerUp),
+                  call(&Player::EndBuffSkillPowerUp));
+  if (Skill* b = SkillButton(PointUp))
+    b->Initialize(GameLogic::SkillPointUpEffectiveTime(), call(&Player::BeginBuffSkillPointUp),
+                  call(&Player::EndBuffSkillPointUp));
+  if (Skill* b = SkillButton(MachineGun))
+    b->Initialize(Const::SkillMachineGunEffectiveTime, call(&Player::BeginSkillMachineGun),
+                  call(&Player::EndSkillMachineGun));
+  if (Skill* b = SkillButton(Laser)) b->Initialize(call(&Player::SkillLaserShot));
+  if (Skill* b = SkillButton(Cutter))
+    b->Initialize(Const::SkillCutterEffectiveTime, call(&Player::BeginSkillCutter), call(&Player::EndSkillCutter));
+  if (Skill* b = SkillButton(Critical))
+    b->Initialize(GameLogic::SkillCriticalUpEffectiveTime(), call(&Player::BeginBuffSkillCritical),
+                  call(&Player::EndBuffSkillCritical));
 
   for (const SkillRowSetup& setup : rows) {
     UpgradeSkill* row = SkillRow(setup.id);
@@ -268,7 +272,7 @@ void Player::InitializeSkills() {
   auto updateTime = [self](SkillId id, float (*time)()) {
     return [self, id, time] {
       if (self)
-        if (auto& b = self->SkillButton(id); b.updateEffectiveTime) b.updateEffectiveTime(time());
+        if (Skill* b = self->SkillButton(id)) b->UpdateEffectiveTime(time());
     };
   };
   subscriptions.push_back(GameLogic::OnUpdateSkillPowerUpEffectiveTime().Subscribe(
@@ -319,21 +323,22 @@ void Player::InitializeHeroRow() {
 void Player::OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel) {
   if (isInitialize) {
     if (mibo) mibo->Upgrade(MiboState::Default, false);
-    for (auto& button : links.skills)
-      if (button.setInteractable) button.setInteractable(false, true);
+    if (battle)
+      for (const auto& button : battle->skills)
+        if (button) button->SetInteractable(false, true);
   } else if (fromLevel == 1 && toLevel > fromLevel && links.tutorialType &&
              links.tutorialType() == TutorialType::UpgradeMiboUpgradeButton && links.showGuid) {
     links.showGuid(TutorialType::UpgradeMiboMenuCloseButton, false);
   }
-  float bestLevel = links.statistics ? links.statistics(StatisticsCategory::MaxMiboLevel).ToFloat() : 0.0f;
+  float bestLevel = GameManager::GetStatistics(StatisticsCategory::MaxMiboLevel).ToFloat();
   for (const SkillSlot& slot : SkillSlots()) {
     if (!(fromLevel < slot.threshold && slot.threshold <= toLevel)) continue;
     if (UpgradeSkill* row = SkillRow(slot.id)) row->Unlock();
     if (mibo) mibo->Upgrade(slot.look, !isInitialize && bestLevel < static_cast<float>(slot.threshold));
-    if (auto& button = SkillButton(slot.id); button.setInteractable) button.setInteractable(true, isInitialize);
+    if (Skill* button = SkillButton(slot.id)) button->SetInteractable(true, isInitialize);
     if (slot.id == Critical && links.shintoAltarUpdateSkillLevel) links.shintoAltarUpdateSkillLevel(1);
   }
-  if (links.replaceMaxStatistics) links.replaceMaxStatistics(StatisticsCategory::MaxMiboLevel, toLevel);
+  GameManager::ReplaceMaxStatistics(StatisticsCategory::MaxMiboLevel, toLevel);
   if (reincarnationMibo) reincarnationMibo->UpdateLevel(toLevel);
   if (!isInitialize) {
     InstantiateReinforceEffect();
@@ -383,9 +388,19 @@ void Player::StartSkill(const char* mission) {
   PlayVoice(voiceListSkill);
   ResetSleep();
   if (spriteAnimator) spriteAnimator->SetTrigger("Skill");
-  if (links.addStatistics) links.addStatistics(StatisticsCategory::Skill, InfiniteFloat(1.0f, 0));
+  AddStatistics(StatisticsCategory::Skill);
   if (links.addMissionCount) links.addMissionCount(mission);
 }
+
+InfiniteFloat Player::CompanionsPower() const {
+  return battle && battle->companions ? battle->companions->GetCompanionsPower() : InfiniteFloat::Zero();
+}
+
+Skill* Player::SkillButton(SkillId id) const {
+  return battle ? battle->skills[static_cast<std::size_t>(id - 1)].Get() : nullptr;
+}
+
+void Player::AddStatistics(StatisticsCategory category) { GameManager::AddStatistics(category, InfiniteFloat::One()); }
 
 void Player::BeginBuffSkillPowerUp() {
   StartSkill("SkillPowerUp");
@@ -456,7 +471,7 @@ void Player::SkillLaserShot() {
   StartSkill("SkillLaser");
   PlayerShots::PlaySE(LaserSE);
   if (mibo) mibo->SkillLaser();
-  InfiniteFloat companions = links.companionsPower ? links.companionsPower() : InfiniteFloat::Zero();
+  InfiniteFloat companions = CompanionsPower();
   if (Bullet* b = CreateBullet(laserTemplate.Get(), transform().position())) {
     laserBullet = b;
     b->transform().SetParent(&transform());
@@ -470,7 +485,7 @@ void Player::BeginSkillCutter() {
   float startAngle = Random::Range(0.0f, 2 * Mathf::PI);
   if (startAngle >= 2 * Mathf::PI) startAngle = 0;
   float speed = bulletInitializeInfoCutter.velocity.Magnitude();
-  InfiniteFloat companions = links.companionsPower ? links.companionsPower() : InfiniteFloat::Zero();
+  InfiniteFloat companions = CompanionsPower();
   InfiniteFloat power = (GetMiboPower() + companions) * SkillStatus(Cutter);
   cutterTarget = {3, 0, 0};
   SceneTimerExtensions::SafeStopRoutine(cutterTimer);
@@ -508,19 +523,20 @@ void Player::EndSkillCutter() {
 
 void Player::ImmidiateEndSkill() {
   for (SkillId id : {PowerUp, PointUp, MachineGun, Laser, Cutter, Critical}) {
-    auto& button = SkillButton(id);
-    if (button.immidiateEnd) button.immidiateEnd();
-    if (button.setInteractable) button.setInteractable(false, false);
+    if (Skill* button = SkillButton(id)) {
+      button->ImmidiateEnd();
+      button->SetInteractable(false, false);
+    }
   }
 }
 
 void Player::RestartSkill() {
   int level = GetMiboLevel();
   for (SkillId id : {Cutter, PointUp, Critical, PowerUp, MachineGun, Laser}) {
-    auto& button = SkillButton(id);
-    if (!button.restart) continue;
+    Skill* button = SkillButton(id);
+    if (!button) continue;
     for (const SkillSlot& slot : SkillSlots())
-      if (slot.id == id && level >= slot.threshold) button.restart();
+      if (slot.id == id && level >= slot.threshold) button->Restart(button->IsInteractable());
   }
 }
 
@@ -579,9 +595,9 @@ void Player::BeginRetreat() {
   ResetSleep();
   if (spriteAnimator) spriteAnimator->SetTrigger("Retreat");
   if (isMachineGunRunning)
-    if (auto& button = SkillButton(MachineGun); button.immidiateEnd) button.immidiateEnd();
+    if (Skill* button = SkillButton(MachineGun)) button->ImmidiateEnd();
   if (laserBullet && laserBullet->gameObject().activeInHierarchy())
-    if (auto& button = SkillButton(Laser); button.immidiateEnd) button.immidiateEnd();
+    if (Skill* button = SkillButton(Laser)) button->ImmidiateEnd();
 }
 
 void Player::GetCompanion() {

@@ -5,9 +5,11 @@
 // while a companion is received, and starts the reincarnation.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/hero/PlayerParent.h"
 #include "battle/hero/TapTracker.h"
 #include "growth/reincarnation/ReincarnationMibo.h"
@@ -19,6 +21,8 @@ namespace qv {
 
 class Player : public PlayerParent<Player> {
  public:
+  // The main scene's context (bound when the scene is built); the hero reaches his neighbours through it.
+  std::shared_ptr<MainBattle> battle;
   // The skills by id (the numbering of MiboState).
   enum SkillId : int { Laser = 1, MachineGun = 2, PowerUp = 3, Critical = 4, PointUp = 5, Cutter = 6 };
   static constexpr const char* SkillUpSE = "Sounds/SE/se_03_skill_up";
@@ -67,6 +71,7 @@ class Player : public PlayerParent<Player> {
   void OnResetTapping() { taps.Reset(); }
   void BeginAutoTap();
   void EndAutoTap() { isEnableAutoTap = false; }
+  bool IsAutoTapping() const { return isEnableAutoTap; }
   void SetIsSleepable(bool sleepable) { isSleepable = sleepable; }
   bool IsSleeping() const { return sleepTimer >= Const::SleepTime; }
   void ResetSleep() override;
@@ -126,6 +131,8 @@ class Player : public PlayerParent<Player> {
 
   // The hero row's callback (also run by the row's Initialize).
   void OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel);
+  // One count of a statistic (the base's shots and taps count through this).
+  void AddStatistics(StatisticsCategory category);
 
   // The skills the hero's level opens: each at its threshold, with the hero's look from there on.
   struct SkillSlot {
@@ -139,7 +146,10 @@ class Player : public PlayerParent<Player> {
 
  private:
   UpgradeSkill* SkillRow(SkillId id) const;
-  HeroSkillLinks& SkillButton(SkillId id) { return links.skills[static_cast<std::size_t>(id - 1)]; }
+  // The skill button of the skill in the context (null without one).
+  Skill* SkillButton(SkillId id) const;
+  // The companions' total power in the context (none without them).
+  InfiniteFloat CompanionsPower() const;
   InfiniteFloat SkillStatus(SkillId id) const;
   void InitializeSkills();
   void InitializeHeroRow();

@@ -73,6 +73,11 @@ class PlayerParent : public SceneSingleton<T> {
   std::vector<platform::Ref<platform::GameObject>> speedUpEffectArray;
   HeroLinks links;
 
+ protected:
+  // The hero of the scene (Player, QuestPlayer) reaches the parts around it through its own scene's context.
+  T& Self() { return static_cast<T&>(*this); }
+
+ public:
   platform::Animator* SpriteAnimator() const { return spriteAnimator.Get(); }
   bool IsInitialized() const { return isInitialized; }
   void SetIsCriticalable(bool value) { isCriticalable = value; }
@@ -163,7 +168,7 @@ class PlayerParent : public SceneSingleton<T> {
       if (Bullet* b = CreateBullet(NormalTemplate(), at)) b->Initialize(power, bulletInitializeInfoNormal, v, false);
     } else {
       PlayShotVoice(voiceListCriticalShot);
-      if (links.addStatistics) links.addStatistics(StatisticsCategory::Critical, InfiniteFloat(1.0f, 0));
+      Self().AddStatistics(StatisticsCategory::Critical);
       // Without a critical bullet of its own a critical still flies, as the plain one.
       Bullet* b = CreateBullet(criticalBulletTemplate ? criticalBulletTemplate.Get() : NormalTemplate(), at);
       auto row = RandomChooseRatio(criticalDataList, *random);
@@ -242,7 +247,7 @@ class PlayerParent : public SceneSingleton<T> {
   }
 
   void CountTapAttack() {
-    if (links.addStatistics) links.addStatistics(StatisticsCategory::TapAttack, InfiniteFloat(1.0f, 0));
+    Self().AddStatistics(StatisticsCategory::TapAttack);
     if (links.addMissionCount) links.addMissionCount("TapAttack");
   }
 

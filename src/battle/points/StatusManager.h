@@ -3,9 +3,11 @@
 // are averaged once a second and shown, and the best sum of both averages is kept in the statistics.
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/masterdata/DPSSet.h"
 #include "core/numbers/InfiniteFloat.h"
@@ -24,6 +26,8 @@ class StatusManager : public SceneSingleton<StatusManager> {
   // Set by the scene (landscape, portrait).
   std::vector<platform::Ref<platform::Text>> playerDPSTextArray;
   std::vector<platform::Ref<platform::Text>> companionDPSTextArray;
+  // The main scene's context (bound when the scene is built).
+  std::shared_ptr<MainBattle> battle;
 
   void Awake() override;
   void LateUpdate() override;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/hero/Player.h"
 #include "core/save/GameData.h"
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -36,7 +37,7 @@ void Skill::Initialize(Action click) { Initialize(-1, std::move(click), {}); }
 float Skill::CooldowningTime() const { return cooldownTime - GameDataManager::GameData().GetSkillElapsedTime(id); }
 
 bool Skill::OnUseSkill() {
-  if (!links->IsActionable()) return false;
+  if (battle && battle->hero && !battle->hero->IsActionable()) return false;
   const float chance = GameLogic::SkillRecoveryBonusPercentage();
   const bool isFree = chance > 0 && Random().NextDouble() < static_cast<double>(chance);
   if (!isFree) GameDataManager::GameData().SetSkillNow(id, effectiveTime);

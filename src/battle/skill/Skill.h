@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/skill/SkillLinks.h"
+#include "battle/MainBattle.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -38,7 +38,8 @@ class Skill : public platform::Component {
   std::vector<platform::Ref<platform::GameObject>> effectArray;  // the "ready" effects
   // Raised on every use, at the end of a cooldown and at the end of the short lock.
   platform::UiEvent<> onUseOrRecovery;
-  std::shared_ptr<SkillLinks> links = std::make_shared<SkillLinks>();
+  // The main scene's context (bound when the scene is built): a tap counts only while its hero can act.
+  std::shared_ptr<MainBattle> battle;
 
   void Awake() override;
   void OnApplicationPause(bool paused) override;

@@ -1,6 +1,9 @@
 #include "battle/specialitem/SpecialItemManager.h"
 
 #include "battle/GameManager.h"
+#include "battle/bomb/BombManager.h"
+#include "battle/hero/Player.h"
+#include "battle/skill/Skill.h"
 #include "battle/stage/StageManager.h"
 #include "core/types/Const.h"
 #include "currency/GameMoneyManager.h"
@@ -30,7 +33,7 @@ void SpecialItemManager::Awake() {
     item->Initialize([] { return Const::SpecialItemCostAutoTap; }, [this](int cost) { UseAutoTap(cost); });
     if (gameData.remainingTimeSpecialItemAutoTap > 0) {
       item->SetInteractabe(false);
-      links.BeginAutoTap();
+      BeginAutoTap();
       item->SetTimer(gameData.remainingTimeSpecialItemAutoTap, [this] { AutoTapEnd(); });
     }
   }
@@ -88,8 +91,36 @@ void SpecialItemManager::CheckInteractable(int ownGameMoney) {
 // ---- the stage, the gems, the save ----
 
 int SpecialItemManager::StageCount() const {
-  if (StageManager::ExistsInstance()) return StageManager::Instance()->StageCount();
+  if (battle && battle->stage) return battle->stage->StageCount();
   return GameDataManager::GameData().stageCount;
+}
+
+void SpecialItemManager::RecoverySkills() const {
+  if (!battle) return;
+  for (const auto& skill : battle->skills)
+    if (skill) skill->Recovery();
+}
+
+bool SpecialItemManager::IsAnySkillCooldowning() const {
+  if (!battle) return false;
+  for (const auto& skill : battle->skills)
+    if (skill && skill->IsCooldowning()) return true;
+  return false;
+}
+
+void SpecialItemManager::BeginAutoTap() const {
+  if (battle && battle->hero) battle->hero->BeginAutoTap();
+}
+
+void SpecialItemManager::EndAutoTap() const {
+  if (battle && battle->hero) battle->hero->EndAutoTap();
+}
+
+void SpecialItemManager::AddBomb(int count) const {
+  if (battle && battle->bomb)
+    battle->bomb->AddBomb(count);
+  else
+    GameDataManager::GameData().bombItemCount += count;
 }
 
 InfiniteFloat SpecialItemManager::EarnPointsNow() const {
@@ -103,7 +134,7 @@ bool SpecialItemManager::SpendGems(int cost) {
 }
 
 void SpecialItemManager::SaveGame() {
-  if (GameManager::ExistsInstance()) GameManager::Instance()->SaveData(false);
+  if (battle && battle->driver) battle->driver->SaveData(false);
 }
 
 void SpecialItemManager::Purchase(int cost, std::string_view analyticsName, const std::function<void()>& apply,
@@ -145,7 +176,7 @@ void SpecialItemManager::UseSkillRecovery(int cost) {
   Purchase(
       cost, "SkillRecovery",
       [this] {
-        links.RecoverySkills();
+        RecoverySkills();
         if (specialItemSkillRecovery) specialItemSkillRecovery->SetInteractabe(false);
       },
       // Ended cooldowns cannot be put back; the item only becomes buyable again.
@@ -186,8 +217,8 @@ void SpecialItemManager::UseDoublePoint(int cost) {
 
 void SpecialItemManager::UseBomb(int cost) {
   Purchase(
-      cost, "Bomb", [this] { links.AddBomb(Const::SpecialItemAddBombCount); },
-      [this] { links.AddBomb(-Const::SpecialItemAddBombCount); });
+      cost, "Bomb", [this] { AddBomb(Const::SpecialItemAddBombCount); },
+      [this] { AddBomb(-Const::SpecialItemAddBombCount); });
 }
 
 void SpecialItemManager::ApplyDoublePoint() {
@@ -201,7 +232,7 @@ void SpecialItemManager::BeginAutoTap(float time) {
   GameDataManager::GameData().remainingTimeSpecialItemAutoTap = time;
   if (!specialItemAutoTap) return;
   specialItemAutoTap->SetInteractabe(false);
-  links.BeginAutoTap();
+  BeginAutoTap();
   specialItemAutoTap->SetTimer(time, [this] { AutoTapEnd(); });
 }
 
@@ -222,7 +253,7 @@ void SpecialItemManager::PurchasedSpecialPack() {
 }
 
 void SpecialItemManager::AutoTapEnd() {
-  links.EndAutoTap();
+  EndAutoTap();
   if (specialItemAutoTap) specialItemAutoTap->SetInteractabe(true);
   GameDataManager::GameData().remainingTimeSpecialItemAutoTap = -1;
 }
@@ -236,7 +267,7 @@ void SpecialItemManager::Interruption() {
 
 void SpecialItemManager::OnCheckSkill() {
   if (isDisableSkillRecovery || !specialItemSkillRecovery) return;
-  specialItemSkillRecovery->SetInteractabe(links.IsAnySkillCooldowning());
+  specialItemSkillRecovery->SetInteractabe(IsAnySkillCooldowning());
 }
 
 void SpecialItemManager::DisableSkillRecovery() {

@@ -5,10 +5,11 @@
 // record.
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
+#include "battle/MainBattle.h"
 #include "battle/specialitem/SpecialItemAutoTap.h"
-#include "battle/specialitem/SpecialItemLinks.h"
 #include "battle/specialitem/SpecialItems.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/numbers/InfiniteFloat.h"
@@ -29,8 +30,11 @@ class SpecialItemManager final : public SceneSingleton<SpecialItemManager> {
   platform::Ref<SpecialItemAutoTap> specialItemAutoTap;
   platform::Ref<SpecialItemDoublePoint> specialItemDoublePoint;
   platform::Ref<SpecialItem> specialItemBomb;
-  // The rest of the battle (each slot empty until its owner fills it).
-  SpecialItemLinks links;
+  // The main scene's context (bound when the scene is built): the skills, the hero's automatic tapping, the bomb
+  // stock, the stage and the driver's save. Without a neighbour the items stay safe: no skill counts as cooling
+  // (so the recovery is never sold), the tapping is left alone, and bombs go straight into the save record so that
+  // a paid bomb is never lost.
+  std::shared_ptr<MainBattle> battle;
   // Spends the gems of a purchase; false when the wallet refused (empty: the scene's gem manager, else the wallet).
   std::function<bool(int cost)> spendGems;
 
@@ -61,6 +65,13 @@ class SpecialItemManager final : public SceneSingleton<SpecialItemManager> {
   bool IsDisableSkillRecovery() const { return isDisableSkillRecovery; }
 
  private:
+  // The neighbours through the context.
+  void RecoverySkills() const;
+  bool IsAnySkillCooldowning() const;
+  void BeginAutoTap() const;
+  void EndAutoTap() const;
+  // Adds bombs; a negative count takes bombs back (a payment the wallet refused).
+  void AddBomb(int count) const;
   // A paid use: nothing unless the gems cover the cost now; then the effect, the save, the payment and the
   // report. A payment the wallet refuses takes the effect back and saves again.
   void Purchase(int cost, std::string_view analyticsName, const std::function<void()>& apply,

@@ -42,21 +42,8 @@ struct StageLinks {
   Action destroyEnemy;
   // Points of a destroyed enemy flown to the counter as at most `maxEffects` point effects.
   std::function<void(const InfiniteFloat& points, int maxEffects)> flyPoints;
-  // Statistics and missions by name ("DestroyEnemy", "DestroyPointEnemy", "ClearedStage").
-  std::function<void(const char* name, int amount)> addStatistic;
+  // Missions by name ("DestroyEnemy", "DestroyPointEnemy", "ClearedStage").
   std::function<void(const char* name, int amount)> addMission;
-  std::function<void(const char* name, int atLeast)> raiseStatistic;
-  // The hero's run.
-  std::function<void(bool isDash)> speedUpPlayer;
-  Action speedDownPlayer;
-  // The hero in a boss battle: he stops and forgets his state when the boss dies, is getting a companion, welcomes
-  // it, restarts after a defeat (empty: the restart is over at once; otherwise the hero calls BeginRestart when
-  // it ends), begins and ends a retreat.
-  Action playerResetBeforeDead;
-  std::function<void(bool getting)> setPlayerGettingCompanion;
-  Action playerGetCompanion;
-  Action playerRestart;
-  Action playerBeginRetreat, playerEndRetreat;
   // The scene's UI input (off while the boss retreats and while the ending fades in).
   std::function<void(bool enabled)> setInputEnabled;
   // A reincarnation was confirmed and is running (a boss that appears then does not begin).

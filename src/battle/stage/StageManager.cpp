@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/GameManager.h"
 #include "battle/background/BackgroundManager.h"
+#include "battle/hero/Player.h"
 #include "battle/stage/AreaProgress.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
@@ -68,8 +70,8 @@ void StageManager::Awake() {
   // A run that ends during a boss battle resumes defeated.
   onBeginBoss.AddListener([this](int) {
     SceneTimerExtensions::SafeStopRoutine(dashRoutine);
-    if (links.speedUpPlayer) links.speedUpPlayer(false);
-    if (BackgroundManager::ExistsInstance()) BackgroundManager::Instance()->SpeedUp();
+    HeroDo(&Player::SpeedUp, false);
+    if (battle && battle->background) battle->background->SpeedUp();
     GameDataManager::GameData().isDefeated = true;
   });
 }
@@ -139,7 +141,7 @@ void StageManager::Start() {
   // a scene unloaded before the landscape is ready frees it with the timer.
   auto wait = std::make_shared<std::function<void()>>();
   *wait = [this, self = std::weak_ptr(wait)] {
-    if (BackgroundManager::ExistsInstance() && !BackgroundManager::Instance()->IsInitialized()) {
+    if (BackgroundManager* background = Background(); background && !background->IsInitialized()) {
       SceneTimerExtensions::CallWaitForOneFrame(this, [again = self.lock()] { (*again)(); });
       return;
     }
@@ -207,8 +209,8 @@ void StageManager::BeginStage() {
 
 void StageManager::NextEnemy(bool isFirst, bool isRevenge) {
   if (IsBoss() && IsCleared()) {
-    Call(links.speedUpPlayer, false);
-    if (BackgroundManager::ExistsInstance()) BackgroundManager::Instance()->SpeedUp();
+    HeroDo(&Player::SpeedUp, false);
+    if (battle && battle->background) battle->background->SpeedUp();
   }
   if (!IsBoss() || isRevenge) {
     NextEnemyStep(isFirst);
@@ -224,13 +226,13 @@ void StageManager::NextEnemyStep(bool isFirst) {
     UpdateStage();
     return;
   }
-  BackgroundManager* background = BackgroundManager::ExistsInstance() ? BackgroundManager::Instance() : nullptr;
+  BackgroundManager* background = Background();
   if (isFastEnemyDestroyed) {
     if (background) background->Dash();
-    Call(links.speedUpPlayer, true);
+    HeroDo(&Player::SpeedUp, true);
     SceneTimerExtensions::SafeStopRoutine(dashRoutine);
     dashRoutine =
-        SceneTimerExtensions::CallWaitForSeconds(this, kFastDashSeconds, [this] { Call(links.speedDownPlayer); });
+        SceneTimerExtensions::CallWaitForSeconds(this, kFastDashSeconds, [this] { HeroDo(&Player::SpeedDown); });
   } else if (background) {
     background->NextEnemy();
   }
@@ -271,7 +273,7 @@ void StageManager::AddPhase(int points) {
 
 void StageManager::OnEnemyDestroyed() {
   Call(links.flyPoints, GameLogic::EnemyPoint(stageCounter), MaxNormalPointEffectCount);
-  Call(links.addStatistic, "DestroyEnemy", 1);
+  AddStatistic(StatisticsCategory::DestroyEnemy, 1);
   Call(links.addMission, "DestroyEnemy", 1);
   bool wasBoss = IsBoss();
   AddPhase(PhasePointEnemy);
@@ -282,10 +284,10 @@ void StageManager::OnEnemyDestroyed() {
 void StageManager::OnSubEnemyDestroyed(bool isBonus) {
   if (isBonus) {
     Call(links.flyPoints, GameLogic::SubBonusEnemyPoint(stageCounter), MaxPointEffectCount);
-    Call(links.addStatistic, "DestroyPointEnemy", 1);
+    AddStatistic(StatisticsCategory::DestroyPointEnemy, 1);
   } else {
     Call(links.flyPoints, GameLogic::SubEnemyPoint(stageCounter), MaxNormalPointEffectCount);
-    Call(links.addStatistic, "DestroyEnemy", 1);
+    AddStatistic(StatisticsCategory::DestroyEnemy, 1);
   }
   AddPhase(PhasePointSubEnemy);
 }
@@ -344,7 +346,7 @@ void StageManager::NextStage() {
   }
   if (notCleared) {
     data.clearedStageCount = stageCounter - 1;
-    Call(links.raiseStatistic, "ClearedStage", stageCounter);
+    RaiseStatistic(StatisticsCategory::ClearedStage, stageCounter);
     Call(links.reportNewStage, stageCounter, data.clearedStageCount);
     if (data.clearedStageCount == ClosetShowStageCount - 1)
       Call(links.showCloset);
@@ -363,6 +365,14 @@ void StageManager::BeginNextStage() {
   }
   if (stageCounter == StageLimitMax) Call(links.openStageLimitDialog);
   NextEnemy(true, false);
+}
+
+void StageManager::AddStatistic(StatisticsCategory category, int amount) {
+  GameManager::AddStatistics(category, InfiniteFloat(static_cast<float>(amount), 0));
+}
+
+void StageManager::RaiseStatistic(StatisticsCategory category, int atLeast) {
+  GameManager::ReplaceMaxStatistics(category, atLeast);
 }
 
 }  // namespace qv

@@ -2,23 +2,29 @@
 // The stage and its phase: which stage is played, how full the phase gauge is, and the stage's rows of the master
 // data (rows cover every stage up to their number; beyond 2000 the data loops back by 200 stages).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/stage/StageLinks.h"
 #include "core/extensions/SceneSingleton.h"
+#include "core/types/StatisticsCategory.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Routine.h"
-#include "platform/ui/UiButton.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 
 namespace qv {
 
 class AreaProgress;
+class BackgroundManager;
+class BombManager;
 class Boss;
+class Player;
 class EnemyParent;
 class TelopManager;
 class TextWithCountUpFloat;
@@ -71,6 +77,8 @@ class StageManager final : public SceneSingleton<StageManager> {
   std::vector<platform::Ref<platform::Text>> stageTextArray;
   std::vector<platform::Ref<TextWithCountUpFloat>> enemyCountTextArray;
   StageLinks links;
+  // The main scene's context (bound when the scene is built).
+  std::shared_ptr<MainBattle> battle;
 
   platform::UiEvent<int> onBeginNewStage, onUpdateStage, onBeginBoss, onBeginNewBoss;
   platform::UiEvent<> onClearStage;
@@ -144,6 +152,18 @@ class StageManager final : public SceneSingleton<StageManager> {
   static void Call(const F& slot, Args&&... args) {
     if (slot) slot(std::forward<Args>(args)...);
   }
+  // The context's bomb and landscape (null without one).
+  BombManager* Bomb() const { return battle ? battle->bomb.Get() : nullptr; }
+  BackgroundManager* Background() const { return battle ? battle->background.Get() : nullptr; }
+  // The context's hero (null without one), and one of his operations when he is there.
+  Player* Hero() const { return battle ? battle->hero.Get() : nullptr; }
+  template <class Op, class... Args>
+  void HeroDo(Op op, Args&&... args) const {
+    if (Player* hero = Hero()) std::invoke(op, *hero, std::forward<Args>(args)...);
+  }
+  // The statistics: a count added, and a best value raised to at least `atLeast`.
+  void AddStatistic(StatisticsCategory category, int amount);
+  void RaiseStatistic(StatisticsCategory category, int atLeast);
   void ShowGauges(bool show);
   void ReleaseEarlierCompanions();
   void InstantiateBoss();

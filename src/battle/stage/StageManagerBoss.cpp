@@ -10,6 +10,7 @@
 #include "battle/background/SkyWeather.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
+#include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "core/masterdata/StageRows.h"
@@ -38,9 +39,6 @@ namespace {
 using Timers = SceneTimerExtensions;
 constexpr float kMusicFadeSeconds = 1;
 constexpr float kMinFixedDeltaTime = 1e-4f;
-
-BackgroundManager* Background() { return BackgroundManager::ExistsInstance() ? BackgroundManager::Instance() : nullptr; }
-BombManager* Bomb() { return BombManager::ExistsInstance() ? BombManager::Instance() : nullptr; }
 
 void ChangeMusic(std::string_view path) {
   if (SoundManager::ExistsInstance()) SoundManager::Instance()->ChangeFadeBGM(std::string(path), kMusicFadeSeconds);
@@ -102,7 +100,7 @@ void StageManager::BeginBoss(Boss& boss) {
   const bool restricted = Const::CheckRestrictedBoss(boss.Id());
   if (BombManager* bomb = Bomb()) bomb->SetUsable(true, restricted);
   Timers::SafeStopRoutine(bombLockRoutine);
-  bombLockRoutine = Timers::CallWaitForSeconds(this, GameLogic::BossBattleTime() - Const::UnUsableBombTime, [] {
+  bombLockRoutine = Timers::CallWaitForSeconds(this, GameLogic::BossBattleTime() - Const::UnUsableBombTime, [this] {
     if (BombManager* bomb = Bomb()) bomb->SetUsable(false, false);
   });
   if (restricted) Call(links.disableSkillRecovery);
@@ -143,9 +141,9 @@ void StageManager::RestoreStageMusic() {
 void StageManager::OnBossDead(bool isCompanion) {
   EndBossBattle();
   if (!IsCleared()) DeadHitStop();
-  if (isCompanion) Call(links.setPlayerGettingCompanion, true);
-  Call(links.speedDownPlayer);
-  Call(links.playerResetBeforeDead);
+  if (isCompanion) HeroDo(&Player::SetIsGettingCompanion, true);
+  HeroDo(&Player::SpeedDown);
+  HeroDo(&Player::ResetBeforeDead);
   if (auto* camera = cameraAnimator.Get()) camera->SetTrigger("DeadBoss");
   if (BackgroundManager* background = Background()) background->SpeedDown();
   RestoreStageMusic();
@@ -183,7 +181,7 @@ void StageManager::BeginCutIn() {
 
 void StageManager::OnBossDestroyed(Boss&) {
   Call(links.flyPoints, GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
-  Call(links.addStatistic, "DestroyBoss", 1);
+  AddStatistic(StatisticsCategory::DestroyBoss, 1);
   Call(links.addMission, "DestroyBoss", 1);
   GameData& data = GameDataManager::GameData();
   // The first fall of stage 800's boss leads to the ending instead of the next stage.
@@ -193,7 +191,7 @@ void StageManager::OnBossDestroyed(Boss&) {
     isDefeated = false;
     ++stageCounter;
     phaseCounter = 0;
-    Call(links.raiseStatistic, "ClearedStage", stageCounter);
+    RaiseStatistic(StatisticsCategory::ClearedStage, stageCounter);
     Call(links.reportNewStage, stageCounter, data.clearedStageCount);
     Timers::CallWaitForSeconds(this, endingWaitTime, [this] { BeginEnding(); });
     return;
@@ -222,7 +220,7 @@ void StageManager::BeginEnding() {
 void StageManager::DestroyCompanion(EnemyParent&) {
   onDestroyBoss.Invoke();
   Call(links.flyPoints, GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
-  Call(links.addStatistic, "DestroyBoss", 1);
+  AddStatistic(StatisticsCategory::DestroyBoss, 1);
   Call(links.addMission, "DestroyBoss", 1);
 }
 
@@ -233,7 +231,7 @@ void StageManager::BeginGetCompanion(EnemyParent& companion) {
     return;
   }
   if (animator) animator->SetTrigger("GetCompanion");
-  Call(links.playerGetCompanion);
+  HeroDo(&Player::GetCompanion);
 }
 
 void StageManager::EndGetCompanion() {
@@ -242,7 +240,7 @@ void StageManager::EndGetCompanion() {
     const int id = row ? row->releaseCompanionId : 0;
     const bool released = id > 0 && links.releaseCompanion && links.releaseCompanion(id);
     auto finish = [this] {
-      Call(links.setPlayerGettingCompanion, false);
+      HeroDo(&Player::SetIsGettingCompanion, false);
       ClearStage();
     };
     if (TelopManager* telop = telopManager.Get(); released && !IsCleared() && telop) {
@@ -259,7 +257,7 @@ void StageManager::EndGetCompanion() {
 void StageManager::Defeat() {
   isDefeated = true;
   EndBossBattle();
-  Call(links.speedDownPlayer);
+  HeroDo(&Player::SpeedDown);
   if (BackgroundManager* background = Background()) background->SpeedDown();
   UpdateStage();
   AnalyticsManager::Defeat(GameDataManager::GameData(), stageCounter);
@@ -279,8 +277,9 @@ void StageManager::EndDefeat() {
 void StageManager::Restart() {
   if (!isDefeated) return;
   Call(links.destroyEnemy);
-  if (links.playerRestart)
-    links.playerRestart();
+  // The hero calls BeginRestart when his restart ends; without a hero it is over at once.
+  if (Player* hero = Hero())
+    hero->Restart();
   else
     BeginRestart();
 }
@@ -353,7 +352,7 @@ void StageManager::OnBeginRetreat() {
   if (Boss* boss = boss_.Get()) boss->Retreat();
   if (BackgroundManager* background = Background()) background->Retreat();
   Defeat();
-  Call(links.playerBeginRetreat);
+  HeroDo(&Player::BeginRetreat);
   Timers::CallWaitForSeconds(this, RetreatSeconds, [this] { EndRetread(); });
   if (auto* effect = retreatEffect.Get()) effect->SetActive(true);
   onUpdateStage.Invoke(stageCounter);
@@ -363,7 +362,7 @@ void StageManager::OnBeginRetreat() {
 
 void StageManager::EndRetread() {
   isRetreating = false;
-  Call(links.playerEndRetreat);
+  HeroDo(&Player::EndRetreat);
   if (auto* effect = retreatEffect.Get()) effect->SetActive(false);
   Call(links.destroyEnemy);
   ShowRevenge();

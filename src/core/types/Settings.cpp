@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/types/BackendSettings.h"
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Application.h"
@@ -131,6 +132,17 @@ long long DeviceClockOffsetSecondsSetting() {
 long long LocalTimeServerOffsetSecondsSetting() {
   return NumberSetting<long long>(
       LocalTimeServerOffsetConfigName, 0, [](long long) { return true; }, "a whole number of seconds");
+}
+
+std::string BackendClientIdSetting() {
+  auto value = ConfigSetting(BackendClientIdConfigName);
+  if (!value) return std::string(BackendClientId);
+  if (value->size() != BackendClientIdLength) {
+    platform::Log::Warning("{} in {} is not {} characters long; the built-in client id is used",
+                           BackendClientIdConfigName, ConfigFileName, BackendClientIdLength);
+    return std::string(BackendClientId);
+  }
+  return *value;
 }
 
 }  // namespace qv::Settings

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/animation/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -29,10 +30,15 @@ class ClosetNode : public platform::Component {
   platform::Ref<platform::Text> buttonText;
   platform::Ref<platform::Text> changeText;
   platform::Ref<platform::Button> transitionButton;
+  // One per place of the closet's list (body and headgear of hangers 1 to 3).
+  std::array<platform::Ref<platform::Animator>, 6> iconAnimatorArray{};
+  std::array<platform::Ref<platform::Image>, 6> iconImageArray{};
 
   void Initialize(int closetNumber);
-  // The hung pieces' icons; they come with the closet dialog.
-  void UpdateIcons() {}
+  void OnEnable() override;
+  // The hung pieces' icons and their places' animators (locked for a hanger not bought).
+  void UpdateIcons();
+  void UpdateAnimators();
   void Use();
   void SetChangeCloset(std::function<void(int closetNumber)> action);
 

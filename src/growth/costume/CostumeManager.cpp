@@ -38,10 +38,6 @@ int LevelOf(int id) {
 
 PowerUpCategory CategoryOf(const CostumeData& row) { return static_cast<PowerUpCategory>(row.powerUpCategory); }
 
-void Withdraw(const CostumeData& row) {
-  if (row.powerUpCategory > 0) GameLogic::PowerDown(CostumeManager::ExecutorOf(row), row.id, CategoryOf(row));
-}
-
 void RegisterFull(const CostumeData& row, int level) {
   if (row.powerUpCategory > 0)
     GameLogic::PowerUp(CostumeManager::ExecutorOf(row), row.id, PowerUpState::Overwrite, CategoryOf(row),
@@ -91,6 +87,15 @@ std::shared_ptr<const CostumeData> CostumeManager::FindRow(int id) {
     if (row->id == id) return row;
   Log::Warning("CostumeManager: no costume row {}; skipped", id);
   return nullptr;
+}
+
+void CostumeManager::Withdraw(const CostumeData& row) {
+  if (row.powerUpCategory > 0) GameLogic::PowerDown(ExecutorOf(row), row.id, CategoryOf(row));
+}
+
+SpritePtr CostumeManager::SmallIcon(const CostumeData& row) {
+  return Sprite::FindOrPlaceholder(
+      Format("CostumeSmallIcons/{0}/{1}", row.isHeadgear ? "head" : "mibo", row.folderName));
 }
 
 void CostumeManager::RegisterHanger(const CostumeData& row, int hangerNumber) {
@@ -188,9 +193,12 @@ std::function<void(const CostumeData&)> CostumeManager::ChangeCostumeAction() {
   };
 }
 
+SpritePtr CostumeManager::LoadImage(const CostumeData& row) {
+  return Sprite::FindOrPlaceholder(Format("Costumes/Images/{0}_{1}", row.folderName, row.isHeadgear ? "hed" : "body"));
+}
+
 void CostumeManager::InstantiateNode(const std::shared_ptr<const CostumeData>& row, int level) {
-  const SpritePtr icon = Sprite::FindOrPlaceholder(
-      Format("CostumeSmallIcons/{0}/{1}", row->isHeadgear ? "head" : "mibo", row->folderName));
+  const SpritePtr icon = SmallIcon(*row);
   const GameData& data = GameDataManager::GameData();
   const bool worn = row->id == data.costumeId || row->id == data.costumeHeadgearId;
   for (std::size_t l = 0; l < 2; ++l) {

@@ -16,6 +16,7 @@
 #include "growth/costume/CostumeLinks.h"
 #include "growth/costume/CostumeNode.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiButton.h"
@@ -81,8 +82,14 @@ class CostumeManager : public SceneSingleton<CostumeManager> {
   static PowerUpExecutor ExecutorOf(const CostumeData& data) {
     return data.isHeadgear ? PowerUpExecutor::Headgear : PowerUpExecutor::Costume;
   }
+  // The large picture of a piece (the present's and the gacha's).
+  static platform::SpritePtr LoadImage(const CostumeData& row);
   // The costume row of an id; null (logged) when the sheet has none.
   static std::shared_ptr<const CostumeData> FindRow(int id);
+  // Withdraws a piece's key (executor and id).
+  static void Withdraw(const CostumeData& row);
+  // The piece's icon in the lists and on the hangers.
+  static platform::SpritePtr SmallIcon(const CostumeData& row);
   // Registers the share of a piece hung on hanger 1 to 3 of the selected closet.
   static void RegisterHanger(const CostumeData& row, int hangerNumber);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "growth/closet/ClosetDialogView.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/upgrade/UpgradeNodeView.h"
@@ -136,7 +137,19 @@ void FillClosetNode(GameObject& object, int layout) {
   const Vector2 size = kWearSize[l];
   auto* name = PlacedNode("Name", face->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
   name->SetOffsetMin({2 * kGap + icon, 0});
-  name->SetOffsetMax({-(2 * size.x + 3 * kGap), 0});
+  constexpr float kPlace = 30;  // a hung piece's icon; three hangers side by side, body above headgear
+  const float placesRight = -(2 * size.x + 3 * kGap);
+  name->SetOffsetMax({placesRight - 3 * kPlace - kGap, 0});
+  for (std::size_t p = 0; p < node->iconImageArray.size(); ++p) {
+    const float x = placesRight - (2.5f - static_cast<float>(p / 2)) * kPlace;
+    const float y = p % 2 == 0 ? kPlace / 2 : -kPlace / 2;
+    Image* well = Box("Place" + std::to_string(p), face->transform(), kIconWell);
+    well->rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {x, y}, {kPlace - 2, kPlace - 2});
+    node->iconImageArray[p] = Picture(*PlacedNode("Icon", well->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}));
+    Image* shade = Box("Shade", well->transform(), kLockShade);
+    shade->rectTransform()->Stretch();
+    node->iconAnimatorArray[p] = shade->gameObject().AddComponent<Animator>(ClosetDialogView::SlotController());
+  }
   node->nameText = OneLineText(*name, kNameSize[l], kInk, TextAnchor::MiddleLeft);
   auto button = [&](const char* objectName, float x, DialogKit::ButtonRole role) {
     Button* made = DialogKit::CaptionButton(face->transform(), objectName, "", role, kButtonTextSize[l]);
@@ -276,12 +289,16 @@ void BuildTab(CostumeManager& manager, const std::array<RectTransform*, 2>& tabC
     listArea->SetOffsetMax({0, -(kHeaderHeight[l] + kBonusHeight[l])});
     manager.contentArray[l] = &UpgradeNodeView::BuildList(*listArea)->transform();
     const std::string suffix = layout == kLandscape ? "Landscape" : "Portrait";
-    manager.costumeNodeTemplateArray[l] =
-        NodeTemplate<CostumeNode>("CostumeNodes/Costume" + suffix, FillCostumeNode, layout);
+    manager.costumeNodeTemplateArray[l] = CostumeNodeTemplate(layout);
     manager.closetNodeTemplateArray[l] =
         NodeTemplate<ClosetNode>("CostumeNodes/Closet" + suffix, FillClosetNode, layout);
   }
   for (int n = 1; n <= 3; ++n) manager.playerClosetIconTemplateArray.emplace_back(BadgeTemplate(n));
+}
+
+CostumeNode* CostumeNodeTemplate(int layout) {
+  const std::string suffix = layout == kLandscape ? "Landscape" : "Portrait";
+  return NodeTemplate<CostumeNode>("CostumeNodes/Costume" + suffix, FillCostumeNode, layout);
 }
 
 void BuildCurtain(CostumeManager& manager, Transform& hero) {

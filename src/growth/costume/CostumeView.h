@@ -13,6 +13,7 @@
 namespace qv {
 
 class CostumeManager;
+class CostumeNode;
 class CostumeTicketManager;
 
 namespace CostumeView {
@@ -21,6 +22,8 @@ namespace CostumeView {
 // button calls `openGacha`.
 void BuildTab(CostumeManager& manager, const std::array<platform::RectTransform*, 2>& tabContent,
               std::function<void()> openGacha);
+// The list node of one layout (landscape 0, portrait 1), made once; the closet dialog's list uses it too.
+CostumeNode* CostumeNodeTemplate(int layout);
 // The curtain under the hero's object, calling the manager when it has closed and when it has opened again.
 void BuildCurtain(CostumeManager& manager, platform::Transform& hero);
 // The tickets' pop-up on each layout's canvas, under the top band's right end.

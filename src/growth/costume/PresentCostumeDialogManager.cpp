@@ -42,8 +42,7 @@ void BuildPresentCostumeDialog(Scene) {
   SpritePtr picture;
   if (row) {
     sentence = Format(UiWord(PresentCostumeDialogManager::ExplanationTextFormatId), ScreenParts::Word(row->nameId));
-    picture =
-        Sprite::FindOrPlaceholder(Format("Costumes/Images/{0}_{1}", row->folderName, row->isHeadgear ? "hed" : "body"));
+    picture = CostumeManager::LoadImage(*row);
   } else {
     Log::Error("PresentCostumeDialog: no costume {}; it shows without one", id);
   }

@@ -18,7 +18,7 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPaths.h"
 #include "rules/ReincarnationFormulas.h"
-#include "services/ads/RewardVideoStandIn.h"
+#include "services/ads/AdManager.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv {
@@ -75,7 +75,7 @@ int StageNow() {
 
 bool IsLoadedRewardVideo() {
   auto& slot = ReincarnationConfirmDialogManager::links().isLoadedRewardVideo;
-  return slot ? slot() : RewardVideoStandIn::IsLoaded();
+  return slot ? slot() : AdManager::IsLoadedRewardVideoNow();
 }
 
 void ShowRewardVideo(std::function<void(bool)> answered) {
@@ -83,7 +83,7 @@ void ShowRewardVideo(std::function<void(bool)> answered) {
   if (slot)
     slot(std::move(answered));
   else
-    RewardVideoStandIn::Show(std::move(answered));
+    AdManager::ShowRewardVideoNow(std::move(answered));
 }
 
 void SaveData() {

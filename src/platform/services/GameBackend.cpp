@@ -243,8 +243,11 @@ void LocalGameBackend::VerifyReceipt(const BackendSession& session, std::string_
           return Error<BackendWallet>(BackendErrorKind::NotFound, "the product is not sold here");
         BackendAnswer<BackendWallet> answer;
         Server().Transaction([&] {
-          if (!Server().Query("SELECT 1 FROM receipts WHERE transaction_id = ?1", {transactionId}).empty()) {
-            answer = Error<BackendWallet>(BackendErrorKind::Conflict, "the receipt is already recorded");
+          auto recorded = Server().Query("SELECT user_id FROM receipts WHERE transaction_id = ?1", {transactionId});
+          if (!recorded.empty()) {
+            answer = AsText(recorded[0][0]) == *user
+                         ? Error<BackendWallet>(BackendErrorKind::Conflict, "the receipt is already recorded")
+                         : Error<BackendWallet>(BackendErrorKind::Refused, "the receipt belongs to another account");
             return;
           }
           BackendWallet wallet = ReadWallet(Server(), *user, money, slot);

@@ -5,7 +5,8 @@
 // The local stand-in keeps its server side in the SQLite file "backend-server.sqlite" in the data folder. It
 // stores only a salted hash of each password, hands out one-time authentication tokens and session tokens,
 // and checks everything on its own side: the password, the session of every wallet call, the receipt against
-// the store's server side (a receipt already recorded is answered with Conflict). A consume carries a request
+// the store's server side (a receipt this account recorded before is answered with Conflict, one another account
+// recorded is refused). A consume carries a request
 // id, so a repeated request is answered without spending twice. Answers arrive on later frames.
 
 #include <cstdint>
@@ -77,7 +78,8 @@ class GameBackend {
   // Spends `count` gems (only paid ones when `paidOnly`) for the use `use`; `requestId` makes a repeat harmless.
   virtual void ConsumeWallet(const BackendSession& session, std::string_view moneyName, int slot, int count,
                              bool paidOnly, int use, std::string_view requestId, Callback<BackendWallet> done) = 0;
-  // Checks a store receipt and credits its gems to the wallet once; a repeat answers Conflict.
+  // Checks a store receipt and credits its gems to the wallet once; a repeat by the same account answers
+  // Conflict, a receipt recorded by another account Refused.
   virtual void VerifyReceipt(const BackendSession& session, std::string_view moneyName, int slot,
                              std::string_view receipt, Callback<BackendWallet> done) = 0;
 

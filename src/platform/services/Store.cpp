@@ -1,6 +1,12 @@
 #include "platform/services/Store.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <iomanip>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/io/Log.h"
 #include "platform/scene/Engine.h"
@@ -13,6 +19,9 @@ namespace {
 constexpr std::string_view kSchema =
     "CREATE TABLE IF NOT EXISTS purchases (transaction_id TEXT PRIMARY KEY, store TEXT NOT NULL, "
     "store_product_id TEXT NOT NULL, token TEXT NOT NULL, confirmed INTEGER NOT NULL DEFAULT 0)";
+// The store's signing key: made once on the server side, never handed to the client.
+constexpr std::string_view kKeySchema =
+    "CREATE TABLE IF NOT EXISTS signing_key (id INTEGER PRIMARY KEY CHECK (id = 1), secret TEXT NOT NULL)";
 
 constexpr std::pair<PurchaseFailureReason, std::string_view> kReasonNames[] = {
     {PurchaseFailureReason::PurchasingUnavailable, "PurchasingUnavailable"},
@@ -31,11 +40,43 @@ PurchaseFailureReason ReasonFromText(std::string_view text) {
   return PurchaseFailureReason::Unknown;
 }
 
-std::string MakeReceipt(std::string_view store, std::string_view transactionId, std::string_view token) {
+SqliteDatabase& OpenStoreServer(std::unique_ptr<SqliteDatabase>& slot) {
+  return OpenServerDatabase(slot, LocalStore::ServerFileName, {kSchema, kKeySchema});
+}
+
+std::string SigningKey(SqliteDatabase& server) {
+  auto rows = server.Query("SELECT secret FROM signing_key WHERE id = 1");
+  if (!rows.empty()) return AsText(rows[0][0]);
+  server.Execute("INSERT OR IGNORE INTO signing_key (id, secret) VALUES (1, ?1)", {RandomToken(32)});
+  return AsText(server.Query("SELECT secret FROM signing_key WHERE id = 1").at(0)[0]);
+}
+
+// HMAC-SHA256 in hex over every field a receipt asserts, each ended by a zero byte so no two field lists sign alike.
+std::string Signature(std::string_view key, std::string_view store, std::string_view transactionId,
+                      std::string_view productId, std::string_view token) {
+  std::string message;
+  for (std::string_view field : {store, transactionId, productId, token}) {
+    message.append(field);
+    message.push_back('\0');
+  }
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+            reinterpret_cast<const unsigned char*>(message.data()), message.size(), out, &length))
+    throw SqliteError("the receipt could not be signed");
+  std::ostringstream text;
+  for (unsigned int i = 0; i < length; ++i) text << std::hex << std::setw(2) << std::setfill('0') << int(out[i]);
+  return text.str();
+}
+
+std::string MakeReceipt(SqliteDatabase& server, std::string_view store, std::string_view transactionId,
+                        std::string_view productId, std::string_view token) {
   nlohmann::ordered_json receipt;
   receipt["Store"] = store;
   receipt["TransactionID"] = transactionId;
+  receipt["ProductID"] = productId;
   receipt["Payload"] = token;
+  receipt["Signature"] = Signature(SigningKey(server), store, transactionId, productId, token);
   return receipt.dump();
 }
 
@@ -71,7 +112,7 @@ LocalStore& LocalStore::SharedLocal() { return Engine::Current().Get<StockedStor
 LocalStore::LocalStore(std::string storeName) : storeName_(std::move(storeName)) {}
 LocalStore::~LocalStore() = default;
 
-SqliteDatabase& LocalStore::Server() { return OpenServerDatabase(server_, ServerFileName, {kSchema}); }
+SqliteDatabase& LocalStore::Server() { return OpenStoreServer(server_); }
 
 void LocalStore::SetCatalogueEntry(std::string storeSpecificId, CatalogueEntry entry) {
   catalogue_.insert_or_assign(std::move(storeSpecificId), std::move(entry));
@@ -165,7 +206,7 @@ void LocalStore::InitiatePurchase(std::string_view productId) {
               "INSERT INTO purchases (transaction_id, store, store_product_id, token, confirmed) "
               "VALUES (?1, ?2, ?3, ?4, 0)",
               {purchase.transactionId, storeName_, purchase.storeSpecificId, token});
-          purchase.receipt = MakeReceipt(storeName_, purchase.transactionId, token);
+          purchase.receipt = MakeReceipt(Server(), storeName_, purchase.transactionId, purchase.storeSpecificId, token);
         } catch (const SqliteError& e) {
           Log::Error("the store's server side could not record a purchase: {}", e.what());
           if (listener_) listener_->OnPurchaseFailed(purchase, PurchaseFailureReason::Unknown);
@@ -201,7 +242,12 @@ void LocalStore::DeliverUnconfirmed() {
     std::optional<Product> product = ProductForStoreId(AsText(row[1]));
     if (!product) continue;  // not sold by this version of the game; stays for a later one
     product->transactionId = AsText(row[0]);
-    product->receipt = MakeReceipt(storeName_, product->transactionId, AsText(row[2]));
+    try {
+      product->receipt = MakeReceipt(Server(), storeName_, product->transactionId, AsText(row[1]), AsText(row[2]));
+    } catch (const SqliteError& e) {
+      Log::Error("the store could not sign the receipt of {}: {}", product->transactionId, e.what());
+      continue;  // stays unconfirmed for the next set-up
+    }
     Deliver(std::move(*product));
   }
 }
@@ -234,20 +280,28 @@ std::vector<std::string> LocalStore::UnconfirmedTransactions() {
 std::optional<LocalStore::VerifiedReceipt> LocalStore::VerifyReceipt(std::string_view receipt) {
   try {
     const nlohmann::json json = nlohmann::json::parse(receipt);
-    if (!json.is_object() || !json.contains("TransactionID") || !json.contains("Payload") || !json.contains("Store"))
+    if (!json.is_object()) return std::nullopt;
+    auto field = [&json](const char* name) -> std::optional<std::string> {
+      const auto found = json.find(name);
+      if (found == json.end() || !found->is_string()) return std::nullopt;
+      return found->get<std::string>();
+    };
+    const auto store = field("Store");
+    const auto id = field("TransactionID");
+    const auto product = field("ProductID");
+    const auto token = field("Payload");
+    const auto signature = field("Signature");
+    if (!store || !id || !product || !token || !signature) return std::nullopt;
+    std::unique_ptr<SqliteDatabase> slot;
+    SqliteDatabase& server = OpenStoreServer(slot);
+    const std::string expected = Signature(SigningKey(server), *store, *id, *product, *token);
+    if (expected.size() != signature->size() || CRYPTO_memcmp(expected.data(), signature->data(), expected.size()) != 0)
       return std::nullopt;
-    const auto& id = json["TransactionID"];
-    const auto& token = json["Payload"];
-    const auto& store = json["Store"];
-    if (!id.is_string() || !token.is_string() || !store.is_string()) return std::nullopt;
-    std::unique_ptr<SqliteDatabase> server;
-    auto rows = OpenServerDatabase(server, ServerFileName, {kSchema})
-                    .Query(
-                        "SELECT store_product_id FROM purchases WHERE transaction_id = ?1 AND store = ?2 AND "
-                        "token = ?3",
-                        {id.get<std::string>(), store.get<std::string>(), token.get<std::string>()});
-    if (rows.empty()) return std::nullopt;
-    return VerifiedReceipt{id.get<std::string>(), AsText(rows[0][0])};
+    auto rows =
+        server.Query("SELECT store_product_id FROM purchases WHERE transaction_id = ?1 AND store = ?2 AND token = ?3",
+                     {*id, *store, *token});
+    if (rows.empty() || AsText(rows[0][0]) != *product) return std::nullopt;
+    return VerifiedReceipt{*id, *product};
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -6,8 +6,10 @@
 // The local stand-in plays one store ("GooglePlay" unless set otherwise). Its server side is the SQLite file
 // "store-server.sqlite" in the data folder: every purchase, its receipt token and whether it was confirmed, so
 // an unconfirmed purchase survives a restart, and the game backend can check a receipt against it
-// (VerifyReceipt) without trusting anything the client sends. Set-up, purchase results and re-deliveries arrive
-// on later frames; a scripted refusal of "Purchase" names the failure reason ("UserCancelled", ...).
+// (VerifyReceipt) without trusting anything the client sends. A receipt names store, transaction, product and a
+// token, and carries their HMAC-SHA256 signature under a key kept only in that file. Set-up, purchase results and
+// re-deliveries arrive on later frames; a scripted refusal of "Purchase" names the failure reason ("UserCancelled",
+// ...).
 
 #include <functional>
 #include <map>
@@ -121,8 +123,8 @@ class LocalStore final : public Store, public ServiceStandIn {
   // Transactions of the server side that are not confirmed yet.
   std::vector<std::string> UnconfirmedTransactions();
 
-  // The server-side check of a receipt: the purchase it proves, or nothing when the receipt names no purchase
-  // of the store or its token does not match.
+  // The server-side check of a receipt: the purchase it proves, or nothing when its signature is not the
+  // store's, or it names no purchase of the store, another token or another product.
   struct VerifiedReceipt {
     std::string transactionId;
     std::string storeProductId;

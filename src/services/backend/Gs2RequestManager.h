@@ -2,10 +2,11 @@
 // The game-backend account and the reports to the server copy of the paid-gem wallet: a service singleton on
 // the persistent object.
 //
-// So far it keeps the account ("GS2AccountID", "GS2AccountPASS" in the main store file with their backups; the
-// password enciphered, an older plain entry still read), creates one on the first start, logs in when a call
-// needs a session, and reports spendings of paid gems. A failed report is logged and never retried; it changes
-// nothing in the local wallet.
+// It keeps the account ("GS2AccountID", "GS2AccountPASS" in the main store file with their backups; the password
+// enciphered, an older plain entry still read; an entry missing there is looked up in the older storage
+// generations), creates one on the first start, logs in when a call needs a session, reports spendings of paid
+// gems, checks store receipts and reads the server wallet. A failed report is logged and never retried; it
+// changes nothing in the local wallet. The client id is a setting; no client secret ships in the client.
 
 #include <functional>
 #include <memory>
@@ -38,7 +39,18 @@ class Gs2RequestManager : public SceneSingleton<Gs2RequestManager> {
   // Spends `count` paid gems on the server wallet for the use `use`; logs in first when there is no session.
   void ConsumeGameMoney(int count, ConsumeType use);
 
+  // Checks a store receipt with the backend: `callback` gets true once when the backend recorded it now or had
+  // recorded it for this account before (Conflict), false once for every other answer, no session included.
+  void StoreReceiptCheck(std::string receipt, std::function<void(bool valid)> callback);
+  // Reads the server wallet; an error is logged and the callback not called.
+  void GetGameMoney(std::function<void(const platform::BackendWallet&)> callback);
+  // Replaces the account (after a data transfer): both entries written with backup, then a new login.
+  void OverWriteAccount(std::string id, std::string pass);
+
   const std::string& Gs2UserId() const { return gs2UserId_; }
+  const std::string& Gs2UserPassword() const { return gs2UserPassword_; }
+  const std::string& ClientId() const { return clientId_; }
+  bool CreateAccountFlag() const { return createAccountFlag_; }
   bool HasSession() const { return session_ != nullptr; }
 
  private:
@@ -46,6 +58,8 @@ class Gs2RequestManager : public SceneSingleton<Gs2RequestManager> {
   void CreateAccount();
   // Authenticates and logs in, then runs `then` with whether a session exists.
   void Login(std::function<void(bool)> then);
+  // Runs `then` with whether a session exists, logging in first when there is none.
+  void WithSession(std::function<void(bool)> then);
   template <class F>
   auto Guarded(F f);
 
@@ -53,6 +67,8 @@ class Gs2RequestManager : public SceneSingleton<Gs2RequestManager> {
   std::unique_ptr<platform::BackendSession> session_;
   std::string gs2UserId_;
   std::string gs2UserPassword_;
+  std::string clientId_;
+  bool createAccountFlag_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -1,5 +1,6 @@
 #include "services/wallet/GameMoneyWalletManager.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -180,6 +181,60 @@ void ReportConsume(int count, ConsumeType use) {
   }
 }
 
+// Warns about a failed write of the wallet; both copies failed go to the save-failed handler.
+void ReportWalletWrite(const WriteErrors& errors) {
+  WarnSaveFailure(GameMoneyWalletManager::WalletSavePosition, errors);
+  if (errors.main && errors.backup) {
+    if (Hooks().saveFailed) {
+      Hooks().saveFailed(errors.main, errors.backup);
+    } else {
+      Log::Error("the wallet could not be written: main copy: {}; backup: {}", ErrorText(errors.main),
+                 ErrorText(errors.backup));
+    }
+  }
+}
+
+// A paid charge: wallet and log in one write of the store file, then each backup, so no run finds the gems of a
+// transaction without its log entry (which would credit it again).
+void SaveWalletAndLog() {
+  Wallet& wallet = GameMoneyWalletManager::UserWallet();
+  ++wallet.savedCounter;
+  const std::string walletText = GameMoneyWalletManager::WalletToString(wallet);
+  const std::string logText = GameMoneyWalletManager::LogToString(GameMoneyWalletManager::WalletLogPool());
+  WriteErrors walletErrors;
+  try {
+    auto& list = VorelStorageManager::GetDataSetList(kFile);
+    for (const auto& [tag, text] : {std::pair{GameMoneyWalletManager::WalletTag, &walletText},
+                                    std::pair{GameMoneyWalletManager::WalletLogPoolTag, &logText}}) {
+      auto set = VorelStorageManager::DataSet::CreateInstance(tag, *text);
+      auto it = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.tag == set.tag; });
+      if (it != list.end())
+        *it = std::move(set);
+      else
+        list.push_back(std::move(set));
+    }
+    VorelStorageManager::SaveList(kFile, list);
+  } catch (...) {
+    walletErrors.main = std::current_exception();
+  }
+  WriteErrors logErrors{walletErrors.main, nullptr};
+  try {
+    VorelStorageManager::SaveBackup(kFile, GameMoneyWalletManager::WalletTag, walletText);
+  } catch (...) {
+    walletErrors.backup = std::current_exception();
+  }
+  try {
+    VorelStorageManager::SaveBackup(kFile, GameMoneyWalletManager::WalletLogPoolTag, logText);
+  } catch (...) {
+    logErrors.backup = std::current_exception();
+  }
+  ReportWalletWrite(walletErrors);
+  if (!logErrors.main && !logErrors.backup) return;
+  WarnSaveFailure(GameMoneyWalletManager::WalletLogSavePosition, logErrors);
+  Log::Error("the wallet log could not be written: file: {}; backup: {}", ErrorText(logErrors.main),
+             ErrorText(logErrors.backup));
+}
+
 }  // namespace
 
 Wallet& GameMoneyWalletManager::UserWallet() {
@@ -223,14 +278,24 @@ bool GameMoneyWalletManager::Charge(int count, double price, std::string_view tr
     entry.price = price;
     entry.payd = count;
     entry.transactionId = std::string(transactionId);
-  } else {
-    wallet.free += count;
-    entry.free = count;
+    WalletLogPool().push_back(std::move(entry));
+    SaveWalletAndLog();
+    return true;
   }
+  wallet.free += count;
+  entry.free = count;
   SaveWallet();
   WalletLogPool().push_back(std::move(entry));
   SaveLogAfterChange();
   return true;
+}
+
+bool GameMoneyWalletManager::HasTransaction(std::string_view transactionId) {
+  if (transactionId.empty()) return false;
+  const auto& logs = WalletLogPool();
+  return std::any_of(logs.begin(), logs.end(), [&](const WalletLog& log) {
+    return log.logType == WalletLogType::Charge && log.transactionId == transactionId;
+  });
 }
 
 bool GameMoneyWalletManager::Consume(int count, ConsumeType type) {
@@ -285,16 +350,7 @@ bool GameMoneyWalletManager::OverWriteWalletLogData(std::string_view text) {
 void GameMoneyWalletManager::SaveWallet() {
   Wallet& wallet = UserWallet();
   ++wallet.savedCounter;
-  const WriteErrors errors = WriteBoth(WalletTag, WalletToString(wallet));
-  WarnSaveFailure(WalletSavePosition, errors);
-  if (errors.main && errors.backup) {
-    if (Hooks().saveFailed) {
-      Hooks().saveFailed(errors.main, errors.backup);
-    } else {
-      Log::Error("the wallet could not be written: main copy: {}; backup: {}", ErrorText(errors.main),
-                 ErrorText(errors.backup));
-    }
-  }
+  ReportWalletWrite(WriteBoth(WalletTag, WalletToString(wallet)));
 }
 
 void GameMoneyWalletManager::SaveWalletLog() {

@@ -3,9 +3,10 @@
 // report of every spending of paid gems to the game backend.
 //
 // Both are loaded on first use and live for the run; every change is saved at once, the wallet first and then
-// the log, each to the "Wallet_Data" store file and to its preference backup, enciphered. The wallet load takes
-// the main copy unless the backup side (the preference backup, then the two older storage generations) holds a
-// copy saved more often (a strictly greater savedCounter). Main thread only.
+// the log (a paid charge writes both in one write of the file, then the backups), each to the "Wallet_Data" store file
+// and to its preference backup, enciphered. The wallet load takes the main copy unless the backup side (the preference
+// backup, then the two older storage generations) holds a copy saved more often (a strictly greater savedCounter). Main
+// thread only.
 //
 // Charge and Consume refuse counts of zero or less and charges that would overflow a part of the wallet. A log
 // that cannot be saved after the gems moved is reported here (log line and analytics), never raised.
@@ -41,6 +42,8 @@ struct GameMoneyWalletManager {
   // Credits gems: paid when `price` > 0 (the log keeps price and transaction id), else free. False, with nothing
   // changed, for a count ≤ 0 or one that the wallet cannot hold.
   static bool Charge(int count, double price, std::string_view transactionId);
+  // Whether the log holds a charge of this store transaction (a credited purchase).
+  static bool HasTransaction(std::string_view transactionId);
   // Spends gems, the paid part first; false, with nothing changed, when fewer than `count` are owned or the count
   // is ≤ 0. Saves the save record first; reports the paid part to the backend.
   static bool Consume(int count, ConsumeType type);

@@ -62,11 +62,14 @@ class BonusFixture : public platform::testing::HeadlessScreen {
   void WriteSheet(const std::string& name, const std::string& json) {
     platform::WriteFileAtomically(storage.folder / "Data" / (name + ".txt"), TextCipher::Encipher(json));
   }
+  // The scene's context the managers under test are bound to.
+  std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
   // The main scene's driver with the scene's statistics; its network and daily-bonus checks stay quiet.
   GameManager* MakeDriver() {
     GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
     statisticsManager = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     auto* driver = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    driver->battle = battle;
     driver->links.openVersionUp = [] {};
     driver->links.timeValidation = [](std::function<void(TimeValidationResult)>) {
       return std::shared_ptr<TimeValidateCoroutine>();

@@ -53,6 +53,7 @@ class ComebackBonusManagerTest : public testing::BonusFixture {
     parent->gameObject().SetActive(false);
 
     manager = GameObject::Create("ComebackBonusManager")->AddComponent<ComebackBonusManager>();
+    manager->battle = battle;
     manager->comebackBonusButtonArray = {button};
     manager->mainCamera = camera;
     manager->utcNow = [this] { return now; };

@@ -88,6 +88,7 @@ class RegularlyBonusManagerTest : public testing::BonusFixture {
     other->AddComponent<platform::CircleCollider2D>()->SetRadius(0.7f);
 
     manager = GameObject::Create("RegularlyBonusManager")->AddComponent<RegularlyBonusManager>();
+    manager->battle = battle;
     manager->bonusCharacterAnimator = animator;
     manager->mainCamera = camera;
     manager->utcNow = [this] { return now; };

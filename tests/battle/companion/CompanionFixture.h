@@ -90,16 +90,17 @@ class CompanionTest : public platform::testing::HeadlessScreen {
     }
     reinforce = platform::GameObject::Create("Reinforce");
     manager->reinforceEffectTemplate = reinforce;
-    manager->links.createRow = [this](CompanionRowSetup setup) {
+    manager->createRow = [this](CompanionRowSetup setup) {
       auto row = std::make_unique<CompanionLevelRow>(std::move(setup));
       rows[row->ID()] = row.get();
       return row;
     };
-    manager->links.showEvolution = [this](const CompanionEvolutionData& from, const CompanionEvolutionData& to,
-                                          std::function<void()> ended) {
-      evolutions.emplace_back(from.id, to.id);
-      endEvolution = std::move(ended);
-    };
+    manager->battle = std::make_shared<MainBattle>();
+    manager->battle->pending.showCompanionEvolution.Fill(
+        [this](const CompanionEvolutionData& from, const CompanionEvolutionData& to, std::function<void()> ended) {
+          evolutions.emplace_back(from.id, to.id);
+          endEvolution = std::move(ended);
+        });
     object->SetActive(true);
     return manager;
   }

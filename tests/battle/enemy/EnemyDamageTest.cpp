@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyFixture.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "rules/GameLogic.h"
 
 namespace qv {
@@ -68,8 +69,9 @@ TEST_F(EnemyDamageTest, PointsOnlyWhileTheDamagePointFactorExceedsOne) {
 }
 
 TEST_F(EnemyDamageTest, RefusedDamageLeavesHpAndStatisticsAloneButABombIsNeverRefused) {
-  InfiniteFloat statistic;
-  manager->links.addDamageStatistic = [&](const InfiniteFloat& d) { statistic = statistic + d; };
+  auto* statistics = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
+  const float before = statistics->GetStatistics(StatisticsCategory::Damage).ToFloat();
+  auto statistic = [&] { return statistics->GetStatistics(StatisticsCategory::Damage).ToFloat() - before; };
   Enemy* enemy = SpawnEnemy();
   const InfiniteFloat hp = enemy->Hp();
 
@@ -83,14 +85,14 @@ TEST_F(EnemyDamageTest, RefusedDamageLeavesHpAndStatisticsAloneButABombIsNeverRe
   EXPECT_FALSE(enemy->AddDamage(
       BulletOwner::Skill, F(1), [&](bool, bool) { ++hits; }, false));
   EXPECT_TRUE(testing::Same(enemy->Hp(), hp));
-  EXPECT_TRUE(testing::Same(statistic, InfiniteFloat::Zero()));
+  EXPECT_FLOAT_EQ(statistic(), 0);
   EXPECT_EQ(hits, 0);
 
   heroDead = true;  // a bomb goes through invincibility and the hero's death
   EXPECT_TRUE(enemy->AddDamage(
       BulletOwner::Bomb, F(2), [&](bool, bool) { ++hits; }, true));
   EXPECT_TRUE(testing::Same(enemy->Hp(), hp - F(2)));
-  EXPECT_TRUE(testing::Same(statistic, F(2)));
+  EXPECT_FLOAT_EQ(statistic(), 2);
   EXPECT_EQ(hits, 1);
 
   // The bomb of the bomb button: a tenth of the bomb's attack, shown as a number.

@@ -9,9 +9,11 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/hero/HeroClips.h"
 #include "battle/hero/Player.h"
+#include "battle/skill/Skill.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "currency/PointManager.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "growth/upgrade/UpgradeNodeView.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/input/Input.h"
@@ -76,7 +78,8 @@ class PlayerTest : public platform::testing::HeadlessScreen {
                           &player->upgradeCritical, &player->upgradePointUp, &player->upgradeCutter})
         *field = row(GameObject::Create("Skill")->AddComponent<UpgradeSkill>());
     }
-    player->links.addStatistics = [this](StatisticsCategory c, const InfiniteFloat&) { statistics.push_back(c); };
+    player->battle = std::make_shared<MainBattle>();
+    statistics = GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     player->links.stageDefeat = [this] { ++defeats; };
     Frames(2);
     return player;
@@ -101,7 +104,8 @@ class PlayerTest : public platform::testing::HeadlessScreen {
   Camera* camera = nullptr;
   PointManager* points = nullptr;
   std::vector<std::pair<std::string, std::string>> evolutions;
-  std::vector<StatisticsCategory> statistics;
+  // The scene's statistics, which the hero counts into.
+  StatisticsManager* statistics = nullptr;
   int defeats = 0;
 };
 
@@ -128,7 +132,7 @@ TEST_F(PlayerTest, TapsOverTheUiOrOnTheStickThrowNothingAndAreNotHeld) {
   EXPECT_TRUE(player->taps.tapFingerIdList.empty());
   Tap(ScreenOf({2, -1.5f, 0}));  // open field
   EXPECT_EQ(player->ShotCount(), 1);
-  EXPECT_EQ(statistics, std::vector<StatisticsCategory>{StatisticsCategory::TapAttack});
+  EXPECT_EQ(statistics->GetStatisticsInt(StatisticsCategory::TapAttack), 1);
 }
 
 TEST_F(PlayerTest, AThrowFliesTowardsTheTapAndATapOnTheHerosSideAimsAhead) {
@@ -290,7 +294,7 @@ TEST_F(PlayerTest, ACriticalShotCarriesItsPowerOnlyWhileCriticalsAreAllowed) {
   player->Shot(power, {9, 0}, 0);
   EXPECT_TRUE(player->LastShot().rolls.isCritical);
   EXPECT_EQ(player->LastShot().power, GameLogic::CriticalMagnification(power));
-  EXPECT_EQ(statistics.back(), StatisticsCategory::Critical);
+  EXPECT_EQ(statistics->GetStatisticsInt(StatisticsCategory::Critical), 1);
   player->SetIsCriticalable(false);
   player->Shot(power, {9, 0}, 0);
   EXPECT_FALSE(player->LastShot().rolls.isCritical);
@@ -299,9 +303,15 @@ TEST_F(PlayerTest, ACriticalShotCarriesItsPowerOnlyWhileCriticalsAreAllowed) {
 
 TEST_F(PlayerTest, ARetreatEndsARunningMachineGunButNotTheBuffs) {
   Player* player = MakePlayer();
+  // Six skill buttons in the hero's context, each in its effect phase, telling when the phase ends.
   std::vector<int> ended;
-  for (int id = 1; id <= 6; ++id)
-    player->links.skills[static_cast<std::size_t>(id - 1)].immidiateEnd = [&ended, id] { ended.push_back(id); };
+  for (int id = 1; id <= 6; ++id) {
+    auto* skill = GameObject::Create("Skill")->AddComponent<Skill>();
+    skill->id = id;
+    skill->Initialize(600, {}, [&ended, id] { ended.push_back(id); });
+    ASSERT_TRUE(skill->OnUseSkill());
+    player->battle->skills[static_cast<std::size_t>(id - 1)] = skill;
+  }
   player->BeginBuffSkillPowerUp();
   player->BeginSkillMachineGun();
   player->BeginRetreat();
@@ -311,6 +321,7 @@ TEST_F(PlayerTest, ARetreatEndsARunningMachineGunButNotTheBuffs) {
   EXPECT_TRUE(player->IsActionable());
   // Before a boss's blow lands every skill ends at once.
   ended.clear();
+  ASSERT_TRUE(player->battle->skills[Player::MachineGun - 1]->OnUseSkill());
   player->DeadPrev();
   EXPECT_EQ(ended.size(), 6u);
 }

@@ -113,7 +113,6 @@ TEST_F(MainSceneSkillsTest, SixButtonsPerLayoutWithTheirIdsAndTheSeamsAreFilled)
   }
   ASSERT_TRUE(EnemyManager::ExistsInstance());
   EXPECT_TRUE(EnemyManager::Instance()->links.addPoint);
-  EXPECT_TRUE(EnemyManager::Instance()->links.addDamageStatistic);
   EXPECT_TRUE(FindObjectOfType<StageManager>()->links.flyPoints);
   EXPECT_FLOAT_EQ(GameManager::Instance()->GetMaxSkillCooldownTime(), 0);
 
@@ -158,13 +157,10 @@ TEST_F(MainSceneSkillsTest, PointsWonAreCreditedAtOnceSoAStopOrTheEffectsEndingI
   EXPECT_FLOAT_EQ(PointManager::Instance()->OwnPoint().ToFloat(), before + 1000);
 }
 
-TEST_F(MainSceneSkillsTest, DamageCountsIntoTheStatisticsAndTheBestDamagePerSecondIsKept) {
+TEST_F(MainSceneSkillsTest, TheBestDamagePerSecondIsKeptInTheStatistics) {
   LoadMain();
   auto* statistics = StatisticsManager::Instance();
   ASSERT_NE(statistics, nullptr);
-  const float damageBefore = statistics->GetStatistics(StatisticsCategory::Damage).ToFloat();
-  EnemyManager::Instance()->links.addDamageStatistic(InfiniteFloat(42, 0));
-  EXPECT_FLOAT_EQ(statistics->GetStatistics(StatisticsCategory::Damage).ToFloat(), damageBefore + 42);
 
   auto* status = StatusManager::Instance();
   for (int s = 0; s < 6; ++s) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <deque>
 
+#include "battle/hero/Player.h"
 #include "battle/skill/Skill.h"
 #include "core/StorageFixture.h"
 #include "core/device/NativeUtils.h"
@@ -326,7 +327,11 @@ TEST_F(SkillTest, RecoveryEndsACooldownAtOnceAndLetsARunningPhaseFinish) {
 
 TEST_F(SkillTest, ATapTheHeroCannotActOnDoesNothing) {
   Skill* skill = MakeSkill(kMachineGun, Const::SkillMachineGunEffectiveTime);
-  skill->links->isActionable = [] { return false; };
+  // A hero not yet set up cannot act.
+  skill->battle = std::make_shared<MainBattle>();
+  auto* hero = GameObject::Create("Hero");
+  hero->SetActive(false);
+  skill->battle->hero = hero->AddComponent<Player>();
   EXPECT_FALSE(skill->OnUseSkill());
   EXPECT_EQ(Data().skillLastPlaySystemTimeList[kMachineGun - 1], INT_MIN);
   EXPECT_EQ(clicks + events, 0);

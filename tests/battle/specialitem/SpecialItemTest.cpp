@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/MainBattle.h"
+#include "battle/hero/Player.h"
+#include "battle/skill/Skill.h"
 #include "battle/specialitem/SpecialItemManager.h"
 #include "battle/specialitem/SpecialItemTemplates.h"
 #include "core/StorageFixture.h"
@@ -36,7 +39,19 @@ class SpecialItemTest : public platform::testing::HeadlessScreen {
     GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
     points = GameObject::Create("PointManager")->AddComponent<PointManager>();
     GameDataManager::GameData().stageCount = 40;
+    // The items' neighbours in the scene's context: a hero (asleep, never set up) and one skill button.
+    battle = std::make_shared<MainBattle>();
+    auto* heroObject = GameObject::Create("Hero");
+    heroObject->SetActive(false);
+    hero = heroObject->AddComponent<Player>();
+    skill = GameObject::Create("Skill")->AddComponent<Skill>();
+    skill->id = kSkillId;
+    skill->Initialize(-1, {}, {});
+    battle->hero = hero;
+    battle->skills[kSkillId - 1] = skill;
   }
+  // The skill button is cooling down (just used).
+  void StartCooling() { GameDataManager::GameData().SetSkillNow(kSkillId, 0); }
   void TearDown() override {
     HeadlessScreen::TearDown();
     GameLogic::AllReset();
@@ -76,10 +91,7 @@ class SpecialItemTest : public platform::testing::HeadlessScreen {
     manager->specialItemDoublePoint =
         MakeItem<SpecialItemDoublePoint>(items->transform(), SpecialItemTemplates::DoublePointNode(), 18104);
     manager->specialItemBomb = MakeItem<SpecialItem>(items->transform(), SpecialItemTemplates::Node(), 18105);
-    manager->links.recoverySkills = [this] { ++recoveries; };
-    manager->links.isAnySkillCooldowning = [this] { return cooling; };
-    manager->links.beginAutoTap = [this] { ++autoTapBegins; };
-    manager->links.endAutoTap = [this] { ++autoTapEnds; };
+    manager->battle = battle;
     object->SetActive(true);
     return manager;
   }
@@ -103,13 +115,15 @@ class SpecialItemTest : public platform::testing::HeadlessScreen {
     using StorageFixture::TearDown;
   } storage;
   PointManager* points = nullptr;
-  bool cooling = false;
-  int recoveries = 0, autoTapBegins = 0, autoTapEnds = 0;
+  static constexpr int kSkillId = 2;
+  std::shared_ptr<MainBattle> battle;
+  Player* hero = nullptr;
+  Skill* skill = nullptr;
 };
 
 TEST_F(SpecialItemTest, EachItemShowsItsCostAndATapSpendsExactlyThatForItsEffect) {
   GameMoneyWalletManager::Charge(1000);
-  cooling = true;
+  StartCooling();
   SpecialItemManager* manager = MakeManager();
   EXPECT_EQ(manager->specialItemBomb->Nodes().size(), 2u);
   EXPECT_EQ(manager->specialItemBomb->Nodes()[0]->CostText()->text(), "180 Magatama");
@@ -122,12 +136,12 @@ TEST_F(SpecialItemTest, EachItemShowsItsCostAndATapSpendsExactlyThatForItsEffect
 
   ButtonOf(*manager->specialItemSkillRecovery).Press();
   EXPECT_EQ(Gems(), 880);
-  EXPECT_EQ(recoveries, 1);
+  EXPECT_FALSE(skill->IsCooldowning());
   EXPECT_FALSE(Buyable(*manager->specialItemSkillRecovery));
 
   ButtonOf(*manager->specialItemAutoTap).Press();
   EXPECT_EQ(Gems(), 830);
-  EXPECT_EQ(autoTapBegins, 1);
+  EXPECT_TRUE(hero->IsAutoTapping());
   EXPECT_FLOAT_EQ(manager->specialItemAutoTap->RemainingTime(), Const::SpecialItemAutoTapTime);
   EXPECT_FLOAT_EQ(GameDataManager::GameData().remainingTimeSpecialItemAutoTap, Const::SpecialItemAutoTapTime);
   EXPECT_FALSE(Buyable(*manager->specialItemAutoTap));
@@ -179,8 +193,7 @@ TEST_F(SpecialItemTest, APaymentTheWalletRefusesTakesTheEffectBack) {
   EXPECT_FALSE(GameDataManager::GameData().isEnableSpecialItemDoublePoint);
   EXPECT_TRUE(Buyable(*manager->specialItemDoublePoint));
   ButtonOf(*manager->specialItemAutoTap).Press();
-  EXPECT_EQ(autoTapBegins, 1);
-  EXPECT_EQ(autoTapEnds, 1);
+  EXPECT_FALSE(hero->IsAutoTapping());  // begun with the effect, ended with it
   EXPECT_FLOAT_EQ(manager->specialItemAutoTap->RemainingTime(), -1);
   EXPECT_FLOAT_EQ(GameDataManager::GameData().remainingTimeSpecialItemAutoTap, -1);
   EXPECT_TRUE(Buyable(*manager->specialItemAutoTap));
@@ -190,11 +203,11 @@ TEST_F(SpecialItemTest, APaymentTheWalletRefusesTakesTheEffectBack) {
 TEST_F(SpecialItemTest, TheSpecialPackExtendsARunningAutoTapInsteadOfRestartingIt) {
   SpecialItemManager* manager = MakeManager();
   manager->BeginAutoTap(600);  // ten minutes
-  EXPECT_EQ(autoTapBegins, 1);
+  EXPECT_TRUE(hero->IsAutoTapping());
   manager->PurchasedSpecialPack();
   EXPECT_FLOAT_EQ(manager->specialItemAutoTap->RemainingTime(), 4200);  // seventy minutes
   EXPECT_FLOAT_EQ(GameDataManager::GameData().remainingTimeSpecialItemAutoTap, 4200);
-  EXPECT_EQ(autoTapBegins, 1);
+  EXPECT_TRUE(hero->IsAutoTapping());
   EXPECT_TRUE(Same(points->OwnPoint(), GameLogic::SpecialItemImmediatelyEarnPoints(40)));
 
   Frames(60);
@@ -206,7 +219,7 @@ TEST_F(SpecialItemTest, TheSpecialPackExtendsARunningAutoTapInsteadOfRestartingI
   // With nothing left, a zero extension ends at once.
   manager->specialItemAutoTap->StopTimer();
   manager->BeginOrAddAutoTap(0);
-  EXPECT_EQ(autoTapEnds, 1);
+  EXPECT_FALSE(hero->IsAutoTapping());
   EXPECT_EQ(manager->specialItemAutoTap->Nodes()[1]->buttonText->text(), "Start auto-tap");
 }
 
@@ -214,7 +227,7 @@ TEST_F(SpecialItemTest, SavedAutoTapTimeResumesAtTheNextStartAndEndsOnGameTime) 
   GameMoneyWalletManager::Charge(100);
   GameDataManager::GameData().remainingTimeSpecialItemAutoTap = 1200;
   SpecialItemManager* first = MakeManager();
-  EXPECT_EQ(autoTapBegins, 1);
+  EXPECT_TRUE(hero->IsAutoTapping());
   EXPECT_FLOAT_EQ(first->specialItemAutoTap->RemainingTime(), 1200);
   EXPECT_FALSE(Buyable(*first->specialItemAutoTap));
   platform::Destroy(&first->gameObject());
@@ -223,7 +236,7 @@ TEST_F(SpecialItemTest, SavedAutoTapTimeResumesAtTheNextStartAndEndsOnGameTime) 
   GameDataManager::GameData().remainingTimeSpecialItemAutoTap = 1.5f;
   SpecialItemManager* second = MakeManager();
   Frames(100);
-  EXPECT_EQ(autoTapEnds, 1);
+  EXPECT_FALSE(hero->IsAutoTapping());
   EXPECT_FLOAT_EQ(GameDataManager::GameData().remainingTimeSpecialItemAutoTap, -1);
   EXPECT_TRUE(Buyable(*second->specialItemAutoTap));
 }
@@ -253,7 +266,7 @@ TEST_F(SpecialItemTest, SkillRecoveryIsOnSaleOnlyWhileASkillCoolsAndNotDuringARe
   SpecialItem& item = *manager->specialItemSkillRecovery;
   EXPECT_FALSE(Buyable(item));  // gems enough, but nothing cools
 
-  cooling = true;
+  StartCooling();
   manager->OnCheckSkill();
   EXPECT_TRUE(Buyable(item));
 

@@ -15,6 +15,7 @@
 #include "battle/stage/StageManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "platform/math/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
@@ -84,7 +85,10 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
       return true;
     };
     l.setInputEnabled = [this](bool on) { input.push_back(on); };
-    l.addStatistic = [this](const char* name, int) { statistics.emplace_back(name); };
+    s.battle = std::make_shared<MainBattle>();
+    s.battle->bomb = bomb;
+    statistics = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
+    bossesBefore = statistics->GetStatisticsInt(StatisticsCategory::DestroyBoss);
     EnemyLinks& e = enemies->links;
     e.destroyCompanion = [&s](EnemyCompanion& c) { s.DestroyCompanion(c); };
     e.beginGetCompanion = [&s](EnemyCompanion& c) { s.BeginGetCompanion(c); };
@@ -120,7 +124,9 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
   std::vector<EnemyType> bossTypes;
   std::vector<int> released;
   std::vector<bool> input;
-  std::vector<std::string> statistics;
+  // The scene's statistics, which the stage counts into.
+  StatisticsManager* statistics = nullptr;
+  int bossesBefore = 0;
   int normalSpawns = 0, clearPresentations = 0, attacks = 0, destroyedBosses = 0;
 };
 
@@ -220,7 +226,7 @@ TEST_F(BossBattleTest, ACompanionBossJoinsOnceAndAnOwnedCompanionsStageBringsIts
   EXPECT_EQ(released, std::vector<int>{1});
   EXPECT_EQ(s.StageCount(), 11);
   EXPECT_EQ(destroyedBosses, 1);
-  EXPECT_EQ(std::ranges::count(statistics, "DestroyBoss"), 1);
+  EXPECT_EQ(statistics->GetStatisticsInt(StatisticsCategory::DestroyBoss) - bossesBefore, 1);
   Destroy(&s.gameObject());
   Frames(1);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/io/FileIO.h"
 #include "platform/services/GameBackend.h"
 #include "platform/services/ServiceFixture.h"
@@ -27,6 +29,26 @@ class LocalGameBackendTest : public ServiceFixture {
   }
   LocalGameBackend backend;
 };
+
+// The receipt of one purchase of `productId` from a store selling `products` (left unconfirmed).
+std::string BoughtReceipt(LocalStore& store, std::vector<ProductDefinition> products, std::string_view productId) {
+  struct Listener : StoreListener {
+    void OnInitialized() override {}
+    void OnInitializeFailed(InitializationFailureReason) override {}
+    PurchaseProcessingResult ProcessPurchase(const Product& p) override {
+      receipt = p.receipt;
+      return PurchaseProcessingResult::Pending;
+    }
+    void OnPurchaseFailed(const Product&, PurchaseFailureReason) override {}
+    std::string receipt;
+  } listener;
+  store.Initialize(listener, std::move(products));
+  store.Pump();
+  store.InitiatePurchase(productId);
+  store.Pump();
+  store.Restart();  // the listener goes with this call
+  return listener.receipt;
+}
 
 }  // namespace
 
@@ -56,36 +78,73 @@ TEST_F(LocalGameBackendTest, AccountsLogInOnlyWithTheirPasswordAndTokensServeOnc
 TEST_F(LocalGameBackendTest, AReceiptCreditsItsGemsOnceAndAForgedOneNothing) {
   LocalStore store;
   store.SetCatalogueEntry("gem_3", {"¥1,220", 1220, "JPY", "1200 Gems", "", true});
-  struct Listener : StoreListener {
-    void OnInitialized() override {}
-    void OnInitializeFailed(InitializationFailureReason) override {}
-    PurchaseProcessingResult ProcessPurchase(const Product& p) override {
-      receipt = p.receipt;
-      return PurchaseProcessingResult::Pending;
-    }
-    void OnPurchaseFailed(const Product&, PurchaseFailureReason) override {}
-    std::string receipt;
-  } listener;
-  store.Initialize(listener, {{"Gem3", ProductType::Consumable, {{"GooglePlay", "gem_3"}}}});
-  store.Pump();
-  store.InitiatePurchase("Gem3");
-  store.Pump();
-  ASSERT_FALSE(listener.receipt.empty());
+  const std::string receipt =
+      BoughtReceipt(store, {{"Gem3", ProductType::Consumable, {{"GooglePlay", "gem_3"}}}}, "Gem3");
+  ASSERT_FALSE(receipt.empty());
 
   backend.SetProductCredit("gem_3", 1200);
   BackendAccount account;
   const BackendSession session = LogIn(account);
-  auto first = Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, listener.receipt, cb); });
+  auto first = Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, receipt, cb); });
   ASSERT_TRUE(first.ok());
   EXPECT_EQ(*first.value, (BackendWallet{1200, 0}));
-  EXPECT_EQ(
-      Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, listener.receipt, cb); }).error.kind,
-      BackendErrorKind::Conflict);
-  std::string forged = listener.receipt;
+  EXPECT_EQ(Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, receipt, cb); }).error.kind,
+            BackendErrorKind::Conflict);
+  std::string forged = receipt;
   forged.replace(forged.find("Payload") + 10, 4, "beef");
   EXPECT_EQ(Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, forged, cb); }).error.kind,
             BackendErrorKind::BadRequest);
   EXPECT_EQ(backend.ServerWallet(account.userId, "m", 2), (BackendWallet{1200, 0}));
+}
+
+// A receipt is the store's only with its signature: a changed product, token or signature, or one signed with
+// another key, proves nothing; and a receipt one account recorded is refused to another (never Conflict).
+TEST_F(LocalGameBackendTest, AReceiptIsTrustedOnlyWithTheStoresSignatureAndOnlyForItsAccount) {
+  LocalStore store;
+  store.SetCatalogueEntry("gem_1", {"¥120", 120, "JPY", "100 Gems", "", true});
+  store.SetCatalogueEntry("gem_5", {"¥9,800", 9800, "JPY", "10000 Gems", "", true});
+  const std::string receipt = BoughtReceipt(store,
+                                            {{"Gem1", ProductType::Consumable, {{"GooglePlay", "gem_1"}}},
+                                             {"Gem5", ProductType::Consumable, {{"GooglePlay", "gem_5"}}}},
+                                            "Gem1");
+  ASSERT_FALSE(receipt.empty());
+  backend.SetProductCredit("gem_1", 100);
+  backend.SetProductCredit("gem_5", 10000);
+
+  auto edited = [&](const char* field, const std::string& value) {
+    nlohmann::json json = nlohmann::json::parse(receipt);
+    json[field] = value;
+    return json.dump();
+  };
+  nlohmann::json unsigned_ = nlohmann::json::parse(receipt);
+  unsigned_.erase("Signature");
+  const struct {
+    const char* what;
+    std::string receipt;
+  } forgeries[] = {
+      {"another product", edited("ProductID", "gem_5")},
+      {"another token", edited("Payload", "0000")},
+      {"another signature", edited("Signature", std::string(64, 'a'))},
+      {"no signature", unsigned_.dump()},
+      {"not a receipt", "{"},
+  };
+  BackendAccount account;
+  const BackendSession session = LogIn(account);
+  for (const auto& forgery : forgeries) {
+    SCOPED_TRACE(forgery.what);
+    EXPECT_EQ(
+        Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, forgery.receipt, cb); }).error.kind,
+        BackendErrorKind::BadRequest);
+  }
+  EXPECT_FALSE(backend.ServerWallet(account.userId, "m", 2));
+
+  ASSERT_TRUE(Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(session, "m", 2, receipt, cb); }).ok());
+  BackendAccount other;
+  const BackendSession otherSession = LogIn(other);
+  EXPECT_EQ(Wait<BackendWallet>([&](auto cb) { backend.VerifyReceipt(otherSession, "m", 2, receipt, cb); }).error.kind,
+            BackendErrorKind::Refused);
+  EXPECT_FALSE(backend.ServerWallet(other.userId, "m", 2));
+  EXPECT_EQ(backend.ServerWallet(account.userId, "m", 2), (BackendWallet{100, 0}));
 }
 
 TEST_F(LocalGameBackendTest, AConsumeSpendsPaidGemsOncePerRequestAndNeverBelowZero) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/masterdata/TextCipher.h"
+#include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
+#include "core/types/BackendSettings.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
@@ -90,4 +92,46 @@ TEST_F(BackendReport, AStoredAccountIsUsedAndAnOldPlainPasswordStillLogsIn) {
   Frames(6);
   ASSERT_EQ(backend.ServerConsumes().size(), 1u);
   EXPECT_EQ(backend.ServerConsumes()[0].count, 2);
+}
+
+// An account only the oldest store holds is taken and copied into the current store (no new account); one in
+// neither the current store nor its backup nor an older generation makes a new account.
+TEST_F(BackendReport, AnAccountOfTheOldestStoreIsCopiedIntoTheCurrentOne) {
+  std::optional<BackendAccount> account;
+  backend.CreateAccount("mibo", [&](const BackendAnswer<BackendAccount>& a) { account = a.value; });
+  backend.Pump();
+  ASSERT_TRUE(account);
+  DataManager::Save<std::string>("GS2AccountID", account->userId);
+  DataManager::Save<std::string>("GS2AccountPASS", account->password);
+  Frames(6);
+  EXPECT_EQ(manager->Gs2UserId(), account->userId);
+  EXPECT_FALSE(manager->CreateAccountFlag());
+  EXPECT_FALSE(manager->HasSession()) << "a stored account logs in with the first wallet request";
+  EXPECT_EQ(VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, "GS2AccountID"), account->userId);
+  EXPECT_FALSE(VorelStorageManager::ExistsBackup(VorelStorageFilename::Main_Data, "GS2AccountID"))
+      << "copied without backup";
+}
+
+// A transferred account replaces the stored one (with its backups) and logs in; the server wallet it reads is
+// that account's.
+TEST_F(BackendReport, ATransferredAccountReplacesTheStoredOneAndItsWalletIsRead) {
+  Frames(6);
+  const std::string first = manager->Gs2UserId();
+  std::optional<BackendAccount> other;
+  backend.CreateAccount("mibo", [&](const BackendAnswer<BackendAccount>& a) { other = a.value; });
+  backend.Pump();
+  ASSERT_TRUE(other);
+  backend.SetServerWallet(other->userId, Gs2RequestManager::MONEY_NAME, Gs2RequestManager::MONEY_SLOT, {7, 3});
+  manager->OverWriteAccount(other->userId, other->password);
+  Frames(6);
+  EXPECT_NE(manager->Gs2UserId(), first);
+  EXPECT_EQ(manager->Gs2UserPassword(), other->password);
+  EXPECT_EQ(VorelStorageManager::LoadBackup(VorelStorageFilename::Main_Data, "GS2AccountID"), other->userId);
+  EXPECT_EQ(TextCipher::Decipher(VorelStorageManager::LoadBackup(VorelStorageFilename::Main_Data, "GS2AccountPASS")),
+            other->password);
+  std::optional<BackendWallet> wallet;
+  manager->GetGameMoney([&](const BackendWallet& w) { wallet = w; });
+  Frames(6);
+  EXPECT_EQ(wallet, (BackendWallet{7, 3}));
+  EXPECT_EQ(manager->ClientId().size(), Settings::BackendClientIdLength);
 }

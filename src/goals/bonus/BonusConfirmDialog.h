@@ -1,0 +1,30 @@
+#pragma once
+// The answer of the two bonus offers (the regular bonus and the comeback bonus): exactly one of the two cached
+// callbacks runs. Yes runs its callback at once and the dialog goes without its hide clip; no, the back key and
+// any other close play the hide clip, at whose end the no callback runs.
+
+#include <string>
+
+#include "presentation/dialogs/DialogManagerParent.h"
+#include "presentation/scenes/GameScenes.h"
+
+namespace qv {
+
+class BonusConfirmDialog : public DialogManagerParent {
+ public:
+  void OnYes();
+  void OnNo();
+  void Hide() override;
+
+ protected:
+  BonusConfirmDialog(GameScenes scene, std::string yesCallbackTag, std::string noCallbackTag);
+  void OnClosed() override;
+
+ private:
+  GameScenes scene_;
+  std::string yesCallbackTag_;
+  std::string noCallbackTag_;
+  bool answered_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,176 @@
+#include "growth/costumegacha/CostumeGachaResultManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/save/GameDataManager.h"
+#include "core/save/LocalCacheManager.h"
+#include "core/save/OlderStorage.h"
+#include "core/save/VorelStorageManager.h"
+#include "growth/costume/CostumeManager.h"
+#include "platform/io/Format.h"
+#include "platform/io/Log.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/UiImage.h"
+#include "presentation/dialogs/DialogKit.h"
+#include "presentation/dialogs/DialogScene.h"
+#include "presentation/localization/LanguageManager.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace qv {
+
+using namespace platform;
+
+namespace {
+
+constexpr GameScenes kScene = GameScenes::CostumeGachaResult;
+constexpr int kFastTextId = 37011;
+constexpr int kTapTextId = 37012;
+constexpr int kNewTextId = 37010;
+constexpr float kPictureSize = 230;
+
+std::string Word(int nameId) {
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->getWord(nameId) : std::string();
+}
+
+}  // namespace
+
+void CostumeGachaResultManager::ShowDialog(CostumeGachaPool::Row costumeData, bool isLevelUp, bool isRareOnly) {
+  DialogScene::Show(kScene, [costumeData = std::move(costumeData), isLevelUp, isRareOnly] {
+    LocalCacheManager::Save(CostumeDataTag, costumeData);
+    LocalCacheManager::Save(IsLevelUpTag, isLevelUp);
+    LocalCacheManager::Save(IsRareOnlyTag, isRareOnly);
+  });
+}
+
+std::optional<float> CostumeGachaResultManager::StoredSpeed() {
+  float stored = std::numeric_limits<float>::quiet_NaN();
+  try {
+    stored = LoadFromAnyGeneration<float>(VorelStorageFilename::Settings_Data, StorageFilename::SettingsData,
+                                          CostumeGachaResultChangeSpeedTag, stored);
+  } catch (const std::exception& e) {
+    Log::Warning("The reveal speed could not be read, the normal speed is used: {}", e.what());
+  }
+  if (!std::isfinite(stored) || stored <= 0) return std::nullopt;
+  return stored;
+}
+
+void CostumeGachaResultManager::Start() {
+  RegisterBackAction();
+  std::optional<float> stored = isRareOnly ? std::nullopt : StoredSpeed();
+  for (std::size_t l = 0; l < 2; ++l) {
+    if (changeSpeedObjectArray[l]) changeSpeedObjectArray[l]->SetActive(!isRareOnly);
+    if (auto& toggle = changeSpeedToggleArray[l]) {
+      toggle->SetIsOnWithoutNotify(stored && *stored > NormalSpeed);
+      toggle->onValueChanged().AddListener([self = Ref<CostumeGachaResultManager>(this)](bool on) {
+        if (self) self->ChangeSpeed(on);
+      });
+    }
+  }
+  if (stored) ChangeSpeed(*stored);
+}
+
+void CostumeGachaResultManager::Update() {
+  // The reveal ends with the window's opening, played at the chosen speed.
+  if (shown) return;
+  revealTime += Time::unscaledDeltaTime() * speed;
+  if (revealTime < DialogKit::kShowSeconds) return;
+  shown = true;
+  OnShow();
+}
+
+void CostumeGachaResultManager::ChangeSpeed(bool isFast) {
+  const float value = isFast ? FastSpeed : NormalSpeed;
+  try {
+    VorelStorageManager::Save<float>(VorelStorageFilename::Settings_Data, CostumeGachaResultChangeSpeedTag, value);
+  } catch (const std::exception& e) {
+    Log::Warning("The reveal speed could not be stored: {}", e.what());
+  }
+  ChangeSpeed(value);
+  for (auto& toggle : changeSpeedToggleArray)
+    if (toggle && !toggle->gameObject().activeInHierarchy()) toggle->SetIsOnWithoutNotify(isFast);
+}
+
+void CostumeGachaResultManager::ChangeSpeed(float value) {
+  speed = value;
+  for (auto& animator : dialogAnimatorArray)
+    if (animator) animator->speed = value;
+}
+
+void CostumeGachaResultManager::OnShow() {
+  if (!costumeData || !SoundManager::ExistsInstance()) return;
+  const auto& list = costumeData->rarity >= 3 ? voiceListRare : voiceList;
+  if (list.empty()) return;
+  SoundManager::Instance()->PlayVoice(list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))],
+                                      0, 1.0f, 1.0f);
+}
+
+void CostumeGachaResultManager::OnClosed() { FinishClosing(kScene); }
+
+void BuildCostumeGachaResult(Scene) {
+  using namespace DialogKit;
+  auto costume = LocalCacheManager::Load<CostumeGachaPool::Row>(CostumeGachaResultManager::CostumeDataTag, nullptr);
+  const bool isLevelUp = LocalCacheManager::Load<bool>(CostumeGachaResultManager::IsLevelUpTag, false);
+  const bool isRareOnly = LocalCacheManager::Load<bool>(CostumeGachaResultManager::IsRareOnlyTag, false);
+  std::string title, body;
+  if (costume) {
+    title = Format(UiWord(CostumeGachaResultManager::ResultTextFormatId), Word(costume->nameId));
+    const int* level = GameDataManager::GameData().costumeLevelDictionary.Find(costume->id);
+    if (isLevelUp)
+      body = Format(UiWord(CostumeGachaResultManager::LevelUpTextFormatId), Word(costume->nameId), level ? *level : 1);
+    else
+      body = UiWord(kNewTextId);
+  } else {
+    Log::Error("CostumeGachaResult: shown without a costume");
+  }
+  DialogView view = Build({.name = "CostumeGachaResult",
+                           .title = title,
+                           .body = body,
+                           .landscapeSize = {640, 560},
+                           .portraitSize = {560, 640}});
+  auto* dialog = GameObject::Create("CostumeGachaResultManager")->AddComponent<CostumeGachaResultManager>();
+  dialog->costumeData = costume;
+  dialog->isLevelUp = isLevelUp;
+  dialog->isRareOnly = isRareOnly;
+  Attach(view, *dialog);
+  for (std::size_t l = 0; l < 2; ++l) {
+    const DialogWindow& w = view.windows[l];
+    w.body->rectTransform()->SetSizeDelta({w.body->rectTransform()->sizeDelta().x, 60});
+    auto* picture = UiKit::PlacedNode("CostumeIconPivot", w.window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10},
+                                      {kPictureSize, kPictureSize});
+    auto* image = picture->gameObject().AddComponent<Image>();
+    if (costume) image->SetSprite(CostumeManager::LoadImage(*costume));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    auto* rarity = UiKit::PlacedNode("Rarity", w.window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                     {0, -kPictureSize / 2 - 30}, {300, 40});
+    UiKit::TextOn(*rarity, 34, UiKit::kGold)
+        ->SetText(costume ? std::string(static_cast<std::size_t>(costume->rarity), '*') : "");
+    // A tap anywhere on the window closes it; the fast toggle lies over it.
+    auto* tap = UiKit::Node("CloseButton", w.window->transform());
+    tap->Stretch();
+    auto* face = tap->gameObject().AddComponent<Image>();
+    face->SetColor({1, 1, 1, 0});
+    UiKit::ButtonOn(*tap, *face)->onClick().AddListener([dialog] { dialog->OnClose(); });
+    auto* hint = UiKit::PlacedNode("TapText", w.window->transform(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 40});
+    UiKit::TextOn(*hint, 24, kBodyColor)->SetText(UiWord(kTapTextId));
+    auto* strip = UiKit::PlacedNode("ChangeSpeed", w.window->transform(), {1, 0}, {1, 0}, {-90, 90}, {150, 50});
+    auto* back = strip->gameObject().AddComponent<Image>();
+    back->SetColor(kNoColor);
+    auto* check = UiKit::Node("Checkmark", strip->transform());
+    check->Stretch();
+    auto* mark = check->gameObject().AddComponent<Image>();
+    mark->SetColor(UiKit::kOrange);
+    mark->SetRaycastTarget(false);
+    UiKit::Label("Label", strip->transform(), 24, kButtonTextColor)->SetText(UiWord(kFastTextId));
+    auto* toggle = strip->gameObject().AddComponent<Toggle>();
+    toggle->SetTargetGraphic(back);
+    toggle->SetGraphic(mark);
+    toggle->SetToggleTransition(Toggle::ToggleTransition::None);
+    dialog->changeSpeedToggleArray[l] = toggle;
+    dialog->changeSpeedObjectArray[l] = &strip->gameObject();
+  }
+}
+
+}  // namespace qv
