@@ -12,13 +12,13 @@
 #include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "goals/fortune/FortuneDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
+#include "goals/notices/StageNotices.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/costumegacha/CostumeGachaResultManager.h"
-#include "goals/notices/StageNotices.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
@@ -41,6 +41,7 @@
 #include "services/remote/VersionUpDialogManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
 #include "services/time/TimeValidateDialogManager.h"
+#include "services/transfer/InheritanceDialogManager.h"
 
 namespace qv {
 
@@ -86,6 +87,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},
       {GameScenes::MissionDialog, BuildMissionDialog},
       {GameScenes::StatisticsDialog, BuildStatisticsDialog},
+      {GameScenes::InheritanceDialog, BuildInheritanceDialog},
       {GameScenes::AchievementDialog, BuildAchievementDialog},
       {GameScenes::RegularlyBonusConfirmDialog, BuildRegularlyBonusConfirmDialog},
       {GameScenes::ComebackBonusConfirmDialog, BuildComebackBonusConfirmDialog},

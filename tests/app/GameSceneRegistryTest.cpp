@@ -27,7 +27,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         PlayerDetailsDialog,
                                                                         VipDialog,
                                                                         VipResultDialog,
-                                                                        InheritanceDialog,
                                                                         ReincarnationAccessoryDescriptionDialog,
                                                                         RouletteDialog,
                                                                         Album,
