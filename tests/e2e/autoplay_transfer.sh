@@ -27,11 +27,12 @@ run() {  # run NAME SECONDS [OPTIONS...]
 }
 
 # 1. Device A plays and uploads.
-run a 180 --transfer-upload || fail "run A failed"
+run a 240 --transfer-upload || fail "run A failed"
 line=$(grep -o "autoplay: transfer code [0-9]\{6\} pass [0-9]\{6\} of stage [0-9]* gems [0-9]* account [^ ]*" \
   "$work/a.out" | head -n1) || true
 [ -n "$line" ] || fail "run A showed no code and pass"
-read -r code pass uploaded <<<"$(echo "$line" | sed 's/.*code \([0-9]*\) pass \([0-9]*\) of \(.*\)/\1 \2 \3/')"
+code=$(echo "$line" | sed 's/.*code \([0-9]*\) pass.*/\1/')
+pass=$(echo "$line" | sed 's/.*pass \([0-9]*\) of.*/\1/')
 uploaded=$(echo "$line" | sed 's/.* of //')
 
 # 2. Device B downloads from the title.
@@ -40,19 +41,20 @@ grep -q "autoplay: downloads the transfer code $code" "$work/b.out" || fail "run
 got=$(grep -o "autoplay: plays the transferred data: .*" "$work/b.out" | head -n1 | sed 's/.*data: //')
 [ "$got" = "$uploaded" ] || fail "run B plays \"$got\", not the uploaded \"$uploaded\""
 stage=$(echo "$uploaded" | sed 's/stage \([0-9]*\).*/\1/')
+[ "$stage" -ge 2 ] || fail "run A uploaded at stage $stage: too early to tell its data from a new player's"
 
 # 3. B again keeps A's stage; the code on a third device fails.
 run b 20 || fail "B's second run failed"
 [ "$(field stage "$work/b.out")" -ge "$stage" ] || fail "B's second run is back at stage $(field stage "$work/b.out")"
-run c 30 --transfer-code "$code" --transfer-pass "$pass" || fail "run C failed"
+run c 40 --transfer-code "$code" --transfer-pass "$pass" || fail "run C failed"
 grep -q "autoplay: the transfer download failed" "$work/c.out" || fail "the taken code was downloaded again"
 
 # 4. One gift, two runs at once.
 "$game" --operator-gift PRRACE=7_100 --server-dir "$server" >"$work/operator.out" || fail "the gift was not made"
 gift=$(sed -n 's/^gift PRRACE \(.*\)/\1/p' "$work/operator.out")
-run d 120 --gift-code PRRACE &
+run d 200 --gift-code PRRACE &
 d=$!
-run e 120 --gift-code PRRACE &
+run e 200 --gift-code PRRACE &
 e=$!
 wait $d || fail "run D failed"
 wait $e || fail "run E failed"

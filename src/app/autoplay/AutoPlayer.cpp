@@ -98,8 +98,6 @@ void AutoPlayer::Update() {
   untilShopping_ -= Time::unscaledDeltaTime();
   untilRevenge_ -= Time::unscaledDeltaTime();
   untilStatistics_ -= Time::unscaledDeltaTime();
-  if (SceneManager::sceneCount() > 0 && SceneManager::GetSceneAt(0).name() == "Main")
-    untilTransfer_ -= Time::unscaledDeltaTime();
   untilAchievements_ -= Time::unscaledDeltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
@@ -325,6 +323,7 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
+  untilTransfer_ -= ThinkSeconds;  // battle time looked at
   if (CollectBonus(scene) || FollowGuide() || OpenTransfer(scene) || OpenMissions() || OpenGoals(scene) ||
       VisitGemShop(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();

@@ -64,7 +64,7 @@ class AutoPlayer : public platform::Component {
   static constexpr int TapFinger = 0;
 
   // Seconds of battle before the player runs an errand on the data transfer.
-  static constexpr float TransferAfterSeconds = 30;
+  static constexpr float TransferAfterSeconds = 90;
 
   // What the player does on the data transfer when a run asks: upload once from the settings, type a gift code
   // there, or download a code and pass from the title. Without one the transfer is left alone.
