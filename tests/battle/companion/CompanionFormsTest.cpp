@@ -2,11 +2,13 @@
 // skills a level range reaches, and the shipped sheets the companions are built from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "battle/companion/CompanionFixture.h"
 #include "battle/companion/CompanionForms.h"
 #include "battle/companion/CompanionTemplates.h"
-#include "battle/companion/CompanionFixture.h"
+#include "core/masterdata/CostumeRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/GameData.h"
 #include "core/types/Const.h"
@@ -31,13 +33,13 @@ TEST(CompanionForms, TheLastQualifyingRowAtOrBelowTheLevelIsTheForm) {
   const auto list = CompanionForms::EvolutionList(CompanionTest::Sheets().evolutionRows, 1);
   ASSERT_EQ(list.size(), 4u);
   const FormCase cases[] = {
-      {0, false, false, false, 0},     // below every row
-      {1, true, false, false, 1},      {99, true, false, false, 1},   {100, true, false, false, 2},
-      {149, false, false, false, 2},   {150, false, false, false, 3}, {5000, true, false, false, 3},
+      {0, false, false, false, 0},  // below every row
+      {1, true, false, false, 1},     {99, true, false, false, 1},   {100, true, false, false, 2},
+      {149, false, false, false, 2},  {150, false, false, false, 3}, {5000, true, false, false, 3},
       {5000, false, false, false, 3},  // conditions not met
       {5000, false, true, false, 4},   // after a purchase: owned accessories choose the form (its evolution starts)
       {5000, true, true, false, 3},    // at start: only a carried-out evolution counts
-      {5000, true, true, true, 4},     {999, true, true, true, 3},
+      {5000, true, true, true, 4},    {999, true, true, true, 3},
   };
   for (const FormCase& c : cases) {
     GameData data;
@@ -107,9 +109,11 @@ TEST_F(ShippedCompanionSheets, EveryCompanionSkillUsesACategoryTheRegistryFoldsI
   GameLogic::AllReset();
 }
 
-TEST_F(ShippedCompanionSheets, EveryCompanionHasAFormFromLevelOneAndEveryFormItsPictureAndBullet) {
+TEST_F(ShippedCompanionSheets,
+       EveryCompanionHasAFormFromLevelOneRisingFormsOnDrawableRelicsEachWithItsPictureAndBullet) {
   const auto companions = sheets->GetBaseDataList<CompanionData>(Const::CompanionDataSheet);
   const auto forms = sheets->GetBaseDataList<CompanionEvolutionData>(Const::CompanionEvolutionDataSheet);
+  const auto accessories = sheets->GetBaseDataList<ReincarnationAccessoryData>(Const::ReincarnationAccessoryDataSheet);
   ASSERT_EQ(companions.size(), 5u);
   GameData data;
   for (const auto& companion : companions) {
@@ -118,10 +122,21 @@ TEST_F(ShippedCompanionSheets, EveryCompanionHasAFormFromLevelOneAndEveryFormIts
     ASSERT_NE(first, nullptr) << "companion " << companion->id;
     EXPECT_TRUE(first->conditionsString.empty());
     EXPECT_GT(companion->shotInterval, 0);
+    for (std::size_t i = 1; i < list.size(); ++i)
+      EXPECT_LT(list[i - 1]->level, list[i]->level) << "companion " << companion->id << " form " << list[i]->id;
     for (const auto& form : list) {
+      // A form's conditions name accessories a player can draw.
+      if (!form->conditionsString.empty())
+        for (int id : form->conditions()) {
+          const auto found =
+              std::find_if(accessories.begin(), accessories.end(), [id](const auto& row) { return row->id == id; });
+          ASSERT_NE(found, accessories.end()) << "form " << form->id << " accessory " << id;
+          EXPECT_GT((*found)->ratio, 0.0f) << "form " << form->id << " accessory " << id;
+        }
       EXPECT_TRUE(platform::Resources::SpriteExists(CompanionTemplates::PathOf(form->templateName)))
           << form->templateName;
-      EXPECT_TRUE(platform::Resources::SpriteExists("Bullets/Companion" + CompanionTemplates::KindOf(form->templateName)))
+      EXPECT_TRUE(
+          platform::Resources::SpriteExists("Bullets/Companion" + CompanionTemplates::KindOf(form->templateName)))
           << form->templateName;
     }
   }
