@@ -36,9 +36,12 @@
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/services/CloudStore.h"
+#include "platform/services/GameBackend.h"
 #include "presentation/scenes/FadeManager.h"
 #include "rules/InstallGameRules.h"
 #include "services/time/TimeValidator.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::app {
 
@@ -96,6 +99,7 @@ struct Summary {
   int dailyBonuses = 0;
   int saves = 0;
   std::string saveFile;
+  long long gems = 0;
 };
 
 long long StatisticOf(const GameData& data, StatisticsCategory category) {
@@ -120,6 +124,7 @@ void ReadProgress(Summary& s) {
   }));
   for (int id : data.receivedAchievementIdList)
     if (id > 0) s.achievements += (s.achievements.empty() ? "" : ",") + std::to_string(id);
+  s.gems = GameMoneyWalletManager::UserWallet().OwnGameMoney();
 }
 
 void PrintSummary(std::ostream& out, const Summary& s, int signal) {
@@ -132,6 +137,7 @@ void PrintSummary(std::ostream& out, const Summary& s, int signal) {
                      s.clearedStage, s.bossesBeaten, s.kills, s.points);
   out << fmt::format("  companions joined: {}\n  achievements taken: {}\n  daily bonuses received: {}\n", s.companions,
                      s.achievements.empty() ? "none" : s.achievements, s.dailyBonuses);
+  out << fmt::format("  gems: {}\n", s.gems);
   out << fmt::format("  saves written: {}\n  save file: {}\n", s.saves, s.saveFile);
 }
 
@@ -143,6 +149,11 @@ std::chrono::seconds DeviceClockOffset() { return std::chrono::seconds(Settings:
 struct CalendarReset {
   ~CalendarReset() { PackedDateTime::SetClock({}); }
 };
+
+void InstallAutoPlayer(const Options& options) {
+  auto* player = autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
+  player->SetTransferErrands({options.transferUpload, options.giftCode, options.transferCode, options.transferPass});
+}
 
 int RunHeadless(const Options& options, std::ostream& out) {
   auto display = Display::Open(DisplayConfig(options, true));
@@ -159,7 +170,7 @@ int RunHeadless(const Options& options, std::ostream& out) {
   Launch();
   // Network-time answers come at a fixed game moment, so the same frames see them in every replay.
   if (TimeValidator::ExistsInstance()) TimeValidator::Instance()->SetFixedAnswerDelay(kHeadlessTimeAnswerTicks);
-  if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
+  if (options.autoplay) InstallAutoPlayer(options);
   DisplayLoop::Options loop;
   loop.headless = true;
   loop.seconds = options.seconds;
@@ -194,7 +205,7 @@ int RunWindow(const Options& options) {
         [offset] { return std::chrono::floor<PackedDateTime::Ticks>(std::chrono::system_clock::now() + offset); });
   }
   Launch();
-  if (options.autoplay) autoplay::AutoPlayer::Install(options.seed.value_or(kDefaultAutoplaySeed));
+  if (options.autoplay) InstallAutoPlayer(options);
   DisplayLoop::Options loop;
   loop.screenshot = options.screenshot;
   loop.screenCovered = ScreenCovered;
@@ -210,8 +221,17 @@ namespace {
 // What every run sets up before the display opens: where files go, the seed, the rules, the low-power hook and
 // the language. The device bridge answers from the window from then on; the persistent object and the first
 // scene come with the launch (Launch, once the display is open).
+// The stand-in servers' files in the shared folder, when one is given.
+void PointServersAt(const std::string& serverDir) {
+  if (serverDir.empty()) return;
+  const std::filesystem::path folder(serverDir);
+  platform::LocalCloudStore::SharedLocal().SetServerFile(folder / platform::LocalCloudStore::ServerFileName);
+  platform::LocalGameBackend::SharedLocal().SetServerFile(folder / platform::LocalGameBackend::ServerFileName);
+}
+
 void StartUp(const Options& options) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
+  PointServersAt(options.serverDir);
   // The launch reads its data folder afresh: what an earlier launch of this process read went with its engine,
   // and the preferences, kept for the process, are read again.
   platform::PlayerPrefs::Reload();
@@ -233,6 +253,44 @@ std::optional<std::string> PrepareDataFolder(const std::filesystem::path& folder
   return std::nullopt;
 }
 
+// The operator's commands on the cloud server: each gift made is printed as "gift CODE OBJECTID".
+int RunOperator(const Options& options, std::ostream& out, std::ostream& err) {
+  platform::LocalCloudStore cloud;
+  const std::filesystem::path folder = options.serverDir.empty() ? platform::Application::PersistentDataPath()
+                                                                 : std::filesystem::path(options.serverDir);
+  cloud.SetServerFile(folder / platform::LocalCloudStore::ServerFileName);
+  auto split = [&err](const std::string& command,
+                      const char* option) -> std::optional<std::pair<std::string, std::string>> {
+    const std::size_t equals = command.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == command.size()) {
+      err << fmt::format("quorvane: {} takes NAME=VALUE, not {}\n", option, command);
+      return std::nullopt;
+    }
+    return std::pair(command.substr(0, equals), command.substr(equals + 1));
+  };
+  for (const std::string& command : options.operatorGifts) {
+    auto parts = split(command, "--operator-gift");
+    if (!parts) return 2;
+    out << "gift " << parts->first << " " << cloud.ServerCreateGift(parts->first, parts->second) << "\n";
+  }
+  for (const std::string& command : options.operatorFlags) {
+    auto parts = split(command, "--operator-flag");
+    if (!parts) return 2;
+    if (parts->second != "-1" && parts->second != "-2") {
+      err << "quorvane: --operator-flag sets -1 or -2\n";
+      return 2;
+    }
+    if (!cloud.ServerRecord(platform::LocalCloudStore::TransferClassName, parts->first)) {
+      err << "quorvane: no transfer record " << parts->first << "\n";
+      return 1;
+    }
+    cloud.ServerSetField(platform::LocalCloudStore::TransferClassName, parts->first,
+                         platform::LocalCloudStore::FlagField, std::int64_t{parts->second == "-1" ? -1 : -2});
+    out << "flag " << parts->first << " " << parts->second << "\n";
+  }
+  return 0;
+}
+
 }  // namespace
 
 int Run(const Options& options, std::ostream& out, std::ostream& err) {
@@ -246,6 +304,14 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     err << fmt::format("quorvane: the data folder {} {}\n", platform::Application::PersistentDataPath().string(),
                        *problem);
     return 1;
+  }
+  if (!options.operatorGifts.empty() || !options.operatorFlags.empty()) {
+    try {
+      return RunOperator(options, out, err);
+    } catch (const std::exception& e) {
+      err << "quorvane: " << e.what() << "\n";
+      return 1;
+    }
   }
   try {
     platform::Engine engine;  // the launch's own: gone, with every object and facility, when the run ends

@@ -46,6 +46,7 @@
 #include "services/remote/VersionUpDialogManager.h"
 #include "services/review/ReviewRequestDialogManager.h"
 #include "services/time/TimeValidateDialogManager.h"
+#include "services/transfer/InheritanceDialogManager.h"
 
 namespace qv {
 
@@ -96,6 +97,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::PlayerDetailsDialog, BuildPlayerDetailsDialog},
       {GameScenes::MissionDialog, BuildMissionDialog},
       {GameScenes::StatisticsDialog, BuildStatisticsDialog},
+      {GameScenes::InheritanceDialog, BuildInheritanceDialog},
       {GameScenes::AchievementDialog, BuildAchievementDialog},
       {GameScenes::RegularlyBonusConfirmDialog, BuildRegularlyBonusConfirmDialog},
       {GameScenes::ComebackBonusConfirmDialog, BuildComebackBonusConfirmDialog},

@@ -139,6 +139,34 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          "Write the last frame to this PNG file and exit (in a window the first frame); a screen still covered by "
          "a fade then is written once it has faded in")
       ->option_text("FILE.png");
+  app.add_option("--server-dir", options.serverDir,
+                 "Folder of the stand-in servers' files (cloud store and game backend); two data folders that share "
+                 "one play two devices of one player (default: the data folder)")
+      ->option_text("DIR");
+  app.add_flag("--transfer-upload", options.transferUpload,
+               "With --autoplay: open the data transfer from the settings once, upload and print the code and pass");
+  app.add_option("--transfer-code", options.transferCode,
+                 "With --autoplay and --transfer-pass: download this code's data from the title's data transfer")
+      ->check(CLI::Validator(
+          [](std::string& v) {
+            return v.size() == 6 && v.find_first_not_of("0123456789") == std::string::npos
+                       ? std::string()
+                       : std::string("a code is 6 digits");
+          },
+          "6 DIGITS"))
+      ->option_text("CODE");
+  app.add_option("--transfer-pass", options.transferPass, "The pass that goes with --transfer-code")
+      ->option_text("PASS");
+  app.add_option("--gift-code", options.giftCode,
+                 "With --autoplay: type this gift code into the data transfer once, from the settings")
+      ->option_text("CODE");
+  app.add_option(
+         "--operator-gift", options.operatorGifts,
+         "Operator: make a gift on the cloud server (CODE=CATEGORY_VALUE, e.g. PR1=7_100), print its id and exit")
+      ->option_text("CODE=GIFT");
+  app.add_option("--operator-flag", options.operatorFlags,
+                 "Operator: set a transfer record's download flag on the cloud server (OBJECTID=-1 or -2) and exit")
+      ->option_text("ID=FLAG");
   app.allow_extras();  // reported below, in the order given
 
   // "--" ends the options; the game takes no other arguments, so anything after it is unexpected.
@@ -175,6 +203,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     result.exitCode = 2;
     result.error =
         UsageError(fmt::format("unexpected argument{} {}", extras.size() > 1 ? "s" : "", fmt::join(extras, " ")));
+    return result;
+  }
+  if (options.transferCode.empty() != options.transferPass.empty()) {
+    result.exitCode = 2;
+    result.error = UsageError("--transfer-code and --transfer-pass go together");
     return result;
   }
   if (!seed.empty()) options.seed = ParseDecimal<std::uint64_t>(seed);

@@ -24,6 +24,14 @@ struct Options {
   int windowWidth = 640;    // --orientation, when given, swaps the sides to match
   int windowHeight = 1136;
   std::string screenshot;  // write the last frame here and exit
+  std::string serverDir;   // the stand-in servers' files; empty: in the data folder
+  // The autoplayer's errands on the data-transfer dialog.
+  bool transferUpload = false;
+  std::string transferCode, transferPass;
+  std::string giftCode;
+  // The operator's commands on the cloud server (the program runs them and exits).
+  std::vector<std::string> operatorGifts;  // "CODE=CATEGORY_VALUE"
+  std::vector<std::string> operatorFlags;  // "OBJECTID=FLAG"
 };
 
 struct ParseResult {

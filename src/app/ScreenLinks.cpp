@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "goals/statistics/StatisticsDialogManager.h"
 #include "battle/GameManager.h"
+#include "battle/bonus/BonusPresentManager.h"
 #include "core/save/GameDataManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/statistics/StatisticsDialogManager.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -20,6 +21,7 @@
 #include "services/download/DeleteCacheResultDialogManager.h"
 #include "services/download/DownloadConfirmDialogManager.h"
 #include "services/download/DownloadServices.h"
+#include "services/transfer/InheritanceDialogManager.h"
 #include "services/transfer/NCMBRequestManager.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
@@ -80,9 +82,42 @@ void ConnectDailyBonus() {
   hooks.showDailyBonusViewing = [] { DailyBonusDialogManager::ShowDialog(false, {}); };
 }
 
+// The data transfer from the settings and the title, and what it needs of the main scene.
+void ConnectInheritance() {
+  SettingsHooks::Get().showInheritance = [](std::function<void()> reopen) {
+    InheritanceDialogManager::ShowDialog(false, std::move(reopen));
+  };
+  TitleManager::hooks().showInheritance = [](bool fromTitle, std::function<void()> callback) {
+    InheritanceDialogManager::ShowDialog(fromTitle, std::move(callback));
+  };
+  auto& links = InheritanceDialogManager::links();
+  links.saveNow = [] {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->SaveData(false);
+  };
+  links.setNoSave = [] {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->SetNoSave();
+  };
+  // The presenter saves when its reward has been handed out.
+  links.grantGift = [](BonusPresentCategory category, int value, std::function<void()> done) {
+    if (!BonusPresentManager::ExistsInstance()) {
+      platform::Log::Error("no bonus presenter: the gift taken ({}, {}) cannot be handed out",
+                           static_cast<int>(category), value);
+      return done();
+    }
+    BonusData gift;
+    gift.category = static_cast<int>(category);
+    gift.value = static_cast<float>(value);
+    BonusPresentManager::Instance()->BonusPresent(gift, [done = std::move(done)] {
+      if (GameManager::ExistsInstance()) GameManager::Instance()->SaveData(false);
+      done();
+    });
+  };
+}
+
 }  // namespace
 
 void ConnectScreens() {
+  ConnectInheritance();
   ConnectDailyBonus();
   ConnectTitle();
   ConnectSupportMail();

@@ -75,7 +75,12 @@ platform::GameObject* CreatePersistentObjects() {
   return object;
 }
 
-void InstallServiceHooks() { DataWarnings::SetSender(&AnalyticsManager::SendDataWarning); }
+void InstallServiceHooks() {
+  DataWarnings::SetSender(&AnalyticsManager::SendDataWarning);
+  // The store's server side checks a transfer pass by the same rule the game shows it by.
+  platform::LocalCloudStore::SharedLocal().SetPassOfObjectId(
+      [](std::string_view objectId) { return NCMBRequestManager::ObjectIdToPass(objectId); });
+}
 
 void AddBackendAccount() {
   auto* updater = platform::FindObjectOfType<platform::ServicesUpdater>();

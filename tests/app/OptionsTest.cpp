@@ -25,6 +25,18 @@ TEST(Options, DefaultsAndEveryOptionParse) {
   EXPECT_EQ(o.windowWidth, 1136);
   EXPECT_EQ(o.windowHeight, 640);
   EXPECT_EQ(o.screenshot, "out.png");
+
+  auto transfer =
+      ParseOptions({"--server-dir", "/tmp/s", "--transfer-upload", "--transfer-code", "012345", "--transfer-pass",
+                    "678901", "--gift-code", "PR1", "--operator-gift", "PR2=7_5", "--operator-flag", "abc=-2"});
+  ASSERT_TRUE(transfer.options) << transfer.error;
+  EXPECT_EQ(transfer.options->serverDir, "/tmp/s");
+  EXPECT_TRUE(transfer.options->transferUpload);
+  EXPECT_EQ(transfer.options->transferCode, "012345");
+  EXPECT_EQ(transfer.options->transferPass, "678901");
+  EXPECT_EQ(transfer.options->giftCode, "PR1");
+  EXPECT_EQ(transfer.options->operatorGifts, (std::vector<std::string>{"PR2=7_5"}));
+  EXPECT_EQ(transfer.options->operatorFlags, (std::vector<std::string>{"abc=-2"}));
 }
 
 // A usage error is one line naming the option (with the allowed range and the value given), then a pointer
@@ -54,6 +66,10 @@ TEST(Options, BadInputIsOneLineNamingTheOptionAndExitsTwo) {
       {{"--seed", "-1"}, {"--seed", "-1", "18446744073709551615"}},
       {{"--seed", "18446744073709551616"}, {"--seed", "18446744073709551616"}},
       {{"--seed", "+5"}, {"--seed"}},
+      {{"--transfer-code", "12345", "--transfer-pass", "123456"}, {"--transfer-code", "6 digits"}},
+      {{"--transfer-code", "12345a", "--transfer-pass", "123456"}, {"--transfer-code"}},
+      {{"--transfer-code", "123456"}, {"--transfer-code and --transfer-pass go together"}},
+      {{"--transfer-pass", "123456"}, {"--transfer-code and --transfer-pass go together"}},
       // A flag takes no value, in any form.
       {{"--headless=3"}, {"--headless takes no value", "--headless=3"}},
       {{"--headless=true"}, {"--headless takes no value", "--headless=true"}},

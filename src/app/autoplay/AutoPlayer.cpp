@@ -1,5 +1,7 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -34,10 +36,13 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiInputField.h"
 #include "platform/ui/UiScrollRect.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
+#include "services/backend/Gs2RequestManager.h"
+#include "services/transfer/InheritanceDialogManager.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::autoplay {
@@ -109,11 +114,18 @@ bool AutoPlayer::Think() {
   const Scene top = SceneManager::GetSceneAt(count - 1);
   if (!top.isLoaded()) return false;
   const std::string& name = top.name();
+  ReportTransfer(name);
   if (name == "Main") return PlayBattle(top);
   ReleaseHold();
   if (kWaiting.contains(name)) return false;
   if (name == "CutIn") return ReadCutIn(top);
   if (name == "MissionDialog") return ClaimMissions(top);
+  if (name == "Title" && !errands_.code.empty() && !transferOpened_) {
+    // The download errand: the title's transfer button, before the tap that starts the game.
+    if (!PressIfTappable(FindTappable(top, "InheritanceButton"))) return false;
+    transferOpened_ = true;
+    return true;
+  }
   if (name == "Story" || name == "Ending" || name == "Title") {
     if (Button* skip = FindTappable(top, "SkipButton")) {
       Tap(*ScreenCenter(*skip->gameObject().GetComponent<RectTransform>()));
@@ -126,6 +138,12 @@ bool AutoPlayer::Think() {
 }
 
 bool AutoPlayer::AnswerDialog(Scene scene) {
+  if (scene.name() == "InheritanceDialog" && errands_.Any() && RunTransfer(scene)) return true;
+  if (scene.name() == "SettingsDialog" && transferAsked_ && !transferOpened_ &&
+      PressIfTappable(FindTappable(scene, "InheritanceButton"))) {
+    transferOpened_ = true;
+    return true;
+  }
   if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
   if (scene.name() == "ReincarnationAccessoryTradeDialog") return TakeAccessory(scene);
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
@@ -199,6 +217,110 @@ bool AutoPlayer::ReadCutIn(Scene scene) {
   return true;
 }
 
+void AutoPlayer::ReportTransfer(const std::string& topScene) {
+  if (!errands_.Any() || topScene == "InheritanceDialog") return;
+  if (!errands_.giftCode.empty() && transferStep_ >= 3) {
+    Log::Info("autoplay: the gift was taken");
+    errands_ = {};
+  } else if (!errands_.code.empty() && transferStep_ >= 5 && topScene == "Main") {
+    Log::Info("autoplay: plays the transferred data: {}", DataText());
+    errands_ = {};
+  }
+}
+
+std::string AutoPlayer::DataText() {
+  const std::string account = Gs2RequestManager::ExistsInstance() ? Gs2RequestManager::Instance()->Gs2UserId() : "";
+  return fmt::format("stage {} gems {} account {}", GameDataManager::GameData().stageCount,
+                     GameMoneyWalletManager::OwnGameMoney(), account.empty() ? "-" : account);
+}
+
+bool AutoPlayer::OpenTransfer(Scene scene) {
+  const bool fromSettings = errands_.upload || !errands_.giftCode.empty();
+  if (!fromSettings || transferAsked_ || untilTransfer_ > 0) return false;
+  if (!PressIfTappable(FindTappable(scene, "SettingsButton"))) return false;
+  transferAsked_ = true;
+  return true;
+}
+
+bool AutoPlayer::TapField(Scene scene, const std::string& name) {
+  for (InputField* field : FindObjectsOfType<InputField>()) {
+    if (field->gameObject().scene() != scene || field->gameObject().name() != name ||
+        !field->gameObject().activeInHierarchy())
+      continue;
+    const auto center = ScreenCenter(*field->gameObject().GetComponent<RectTransform>());
+    if (!center) return false;
+    Tap(*center);
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::RunTransfer(Scene scene) {
+  InheritanceDialogManager* dialog = nullptr;
+  for (InheritanceDialogManager* d : FindObjectsOfType<InheritanceDialogManager>())
+    if (d->gameObject().scene() == scene) dialog = d;
+  if (!dialog || dialog->isClosing) return false;
+  auto press = [&](const char* name) { return PressIfTappable(FindTappable(scene, name)); };
+  auto close = [&] {
+    errands_ = {};
+    return press("CloseButton");
+  };
+  auto blocked = [&] {
+    const auto& blocker = dialog->graphicRaycasterArray[static_cast<std::size_t>(dialog->orientation == 0 ? 0 : 1)];
+    return blocker && blocker->activeInHierarchy();
+  };
+  if (!errands_.code.empty()) {
+    // The download: the code, the pass, the button; then the restart, or the failure shown.
+    const int step = transferStep_;
+    if (step == 0 && TapField(scene, "CodeInputField")) return ++transferStep_, true;
+    if (step == 1) return Input::InjectText(errands_.code), ++transferStep_, true;
+    if (step == 2 && TapField(scene, "PassInputField")) return ++transferStep_, true;
+    if (step == 3) return Input::InjectText(errands_.pass), ++transferStep_, true;
+    if (step == 4 && press("InheritanceButton")) {
+      Log::Info("autoplay: downloads the transfer code {}", errands_.code);
+      return ++transferStep_, true;
+    }
+    const auto& failed = dialog->failedWindowArray[static_cast<std::size_t>(dialog->orientation == 0 ? 0 : 1)];
+    if (step == 5 && !blocked() && failed && failed->activeInHierarchy()) {
+      Log::Info("autoplay: the transfer download failed");
+      return close();
+    }
+    return step >= 5;
+  }
+  if (!errands_.giftCode.empty()) {
+    const int step = transferStep_;
+    if (step == 0 && TapField(scene, "UploadCodeInputField")) return ++transferStep_, true;
+    if (step == 1) return Input::InjectText(errands_.giftCode), ++transferStep_, true;
+    if (step == 2 && press("InheritanceUploadButton")) {
+      Log::Info("autoplay: enters the gift code {}", errands_.giftCode);
+      return ++transferStep_, true;
+    }
+    // Taken: the dialog closes by itself. Not taken: the data was uploaded instead.
+    if (step == 3 && !blocked() && !dialog->ShownCode().empty()) {
+      Log::Info("autoplay: the gift code was not taken");
+      return close();
+    }
+    return step >= 3;
+  }
+  if (errands_.upload) {
+    if (transferStep_ == 0) {
+      if (!press("InheritanceUploadButton")) {
+        Log::Info("autoplay: the transfer upload is locked");
+        return close();
+      }
+      return ++transferStep_, true;
+    }
+    if (blocked()) return true;
+    if (dialog->ShownCode().empty()) {
+      Log::Info("autoplay: the transfer upload failed");
+      return close();
+    }
+    Log::Info("autoplay: transfer code {} pass {} of {}", dialog->ShownCode(), dialog->ShownPass(), DataText());
+    return close();
+  }
+  return false;
+}
+
 bool AutoPlayer::PressIfTappable(Button* button) {
   if (!button || !IsTappable(*button)) return false;
   const auto* rect = button->gameObject().GetComponent<RectTransform>();
@@ -210,8 +332,9 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() ||
-      Shop() || Reincarnate() || Revenge()) {
+  untilTransfer_ -= ThinkSeconds;  // battle time looked at
+  if (CollectBonus(scene) || FollowGuide() || OpenTransfer(scene) || OpenMissions() || OpenGoals(scene) ||
+      VisitGemShop(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }

@@ -63,8 +63,21 @@ class AutoPlayer : public platform::Component {
   static constexpr int HoldFinger = 1;
   static constexpr int TapFinger = 0;
 
+  // Seconds of battle before the player runs an errand on the data transfer.
+  static constexpr float TransferAfterSeconds = 90;
+
+  // What the player does on the data transfer when a run asks: upload once from the settings, type a gift code
+  // there, or download a code and pass from the title. Without one the transfer is left alone.
+  struct TransferErrands {
+    bool upload = false;
+    std::string giftCode;
+    std::string code, pass;
+    bool Any() const { return upload || !giftCode.empty() || !code.empty(); }
+  };
+
   // Puts the player on the persistent object, its choices drawn from the seed.
   static AutoPlayer* Install(std::uint64_t seed);
+  void SetTransferErrands(TransferErrands errands) { errands_ = std::move(errands); }
 
   void Update() override;
   void OnDestroy() override;
@@ -125,6 +138,15 @@ class AutoPlayer : public platform::Component {
   bool Reincarnate();
   void WatchProgress();
   bool AnswerReincarnation(platform::Scene scene);
+  // The errands on the data transfer: the settings opened for it, its button there, the steps in its dialog.
+  bool OpenTransfer(platform::Scene scene);
+  bool RunTransfer(platform::Scene scene);
+  // Once the errand's dialog is gone: what came of it, in the log.
+  void ReportTransfer(const std::string& topScene);
+  // The stage, the gems and the backend account the player has now.
+  static std::string DataText();
+  // Focuses a text field of the scene by a tap and types into it on the next look.
+  bool TapField(platform::Scene scene, const std::string& name);
   bool PressIfTappable(platform::Button* button);
   void Tap(platform::Vector2 screen);
   void Hold(platform::Vector2 screen);
@@ -170,6 +192,11 @@ class AutoPlayer : public platform::Component {
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;
+  TransferErrands errands_;
+  float untilTransfer_ = TransferAfterSeconds;
+  bool transferAsked_ = false;   // the settings were opened for the errand
+  bool transferOpened_ = false;  // the transfer dialog was asked for
+  int transferStep_ = 0;         // the step reached in the dialog
   // The story scene being read and for how long.
   int readScene_ = 0;
   float readFor_ = 0;

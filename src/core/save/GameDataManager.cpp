@@ -574,14 +574,20 @@ int GameDataManager::SavesWritten() { return State().savesWritten; }
 
 std::string GameDataManager::GetGameDataString() { return GameDataToString(GameData()); }
 
+qv::GameData GameDataManager::ReadGameData(std::string_view dataString) {
+  qv::GameData data = StringToGameData(dataString);
+  data.OnDeserialized();
+  UpdateVersion(data);
+  data.CheckLimits();
+  // Keep the stored arrays in step with the normalised lists, so a caller that rebuilds the lists from the
+  // arrays gets the same record.
+  data.PreSerialize();
+  return data;
+}
+
 bool GameDataManager::OverWriteGameData(std::string_view dataString) {
   try {
-    qv::GameData data = StringToGameData(dataString);
-    data.OnDeserialized();
-    UpdateVersion(data);
-    // Keep the stored arrays in step with the normalised lists, so a caller that rebuilds the lists from the
-    // arrays gets the same record.
-    data.PreSerialize();
+    qv::GameData data = ReadGameData(dataString);
     auto& state = State();
     state.dataCache = std::move(data);
     state.saveHeld = false;

@@ -72,6 +72,9 @@ struct GameDataManager {
   // False (cache unchanged) when the text does not decipher or read as a record, or the record cannot be
   // normalised.
   static bool OverWriteGameData(std::string_view dataString);
+  // The record in the text as OverWriteGameData would take it (normalised, brought up to date and within the
+  // limits of GameData::CheckLimits), leaving the cache alone; raises for a text it would refuse.
+  static qv::GameData ReadGameData(std::string_view dataString);
 
   // The two directions of the text form. GameDataToString copies the record's lists into its stored arrays.
   // StringToGameData raises on any failure and does not normalise; a record holding a level or stage the game

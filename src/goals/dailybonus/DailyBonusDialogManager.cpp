@@ -26,7 +26,7 @@ namespace {
 
 using platform::Vector2;
 
-constexpr int kTitleId = 38015;  // the settings button's word
+constexpr int kTitleId = 38115;  // the settings button's word
 constexpr int kReceiveButtonId = 6005;
 constexpr int kColumns[2] = {7, 4};  // days per row: landscape, portrait
 constexpr Vector2 kNodeSize[2] = {{132, 126}, {130, 148}};

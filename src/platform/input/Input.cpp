@@ -21,6 +21,7 @@ struct InputState {
   std::deque<QueuedTouch> queue;
   std::vector<KeyCode> keysQueued;
   std::vector<KeyCode> keysDown;
+  std::string textQueued, text;
   Vector2 mouse;
   Vector2 scrollQueued, scrollDelta;
   bool mouseHeld = false, mouseDown = false, mouseUp = false;
@@ -102,6 +103,8 @@ void InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
   State().queue.push_back(QueuedTouch{fingerId, phase, position});
 }
 void InjectKeyDown(KeyCode key) { State().keysQueued.push_back(key); }
+void InjectText(std::string_view text) { State().textQueued += text; }
+const std::string& InputString() { return State().text; }
 void SetMousePosition(Vector2 position) { State().mouse = position; }
 void InjectScroll(Vector2 delta) { State().scrollQueued += delta; }
 void InjectTap(Vector2 position, int fingerId) {
@@ -135,6 +138,8 @@ void Update() {
   std::swap(s.queue, later);
   std::swap(s.keysDown, s.keysQueued);
   s.keysQueued.clear();
+  std::swap(s.text, s.textQueued);
+  s.textQueued.clear();
   s.scrollDelta = std::exchange(s.scrollQueued, Vector2{});
 
   const Touch* finger0 = Find(s.touches, 0);

@@ -1,12 +1,14 @@
 #pragma once
 // Touch input. Touches carry a finger id, a phase and a screen position (pixels, origin bottom-left).
 // In the window the mouse drives finger 0 and its wheel scrolls; tests and autoplay inject touches. Esc is the
-// device back key.
+// device back key. Typed text reaches the focused input field through InputString.
 //
 // Each frame's input step (Input::Update) advances the touches: a touch that ended or was cancelled
 // last frame is gone, one that began or moved becomes stationary, and then each finger takes at most one
 // queued event (so a press and release within one frame still show as Began, then Ended, a frame apart).
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -23,7 +25,7 @@ struct Touch {
   int tapCount = 1;
 };
 
-enum class KeyCode { None = 0, Escape = 27 };
+enum class KeyCode { None = 0, Backspace = 8, Return = 13, Escape = 27 };
 
 namespace Input {
 int TouchCount();
@@ -43,10 +45,14 @@ Vector2 MouseScrollDelta();
 
 // True on the frame the key went down.
 bool GetKeyDown(KeyCode key);
+// The text typed in this frame (UTF-8): the keyboard's in the window, injected text headless.
+const std::string& InputString();
 
 // Feeding: queued now, seen from the next Update on.
 void InjectTouch(int fingerId, TouchPhase phase, Vector2 position);
 void InjectKeyDown(KeyCode key);
+// Text typed on the keyboard, seen as the next frame's InputString.
+void InjectText(std::string_view text);
 // A turn of the mouse wheel (notches, as MouseScrollDelta); turns within one frame add up.
 void InjectScroll(Vector2 delta);
 // Where the mouse is while no button is held (hover).

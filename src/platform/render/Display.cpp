@@ -470,7 +470,14 @@ Display::Events Display::Poll() {
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
           events.back = true;
           if (!e.key.repeat) Input::InjectKeyDown(KeyCode::Escape);
+        } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+          Input::InjectKeyDown(KeyCode::Backspace);
+        } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+          if (!e.key.repeat) Input::InjectKeyDown(KeyCode::Return);
         }
+        break;
+      case SDL_TEXTINPUT:
+        Input::InjectText(e.text.text);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {

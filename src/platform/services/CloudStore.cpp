@@ -19,8 +19,10 @@ constexpr std::string_view kRecords =
 constexpr std::string_view kFields =
     "CREATE TABLE IF NOT EXISTS fields (object_id TEXT NOT NULL, name TEXT NOT NULL, int_value INTEGER, text_value "
     "TEXT, PRIMARY KEY (object_id, name))";
-constexpr std::string_view kWrongPasses =
-    "CREATE TABLE IF NOT EXISTS wrong_passes (code TEXT NOT NULL, at INTEGER NOT NULL)";
+// One row per failed find: the installation that asked, the code, whether the code was right and its pass wrong.
+constexpr std::string_view kFailedFinds =
+    "CREATE TABLE IF NOT EXISTS failed_finds (installation TEXT NOT NULL, code TEXT NOT NULL, wrong_pass INTEGER NOT "
+    "NULL, at INTEGER NOT NULL)";
 
 constexpr std::int64_t kHourMillis = 60LL * 60 * 1000;
 
@@ -39,6 +41,27 @@ SqliteDatabase::Value ToSql(const CloudValue& value) {
 }
 
 bool IsInt(const CloudValue& value) { return std::holds_alternative<std::int64_t>(value); }
+
+bool IsGuarded(std::string_view className) {
+  return className == LocalCloudStore::TransferClassName || className == LocalCloudStore::GiftClassName;
+}
+
+// What the game itself may write to a class: no gifts, and a transfer record's flag only as an upload (0) or a
+// download (1) sets it; the other values are the operator's.
+std::optional<std::string> WriteRefusal(std::string_view className, const CloudFields& fields) {
+  if (className == LocalCloudStore::GiftClassName) return "gifts are made by the operator";
+  if (className != LocalCloudStore::TransferClassName) return std::nullopt;
+  const auto flag = fields.find(LocalCloudStore::FlagField);
+  if (flag == fields.end()) return std::nullopt;
+  const auto* value = std::get_if<std::int64_t>(&flag->second);
+  if (!value || (*value != 0 && *value != 1)) return "a transfer record's flag is 0 or 1";
+  return std::nullopt;
+}
+
+std::int64_t FlagOf(const CloudRecord& record) {
+  const auto flag = record.fields.find(LocalCloudStore::FlagField);
+  return flag != record.fields.end() && IsInt(flag->second) ? std::get<std::int64_t>(flag->second) : 0;
+}
 
 }  // namespace
 
@@ -64,7 +87,7 @@ std::int64_t LocalCloudStore::Now() const {
 SqliteDatabase& LocalCloudStore::Server() {
   const std::filesystem::path path =
       serverFile_.empty() ? Application::PersistentDataPath() / ServerFileName : serverFile_;
-  return OpenServerDatabaseAt(server_, path, {kRecords, kFields, kWrongPasses});
+  return OpenServerDatabaseAt(server_, path, {kRecords, kFields, kFailedFinds});
 }
 
 template <class T, class Work>
@@ -139,21 +162,27 @@ std::vector<CloudRecord> LocalCloudStore::RunQuery(std::string_view className,
 void LocalCloudStore::Create(std::string_view className, CloudFields fields, Callback<CloudRecord> done) {
   Run<CloudRecord>("Create", std::move(done), [this, cls = std::string(className), fields = std::move(fields)] {
     if (cls.empty()) return Error<CloudRecord>(CloudErrorKind::BadRequest, "no class name");
-    const std::string objectId = RandomToken(8);
-    Server().Transaction([&] {
-      const std::int64_t now = Now();
-      Server().Execute("INSERT INTO records (object_id, class, create_date, update_date) VALUES (?1, ?2, ?3, ?3)",
-                       {objectId, cls, now});
-      WriteFields(objectId, fields);
-    });
-    return Value(*ReadRecord(cls, objectId));
+    if (auto refusal = WriteRefusal(cls, fields)) return Error<CloudRecord>(CloudErrorKind::Refused, *refusal);
+    return Value(*ReadRecord(cls, CreateRecord(cls, fields)));
   });
+}
+
+std::string LocalCloudStore::CreateRecord(std::string_view className, const CloudFields& fields) {
+  const std::string objectId = RandomToken(8);
+  Server().Transaction([&] {
+    Server().Execute("INSERT INTO records (object_id, class, create_date, update_date) VALUES (?1, ?2, ?3, ?3)",
+                     {objectId, std::string(className), Now()});
+    WriteFields(objectId, fields);
+  });
+  return objectId;
 }
 
 void LocalCloudStore::Save(std::string_view className, std::string_view objectId, CloudFields fields,
                            Callback<CloudRecord> done) {
   Run<CloudRecord>("Save", std::move(done),
                    [this, cls = std::string(className), id = std::string(objectId), fields = std::move(fields)] {
+                     if (auto refusal = WriteRefusal(cls, fields))
+                       return Error<CloudRecord>(CloudErrorKind::Refused, *refusal);
                      if (!ReadRecord(cls, id)) return Error<CloudRecord>(CloudErrorKind::NotFound, "no such record");
                      Server().Transaction([&] {
                        Server().Execute("UPDATE records SET update_date = ?1 WHERE object_id = ?2", {Now(), id});
@@ -165,10 +194,12 @@ void LocalCloudStore::Save(std::string_view className, std::string_view objectId
 
 void LocalCloudStore::Query(std::string_view className, std::vector<CloudCondition> conditions,
                             Callback<std::vector<CloudRecord>> done) {
-  Run<std::vector<CloudRecord>>("Query", std::move(done),
-                                [this, cls = std::string(className), conditions = std::move(conditions)] {
-                                  return Value(RunQuery(cls, conditions));
-                                });
+  Run<std::vector<CloudRecord>>(
+      "Query", std::move(done), [this, cls = std::string(className), conditions = std::move(conditions)] {
+        if (IsGuarded(cls))
+          return Error<std::vector<CloudRecord>>(CloudErrorKind::Refused, "this class is found only by its code");
+        return Value(RunQuery(cls, conditions));
+      });
 }
 
 void LocalCloudStore::Increment(std::string_view className, std::string_view objectId, std::string_view field,
@@ -176,6 +207,8 @@ void LocalCloudStore::Increment(std::string_view className, std::string_view obj
   Run<CloudRecord>(
       "Increment", std::move(done),
       [this, cls = std::string(className), id = std::string(objectId), field = std::string(field), amount] {
+        if (IsGuarded(cls))
+          return Error<CloudRecord>(CloudErrorKind::Refused, "this class's counters are the server's own");
         if (!ReadRecord(cls, id)) return Error<CloudRecord>(CloudErrorKind::NotFound, "no such record");
         Server().Transaction([&] {
           Server().Execute(
@@ -201,34 +234,94 @@ void LocalCloudStore::FetchFile(std::string_view fileName, Callback<std::string>
   });
 }
 
-void LocalCloudStore::DownloadTransfer(std::string_view className, std::string_view code, std::string_view pass,
-                                       int filterMinutes, Callback<std::vector<CloudRecord>> done) {
+std::optional<std::string> LocalCloudStore::FindRefusal(std::string_view code, std::string_view installationId,
+                                                        std::int64_t now) {
+  if (installationId.empty()) return "a find carries its installation";
+  Server().Execute("DELETE FROM failed_finds WHERE at < ?1", {now - kHourMillis});
+  const auto byCode =
+      Server().Query("SELECT COUNT(*) FROM failed_finds WHERE code = ?1 AND wrong_pass = 1", {std::string(code)});
+  if (AsInt(byCode[0][0]) >= MaxWrongPasses) return "too many wrong passes for this code";
+  const auto byInstallation =
+      Server().Query("SELECT COUNT(*) FROM failed_finds WHERE installation = ?1", {std::string(installationId)});
+  if (AsInt(byInstallation[0][0]) >= MaxFailedFindsPerInstallation) return "too many failed finds from here";
+  return std::nullopt;
+}
+
+void LocalCloudStore::CountFailedFind(std::string_view code, std::string_view installationId, bool wrongPass,
+                                      std::int64_t now) {
+  Server().Execute("INSERT INTO failed_finds (installation, code, wrong_pass, at) VALUES (?1, ?2, ?3, ?4)",
+                   {std::string(installationId), std::string(code), std::int64_t{wrongPass ? 1 : 0}, now});
+}
+
+CloudAnswer<std::vector<CloudRecord>> LocalCloudStore::GuardedFind(const std::string& code,
+                                                                   const std::string& installation,
+                                                                   const GuardedSearch& search) {
+  CloudAnswer<std::vector<CloudRecord>> answer;
+  // The check, the find and the count of a failure in one transaction, so parallel guesses all count.
+  Server().Transaction([&] {
+    const std::int64_t now = Now();
+    if (auto refusal = FindRefusal(code, installation, now)) {
+      answer = Error<std::vector<CloudRecord>>(CloudErrorKind::Refused, *refusal);
+      return;
+    }
+    bool wrongPass = false;
+    std::vector<CloudRecord> kept = search(now, wrongPass);
+    if (kept.empty()) CountFailedFind(code, installation, wrongPass, now);
+    answer = Value(std::move(kept));
+  });
+  return answer;
+}
+
+void LocalCloudStore::DownloadTransfer(std::string_view code, std::string_view pass, int filterMinutes,
+                                       std::string_view installationId, Callback<std::vector<CloudRecord>> done) {
   Run<std::vector<CloudRecord>>(
       "DownloadTransfer", std::move(done),
-      [this, cls = std::string(className), code = std::string(code), pass = std::string(pass), filterMinutes] {
-        using Answer = CloudAnswer<std::vector<CloudRecord>>;
-        const std::int64_t now = Now();
-        Server().Execute("DELETE FROM wrong_passes WHERE at < ?1", {now - kHourMillis});
-        const auto wrong = Server().Query("SELECT COUNT(*) FROM wrong_passes WHERE code = ?1", {code});
-        if (AsInt(wrong[0][0]) >= MaxWrongPasses)
-          return Error<std::vector<CloudRecord>>(CloudErrorKind::Refused, "too many wrong passes for this code");
-        const std::int64_t limit = now - std::int64_t{filterMinutes} * 60 * 1000;
-        std::vector<CloudRecord> kept;
-        bool anyFound = false;
-        for (CloudRecord& record : RunQuery(cls, {{"pass", CloudCompare::Equal, code},
-                                                  {"downloadFlag", CloudCompare::LessOrEqual, std::int64_t{0}}})) {
-          anyFound = true;
-          const auto flag = record.fields.find("downloadFlag");
-          const std::int64_t flagValue =
-              flag != record.fields.end() && IsInt(flag->second) ? std::get<std::int64_t>(flag->second) : 0;
-          const bool passMatches = passOfObjectId_ && passOfObjectId_(record.objectId) == pass;
-          if (flagValue == -2 || (flagValue == -1 && passMatches) || (passMatches && record.updateDate >= limit))
-            kept.push_back(std::move(record));
-        }
-        if (anyFound && kept.empty())
-          Server().Execute("INSERT INTO wrong_passes (code, at) VALUES (?1, ?2)", {code, now});
-        return Answer{std::move(kept), {}};
+      [this, code = std::string(code), pass = std::string(pass), filterMinutes,
+       installation = std::string(installationId)] {
+        return GuardedFind(code, installation, [&](std::int64_t now, bool& wrongPass) {
+          const std::int64_t limit = now - std::int64_t{filterMinutes} * 60 * 1000;
+          std::vector<CloudRecord> kept;
+          for (CloudRecord& record :
+               RunQuery(TransferClassName, {{std::string(CodeField), CloudCompare::Equal, code},
+                                            {std::string(FlagField), CloudCompare::LessOrEqual, std::int64_t{0}}})) {
+            wrongPass = true;  // the code is right: a miss now is the pass's or the age's
+            const std::int64_t flag = FlagOf(record);
+            const bool passMatches = passOfObjectId_ && passOfObjectId_(record.objectId) == pass;
+            if (flag == -2 || (flag == -1 && passMatches) || (passMatches && record.updateDate >= limit))
+              kept.push_back(std::move(record));
+          }
+          return kept;
+        });
       });
+}
+
+void LocalCloudStore::DownloadGift(std::string_view code, std::string_view installationId,
+                                   Callback<std::vector<CloudRecord>> done) {
+  Run<std::vector<CloudRecord>>(
+      "DownloadGift", std::move(done), [this, code = std::string(code), installation = std::string(installationId)] {
+        return GuardedFind(code, installation, [&](std::int64_t, bool&) {
+          return RunQuery(GiftClassName, {{std::string(CodeField), CloudCompare::Equal, code},
+                                          {std::string(FlagField), CloudCompare::Equal, std::int64_t{0}}});
+        });
+      });
+}
+
+void LocalCloudStore::TakeGift(std::string_view objectId, Callback<CloudRecord> done) {
+  Run<CloudRecord>("TakeGift", std::move(done), [this, id = std::string(objectId)] {
+    bool taken = false;
+    // BEGIN IMMEDIATE takes the write lock first (waiting out another process's take within the busy timeout), so
+    // the flag read as 0 is still 0 when it becomes 1.
+    Server().Transaction([&] {
+      Server().Execute(
+          "UPDATE fields SET int_value = int_value + 1 WHERE object_id = ?1 AND name = ?2 AND int_value = 0 AND "
+          "EXISTS (SELECT 1 FROM records r WHERE r.object_id = ?1 AND r.class = ?3)",
+          {id, std::string(FlagField), std::string(GiftClassName)});
+      taken = Server().Changes() == 1;
+      if (taken) Server().Execute("UPDATE records SET update_date = ?1 WHERE object_id = ?2", {Now(), id});
+    });
+    if (!taken) return Error<CloudRecord>(CloudErrorKind::NotFound, "no gift to take");
+    return Value(*ReadRecord(GiftClassName, id));
+  });
 }
 
 std::optional<CloudRecord> LocalCloudStore::ServerRecord(std::string_view className, std::string_view objectId) {
@@ -239,6 +332,12 @@ void LocalCloudStore::ServerSetField(std::string_view className, std::string_vie
                                      CloudValue value) {
   if (!ReadRecord(className, objectId)) return;
   WriteFields(objectId, CloudFields{{std::string(field), std::move(value)}});
+}
+
+std::string LocalCloudStore::ServerCreateGift(std::string_view code, std::string_view giftData) {
+  return CreateRecord(GiftClassName, {{std::string(CodeField), std::string(code)},
+                                      {std::string(FlagField), std::int64_t{0}},
+                                      {std::string(GiftDataField), std::string(giftData)}});
 }
 
 }  // namespace qv::platform

@@ -4,9 +4,15 @@
 //
 // The local stand-in keeps its server side in "cloud-server.sqlite" in the data folder, so a record made from
 // one data folder's run can be found from another pointing at the same server file (SetServerFile). Files are
-// read from the folder "cloud-files" beside it. The transfer download runs on the server side: the store
-// checks the code, the pass and the record's age itself and hands out only the one matching record, and it
-// refuses a code after too many wrong passes. Answers arrive on later frames.
+// read from the folder "cloud-files" beside it. Answers arrive on later frames.
+//
+// The transfer records ("SaveData") and the gifts ("Gift") are guarded on the server side: they cannot be
+// queried plainly, only found by their code through DownloadTransfer and DownloadGift, which check the code,
+// the pass and the record's age themselves and hand out only the matching records. Failed finds are counted per
+// code and per installation (an id every find carries), and a code or an installation over its limit is refused
+// for an hour, so codes cannot be tried one after another. A gift is taken by TakeGift in one transaction: of
+// any number of callers, in any number of processes, exactly one sees its flag go from 0 to 1. Gifts are made,
+// and flags set to the operator's values, only by the operator (the Server... calls).
 
 #include <cstdint>
 #include <filesystem>
@@ -75,12 +81,18 @@ class CloudStore {
                          std::int64_t amount, Callback<CloudRecord> done) = 0;
   virtual void FetchFile(std::string_view fileName, Callback<std::string> done) = 0;
 
-  // The transfer download, run on the server: the records of `className` whose field "pass" is `code` and
+  // The transfer download, run on the server: the "SaveData" records whose field "pass" is `code` and
   // "downloadFlag" ≤ 0, kept as the flag says: −2 always; −1 when the pass of its object id is `pass`;
   // otherwise when that pass matches and it was updated at most `filterMinutes` ago. Answers the kept records
-  // (the caller tells one from several), and Refused after too many wrong passes for a code.
-  virtual void DownloadTransfer(std::string_view className, std::string_view code, std::string_view pass,
-                                int filterMinutes, Callback<std::vector<CloudRecord>> done) = 0;
+  // (the caller tells one from several); Refused for a code or an installation over its limit of failed finds.
+  virtual void DownloadTransfer(std::string_view code, std::string_view pass, int filterMinutes,
+                                std::string_view installationId, Callback<std::vector<CloudRecord>> done) = 0;
+  // The "Gift" records whose "pass" is `code` and whose "downloadFlag" is 0; Refused as above.
+  virtual void DownloadGift(std::string_view code, std::string_view installationId,
+                            Callback<std::vector<CloudRecord>> done) = 0;
+  // Takes a gift: its "downloadFlag" from 0 to 1 in one transaction. NotFound when it is no gift or already
+  // taken (another caller won it).
+  virtual void TakeGift(std::string_view objectId, Callback<CloudRecord> done) = 0;
 
   static CloudStore& Shared();
 };
@@ -89,8 +101,16 @@ class LocalCloudStore final : public CloudStore, public ServiceStandIn {
  public:
   static constexpr std::string_view ServerFileName = "cloud-server.sqlite";
   static constexpr std::string_view FilesFolderName = "cloud-files";
+  static constexpr std::string_view TransferClassName = "SaveData";
+  static constexpr std::string_view GiftClassName = "Gift";
+  static constexpr std::string_view CodeField = "pass";
+  static constexpr std::string_view FlagField = "downloadFlag";
+  static constexpr std::string_view GiftDataField = "giftData";
   // Wrong passes for one code within an hour before the code is refused.
   static constexpr int MaxWrongPasses = 5;
+  // Failed finds (no such code, a wrong pass, no such gift) of one installation within an hour before its finds
+  // are refused.
+  static constexpr int MaxFailedFindsPerInstallation = 10;
 
   LocalCloudStore();
   ~LocalCloudStore() override;
@@ -110,12 +130,17 @@ class LocalCloudStore final : public CloudStore, public ServiceStandIn {
   void Increment(std::string_view className, std::string_view objectId, std::string_view field, std::int64_t amount,
                  Callback<CloudRecord> done) override;
   void FetchFile(std::string_view fileName, Callback<std::string> done) override;
-  void DownloadTransfer(std::string_view className, std::string_view code, std::string_view pass, int filterMinutes,
-                        Callback<std::vector<CloudRecord>> done) override;
+  void DownloadTransfer(std::string_view code, std::string_view pass, int filterMinutes,
+                        std::string_view installationId, Callback<std::vector<CloudRecord>> done) override;
+  void DownloadGift(std::string_view code, std::string_view installationId,
+                    Callback<std::vector<CloudRecord>> done) override;
+  void TakeGift(std::string_view objectId, Callback<CloudRecord> done) override;
 
-  // Server-side reads and writes for tests and the operator (no frame delay).
+  // Server-side reads and writes for tests and the operator (no frame delay). ServerCreateGift makes a gift that
+  // can be taken (flag 0) and gives its object id.
   std::optional<CloudRecord> ServerRecord(std::string_view className, std::string_view objectId);
   void ServerSetField(std::string_view className, std::string_view objectId, std::string_view field, CloudValue value);
+  std::string ServerCreateGift(std::string_view code, std::string_view giftData);
 
   static LocalCloudStore& SharedLocal();
 
@@ -124,6 +149,15 @@ class LocalCloudStore final : public CloudStore, public ServiceStandIn {
   std::optional<CloudRecord> ReadRecord(std::string_view className, std::string_view objectId);
   void WriteFields(std::string_view objectId, const CloudFields& fields);
   std::vector<CloudRecord> RunQuery(std::string_view className, const std::vector<CloudCondition>& conditions);
+  std::string CreateRecord(std::string_view className, const CloudFields& fields);
+  // Why the server refuses a find of `code` from `installationId` now (nullopt: it may go ahead).
+  std::optional<std::string> FindRefusal(std::string_view code, std::string_view installationId, std::int64_t now);
+  void CountFailedFind(std::string_view code, std::string_view installationId, bool wrongPass, std::int64_t now);
+  // A find of `code` under the limits: `search(now, wrongPass)` gives the records kept and says whether a miss was
+  // a wrong pass for a code that exists.
+  using GuardedSearch = std::function<std::vector<CloudRecord>(std::int64_t now, bool& wrongPass)>;
+  CloudAnswer<std::vector<CloudRecord>> GuardedFind(const std::string& code, const std::string& installation,
+                                                    const GuardedSearch& search);
   std::int64_t Now() const;
   template <class T, class Work>
   void Run(std::string_view operation, Callback<T> done, Work work);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/io/Log.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/SqliteDatabase.h"
 #include "platform/services/Store.h"
@@ -99,8 +100,9 @@ LocalGameBackend::LocalGameBackend() = default;
 LocalGameBackend::~LocalGameBackend() = default;
 
 SqliteDatabase& LocalGameBackend::Server() {
-  return OpenServerDatabase(server_, ServerFileName,
-                            {kAccounts, kAuthTokens, kSessions, kWallets, kReceipts, kConsumes});
+  const std::filesystem::path path =
+      serverFile_.empty() ? Application::PersistentDataPath() / ServerFileName : serverFile_;
+  return OpenServerDatabaseAt(server_, path, {kAccounts, kAuthTokens, kSessions, kWallets, kReceipts, kConsumes});
 }
 
 void LocalGameBackend::SetProductCredit(std::string storeProductId, int gems) {

@@ -10,6 +10,7 @@
 // id, so a repeated request is answered without spending twice. Answers arrive on later frames.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -95,6 +96,8 @@ class LocalGameBackend final : public GameBackend, public ServiceStandIn {
 
   // The server's own table of the paid gems a store product credits (store-specific id → count).
   void SetProductCredit(std::string storeProductId, int gems);
+  // The server file; empty (the default) means the one in the current data folder.
+  void SetServerFile(std::filesystem::path path) { serverFile_ = std::move(path); }
 
   void CreateAccount(std::string_view namespaceName, Callback<BackendAccount> done) override;
   void Authenticate(std::string_view namespaceName, std::string_view keyName, std::string_view userId,
@@ -130,6 +133,7 @@ class LocalGameBackend final : public GameBackend, public ServiceStandIn {
   void Run(std::string_view operation, Callback<T> done, Work work);
 
   std::map<std::string, int, std::less<>> productCredits_;
+  std::filesystem::path serverFile_;
   std::unique_ptr<SqliteDatabase> server_;
 };
 

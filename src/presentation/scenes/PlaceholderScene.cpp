@@ -29,8 +29,8 @@ constexpr Vector2 kButtonSize{260, 80};
 constexpr Vector2 kDialogLandscapeSize{640, 380};
 constexpr Vector2 kDialogPortraitSize{560, 440};
 // The scenes whose title is a word the game already has (the settings' entries).
-constexpr int kDailyBonusTitleId = 38015, kStatisticsTitleId = 38016, kAlbumTitleId = 38017,
-              kDataTransferTitleId = 38019;
+constexpr int kDailyBonusTitleId = 38115, kStatisticsTitleId = 38116, kAlbumTitleId = 38117,
+              kDataTransferTitleId = 38119;
 // The placeholders' own titles: this base plus the scene's number.
 constexpr int kOwnTitleBaseId = 128000;
 const Color kScreenBackground(0.16f, 0.2f, 0.32f);

@@ -20,7 +20,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kTitleId = 38001;
+constexpr int kTitleId = 38101;
 constexpr float kRow = 64;
 constexpr float kTop = 110;
 constexpr int kLabelSize = 24;
@@ -29,7 +29,7 @@ constexpr Color kMarkColor{1, 0.95f, 0.6f};
 constexpr Color kTrackColor{0.80f, 0.76f, 0.70f};
 constexpr const char* kKnobArt = "UI/Gauges/SliderKnob";
 
-std::string W(int offset) { return DialogKit::UiWord(38001 + offset); }
+std::string W(int offset) { return DialogKit::UiWord(38101 + offset); }
 
 Button* AddButton(Transform& parent, const std::string& name, const std::string& label, Vector2 at, Vector2 size,
                   DialogKit::ButtonRole role = DialogKit::ButtonRole::Other, int textSize = kLabelSize) {

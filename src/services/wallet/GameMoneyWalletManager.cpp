@@ -347,10 +347,12 @@ bool GameMoneyWalletManager::OverWriteWalletLogData(std::string_view text) {
   }
 }
 
-void GameMoneyWalletManager::SaveWallet() {
+bool GameMoneyWalletManager::SaveWallet() {
   Wallet& wallet = UserWallet();
   ++wallet.savedCounter;
-  ReportWalletWrite(WriteBoth(WalletTag, WalletToString(wallet)));
+  const WriteErrors errors = WriteBoth(WalletTag, WalletToString(wallet));
+  ReportWalletWrite(errors);
+  return !(errors.main && errors.backup);
 }
 
 void GameMoneyWalletManager::SaveWalletLog() {

@@ -56,8 +56,9 @@ struct GameMoneyWalletManager {
   static bool OverWriteWalletData(std::string_view text);
   static bool OverWriteWalletLogData(std::string_view text);
 
-  // Saves the wallet (counter + 1, main copy, then backup); failures are reported, never raised.
-  static void SaveWallet();
+  // Saves the wallet (counter + 1, main copy, then backup); failures are reported, never raised. False when
+  // neither copy was written.
+  static bool SaveWallet();
   // Saves the log to the file and then the backup; the first error is raised after both were tried.
   static void SaveWalletLog();
 

@@ -181,7 +181,7 @@ TEST_F(TitleFlow, EachControlDoesWhatItsLabelSays) {
 
     Tap(CentreOf("InheritanceButton"));
     Frames(20);
-    ASSERT_TRUE(loaded(GameScenes::InheritanceDialog)) << "the transfer's screen (its placeholder so far)";
+    ASSERT_TRUE(loaded(GameScenes::InheritanceDialog)) << "the transfer's screen";
     closeTop(GameScenes::InheritanceDialog);
 
     const std::string resetLabel = labelOf("ResetAssetBundleButton");
