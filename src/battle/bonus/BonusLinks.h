@@ -7,19 +7,14 @@
 #include <functional>
 #include <memory>
 
-#include "core/extensions/Tuple.h"
 #include "core/numbers/InfiniteFloat.h"
+#include "growth/costume/CostumesChooseData.h"
 #include "platform/math/Math.h"
 
 namespace qv {
 
 struct BonusData;
-struct CostumeData;
 struct RegularlyBonusData;
-
-// A roulette's costume outcome: whether the headgear is new to the player, the headgear row, whether the costume
-// is new, the costume row.
-using RouletteCostumes = Tuple<bool, std::shared_ptr<const CostumeData>, bool, std::shared_ptr<const CostumeData>>;
 
 struct BonusLinks {
   using Action = std::function<void()>;

@@ -81,10 +81,8 @@ void BonusPresentManager::BonusPresent(const BonusData& bonusData, Action callba
   switch (category) {
     case BonusPresentCategory::ImmediatelyEarnPoints:
     case BonusPresentCategory::ImmediatelyEarnPointsExcludingMagnification: {
-      const int stage = BonusLinkCalls::StageCount(links);
-      InfiniteFloat points = category == BonusPresentCategory::ImmediatelyEarnPoints
-                                 ? GameLogic::BonusImmediatelyEarnPoints(stage, bonusData.value)
-                                 : GameLogic::BonusImmediatelyEarnPointsExcludingMagnification(stage, bonusData.value);
+      const InfiniteFloat points =
+          ImmediatelyEarnedPoints(category, BonusLinkCalls::StageCount(links), bonusData.value);
       if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint(points);
       break;
     }
