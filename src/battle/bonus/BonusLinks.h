@@ -32,7 +32,8 @@ struct BonusLinks {
   // Costume tickets added with the counter counting up (CostumeTicketManager.AddCount); empty: the tickets go
   // into the save record.
   std::function<void(int count)> addCostumeTicket;
-  // A costume or headgear added to the owned ones (CostumeManager.AddCostume(row, false)); empty: a log line.
+  // A costume or headgear added to the owned ones (CostumeManager.AddCostume(row, false)); empty: the piece goes
+  // into the save record (level 1, or one level more when owned).
   std::function<void(const CostumeData& row)> addCostume;
 
   // The roulette of a group (RouletteDialogManager.ShowDialog), answering with the drawn reward row and its

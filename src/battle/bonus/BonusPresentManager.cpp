@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "battle/GameManager.h"
 #include "battle/bonus/BonusLinkCalls.h"
 #include "core/masterdata/CostumeRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
@@ -110,8 +111,13 @@ void BonusPresentManager::BonusPresent(const BonusData& bonusData, Action callba
       break;
     case BonusPresentCategory::RouletteChance: {
       auto self = platform::Ref<BonusPresentManager>(this);
+      // The outcome goes into the save record and is saved before anyone hears of it: a crash after the answer
+      // neither loses it nor gives it again.
       auto answered = [self, callback](const BonusData& result, const RouletteCostumes& costumes) {
-        if (self) self->RouletteResult(result, costumes);
+        if (self) {
+          self->RouletteResult(result, costumes);
+          self->SaveData();
+        }
         Run(callback);
       };
       if (links.showRouletteDialog) {
@@ -146,12 +152,26 @@ void BonusPresentManager::RouletteResult(const BonusData& bonusData, const Roule
     } else if (links.addCostume) {
       links.addCostume(*row);
     } else {
-      platform::Log::Info("No costume manager in this scene: the {} {} is not added", part, row->id);
+      // Without the Outfits tab the piece still reaches the save record, as the tab would put it there.
+      auto& levels = GameDataManager::GameData().costumeLevelDictionary;
+      if (!levels.Contains(row->id))
+        levels.Set(row->id, 1);
+      else if (int& level = levels[row->id]; level < row->maxLevel)
+        ++level;
+      platform::Log::Info("No costume manager in this scene: the {} {} goes straight into the save record", part,
+                          row->id);
     }
   };
   if (settlement.addHeadgear) add(costumes.Item2(), "headgear");
   if (settlement.addCostume) add(costumes.Item4(), "costume");
   if (settlement.gameMoney > 0) ChargeGameMoney(settlement.gameMoney);
+}
+
+void BonusPresentManager::SaveData() {
+  if (battle && battle->driver)
+    battle->driver->SaveData(false);
+  else
+    GameDataManager::SaveGameData();
 }
 
 std::optional<float> BonusPresentManager::TimedBonusEnd(BonusPresentCategory category) const {
