@@ -19,9 +19,9 @@
 #include "goals/achievements/AchievementButton.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
+#include "goals/tutorial/TutorialManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
-#include "goals/tutorial/TutorialManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/upgrade/UpgradeNode.h"
@@ -128,6 +128,7 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
   if (scene.name() == "ReincarnationAccessoryTradeDialog") return TakeAccessory(scene);
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
+  if (scene.name() == "RouletteDialog") return PlayRoulette(scene);
   if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   // The statistics are looked at once: asked for in the settings, read, closed.
@@ -171,6 +172,22 @@ bool AutoPlayer::TakeAccessory(Scene scene) {
   return false;
 }
 
+bool AutoPlayer::PlayRoulette(Scene scene) {
+  // The offer on top is taken, the spin is waited out, the result closed; the wheel under the offer is not
+  // tappable while it asks.
+  struct Step {
+    const char* button;
+    const char* what;
+  };
+  for (const Step& step : {Step{"YesButton", "takes the roulette's offer"}, Step{"SpinButton", "spins the roulette"},
+                           Step{"CloseButton", "closes the roulette's result"}})
+    if (PressIfTappable(FindTappable(scene, step.button))) {
+      Log::Info("autoplay: {}", step.what);
+      return true;
+    }
+  return false;
+}
+
 bool AutoPlayer::ReadCutIn(Scene scene) {
   if (scene.handle() != readScene_) {
     readScene_ = scene.handle();
@@ -201,8 +218,8 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() || Shop() ||
-      Reincarnate() || Revenge()) {
+  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() ||
+      Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }

@@ -121,6 +121,7 @@ void BonusPresentManager::BonusPresent(const BonusData& bonusData, Action callba
         Run(callback);
       };
       if (links.showRouletteDialog) {
+        platform::Log::Info("The roulette of group {} opens for the bonus {}", count, bonusData.id);
         links.showRouletteDialog(count, std::move(answered));
       } else {
         BonusLinkCalls::OpenDialogScene(GameScenes::RouletteDialog, true);

@@ -225,6 +225,8 @@ void RouletteDialogManager::PlaceHighlight() {
 
 void RouletteDialogManager::OnBeginRoulette() {
   if (state != RouletteState::Begin) return;
+  for (const auto& button : spinButtonArray)
+    if (button) button->SetActive(false);
   const bool loaded = links().isLoadedRewardVideo ? links().isLoadedRewardVideo() : AdManager::IsLoadedRewardVideoNow();
   if (!loaded || !isChoosableCostume) {
     BeginRoulette();
@@ -242,6 +244,7 @@ void RouletteDialogManager::OnYes() {
     if (!self || !self->waitingForVideo) return;
     self->waitingForVideo = false;
     if (self->state != RouletteState::AdWindowBegin) return;
+    Log::Info("The roulette's video ended {}", watched ? "with its reward" : "without a reward");
     if (watched) self->BuildCostumeWheel();
     self->HideAdWindow();
   };
@@ -331,6 +334,10 @@ void RouletteDialogManager::CloseResultWindow() {
   state = RouletteState::ResultEnd;
   if (!answered) {
     answered = true;
+    Log::Info("The roulette's result is the bonus {} (category {}) with the headgear {} ({}) and the costume {} ({})",
+              resultBonusData.id, resultBonusData.category, costumes.Item2() ? costumes.Item2()->id : 0,
+              costumes.Item1() ? "new" : "not new", costumes.Item4() ? costumes.Item4()->id : 0,
+              costumes.Item3() ? "new" : "not new");
     if (callback) callback(resultBonusData, costumes);
   }
   bool any = false;

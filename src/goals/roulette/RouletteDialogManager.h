@@ -80,6 +80,8 @@ class RouletteDialogManager : public platform::Component {
   std::vector<platform::Ref<platform::Image>> rouletteEffectImageArray;
   std::vector<platform::Ref<platform::Animator>> adWindowAnimatorArray;
   std::vector<platform::Ref<platform::GameObject>> adEffectObjectArray;
+  // The spin buttons, gone once the spin is asked for.
+  std::vector<platform::Ref<platform::GameObject>> spinButtonArray;
   // The layout roots of each window, shown by layout and step.
   std::vector<platform::Ref<platform::GameObject>> wheelRootArray, adRootArray, resultRootArray;
 

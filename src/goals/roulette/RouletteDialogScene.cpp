@@ -38,7 +38,7 @@ constexpr float kRimSize = 486;
 constexpr Vector2 kArrowSize{44, 196};
 constexpr float kBorderWidth = 4;
 constexpr float kItemSize = 84;
-constexpr float kItemIconSize = 60;
+constexpr float kItemIconSize = 56;
 constexpr int kItemTextSize = 22;
 constexpr std::array<float, 2> kWheelScale{0.8f, 1.0f};
 constexpr std::array<float, 2> kWheelDrop{14, 10};  // below the window's middle, over the button row
@@ -88,7 +88,7 @@ RouletteItem* MakeItem(Transform& wheel) {
   Transform& inside = rect->transform();
   auto icon = [&](const std::string& name, const char* sprite) {
     Image* image = Picture(name, inside, sprite, kItemIconSize);
-    image->rectTransform()->SetAnchoredPosition({0, 10});
+    image->rectTransform()->SetAnchoredPosition({0, 12});
     return Ref<GameObject>(&image->gameObject());
   };
   item->pointIcon = icon("PointIcon", "UI/CurrencyIcons/Point");
@@ -100,7 +100,8 @@ RouletteItem* MakeItem(Transform& wheel) {
   item->costumeIconImage = Ref<Image>(costume);
   auto* count =
       UiKit::OneLineText(*UiKit::Node("CountText", inside), kItemTextSize, kCountColor, TextAnchor::MiddleCenter);
-  count->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, -6}, {kItemSize * 1.6f, 30});
+  // The count sits inside the item, so an item at the bottom keeps it clear of the rim.
+  count->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -28}, {kItemSize * 1.6f, 26});
   item->countText = Ref<Text>(count);
   return item;
 }
@@ -151,6 +152,7 @@ void BuildWheel(RouletteDialogManager& dialog, const DialogKit::DialogWindow& w,
   dialog.dialogAnimatorArray.emplace_back(w.animator);
   dialog.wheelRootArray.emplace_back(w.root);
   Ref<RouletteDialogManager> self(&dialog);
+  dialog.spinButtonArray.emplace_back(&w.Find("SpinButton")->gameObject());
   w.Find("SpinButton")->onClick().AddListener([self] {
     if (self) self->OnBeginRoulette();
   });

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "goals/roulette/RouletteTexts.h"
 #include "growth/costume/CostumeManager.h"
 #include "platform/io/Format.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/dialogs/DialogManager.h"
@@ -363,4 +365,54 @@ TEST_F(RouletteDialogTest, AGroupWithoutSectorsAnswersWithNoPrizeAndLetsTheQueue
   EXPECT_EQ(answeredCostumes[0], RouletteWheel::NoCostumes());
   EXPECT_FALSE(Open());
   EXPECT_FALSE(DialogManager::isShowing());
+}
+
+TEST_F(RouletteDialogTest, EachLayoutShowsItsOwnWheelMidSpinAndItsResult) {
+  auto shot = [](const std::string& name) {
+    auto folder = std::filesystem::current_path() / "roulette_screenshots";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+  };
+  struct Case {
+    std::string layout;
+    int width, height;
+    std::size_t shown;  // the layout index that shows
+  };
+  for (const Case& c : {Case{"portrait", 640, 1136, 1}, Case{"landscape", 1136, 640, 0}}) {
+    Screen::SetResolution(c.width, c.height, false);
+    Frames(10);
+    answers.clear();
+    videoLoaded = true;
+    GameDataManager::GameData().costumeLevelDictionary.clear();
+    Show();
+    dialog->OnBeginRoulette();
+    Frames(kClipFrames);
+    Redraw();
+    display->SaveScreenshot(shot("roulette-offer-" + c.layout + ".png"));
+    dialog->OnYes();
+    pendingVideo(true);
+    Frames(kClipFrames + 10);
+    ASSERT_EQ(dialog->state, RouletteState::Rolling);
+    Redraw();
+    display->SaveScreenshot(shot("roulette-costume-spin-" + c.layout + ".png"));
+    for (std::size_t l = 0; l < 2; ++l) EXPECT_EQ(dialog->wheelRootArray[l]->activeSelf(), l == c.shown) << c.layout;
+    Frames(kSpinFrames + kClipFrames);
+    ASSERT_EQ(dialog->state, RouletteState::ResultBegin);
+    for (std::size_t l = 0; l < 2; ++l) EXPECT_EQ(dialog->resultRootArray[l]->activeSelf(), l == c.shown) << c.layout;
+    Redraw();
+    display->SaveScreenshot(shot("roulette-result-" + c.layout + ".png"));
+    back->PopAction(true);
+    Frames(kClipFrames + 2);
+    // The first wheel, spinning.
+    videoLoaded = false;
+    Show();
+    dialog->OnBeginRoulette();
+    Frames(12);
+    Redraw();
+    display->SaveScreenshot(shot("roulette-spin-" + c.layout + ".png"));
+    Frames(kSpinFrames + kClipFrames);
+    back->PopAction(true);
+    Frames(kClipFrames + 2);
+    ASSERT_FALSE(Open());
+  }
 }
