@@ -19,6 +19,7 @@
 #include "goals/achievements/AchievementButton.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
+#include "goals/roulette/RouletteDialogManager.h"
 #include "goals/tutorial/TutorialManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
@@ -173,18 +174,22 @@ bool AutoPlayer::TakeAccessory(Scene scene) {
 }
 
 bool AutoPlayer::PlayRoulette(Scene scene) {
-  // The offer on top is taken, the spin is waited out, the result closed; the wheel under the offer is not
-  // tappable while it asks.
+  // The wheel is spun, the offer taken, the spin waited out and the result closed, each once, in its step.
   struct Step {
+    RouletteState state;
     const char* button;
     const char* what;
   };
-  for (const Step& step : {Step{"YesButton", "takes the roulette's offer"}, Step{"SpinButton", "spins the roulette"},
-                           Step{"CloseButton", "closes the roulette's result"}})
-    if (PressIfTappable(FindTappable(scene, step.button))) {
-      Log::Info("autoplay: {}", step.what);
-      return true;
-    }
+  for (RouletteDialogManager* dialog : FindObjectsOfType<RouletteDialogManager>()) {
+    if (dialog->gameObject().scene() != scene || dialog->IsWaitingForVideo()) continue;
+    for (const Step& step : {Step{RouletteState::Begin, "SpinButton", "spins the roulette"},
+                             Step{RouletteState::AdWindowBegin, "YesButton", "takes the roulette's offer"},
+                             Step{RouletteState::ResultBegin, "CloseButton", "closes the roulette's result"}})
+      if (dialog->state == step.state && PressIfTappable(FindTappable(scene, step.button))) {
+        Log::Info("autoplay: {}", step.what);
+        return true;
+      }
+  }
   return false;
 }
 
