@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "battle/hero/PlayerDetailsDialogManager.h"
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"
 #include "core/device/ScreenRotateState.h"
@@ -28,6 +29,7 @@
 #include "goals/missions/MissionManager.h"
 #include "goals/statistics/StatisticsManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
@@ -632,17 +634,14 @@ void GameManager::OnOpenMission() {
   UpdatePlayTimer();
   MissionDialogManager::ShowDialog();
 }
-void GameManager::OnOpenPlayerDetails() {
-  OpenDialog(links.openPlayerDetails, static_cast<int>(GameScenes::PlayerDetailsDialog));
-}
+void GameManager::OnOpenPlayerDetails() { PlayerDetailsDialogManager::ShowDialog(); }
 void GameManager::OnOpenCostumeGacha() {
   UpdatePlayTimer();
   CostumeGachaDialogManager::ShowDialog();
 }
 void GameManager::OnOpenSettings() { OpenDialog(links.openSettings, static_cast<int>(GameScenes::SettingsDialog)); }
 void GameManager::OnOpenReincarnationAccessoryDescription() {
-  OpenDialog(links.openReincarnationAccessoryDescription,
-             static_cast<int>(GameScenes::ReincarnationAccessoryDescriptionDialog));
+  ReincarnationAccessoryDescriptionDialogManager::ShowDialog();
 }
 
 void GameManager::OnShare() {
