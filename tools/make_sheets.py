@@ -419,6 +419,8 @@ def costumes():
         (6, "owl_hood", True, 3, 2, 10, 5, 0.01, 0.005, 6, ""),
         (7, "celestial", True, 1, 3, 5, 8, 1.5, 0.2, 7, ""),
         (8, "starlight", True, 1, 3, 5, 2, 1.5, 0.2, 8, ""),
+        (9, "moon_rabbit", True, 2, 3, 5, 2, 1.3, 0.1, 9, ""),
+        (10, "harvest", True, 2, 2, 5, 3, 1.2, 0.1, 10, ""),
         (1001, "travel", False, 1, 1, 10, 2, 1.2, 0.1, 2, ""),
         (1002, "default", False, 0, 1, 1, 0, 0, 0, 1, ""),
         (1003, "shrine_maiden", False, 1, 2, 10, 8, 1.3, 0.1, 3, ""),
@@ -428,6 +430,8 @@ def costumes():
         (1007, "winter", False, 1, 2, 10, 3, 1.3, 0.1, 7, "12-01"),
         (1008, "starlight", False, 3, 3, 5, 1, 2.0, 0.25, 8, "2024-07-07"),
         (1009, "celestial", False, 1, 3, 5, 2, 2.0, 0.25, 9, ""),
+        (1010, "moon_rabbit", False, 2, 3, 5, 8, 1.5, 0.2, 10, ""),
+        (1011, "harvest", False, 2, 2, 5, 1, 1.3, 0.1, 11, ""),
     ]
     rows = []
     for cid, folder, head, category, rarity, max_level, put, default, per, sort, begin in table:

@@ -14,6 +14,7 @@
 #include "goals/fortune/FortuneDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
 #include "goals/notices/StageNotices.h"
+#include "goals/roulette/RouletteDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDetailsDialogManager.h"
@@ -102,6 +103,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::RegularlyBonusConfirmDialog, BuildRegularlyBonusConfirmDialog},
       {GameScenes::ComebackBonusConfirmDialog, BuildComebackBonusConfirmDialog},
       {GameScenes::FortuneDialog, BuildFortuneDialog},
+      {GameScenes::RouletteDialog, BuildRouletteDialog},
       {GameScenes::Shop, BuildShop},
       {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
       {GameScenes::StageLimitDialog, BuildStageLimitDialog},

@@ -17,6 +17,7 @@
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
 #include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "goals/fortune/FortuneDialogManager.h"
+#include "goals/roulette/RouletteDialogManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
@@ -97,12 +98,18 @@ void BuildBonus(MainScreen& screen) {
   links.showFortuneDialog = [](const InfiniteFloat& bonus, std::function<void(float)> callback) {
     FortuneDialogManager::ShowDialog(bonus, std::move(callback));
   };
+  links.showRouletteDialog = [](int groupId, RouletteDialogManager::Callback callback) {
+    RouletteDialogManager::ShowDialog(groupId, std::move(callback));
+  };
   links.isLoadedRewardVideo = [] { return AdManager::IsLoadedRewardVideoNow(); };
   links.showRewardVideo = [](std::function<void(bool)> callback) {
     AdManager::ShowRewardVideoNow(std::move(callback));
   };
-  if (screen.stage)
+  if (screen.stage) {
     links.stageCount = [stage = Ref<StageManager>(screen.stage)] { return stage ? stage->StageCount() : 1; };
+    // The roulette's points sectors show what the presenter grants at this stage.
+    RouletteDialogManager::links().stageCount = links.stageCount;
+  }
 
   auto* presenter = GameObject::Create("BonusPresentManager")->AddComponent<BonusPresentManager>();
   presenter->links = links;

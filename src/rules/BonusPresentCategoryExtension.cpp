@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/types/Const.h"
+#include "rules/BonusFormulas.h"
 
 namespace qv {
 
@@ -85,6 +86,17 @@ bool IsTimed(BonusPresentCategory category) {
       return true;
     default:
       return false;
+  }
+}
+
+InfiniteFloat ImmediatelyEarnedPoints(BonusPresentCategory category, int stage, float value) {
+  switch (category) {
+    case BonusPresentCategory::ImmediatelyEarnPoints:
+      return GameLogic::BonusImmediatelyEarnPoints(stage, value);
+    case BonusPresentCategory::ImmediatelyEarnPointsExcludingMagnification:
+      return GameLogic::BonusImmediatelyEarnPointsExcludingMagnification(stage, value);
+    default:
+      return InfiniteFloat::Zero();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/masterdata/BonusRows.h"
+#include "core/numbers/InfiniteFloat.h"
 
 namespace qv {
 
@@ -27,6 +28,10 @@ bool Accepts(BonusPresentCategory category, float value);
 // The count a value stands for: the nearest integer, halves to the even one (2.5 gives 2, 3.5 gives 4).
 int BonusCount(float value);
 bool IsTimed(BonusPresentCategory category);
+// The points a points row grants at a stage, its value the multiplier: with the registered modifier for
+// ImmediatelyEarnPoints, without it for ImmediatelyEarnPointsExcludingMagnification; zero for other categories.
+// What a screen shows for such a row is this same amount.
+InfiniteFloat ImmediatelyEarnedPoints(BonusPresentCategory category, int stage, float value);
 
 // What a roulette result gives: which of its costumes are added and the gems that stand in for the rest.
 struct RouletteSettlement {

@@ -23,7 +23,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
   EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{VipDialog,
                                                                         VipResultDialog,
-                                                                        RouletteDialog,
                                                                         Album,
                                                                         AlbumDialog,
                                                                         PlanterDialog,

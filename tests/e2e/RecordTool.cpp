@@ -1,7 +1,8 @@
 // The end-to-end run's look into a data folder's save record, through the game's own save manager:
 //   qv_e2e_record DIR                  prints the record's progress and prestige fields (as the summary does);
 //   qv_e2e_record DIR STAGE CLEARED    first puts the run at STAGE with CLEARED stages cleared (the phase from its
-//                                      start, no reincarnation points yet) and saves the record.
+//                                      start, no reincarnation points yet) and saves the record;
+//   qv_e2e_record DIR daily COUNT      first sets the daily bonuses received to COUNT and saves the record.
 // It also prints the reincarnation points a reincarnation at the record's stage would yield; counts print whole (a
 // counted statistic keeps its start of 0.4 below the count).
 
@@ -14,6 +15,18 @@
 #include "platform/scene/Application.h"
 #include "rules/ReincarnationFormulas.h"
 
+namespace {
+
+// "id:level" of every costume owned, in the record's order.
+std::string Costumes(const qv::GameData& data) {
+  std::string text;
+  for (const auto& [id, level] : data.costumeLevelDictionary)
+    text += (text.empty() ? "" : ",") + std::to_string(id) + ":" + std::to_string(level);
+  return text;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 4) {
     std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED]\n";
@@ -22,7 +35,10 @@ int main(int argc, char** argv) {
   try {
     qv::platform::Application::SetPersistentDataPath(argv[1]);
     qv::GameData& data = qv::GameDataManager::GameData();
-    if (argc == 4) {
+    if (argc == 4 && std::string(argv[2]) == "daily") {
+      data.dailyBonusCount = std::stoi(argv[3]);
+      qv::GameDataManager::SaveGameData();
+    } else if (argc == 4) {
       data.stageCount = std::stoi(argv[2]);
       data.clearedStageCount = std::stoi(argv[3]);
       data.phaseCount = 0;
@@ -38,6 +54,7 @@ int main(int argc, char** argv) {
               << "  reincarnation points: " << data.reincarnationPoint.ToString() << "\n"
               << "  tutorial step: " << qv::ToString(data.lastTutorialType) << "\n"
               << "  costume tickets: " << data.costumeTicketCount << "\n"
+              << "  costumes: " << Costumes(data) << "\n"
               << "  points of this stage: "
               << qv::GameLogic::ReincarnationPoint(data.stageCount, data.dailyBonusCount).ToString() << "\n";
   } catch (const std::exception& e) {

@@ -86,8 +86,9 @@ def form_svg(name, px=160):
 
 # Costumes: the worn parts are drawn in Mibo's own frame, so they sit on the sprite at the same position ---------
 
-HEADGEAR = ["none", "ribbon", "travel", "shrine_maiden", "festival", "owl_hood", "celestial"]
-BODIES = ["travel", "default", "shrine_maiden", "ninja", "knight", "festival", "winter", "starlight", "celestial"]
+HEADGEAR = ["none", "ribbon", "travel", "shrine_maiden", "festival", "owl_hood", "celestial", "moon_rabbit", "harvest"]
+BODIES = ["travel", "default", "shrine_maiden", "ninja", "knight", "festival", "winter", "starlight", "celestial",
+          "moon_rabbit", "harvest"]
 
 
 def body_clip(a):
@@ -110,7 +111,8 @@ def wear_body(a, name):
     # Sleeves over the hands and boots over the feet, in the outfit's colours.
     sleeves, boots = {"travel": ("teal", "brown"), "shrine_maiden": ("snow", "red"), "ninja": ("night", "night"),
                       "knight": ("stone", "blue"), "festival": ("blue", "brown"), "winter": ("red", "brown"),
-                      "starlight": ("violet", "yellow"), "celestial": ("snow", "yellow")}[name]
+                      "starlight": ("violet", "yellow"), "celestial": ("snow", "yellow"),
+                      "moon_rabbit": ("night", "snow"), "harvest": ("lime", "brown")}[name]
     for side in (-1, 1):
         if name == "shrine_maiden":  # wide white sleeves
             a.part(rounded_poly([(CX + side * 52, CY + 2), (CX + side * 84, CY + 8), (CX + side * 82, CY + 40),
@@ -156,6 +158,22 @@ def wear_body(a, name):
             a.flat(star(CX + x, y0 + y, 7, 0.45), base("yellow"))
         a.raw("</g>")
         a.part(star(CX, CY + 20, 12, 0.5), "yellow")
+    elif name == "moon_rabbit":  # a night-blue haori with a crescent moon on the chest
+        band("night", y0)
+        a.part(rounded_poly([(CX - 30, CY + 10), (CX, CY + 40), (CX + 30, CY + 10)], 4), "night")
+        a.part(path(f"M{f(CX + 2)},{f(CY + 20)} A14,14 0 1,0 {f(CX + 2)},{f(CY + 48)} A10,10 0 1,1 {f(CX + 2)},{f(CY + 20)} Z",
+                    (CX - 12, CY + 20, CX + 2, CY + 48)), "yellow", lit=False)
+        a.raw(f'<g clip-path="url(#{cid})">')
+        for x, y in ((-46, 30), (40, 36), (-20, 56)):
+            a.flat(star(CX + x, y0 + y, 5, 0.45), light("yellow"))
+        a.raw("</g>")
+    elif name == "harvest":  # denim overalls with a bib and two buttons
+        band("sky", y0 - 4, fill=light("sky"), dark=base("sky"))
+        a.part(rect(CX - 30, CY + 14, 60, 40, 8), "sky")
+        for x in (CX - 22, CX + 22):
+            a.part(rect(x - 4, CY - 6, 8, 26, 4), "sky", lit=False)
+            a.flat(circle(x, CY + 20, 4), base("yellow"))
+        a.part(rect(CX - 12, CY + 28, 24, 14, 4), "brown", lit=False)
     elif name == "celestial":
         band("yellow", y0, fill=light("yellow"), dark=base("yellow"))
         a.part(rect(CX - 66, y0 - 2, 132, 12, 6), fill=WHITE, dark="#DDE3EE", lit=False)
@@ -199,6 +217,16 @@ def wear_head(a, name):
         a.raw(f'<ellipse cx="{CX}" cy="{f(TOP - 22)}" rx="40" ry="11" fill="none" stroke="{base("yellow")}" '
               f'stroke-width="{f(a.sw * 2)}"/>')
         a.part(star(CX, TOP + 4, 14, 0.45), "yellow")
+    elif name == "moon_rabbit":  # a pair of long rabbit ears on a band
+        for s in (-1, 1):
+            a.part(ellipse(CX + s * 26, TOP - 34, 14, 40, s * 12), fill=WHITE, dark="#DDE3EE")
+            a.part(ellipse(CX + s * 26, TOP - 30, 6, 28, s * 12), "pink", lit=False)
+        a.part(rect(CX - 46, TOP - 2, 92, 12, 6), "night", lit=False)
+    elif name == "harvest":  # a wide straw hat with a red band
+        a.part(ellipse(CX, TOP + 10, 92, 20), "sand")
+        a.part(path(f"M{f(CX - 40)},{f(TOP + 8)} C{f(CX - 38)},{f(TOP - 34)} {f(CX + 38)},{f(TOP - 34)} {f(CX + 40)},{f(TOP + 8)} Z",
+                    (CX - 40, TOP - 24, CX + 40, TOP + 8)), "sand")
+        a.part(rect(CX - 40, TOP - 4, 80, 10, 4), "red", lit=False)
     elif name == "starlight":  # a tiara of three stars
         a.part(path(f"M{f(CX - 46)},{f(TOP + 12)} Q{f(CX)},{f(TOP - 8)} {f(CX + 46)},{f(TOP + 12)} L{f(CX + 42)},{f(TOP + 20)} "
                     f"Q{f(CX)},{f(TOP + 2)} {f(CX - 42)},{f(TOP + 20)} Z", (CX - 46, TOP - 8, CX + 46, TOP + 20)), "violet")

@@ -578,6 +578,45 @@ def guide_arrow_svg(px=96):
     return a.text()
 
 
+def roulette_disc_svg(px=512):
+    """A plain white disc: the roulette tints it for each sector's slice and for the winning sector's light."""
+    a = Art(px)
+    a.raw(f'<circle cx="100" cy="100" r="99" fill="{WHITE}"/>')
+    return a.text()
+
+
+def roulette_rim_svg(px=512):
+    """The wheel's rim: a wooden ring with gold studs, open in the middle so the slices show through."""
+    a = Art(px, outline_px=6)
+    a.raw(f'<circle cx="100" cy="100" r="94" fill="none" stroke="{INK}" stroke-width="{f(a.sw * 3.6)}"/>')
+    a.raw(f'<circle cx="100" cy="100" r="94" fill="none" stroke="{base("brown")}" stroke-width="{f(a.sw * 2.4)}"/>')
+    for i in range(16):
+        t = math.radians(360 / 16 * i)
+        a.part(circle(100 + 94 * math.cos(t), 100 + 94 * math.sin(t), 3.2), "yellow", lit=False)
+    a.part(circle(100, 100, 13), "stone")
+    a.part(circle(100, 100, 6), "yellow", lit=False)
+    return a.text()
+
+
+def roulette_arrow_svg(px=64, py=200):
+    """The wheel's pointer: a red needle from the hub to the rim, its tip at the top."""
+    a = Art(px, py, view=64, view_h=200, outline_px=4)
+    a.part(poly([(32, 4), (52, 54), (38, 54), (38, 196), (26, 196), (26, 54), (12, 54)]), "red")
+    return a.text()
+
+
+def roulette_icon_svg(name, px=96):
+    """The sector marks of a miss (a grey cloud with a drop) and of the full set's jackpot (a crown on a star)."""
+    a = Art(px)
+    if name == "Miss":
+        a.part(rounded_poly([(40, 120), (48, 82), (80, 70), (102, 48), (140, 58), (160, 92), (164, 124)], 22), "stone")
+        a.part(drop(116, 150, 20, 30), "sky", lit=False)
+    else:
+        a.part(star(100, 104, 88, 0.55), "yellow", dark=base("orange"))
+        a.part(rounded_poly([(64, 118), (60, 70), (84, 92), (100, 62), (116, 92), (140, 70), (136, 118)], 6), "red")
+    return a.text()
+
+
 def all_ui():
     out = {
         "UI/Dialog/Frame": dialog_frame_svg(),
@@ -617,6 +656,11 @@ def all_ui():
     for number in (1, 2, 3):
         out[f"UI/Closet/Badge{number}"] = closet_badge_svg(number)
     out["UI/CurrencyIcons/CostumeTicket"] = costume_ticket_svg()
+    out["UI/Roulette/Disc"] = roulette_disc_svg()
+    out["UI/Roulette/Rim"] = roulette_rim_svg()
+    out["UI/Roulette/Arrow"] = roulette_arrow_svg()
+    for name in ("Miss", "Jackpot"):
+        out[f"UI/Roulette/{name}"] = roulette_icon_svg(name)
     for lang in LANGUAGES:
         out[f"Title/TitleLogo_{lang}"] = logo_svg(lang)
     return out

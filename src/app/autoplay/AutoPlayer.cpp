@@ -21,6 +21,7 @@
 #include "goals/achievements/AchievementButton.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
+#include "goals/roulette/RouletteDialogManager.h"
 #include "goals/tutorial/TutorialManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
@@ -147,6 +148,7 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ReincarnationConfirmDialog" && reincarnationAsked_) return AnswerReincarnation(scene);
   if (scene.name() == "ReincarnationAccessoryTradeDialog") return TakeAccessory(scene);
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
+  if (scene.name() == "RouletteDialog") return PlayRoulette(scene);
   if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   // The hero's details are read a moment before they are closed.
@@ -190,6 +192,26 @@ bool AutoPlayer::TakeAccessory(Scene scene) {
           offered = true;
     if (offered && PressIfTappable(FindTappable(scene, "Slot0"))) return true;
     return PressIfTappable(FindTappable(scene, "CloseButton"));
+  }
+  return false;
+}
+
+bool AutoPlayer::PlayRoulette(Scene scene) {
+  // The wheel is spun, the offer taken, the spin waited out and the result closed, each once, in its step.
+  struct Step {
+    RouletteState state;
+    const char* button;
+    const char* what;
+  };
+  for (RouletteDialogManager* dialog : FindObjectsOfType<RouletteDialogManager>()) {
+    if (dialog->gameObject().scene() != scene || dialog->IsWaitingForVideo()) continue;
+    for (const Step& step : {Step{RouletteState::Begin, "SpinButton", "spins the roulette"},
+                             Step{RouletteState::AdWindowBegin, "YesButton", "takes the roulette's offer"},
+                             Step{RouletteState::ResultBegin, "CloseButton", "closes the roulette's result"}})
+      if (dialog->state == step.state && PressIfTappable(FindTappable(scene, step.button))) {
+        Log::Info("autoplay: {}", step.what);
+        return true;
+      }
   }
   return false;
 }

@@ -96,6 +96,8 @@ class AutoPlayer : public platform::Component {
   float ReadingFor(platform::Scene scene);
   bool ReadCutIn(platform::Scene scene);
   // The relic offer: waits out its roulette, then takes the first slot (never sells).
+  // The roulette: takes the ad offer, spins, closes the result.
+  bool PlayRoulette(platform::Scene scene);
   bool TakeAccessory(platform::Scene scene);
   bool PlayBattle(platform::Scene scene);
   // The battle's moves besides shooting, in order: collect a bonus, use a ready skill, shop.

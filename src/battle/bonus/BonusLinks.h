@@ -7,19 +7,14 @@
 #include <functional>
 #include <memory>
 
-#include "core/extensions/Tuple.h"
 #include "core/numbers/InfiniteFloat.h"
+#include "growth/costume/CostumesChooseData.h"
 #include "platform/math/Math.h"
 
 namespace qv {
 
 struct BonusData;
-struct CostumeData;
 struct RegularlyBonusData;
-
-// A roulette's costume outcome: whether the headgear is new to the player, the headgear row, whether the costume
-// is new, the costume row.
-using RouletteCostumes = Tuple<bool, std::shared_ptr<const CostumeData>, bool, std::shared_ptr<const CostumeData>>;
 
 struct BonusLinks {
   using Action = std::function<void()>;
@@ -37,7 +32,8 @@ struct BonusLinks {
   // Costume tickets added with the counter counting up (CostumeTicketManager.AddCount); empty: the tickets go
   // into the save record.
   std::function<void(int count)> addCostumeTicket;
-  // A costume or headgear added to the owned ones (CostumeManager.AddCostume(row, false)); empty: a log line.
+  // A costume or headgear added to the owned ones (CostumeManager.AddCostume(row, false)); empty: the piece goes
+  // into the save record (level 1, or one level more when owned).
   std::function<void(const CostumeData& row)> addCostume;
 
   // The roulette of a group (RouletteDialogManager.ShowDialog), answering with the drawn reward row and its

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "battle/GameManager.h"
 #include "battle/bonus/BonusLinkCalls.h"
 #include "core/masterdata/CostumeRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
@@ -81,10 +82,8 @@ void BonusPresentManager::BonusPresent(const BonusData& bonusData, Action callba
   switch (category) {
     case BonusPresentCategory::ImmediatelyEarnPoints:
     case BonusPresentCategory::ImmediatelyEarnPointsExcludingMagnification: {
-      const int stage = BonusLinkCalls::StageCount(links);
-      InfiniteFloat points = category == BonusPresentCategory::ImmediatelyEarnPoints
-                                 ? GameLogic::BonusImmediatelyEarnPoints(stage, bonusData.value)
-                                 : GameLogic::BonusImmediatelyEarnPointsExcludingMagnification(stage, bonusData.value);
+      const InfiniteFloat points =
+          ImmediatelyEarnedPoints(category, BonusLinkCalls::StageCount(links), bonusData.value);
       if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint(points);
       break;
     }
@@ -112,11 +111,17 @@ void BonusPresentManager::BonusPresent(const BonusData& bonusData, Action callba
       break;
     case BonusPresentCategory::RouletteChance: {
       auto self = platform::Ref<BonusPresentManager>(this);
+      // The outcome goes into the save record and is saved before anyone hears of it: a crash after the answer
+      // neither loses it nor gives it again.
       auto answered = [self, callback](const BonusData& result, const RouletteCostumes& costumes) {
-        if (self) self->RouletteResult(result, costumes);
+        if (self) {
+          self->RouletteResult(result, costumes);
+          self->SaveData();
+        }
         Run(callback);
       };
       if (links.showRouletteDialog) {
+        platform::Log::Info("The roulette of group {} opens for the bonus {}", count, bonusData.id);
         links.showRouletteDialog(count, std::move(answered));
       } else {
         BonusLinkCalls::OpenDialogScene(GameScenes::RouletteDialog, true);
@@ -148,12 +153,26 @@ void BonusPresentManager::RouletteResult(const BonusData& bonusData, const Roule
     } else if (links.addCostume) {
       links.addCostume(*row);
     } else {
-      platform::Log::Info("No costume manager in this scene: the {} {} is not added", part, row->id);
+      // Without the Outfits tab the piece still reaches the save record, as the tab would put it there.
+      auto& levels = GameDataManager::GameData().costumeLevelDictionary;
+      if (!levels.Contains(row->id))
+        levels.Set(row->id, 1);
+      else if (int& level = levels[row->id]; level < row->maxLevel)
+        ++level;
+      platform::Log::Info("No costume manager in this scene: the {} {} goes straight into the save record", part,
+                          row->id);
     }
   };
   if (settlement.addHeadgear) add(costumes.Item2(), "headgear");
   if (settlement.addCostume) add(costumes.Item4(), "costume");
   if (settlement.gameMoney > 0) ChargeGameMoney(settlement.gameMoney);
+}
+
+void BonusPresentManager::SaveData() {
+  if (battle && battle->driver)
+    battle->driver->SaveData(false);
+  else
+    GameDataManager::SaveGameData();
 }
 
 std::optional<float> BonusPresentManager::TimedBonusEnd(BonusPresentCategory category) const {

@@ -48,6 +48,8 @@ class BonusPresentManager : public SceneSingleton<BonusPresentManager> {
     float endTime = 0;
     platform::RoutineHandle removal;
   };
+  // The save of the scene's driver, or the save record's own without one.
+  void SaveData();
   void GrantTimed(BonusPresentCategory category, float value);
   void EndTimed(BonusPresentCategory category);
   void ChargeGameMoney(int count);

@@ -11,7 +11,9 @@
 #include "BonusFixture.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "core/masterdata/CostumeRows.h"
+#include "goals/roulette/RouletteTexts.h"
 #include "platform/io/Log.h"
+#include "presentation/localization/LanguageManager.h"
 #include "rules/BonusFormulas.h"
 #include "rules/PowerUpRegistry.h"
 
@@ -192,6 +194,77 @@ TEST_F(BonusPresentManagerTest, TheRouletteOpensForTheRoundedGroupAndSettlesItsR
   presenter->RouletteResult(Row(C::ImmediatelyEarnPoints, 5), RouletteCostumes(false, nullptr, false, nullptr));
   EXPECT_EQ(GameMoneyWalletManager::OwnGameMoney(), 80);
   EXPECT_EQ(points->OwnPoint(), InfiniteFloat::Zero());
+}
+
+TEST_F(BonusPresentManagerTest, EveryRouletteOutcomeGrantsItsPiecesAndGems) {
+  auto headgear = std::make_shared<CostumeData>();
+  headgear->id = 7;
+  headgear->maxLevel = 5;
+  auto costume = std::make_shared<CostumeData>();
+  costume->id = 1007;
+  costume->maxLevel = 5;
+  struct Case {
+    std::string name;
+    BonusData row;
+    bool newHeadgear, newCostume;
+    std::vector<int> added;
+    int gems;
+  };
+  const std::vector<Case> cases{
+      {"gems", Row(C::GameMoney, 30), false, false, {}, 30},
+      {"miss", Row(C::RouletteMiss, 2), false, false, {}, 2},
+      {"new headgear", Row(C::RouletteCostumeHeadgear, 0), true, true, {7}, 0},
+      {"owned headgear", Row(C::RouletteCostumeHeadgear, 0), false, true, {}, 30},
+      {"new costume", Row(C::RouletteCostume, 0), true, true, {1007}, 0},
+      {"owned costume", Row(C::RouletteCostume, 0), true, false, {}, 50},
+      {"set, both new", Row(C::RouletteCostumeSet, 0), true, true, {7, 1007}, 0},
+      {"set, headgear new", Row(C::RouletteCostumeSet, 0), true, false, {7}, 30},
+      {"set, costume new", Row(C::RouletteCostumeSet, 0), false, true, {1007}, 50},
+      {"set, none new", Row(C::RouletteCostumeSet, 0), false, false, {}, 80},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> added;
+    presenter->links.addCostume = [&added](const CostumeData& row) { added.push_back(row.id); };
+    const int before = GameMoneyWalletManager::OwnGameMoney();
+    presenter->RouletteResult(c.row, RouletteCostumes(c.newHeadgear, headgear, c.newCostume, costume));
+    EXPECT_EQ(added, c.added) << c.name;
+    EXPECT_EQ(GameMoneyWalletManager::OwnGameMoney() - before, c.gems) << c.name;
+  }
+}
+
+TEST_F(BonusPresentManagerTest, AWonPieceIsInTheSavedRecordBeforeTheRouletteCompletesAndNotTwice) {
+  std::function<void(const BonusData&, const RouletteCostumes&)> answer;
+  presenter->links.showRouletteDialog = [&](int, auto callback) { answer = std::move(callback); };
+  auto headgear = std::make_shared<CostumeData>();
+  headgear->id = 7;
+  headgear->maxLevel = 5;
+  int completions = 0;
+  presenter->BonusPresent(Row(C::RouletteChance, 1), [&] {
+    ++completions;
+    // Without the Outfits tab the piece goes into the record at level 1, and the record is on disk already.
+    EXPECT_EQ(GameDataManager::LoadGameData().costumeLevelDictionary.at(7), 1);
+  });
+  ASSERT_TRUE(answer);
+  answer(Row(C::RouletteCostumeHeadgear, 0), RouletteCostumes(true, headgear, false, nullptr));
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(GameDataManager::GameData().costumeLevelDictionary.at(7), 1);
+}
+
+TEST_F(BonusPresentManagerTest, TheRoulettesPointsShownAreThePointsGrantedWithAFactorRegistered) {
+  auto* language = platform::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  Frames(1);
+  GameLogic::PowerUp(PowerUpExecutor::ReincarnationAccessory, 1, PowerUpState::Overwrite,
+                     PowerUpCategory::BonusImmediatelyEarnPoints, 2.0f);
+  for (C category : {C::ImmediatelyEarnPointsExcludingMagnification, C::ImmediatelyEarnPoints}) {
+    const InfiniteFloat before = points->OwnPoint();
+    const BonusData row = Row(category, 2);
+    const std::string shown = RouletteTexts::Points(row, stage);
+    if (category == C::ImmediatelyEarnPointsExcludingMagnification)
+      presenter->RouletteResult(row, RouletteCostumes(false, nullptr, false, nullptr));
+    else
+      presenter->BonusPresent(row);
+    EXPECT_EQ(language->ToLocalizeInt(points->OwnPoint() - before), shown) << static_cast<int>(category);
+  }
 }
 
 TEST_F(BonusPresentManagerTest, WithoutTheRouletteItsSceneIsQueuedAndTheGrantCompletes) {
