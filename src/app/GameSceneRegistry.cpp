@@ -12,13 +12,16 @@
 #include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "goals/fortune/FortuneDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
+#include "goals/notices/StageNotices.h"
+#include "goals/quest/QuestDescriptionDialogManager.h"
+#include "goals/quest/QuestDialogManager.h"
+#include "goals/quest/QuestRetreatDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/costumegacha/CostumeGachaResultManager.h"
-#include "goals/notices/StageNotices.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
@@ -94,6 +97,9 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
       {GameScenes::StageLimitDialog, BuildStageLimitDialog},
       {GameScenes::PresentDialog, BuildPresentDialog},
+      {GameScenes::QuestDialog, BuildQuestDialog},
+      {GameScenes::QuestDescriptionDialog, BuildQuestDescriptionDialog},
+      {GameScenes::QuestRetreatDialog, BuildQuestRetreatDialog},
   };
   return builders;
 }

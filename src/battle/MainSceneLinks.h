@@ -85,8 +85,8 @@ struct MainSceneLinks {
   std::function<void(int reincarnationState, int stage)> applyReincarnation;
 
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
-  Action openPlayerDetails, openSettings, openReincarnationAccessoryDescription, openShop, openShare, openQuest,
-      openQuestDescription, openEndCard, openVersionUp;
+  Action openPlayerDetails, openSettings, openReincarnationAccessoryDescription, openShop, openShare, openEndCard,
+      openVersionUp;
   // The purchase information dialog with the UI texts of its title and body (empty: the dialog itself).
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
 

@@ -34,10 +34,7 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         AlbumDialog,
                                                                         PlanterDialog,
                                                                         PlanterDescriptionDialog,
-                                                                        Quest,
-                                                                        QuestDialog,
-                                                                        QuestDescriptionDialog,
-                                                                        QuestRetreatDialog}));
+                                                                        Quest}));
 }
 
 TEST(GameSceneRegistry, EveryScenesNameHasABuilder) {
