@@ -161,6 +161,7 @@ void BuildQuestDialog(Scene) {
     lockText->rectTransform()->Stretch();
     dialog->lockObjectArray[l] = &lock->gameObject();
     dialog->lockTextArray[l] = lockText;
+    dialog->detailObjectArray[l] = &detail->gameObject();
     detail->gameObject().SetActive(false);
 
     if (Button* close = w.Find("CloseButton")) close->onClick().AddListener([dialog] { dialog->OnCloseButton(); });
