@@ -395,7 +395,7 @@ def later_sheets():
     write("QuestData", [
         {"id": 1, "nameId": text(18801, "QuestData", "quest 1 name"), "explanationId": text(18901, "QuestData",
          "quest 1 explanation"), "backgroundId": 3, "stage": 80, "isInvisible": False, "questId": 0,
-         "costumeId": 1005, "bossId": 1105, "bossHP": "2.5_6", "bossSpeed": 1, "miboPower": "3_3", "miboCount": 120,
+         "costumeId": 1005, "bossId": 1105, "bossHP": "1.8_5", "bossSpeed": 1, "miboPower": "3_3", "miboCount": 120,
          "time": 30, "critical": True, "companionsLevel": "50,0,0,0,0", "reincarnationAccessoriesId": ""},
         {"id": 2, "nameId": text(18802, "QuestData", "quest 2 name"), "explanationId": text(18902, "QuestData",
          "quest 2 explanation"), "backgroundId": 9, "stage": 150, "isInvisible": False, "questId": 1,

@@ -6,6 +6,7 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
+#include "battle/quest/QuestManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
 #include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
@@ -97,6 +98,7 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
       {GameScenes::StageLimitDialog, BuildStageLimitDialog},
       {GameScenes::PresentDialog, BuildPresentDialog},
+      {GameScenes::Quest, BuildQuestScene},
       {GameScenes::QuestDialog, BuildQuestDialog},
       {GameScenes::QuestDescriptionDialog, BuildQuestDescriptionDialog},
       {GameScenes::QuestRetreatDialog, BuildQuestRetreatDialog},

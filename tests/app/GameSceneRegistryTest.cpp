@@ -21,20 +21,11 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 // The scenes still shown as the placeholder screen. A scene that gets its own builder leaves this list.
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
-  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{EvolutionScene,
-                                                                        CompanionDetailsDialog,
-                                                                        ReincarnationAccessoryDetailsDialog,
-                                                                        PlayerDetailsDialog,
-                                                                        VipDialog,
-                                                                        VipResultDialog,
-                                                                        InheritanceDialog,
-                                                                        ReincarnationAccessoryDescriptionDialog,
-                                                                        RouletteDialog,
-                                                                        Album,
-                                                                        AlbumDialog,
-                                                                        PlanterDialog,
-                                                                        PlanterDescriptionDialog,
-                                                                        Quest}));
+  EXPECT_EQ(GameSceneRegistry::Placeholders(),
+            (std::vector<GameScenes>{EvolutionScene, CompanionDetailsDialog, ReincarnationAccessoryDetailsDialog,
+                                     PlayerDetailsDialog, VipDialog, VipResultDialog, InheritanceDialog,
+                                     ReincarnationAccessoryDescriptionDialog, RouletteDialog, Album, AlbumDialog,
+                                     PlanterDialog, PlanterDescriptionDialog}));
 }
 
 TEST(GameSceneRegistry, EveryScenesNameHasABuilder) {

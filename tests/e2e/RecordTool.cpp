@@ -1,28 +1,48 @@
 // The end-to-end run's look into a data folder's save record, through the game's own save manager:
 //   qv_e2e_record DIR                  prints the record's progress and prestige fields (as the summary does);
 //   qv_e2e_record DIR STAGE CLEARED    first puts the run at STAGE with CLEARED stages cleared (the phase from its
-//                                      start, no reincarnation points yet) and saves the record.
+//                                      start, no reincarnation points yet) and saves the record;
+//   qv_e2e_record DIR STAGE CLEARED N  the same with N reincarnations behind the player.
 // It also prints the reincarnation points a reincarnation at the record's stage would yield; counts print whole (a
 // counted statistic keeps its start of 0.4 below the count).
 
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "core/save/GameDataManager.h"
 #include "core/types/StatisticsCategory.h"
 #include "platform/scene/Application.h"
 #include "rules/ReincarnationFormulas.h"
 
+namespace {
+
+std::string Joined(const std::vector<int>& ids) {
+  std::string text;
+  for (int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+  return text.empty() ? "none" : text;
+}
+
+std::string CostumeLevels(const qv::GameData& data) {
+  std::string text;
+  for (const auto& [id, level] : data.costumeLevelDictionary)
+    text += (text.empty() ? "" : ",") + std::to_string(id) + ":" + std::to_string(level);
+  return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) {
-    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED]\n";
+  if (argc != 2 && argc != 4 && argc != 5) {
+    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS]]\n";
     return 2;
   }
   try {
     qv::platform::Application::SetPersistentDataPath(argv[1]);
     qv::GameData& data = qv::GameDataManager::GameData();
-    if (argc == 4) {
+    if (argc >= 4) {
+      if (argc == 5) data.reincarnationCount = std::stoi(argv[4]);
       data.stageCount = std::stoi(argv[2]);
       data.clearedStageCount = std::stoi(argv[3]);
       data.phaseCount = 0;
@@ -38,6 +58,9 @@ int main(int argc, char** argv) {
               << "  reincarnation points: " << data.reincarnationPoint.ToString() << "\n"
               << "  tutorial step: " << qv::ToString(data.lastTutorialType) << "\n"
               << "  costume tickets: " << data.costumeTicketCount << "\n"
+              << "  cleared quests: " << Joined(data.clearedQuestIdList) << "\n"
+              << "  last quest start: " << data.lastQuestPlayTime << "\n"
+              << "  costume levels: " << CostumeLevels(data) << "\n"
               << "  points of this stage: "
               << qv::GameLogic::ReincarnationPoint(data.stageCount, data.dailyBonusCount).ToString() << "\n";
   } catch (const std::exception& e) {

@@ -19,9 +19,9 @@
 #include "goals/achievements/AchievementButton.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
+#include "goals/tutorial/TutorialManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
-#include "goals/tutorial/TutorialManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/upgrade/UpgradeNode.h"
@@ -94,6 +94,7 @@ void AutoPlayer::Update() {
   untilRevenge_ -= Time::unscaledDeltaTime();
   untilStatistics_ -= Time::unscaledDeltaTime();
   untilAchievements_ -= Time::unscaledDeltaTime();
+  untilQuest_ -= Time::deltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
   untilThink_ = ThinkSeconds;
@@ -110,6 +111,8 @@ bool AutoPlayer::Think() {
   const std::string& name = top.name();
   if (name == "Main") return PlayBattle(top);
   ReleaseHold();
+  if (name == "Quest") return PlayQuest(top);
+  if (name == "QuestDialog") return ChooseQuest(top);
   if (kWaiting.contains(name)) return false;
   if (name == "CutIn") return ReadCutIn(top);
   if (name == "MissionDialog") return ClaimMissions(top);
@@ -130,6 +133,8 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
   if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
+  if (scene.name() == "QuestDescriptionDialog" && scene.handle() != stuckScene_)
+    Log::Info("autoplay: reads the quest description");
   // The statistics are looked at once: asked for in the settings, read, closed.
   if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
     statisticsSeen_ = true;
@@ -201,8 +206,8 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() || Shop() ||
-      Reincarnate() || Revenge()) {
+  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) ||
+      OpenQuest(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }

@@ -259,10 +259,17 @@ void QuestDialogManager::StopChecks() {
   validating_.reset();
 }
 
+void QuestDialogManager::ShowList() {
+  if (isClosing) return;
+  PlaySE(SoundPaths::ButtonTouch);
+  listShown_ = true;
+  CloseDetail();
+}
+
 void QuestDialogManager::CloseDetail() {
   StopChecks();
   detailRow_.reset();
-  const bool anyCleared = !GameDataManager::GameData().clearedQuestIdList.empty();
+  const bool anyCleared = listShown_ || !GameDataManager::GameData().clearedQuestIdList.empty();
   for (int layout = 0; layout < 2; ++layout) {
     if (auto& detail = detailObjectArray[layout]) detail->SetActive(false);
     if (auto& list = listObjectArray[layout]) list->SetActive(anyCleared);

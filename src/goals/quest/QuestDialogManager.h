@@ -3,7 +3,8 @@
 // quest's explanation, its costume and the start button. A cleared quest starts at once; an uncleared one asks
 // the clock check first and then waits out the 12 hours since the last start of an uncleared quest, counting
 // down on the lock text. Starting keeps the list's scroll position for its next opening and loads the quest
-// scene; closing forgets it. Before any quest is cleared the description objects stand in for the list.
+// scene; closing forgets it. Before any quest is cleared the description objects stand in for the list, with a
+// button that shows it.
 //
 // Every array holds the landscape element at index 0 and the portrait one at index 1.
 
@@ -80,6 +81,8 @@ class QuestDialogManager : public DialogManagerParent {
   void OpenDetail(std::shared_ptr<const QuestData> row);
   // Back from the detail to the list (the detail's back button, and a pause).
   void CloseDetail();
+  // The description objects' button: the list in their place.
+  void ShowList();
   // The detail's start button.
   void OnStartButton();
   // The close button.
@@ -112,6 +115,7 @@ class QuestDialogManager : public DialogManagerParent {
   SceneTimerExtensions::Handle countdown_;
   bool isStarting_ = false;
   bool closed_ = false;
+  bool listShown_ = false;  // the list asked for from the description objects
 };
 
 void BuildQuestDialog(platform::Scene scene);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kCloseTextId = 71001;
 constexpr int kStartTextId = 49004, kBackTextId = 49005, kClearedTextId = 49006, kNotClearedTextId = 49007,
-              kGotTextId = 49008;
+              kGotTextId = 49008, kShowListTextId = 49015;
 constexpr Vector2 kLandscapeSize{900, 600};
 constexpr Vector2 kPortraitSize{620, 900};
 constexpr float kPad = 16;
@@ -125,6 +125,12 @@ void BuildQuestDialog(Scene) {
     Text* about = Caption(description->transform(), "Text", kExplanationSize, kBodyColor, TextAnchor::MiddleCenter);
     about->SetText(UiWord(QuestDescriptionDialogManager::DescriptionTextId));
     about->rectTransform()->Stretch();
+    about->rectTransform()->SetOffsetMin({0, kDetailButtonSize.y + kPad});
+    Button* see = CaptionButton(description->transform(), "ShowListButton", UiWord(kShowListTextId), ButtonRole::Yes,
+                                kButtonTextSize);
+    see->GetComponent<RectTransform>()->Place({0.5f, 0}, {0.5f, 0}, {0, 0},
+                                              {kDetailButtonSize.x + 80, kDetailButtonSize.y}, {0.5f, 0});
+    see->onClick().AddListener([dialog] { dialog->ShowList(); });
     dialog->descriptionObjectArray[l] = &description->gameObject();
 
     // The detail: over the list, inside the window's frame.
