@@ -108,12 +108,12 @@ void OnPress(MainMenuButton id) {
 
 // One button: its round icon (the part a tap hits), its caption under it, and for the two goals their news mark
 // on the icon's upper right, faded in and out by the button's animator.
-// A cell of the block at `index` (read row by row): its round icon, the part a tap hits, and its caption under it.
+// A cell of the block in that row and column (a column below 0 stands left of the block): its round icon, the
+// part a tap hits, and its caption under it.
 Button* Cell(Transform& block, std::size_t l, const std::string& name, const std::string& iconName,
-             const std::string& caption, int index, Image** iconOut) {
+             const std::string& caption, int row, int column, Image** iconOut) {
   auto* cell = Node(name, block);
   const Vector2 size = CellSize(l);
-  const int row = index / kColumns, column = index % kColumns;
   const float right = -static_cast<float>(kColumns - 1 - column) * (size.x + kColumnGap);
   const float top = -static_cast<float>(row) * (size.y + kRowGap[l]);
   cell->Place({1, 1}, {1, 1}, {right, top}, size, {1, 1});
@@ -129,7 +129,8 @@ Button* Cell(Transform& block, std::size_t l, const std::string& name, const std
 Button* MenuButton(Transform& block, std::size_t l, const MenuButtonDesign& design, int index, GameManager& driver) {
   Image* icon = nullptr;
   Button* button = Cell(block, l, design.name, design.icon,
-                        UiWord(MainSceneTexts::MenuButtonCaptionFirstId + static_cast<int>(design.id)), index, &icon);
+                        UiWord(MainSceneTexts::MenuButtonCaptionFirstId + static_cast<int>(design.id)),
+                        index / kColumns, index % kColumns, &icon);
   GameObject* cellObject = &button->gameObject();
   auto* cell = cellObject->GetComponent<RectTransform>();
   button->onClick().AddListener([id = design.id] { OnPress(id); });
@@ -159,11 +160,14 @@ Button* MenuButton(Transform& block, std::size_t l, const MenuButtonDesign& desi
   return button;
 }
 
-// The quest button under the block's last row: hidden until the driver sets it up for a reincarnated player, with
+// The quest button under the block's last row in portrait, left of its first row in landscape (the shot button
+// lies under the block there): hidden until the driver sets it up for a reincarnated player, with
 // its lock mark (below the releasing stage) and the glow that shows a quest waiting.
 void QuestButton(Transform& block, std::size_t l, GameManager& driver) {
   Image* icon = nullptr;
-  Button* button = Cell(block, l, "QuestButton", "Quest", UiWord(kQuestCaptionId), MainMenuButtonCount + 1, &icon);
+  const bool portrait = l == static_cast<std::size_t>(kPortrait);
+  Button* button = Cell(block, l, "QuestButton", "Quest", UiWord(kQuestCaptionId), portrait ? kRows : 0,
+                        portrait ? kColumns - 1 : -1, &icon);
   Image* glow = Picture("QuestEffect", icon->transform(), "UI/MenuIcons/NotificationBadge");
   const float badgeSize = kBadgeSize[l];
   glow->rectTransform()->Place({1, 1}, {1, 1}, {badgeSize * 0.25f, badgeSize * 0.25f}, {badgeSize, badgeSize}, {1, 1});

@@ -178,6 +178,7 @@ class AutoPlayer : public platform::Component {
   int questListScene_ = 0;
   float questListFor_ = 0;
   int retreatAskedScene_ = 0;
+  int questGivenUpScene_ = 0;  // the list whose quest could not be started: it is closed
   // The story scene being read and for how long.
   int readScene_ = 0;
   float readFor_ = 0;

@@ -56,8 +56,10 @@ bool AutoPlayer::ChooseQuest(Scene scene) {
     }
     // The start stays shut (the 12 hours, or the clock could not be checked): back out after a while.
     if (questListFor_ < ReadSeconds + StuckSeconds) return false;
-    return PressIfTappable(FindTappable(scene, "CloseButton"));
+    questGivenUpScene_ = scene.handle();
+    return PressIfTappable(FindTappable(scene, "BackButton"));
   }
+  if (questGivenUpScene_ == scene.handle()) return PressIfTappable(FindTappable(scene, "CloseButton"));
   // Before any clear the description stands in the list's place: its button shows the list.
   if (PressIfTappable(FindTappable(scene, "ShowListButton"))) {
     Log::Info("autoplay: reads the quest description, then the list");
