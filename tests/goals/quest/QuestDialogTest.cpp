@@ -250,3 +250,24 @@ TEST_F(QuestDialogTest, TheRetreatQuestionClosesAtTimeScaleZeroEitherWay) {
     EXPECT_FALSE(DialogManager::isShowing());
   }
 }
+
+TEST_F(QuestDialogTest, AfterQuestOneTheListShowsItClearedAndTheQuestsItOpensLocked) {
+  GameDataManager::GameData().clearedQuestIdList = {1};
+  GameDataManager::GameData().clearedStageCount = 81;
+  Show();
+  std::string shown;
+  for (const auto& entry : dialog->Entries()) {
+    if (!shown.empty()) shown += ' ';
+    shown += entry.IsSpacer() ? "|" : std::to_string(entry.row->id) + (entry.isReached ? "" : "L") +
+                                          (entry.isCleared ? "C" : "");
+  }
+  // Quests 2 and 4 wait for stage 150 (the spacer before quest 3's stage stays between them), quest 1 is cleared.
+  EXPECT_EQ(shown, "4L | 2L 1C");
+  QuestNode* cleared = Node(1);
+  ASSERT_NE(cleared, nullptr);
+  EXPECT_TRUE(cleared->clearedObject->activeSelf());
+  QuestNode* locked = Node(2);
+  ASSERT_NE(locked, nullptr);
+  EXPECT_TRUE(locked->lockObject->activeSelf());
+  EXPECT_EQ(locked->lockText->text(), Format(dialog->stageLockTextFormat, 150));
+}
