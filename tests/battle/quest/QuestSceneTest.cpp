@@ -112,3 +112,17 @@ TEST_F(QuestSceneTest, ARetreatBeforeTheBossHasComeGoesBackToTheMainScene) {
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
   EXPECT_EQ(Time::timeScale(), 1);
 }
+
+TEST_F(QuestSceneTest, ADefeatGoesBackToTheMainSceneWithTheClearNotRecorded) {
+  GameDataManager::GameData().clearedQuestIdList = {};
+  GameDataManager::SaveGameData();
+  QuestManager* manager = Enter();
+  ASSERT_NE(manager, nullptr);
+  manager->EndDefeat();
+  manager->EndDefeat();  // a second end of the presentation changes nothing
+  Frames(60);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Quest");  // the two seconds first
+  for (int i = 0; i < 400 && SceneManager::GetActiveScene().name() != "Main"; ++i) Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+  EXPECT_TRUE(GameDataManager::GameData().clearedQuestIdList.empty());
+}

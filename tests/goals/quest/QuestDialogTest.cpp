@@ -271,3 +271,21 @@ TEST_F(QuestDialogTest, AfterQuestOneTheListShowsItClearedAndTheQuestsItOpensLoc
   EXPECT_TRUE(locked->lockObject->activeSelf());
   EXPECT_EQ(locked->lockText->text(), Format(dialog->stageLockTextFormat, 150));
 }
+
+TEST_F(QuestDialogTest, FromTheAlbumTheListOpensAtOnceAndItsCloseRunsTheAlbumsCallback) {
+  GameDataManager::GameData().clearedQuestIdList = {1};
+  // A dialog already showing does not hold the album's list back.
+  DialogManager::ShowDialog([] {});
+  ASSERT_TRUE(DialogManager::isShowing());
+  int back = 0;
+  QuestDialogManager::ShowDialogFromAlbum([&back] { ++back; });
+  Frames(5);
+  ASSERT_TRUE(Open("QuestDialog"));
+  dialog = FindObjectOfType<QuestDialogManager>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->OnCloseButton();
+  Frames(30);
+  EXPECT_EQ(back, 1);
+  // The album's callback decides what follows: the queue and the scene are its business.
+  EXPECT_TRUE(DialogManager::isShowing());
+}
