@@ -6,6 +6,7 @@
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
+#include "battle/hero/PlayerDetailsDialogManager.h"
 #include "battle/quest/QuestManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
@@ -18,11 +19,15 @@
 #include "goals/quest/QuestDialogManager.h"
 #include "goals/quest/QuestRetreatDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryDetailsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/costumegacha/CostumeGachaResultManager.h"
+#include "growth/evolution/CompanionDetailsDialogManager.h"
+#include "growth/evolution/EvolutionSceneManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
@@ -85,9 +90,14 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ClosetDialog, BuildClosetDialog},
       {GameScenes::CostumeGachaDialog, BuildCostumeGachaDialog},
       {GameScenes::CostumeGachaResult, BuildCostumeGachaResult},
+      {GameScenes::EvolutionScene, BuildEvolutionScene},
+      {GameScenes::CompanionDetailsDialog, BuildCompanionDetailsDialog},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},
+      {GameScenes::ReincarnationAccessoryDetailsDialog, BuildReincarnationAccessoryDetailsDialog},
+      {GameScenes::ReincarnationAccessoryDescriptionDialog, BuildReincarnationAccessoryDescriptionDialog},
+      {GameScenes::PlayerDetailsDialog, BuildPlayerDetailsDialog},
       {GameScenes::MissionDialog, BuildMissionDialog},
       {GameScenes::StatisticsDialog, BuildStatisticsDialog},
       {GameScenes::AchievementDialog, BuildAchievementDialog},

@@ -22,9 +22,7 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
   EXPECT_EQ(GameSceneRegistry::Placeholders(),
-            (std::vector<GameScenes>{EvolutionScene, CompanionDetailsDialog, ReincarnationAccessoryDetailsDialog,
-                                     PlayerDetailsDialog, VipDialog, VipResultDialog, InheritanceDialog,
-                                     ReincarnationAccessoryDescriptionDialog, RouletteDialog, Album, AlbumDialog,
+            (std::vector<GameScenes>{VipDialog, VipResultDialog, InheritanceDialog, RouletteDialog, Album, AlbumDialog,
                                      PlanterDialog, PlanterDescriptionDialog}));
 }
 
