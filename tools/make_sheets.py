@@ -14,6 +14,7 @@ from backgrounds import sky_name  # noqa: E402  (the skies' names carry their we
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 STAGES_PER_AREA = 50
+QUEST_COUNT = 6
 AREA_COUNT = 32            # 32 areas of 50 stages reach the last boss stage, 1600
 LAST_ROW_STAGE = 2000      # the last rows cover 1601 (the stage-limit stage) up to the loop-back range
 THEMES = ["Meadow", "Forest", "Lakeside", "Canyon", "Desert", "Oasis", "Snowfield", "Glacier", "Volcano",
@@ -281,6 +282,15 @@ def cut_ins():
                                 "Talk" if n == 1 else "", "seName": "",
                                 "textId": text(21000 + line_id, "QuestCutInData", f"quest {quest}, line {n + 1}"),
                                 "questId": quest})
+    # Each quest's opening before the battle and its close after the boss falls (one line each).
+    for quest in range(1, QUEST_COUNT + 1):
+        for category, what in ((2, "opening"), (6, "after the win")):
+            line_id = len(quest_lines) + 1
+            quest_lines.append({"id": line_id, "category": category, "autoNext": -1, "characterIdLeft": 1,
+                                "characterIdRight": -1, "characterAnimationLeft": "Happy" if category == 6 else "Talk",
+                                "characterAnimationRight": "", "seName": "",
+                                "textId": text(21000 + line_id, "QuestCutInData", f"quest {quest}, {what}"),
+                                "questId": quest})
     write("QuestCutInData", quest_lines)
     write("CutInTitleData", titles)
 
@@ -395,7 +405,7 @@ def later_sheets():
     write("QuestData", [
         {"id": 1, "nameId": text(18801, "QuestData", "quest 1 name"), "explanationId": text(18901, "QuestData",
          "quest 1 explanation"), "backgroundId": 3, "stage": 80, "isInvisible": False, "questId": 0,
-         "costumeId": 1005, "bossId": 1105, "bossHP": "2.5_6", "bossSpeed": 1, "miboPower": "3_3", "miboCount": 120,
+         "costumeId": 1005, "bossId": 1105, "bossHP": "1.8_5", "bossSpeed": 1, "miboPower": "3_3", "miboCount": 120,
          "time": 30, "critical": True, "companionsLevel": "50,0,0,0,0", "reincarnationAccessoriesId": ""},
         {"id": 2, "nameId": text(18802, "QuestData", "quest 2 name"), "explanationId": text(18902, "QuestData",
          "quest 2 explanation"), "backgroundId": 9, "stage": 150, "isInvisible": False, "questId": 1,
@@ -405,7 +415,24 @@ def later_sheets():
          "quest 3 explanation"), "backgroundId": 104, "stage": 400, "isInvisible": True, "questId": 2,
          "costumeId": 1008, "bossId": 1014, "bossHP": "5_15", "bossSpeed": 1.5, "miboPower": "2_12",
          "miboCount": 300, "time": 0, "critical": True, "companionsLevel": "400,300,200,50,0",
-         "reincarnationAccessoriesId": "1,3,5"}])
+         "reincarnationAccessoriesId": "1,3,5"},
+        # A second quest at quest 2's stage, after quest 1.
+        {"id": 4, "nameId": text(18804, "QuestData", "quest 4 name"), "explanationId": text(18904, "QuestData",
+         "quest 4 explanation"), "backgroundId": 9, "stage": 150, "isInvisible": False, "questId": 1,
+         "costumeId": 6, "bossId": 1020, "bossHP": "4_9", "bossSpeed": 1.1, "miboPower": "8_6", "miboCount": 200,
+         "time": 40, "critical": True, "companionsLevel": "100,60,0,0,0", "reincarnationAccessoriesId": "1"},
+        # A second hidden one, after quest 4.
+        {"id": 5, "nameId": text(18805, "QuestData", "quest 5 name"), "explanationId": text(18905, "QuestData",
+         "quest 5 explanation"), "backgroundId": 104, "stage": 300, "isInvisible": True, "questId": 4,
+         "costumeId": 1008, "bossId": 1025, "bossHP": "3_12", "bossSpeed": 1.3, "miboPower": "1_10",
+         "miboCount": -1, "time": 0, "critical": False, "companionsLevel": "250,200,120,0,0",
+         "reincarnationAccessoriesId": ""},
+        # The end of the chain 1, 4, 5, 6.
+        {"id": 6, "nameId": text(18806, "QuestData", "quest 6 name"), "explanationId": text(18906, "QuestData",
+         "quest 6 explanation"), "backgroundId": 3, "stage": 300, "isInvisible": False, "questId": 5,
+         "costumeId": 1005, "bossId": 1030, "bossHP": "6_13", "bossSpeed": 1.4, "miboPower": "4_10",
+         "miboCount": 400, "time": 45, "critical": True, "companionsLevel": "300,250,200,100,50",
+         "reincarnationAccessoriesId": "2,4"}])
 
 
 def costumes():

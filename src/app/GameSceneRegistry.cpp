@@ -7,6 +7,7 @@
 #include "battle/MainScene.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "battle/hero/PlayerDetailsDialogManager.h"
+#include "battle/quest/QuestManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
 #include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
@@ -14,6 +15,9 @@
 #include "goals/fortune/FortuneDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
 #include "goals/notices/StageNotices.h"
+#include "goals/quest/QuestDescriptionDialogManager.h"
+#include "goals/quest/QuestDialogManager.h"
+#include "goals/quest/QuestRetreatDialogManager.h"
 #include "goals/roulette/RouletteDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
@@ -108,6 +112,10 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
       {GameScenes::StageLimitDialog, BuildStageLimitDialog},
       {GameScenes::PresentDialog, BuildPresentDialog},
+      {GameScenes::Quest, BuildQuestScene},
+      {GameScenes::QuestDialog, BuildQuestDialog},
+      {GameScenes::QuestDescriptionDialog, BuildQuestDescriptionDialog},
+      {GameScenes::QuestRetreatDialog, BuildQuestRetreatDialog},
   };
   return builders;
 }

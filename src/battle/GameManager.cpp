@@ -27,6 +27,8 @@
 #include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "goals/missions/MissionDialogManager.h"
 #include "goals/missions/MissionManager.h"
+#include "goals/quest/QuestDescriptionDialogManager.h"
+#include "goals/quest/QuestDialogManager.h"
 #include "goals/statistics/StatisticsManager.h"
 #include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
@@ -223,8 +225,7 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
         for (auto& button : questButtonArray) {
           if (!button) continue;
           button->gameObject().SetActive(true);
-          button->onClick().AddListener(
-              [this] { OpenDialog(links.openQuestDescription, static_cast<int>(GameScenes::QuestDescriptionDialog)); });
+          button->onClick().AddListener([] { QuestDescriptionDialogManager::ShowDialog(); });
         }
         for (auto& lock : questLockArray)
           if (lock) lock->SetActive(true);
@@ -558,7 +559,7 @@ void GameManager::ReleaseQuest(const qv::GameData& gameData) {
     if (!button) continue;
     button->gameObject().SetActive(true);
     button->onClick().RemoveAllListeners();
-    button->onClick().AddListener([this] { OpenDialog(links.openQuest, static_cast<int>(GameScenes::QuestDialog)); });
+    button->onClick().AddListener([] { QuestDialogManager::ShowDialog(); });
   }
   bool open = false;
   try {
@@ -580,8 +581,7 @@ void GameManager::ReleaseQuestFirst() {
     if (!button) continue;
     button->onClick().RemoveAllListeners();
     // The description first; its close opens the quest dialog.
-    button->onClick().AddListener(
-        [this] { OpenDialog(links.openQuestDescription, static_cast<int>(GameScenes::QuestDescriptionDialog)); });
+    button->onClick().AddListener([] { QuestDescriptionDialogManager::ShowDialog(QuestDialogManager::ShowDialog); });
   }
   for (auto& lock : questLockArray)
     if (lock) lock->SetActive(false);

@@ -8,15 +8,21 @@
 // the scene means adding a function and one call in BuildMainScene.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/MainBattle.h"
+#include "battle/bullet/BulletInitializeInfo.h"
 #include "battle/bullet/BulletTemplates.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiText.h"
 
 namespace qv::platform {
 class Button;
@@ -40,6 +46,8 @@ class DeviceOrientationChecker;
 class EnemyManager;
 class GameManager;
 class MenuManager;
+class ShotButton;
+class Mibo;
 class NextStory;
 class Player;
 class PointEffectManager;
@@ -166,6 +174,36 @@ MainScreen BuildFrame();
 // The camera rig (sideways mover, shape fitter, the camera managers) and the scrolling landscape.
 void BuildCamera(MainScreen& screen);
 void BuildBackground(MainScreen& screen);
+// The landscape alone, not following any stage (the quest scene shows one background of its own).
+BackgroundManager* BuildLandscape(MainScreen& screen);
+// The five companion slots on the field (child id − 1 for companion id).
+platform::GameObject* BuildCompanionPositions();
+// The hero's body on the field: the trigger a boss's attack touches, the animators, Mibo and the speed-up effect;
+// the hero's controller goes on `root`.
+struct HeroBody {
+  platform::GameObject* root = nullptr;
+  platform::Animator* heroAnimator = nullptr;
+  platform::Animator* spriteAnimator = nullptr;
+  Mibo* mibo = nullptr;
+  platform::GameObject* speedUpEffect = nullptr;
+};
+HeroBody BuildHeroBody();
+// One presentation in both layouts: the layout on screen plays its banner (after a rotation the other one plays it
+// from its start), and the first end of a clip ends the presentation, once.
+struct Presentation {
+  std::vector<platform::Ref<platform::GameObject>> banners;
+  std::function<void()> end;
+  bool pending = false;
+  void Show();
+  void Ended();
+};
+// A banner across the playfield that plays its clip of `seconds` whenever it is shown; its caption's text.
+platform::Text* Banner(const std::string& name, platform::RectTransform& area, const std::string& caption,
+                       float seconds, std::string_view endEvent, const std::shared_ptr<Presentation>& presentation);
+// The shot button of each layout (the caller tells it whom it throws for).
+std::array<ShotButton*, 2> BuildShotButtons(MainScreen& screen);
+// Where thrown shots leave the hero and how fast.
+void SetThrow(BulletInitializeInfo& info);
 void BuildCanvases(MainScreen& screen);
 void BuildTopBand(MainScreen& screen, int layout);
 // The stage label and the phase gauge in each layout's stage slot, the area bar, the boss battle's controls and

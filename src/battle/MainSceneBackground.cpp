@@ -130,7 +130,7 @@ void BuildCamera(MainScreen& screen) {
   object->AddComponent<UICameraManager>()->uiCamera = screen.camera;
 }
 
-void BuildBackground(MainScreen& screen) {
+BackgroundManager* BuildLandscape(MainScreen& screen) {
   auto* root = GameObject::Create("Backgrounds");
   auto* animator = root->AddComponent<Animator>(BackgroundClips::Controller());
   auto* speed = root->AddComponent<BackgroundScrollSpeed>();
@@ -194,7 +194,13 @@ void BuildBackground(MainScreen& screen) {
   particles->main.loop = true;
   rain->SetActive(false);
   manager->rain = particles;
+  screen.background = manager;
+  screen.battle->background = manager;
+  return manager;
+}
 
+void BuildBackground(MainScreen& screen) {
+  BackgroundManager* manager = BuildLandscape(screen);
   if (!screen.stage) screen.stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
   screen.stage->onUpdateStage.AddListener([manager = Ref<BackgroundManager>(manager)](int stage) {
     if (manager) manager->OnUpdateBackground(stage);
@@ -202,8 +208,6 @@ void BuildBackground(MainScreen& screen) {
   manager->stageDataLookup = [stages = Ref<StageManager>(screen.stage)](int stage) -> std::shared_ptr<const StageData> {
     return stages ? stages->GetStageData(stage) : nullptr;
   };
-  screen.background = manager;
-  screen.battle->background = manager;
 }
 
 }  // namespace MainSceneBuilder

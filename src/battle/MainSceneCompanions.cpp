@@ -203,12 +203,17 @@ void BuildSpecialItems(MainScreen& screen) {
 
 namespace MainSceneBuilder {
 
-void BuildCompanions(MainScreen& screen) {
+GameObject* BuildCompanionPositions() {
   auto* positions = GameObject::Create("CompanionPositions");
   for (std::size_t i = 0; i < kCompanionSlots.size(); ++i) {
     auto* slot = GameObject::Create("CompanionSlot" + std::to_string(i + 1), &positions->transform());
     slot->transform().SetLocalPosition(kCompanionSlots[i]);
   }
+  return positions;
+}
+
+void BuildCompanions(MainScreen& screen) {
+  GameObject* positions = BuildCompanionPositions();
   auto* object = GameObject::Create("CompanionManager");
   auto* manager = object->AddComponent<CompanionManager>();
   manager->companionPositionsTransform = &positions->transform();

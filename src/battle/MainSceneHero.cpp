@@ -97,26 +97,14 @@ std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
 }
 
 Player* BuildField(MainScreen& screen) {
-  HeroClips::RegisterLookTemplates();
-  HeroClips::RegisterCostumeTemplates();
-  auto* root = GameObject::Create("Player");
-  root->transform().SetLocalPosition(kHeroPosition);
-  auto* body = root->AddComponent<Rigidbody2D>();
-  body->SetBodyType(RigidbodyType2D::Kinematic);
-  auto* trigger = root->AddComponent<CircleCollider2D>();
-  trigger->SetRadius(kHeroRadius);
-  trigger->SetTrigger(true);
-  auto* heroAnimator = root->AddComponent<Animator>(HeroClips::HeroController());
-
-  auto* sprite = GameObject::Create("Sprite", &root->transform());
-  auto* spriteAnimator = sprite->AddComponent<Animator>(HeroClips::SpriteController());
-  auto* miboObject = GameObject::Create("Mibo", &sprite->transform());
-  auto* mibo = miboObject->AddComponent<Mibo>();
-
+  const MainSceneBuilder::HeroBody hero = MainSceneBuilder::BuildHeroBody();
+  GameObject* root = hero.root;
+  Animator* heroAnimator = hero.heroAnimator;
+  Animator* spriteAnimator = hero.spriteAnimator;
+  Mibo* mibo = hero.mibo;
+  GameObject* speedUp = hero.speedUpEffect;
   GameObject* flash =
       HeroClips::HeldEffect(root->transform(), "Effects/MuzzleFlash", kMachineGunPivot, HeroClips::EffectFrontOrder);
-  GameObject* speedUp =
-      HeroClips::HeldEffect(root->transform(), "Effects/SpeedUpEffect", kSpeedUpPivot, HeroClips::EffectBehindOrder);
   GameObject* powerUp =
       HeroClips::HeldEffect(root->transform(), "Effects/SkillPowerUpEffect", {}, HeroClips::EffectBehindOrder);
   GameObject* pointUp =
@@ -127,9 +115,7 @@ Player* BuildField(MainScreen& screen) {
   player->spriteAnimator = spriteAnimator;
   player->mibo = mibo;
   player->mainCamera = screen.camera;
-  player->bulletInitializeInfoNormal.instantiatePivot = kThrowPivot;
-  player->bulletInitializeInfoNormal.velocity = {kThrowSpeed, 0};
-  player->bulletInitializeInfoNormal.lifeTime = kThrowLifeTime;
+  MainSceneBuilder::SetThrow(player->bulletInitializeInfoNormal);
   player->bulletInitializeInfoMachineGun.instantiatePivot = kMachineGunPivot;
   player->bulletInitializeInfoMachineGun.velocity = {14, 0};
   player->bulletInitializeInfoMachineGun.randomAngle = 6;
@@ -154,8 +140,18 @@ Player* BuildField(MainScreen& screen) {
   return player;
 }
 
+void LinkShotButtons(MainScreen& screen, Player& player) {
+  for (ShotButton* button : MainSceneBuilder::BuildShotButtons(screen))
+    if (button) button->player = &player;
+}
+
+}  // namespace
+
+namespace MainSceneBuilder {
+
 // A round button in a corner of each layout's field that throws while held.
-void BuildShotButtons(MainScreen& screen, Player& player) {
+std::array<ShotButton*, 2> BuildShotButtons(MainScreen& screen) {
+  std::array<ShotButton*, 2> buttons{};
   for (auto layout : {std::size_t{kLandscape}, std::size_t{kPortrait}}) {
     if (!screen.canvases[layout]) continue;
     auto* rect = Node("ShotButton", screen.canvases[layout]->transform());
@@ -170,9 +166,14 @@ void BuildShotButtons(MainScreen& screen, Player& player) {
     image->SetSprite(Sprite::FindOrPlaceholder(kShotButtonIcon));
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
-    rect->gameObject().AddComponent<ShotButton>()->player = &player;
+    buttons[layout] = rect->gameObject().AddComponent<ShotButton>();
   }
+  return buttons;
 }
+
+}  // namespace MainSceneBuilder
+
+namespace {
 
 void BuildRows(MainScreen& screen, Player& player) {
   // The hero's row lives under the creator's first child.
@@ -273,9 +274,35 @@ void LinkDriver(MainScreen& screen, Player& player) {
 
 namespace MainSceneBuilder {
 
+HeroBody BuildHeroBody() {
+  HeroClips::RegisterLookTemplates();
+  HeroClips::RegisterCostumeTemplates();
+  HeroBody hero;
+  hero.root = GameObject::Create("Player");
+  hero.root->transform().SetLocalPosition(kHeroPosition);
+  auto* body = hero.root->AddComponent<Rigidbody2D>();
+  body->SetBodyType(RigidbodyType2D::Kinematic);
+  auto* trigger = hero.root->AddComponent<CircleCollider2D>();
+  trigger->SetRadius(kHeroRadius);
+  trigger->SetTrigger(true);
+  hero.heroAnimator = hero.root->AddComponent<Animator>(HeroClips::HeroController());
+  auto* sprite = GameObject::Create("Sprite", &hero.root->transform());
+  hero.spriteAnimator = sprite->AddComponent<Animator>(HeroClips::SpriteController());
+  hero.mibo = GameObject::Create("Mibo", &sprite->transform())->AddComponent<Mibo>();
+  hero.speedUpEffect = HeroClips::HeldEffect(hero.root->transform(), "Effects/SpeedUpEffect", kSpeedUpPivot,
+                                             HeroClips::EffectBehindOrder);
+  return hero;
+}
+
+void SetThrow(BulletInitializeInfo& info) {
+  info.instantiatePivot = kThrowPivot;
+  info.velocity = {kThrowSpeed, 0};
+  info.lifeTime = kThrowLifeTime;
+}
+
 void BuildHero(MainScreen& screen) {
   Player* player = BuildField(screen);
-  BuildShotButtons(screen, *player);
+  LinkShotButtons(screen, *player);
   BuildRows(screen, *player);
   player->reincarnationMibo = screen.reincarnationMibo;
   screen.battle->hero = player;

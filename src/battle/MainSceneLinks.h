@@ -87,7 +87,7 @@ struct MainSceneLinks {
   std::function<void(int reincarnationState, int stage)> applyReincarnation;
 
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
-  Action openSettings, openShop, openShare, openQuest, openQuestDescription, openEndCard, openVersionUp;
+  Action openSettings, openShop, openShare, openEndCard, openVersionUp;
   // The purchase information dialog with the UI texts of its title and body (empty: the dialog itself).
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
 

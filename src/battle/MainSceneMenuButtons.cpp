@@ -45,6 +45,8 @@ constexpr std::array<Vector2, 2> kBlockCorner{Vector2(-8, -104), Vector2(-8, -37
 Vector2 CellSize(std::size_t l) { return {kCellWidth[l], kIconSize[l] + kCaptionHeight[l]}; }
 
 constexpr Color kCaption = Color::White();
+constexpr Color kQuestLockColor = WithAlpha(kNight, 0.7f);
+constexpr int kQuestCaptionId = 128052;  // "Quest"
 constexpr Color kCaptionShadow = WithAlpha(kNight, 0.85f);
 
 struct MenuButtonDesign {
@@ -106,19 +108,31 @@ void OnPress(MainMenuButton id) {
 
 // One button: its round icon (the part a tap hits), its caption under it, and for the two goals their news mark
 // on the icon's upper right, faded in and out by the button's animator.
-Button* MenuButton(Transform& block, std::size_t l, const MenuButtonDesign& design, int index, GameManager& driver) {
-  auto* cell = Node(design.name, block);
+// A cell of the block in that row and column (a column below 0 stands left of the block): its round icon, the
+// part a tap hits, and its caption under it.
+Button* Cell(Transform& block, std::size_t l, const std::string& name, const std::string& iconName,
+             const std::string& caption, int row, int column, Image** iconOut) {
+  auto* cell = Node(name, block);
   const Vector2 size = CellSize(l);
-  const int row = index / kColumns, column = index % kColumns;
   const float right = -static_cast<float>(kColumns - 1 - column) * (size.x + kColumnGap);
   const float top = -static_cast<float>(row) * (size.y + kRowGap[l]);
   cell->Place({1, 1}, {1, 1}, {right, top}, size, {1, 1});
-  Image* icon = Picture("Icon", cell->transform(), std::string("UI/MenuIcons/") + design.icon);
+  Image* icon = Picture("Icon", cell->transform(), std::string("UI/MenuIcons/") + iconName);
   icon->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {kIconSize[l], kIconSize[l]}, {0.5f, 1});
   auto* button = ButtonOn(*cell, *icon);
-  const std::string caption = UiWord(MainSceneTexts::MenuButtonCaptionFirstId + static_cast<int>(design.id));
   Caption(cell->transform(), l, caption, {1, -1}, kCaptionShadow);
   Caption(cell->transform(), l, caption, {0, 0}, kCaption);
+  if (iconOut) *iconOut = icon;
+  return button;
+}
+
+Button* MenuButton(Transform& block, std::size_t l, const MenuButtonDesign& design, int index, GameManager& driver) {
+  Image* icon = nullptr;
+  Button* button = Cell(block, l, design.name, design.icon,
+                        UiWord(MainSceneTexts::MenuButtonCaptionFirstId + static_cast<int>(design.id)),
+                        index / kColumns, index % kColumns, &icon);
+  GameObject* cellObject = &button->gameObject();
+  auto* cell = cellObject->GetComponent<RectTransform>();
   button->onClick().AddListener([id = design.id] { OnPress(id); });
 
   if (design.id == MainMenuButton::Mission || design.id == MainMenuButton::Achievement) {
@@ -146,6 +160,28 @@ Button* MenuButton(Transform& block, std::size_t l, const MenuButtonDesign& desi
   return button;
 }
 
+// The quest button under the block's last row in portrait, left of its first row in landscape (the shot button
+// lies under the block there): hidden until the driver sets it up for a reincarnated player, with
+// its lock mark (below the releasing stage) and the glow that shows a quest waiting.
+void QuestButton(Transform& block, std::size_t l, GameManager& driver) {
+  Image* icon = nullptr;
+  const bool portrait = l == static_cast<std::size_t>(kPortrait);
+  Button* button = Cell(block, l, "QuestButton", "Quest", UiWord(kQuestCaptionId), portrait ? kRows : 0,
+                        portrait ? kColumns - 1 : -1, &icon);
+  Image* glow = Picture("QuestEffect", icon->transform(), "UI/MenuIcons/NotificationBadge");
+  const float badgeSize = kBadgeSize[l];
+  glow->rectTransform()->Place({1, 1}, {1, 1}, {badgeSize * 0.25f, badgeSize * 0.25f}, {badgeSize, badgeSize}, {1, 1});
+  glow->SetRaycastTarget(false);
+  glow->gameObject().SetActive(false);
+  Image* lock = Box("QuestLock", icon->transform(), kQuestLockColor, false);
+  lock->rectTransform()->Stretch();
+  lock->gameObject().SetActive(false);
+  button->gameObject().SetActive(false);
+  driver.questButtonArray.emplace_back(button);
+  driver.questLockArray.emplace_back(&lock->gameObject());
+  driver.questEffectArray.emplace_back(&glow->gameObject());
+}
+
 }  // namespace
 
 namespace MainSceneBuilder {
@@ -161,6 +197,7 @@ void BuildMenuButtons(MainScreen& screen) {
     for (int i = 0; i < MainMenuButtonCount; ++i)
       screen.menuButtons[l][static_cast<std::size_t>(i)] =
           MenuButton(block->transform(), l, kButtons[static_cast<std::size_t>(i)], i, *screen.gameManager);
+    QuestButton(block->transform(), l, *screen.gameManager);
   }
 }
 

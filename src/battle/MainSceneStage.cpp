@@ -105,29 +105,27 @@ Button* CaptionButton(const std::string& name, Transform& parent, Vector2 anchor
   return button;
 }
 
-// One presentation in both layouts: the layout on screen plays its banner (after a rotation the other one plays it
-// from its start), and the first end of a clip ends the presentation, once.
-struct Presentation {
-  std::vector<Ref<GameObject>> banners;
-  std::function<void()> end;
-  bool pending = false;
-  void Show() {
-    pending = true;
-    for (auto& banner : banners)
-      if (banner) banner->SetActive(true);
-  }
-  void Ended() {
-    if (!pending) return;
-    pending = false;
-    for (auto& banner : banners)
-      if (banner) banner->SetActive(false);
-    if (end) end();
-  }
-};
+}  // namespace
+
+namespace MainSceneBuilder {
+
+void Presentation::Show() {
+  pending = true;
+  for (auto& banner : banners)
+    if (banner) banner->SetActive(true);
+}
+
+void Presentation::Ended() {
+  if (!pending) return;
+  pending = false;
+  for (auto& banner : banners)
+    if (banner) banner->SetActive(false);
+  if (end) end();
+}
 
 // A banner across the playfield that plays its clip whenever it is shown.
-void Banner(const std::string& name, RectTransform& area, const std::string& caption, float seconds,
-            std::string_view endEvent, const std::shared_ptr<Presentation>& presentation) {
+Text* Banner(const std::string& name, RectTransform& area, const std::string& caption, float seconds,
+             std::string_view endEvent, const std::shared_ptr<Presentation>& presentation) {
   auto* rect = Node(name, area.transform());
   rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, kBannerSize);
   rect->gameObject().AddComponent<Image>()->SetColor(WithAlpha(kNight, 0.85f));
@@ -141,7 +139,15 @@ void Banner(const std::string& name, RectTransform& area, const std::string& cap
                             [presentation](const AnimationEvent&) { presentation->Ended(); });
   rect->gameObject().SetActive(false);
   presentation->banners.emplace_back(&rect->gameObject());
+  return text;
 }
+
+}  // namespace MainSceneBuilder
+
+namespace {
+
+using MainSceneBuilder::Banner;
+using MainSceneBuilder::Presentation;
 
 // The ten stage icons of an area and the marker on the current one, in the top band's lower row.
 void AreaBar(RectTransform& band, AreaProgress& progress, std::size_t layout) {

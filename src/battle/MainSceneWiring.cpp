@@ -115,6 +115,11 @@ void WireStage(MainScreen& screen) {
       if (ref) ref->DisableSkillRecovery();
     };
   }
+  // The 80th cleared stage opens the quest mode: its button shows the description first.
+  if (GameManager* driver = screen.gameManager)
+    slots.releaseQuest = [ref = Ref<GameManager>(driver)] {
+      if (ref) ref->ReleaseQuestFirst();
+    };
 }
 
 // Bombs won or bought go to the bomb's stock and its display.

@@ -26,11 +26,7 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         Album,
                                                                         AlbumDialog,
                                                                         PlanterDialog,
-                                                                        PlanterDescriptionDialog,
-                                                                        Quest,
-                                                                        QuestDialog,
-                                                                        QuestDescriptionDialog,
-                                                                        QuestRetreatDialog}));
+                                                                        PlanterDescriptionDialog}));
 }
 
 TEST(GameSceneRegistry, EveryScenesNameHasABuilder) {

@@ -2,6 +2,7 @@
 //   qv_e2e_record DIR                  prints the record's progress and prestige fields (as the summary does);
 //   qv_e2e_record DIR STAGE CLEARED    first puts the run at STAGE with CLEARED stages cleared (the phase from its
 //                                      start, no reincarnation points yet) and saves the record;
+//   qv_e2e_record DIR STAGE CLEARED N  the same with N reincarnations behind the player;
 //   qv_e2e_record DIR daily COUNT      first sets the daily bonuses received to COUNT and saves the record.
 // It also prints the reincarnation points a reincarnation at the record's stage would yield; counts print whole (a
 // counted statistic keeps its start of 0.4 below the count).
@@ -9,6 +10,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "core/save/GameDataManager.h"
 #include "core/types/StatisticsCategory.h"
@@ -17,19 +19,24 @@
 
 namespace {
 
-// "id:level" of every costume owned, in the record's order.
-std::string Costumes(const qv::GameData& data) {
+std::string Joined(const std::vector<int>& ids) {
+  std::string text;
+  for (int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+  return text.empty() ? "none" : text;
+}
+
+std::string CostumeLevels(const qv::GameData& data) {
   std::string text;
   for (const auto& [id, level] : data.costumeLevelDictionary)
     text += (text.empty() ? "" : ",") + std::to_string(id) + ":" + std::to_string(level);
-  return text;
+  return text.empty() ? "none" : text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) {
-    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED]\n";
+  if (argc != 2 && argc != 4 && argc != 5) {
+    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT]\n";
     return 2;
   }
   try {
@@ -38,7 +45,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[2]) == "daily") {
       data.dailyBonusCount = std::stoi(argv[3]);
       qv::GameDataManager::SaveGameData();
-    } else if (argc == 4) {
+    } else if (argc >= 4) {
+      if (argc == 5) data.reincarnationCount = std::stoi(argv[4]);
       data.stageCount = std::stoi(argv[2]);
       data.clearedStageCount = std::stoi(argv[3]);
       data.phaseCount = 0;
@@ -54,7 +62,9 @@ int main(int argc, char** argv) {
               << "  reincarnation points: " << data.reincarnationPoint.ToString() << "\n"
               << "  tutorial step: " << qv::ToString(data.lastTutorialType) << "\n"
               << "  costume tickets: " << data.costumeTicketCount << "\n"
-              << "  costumes: " << Costumes(data) << "\n"
+              << "  cleared quests: " << Joined(data.clearedQuestIdList) << "\n"
+              << "  last quest start: " << data.lastQuestPlayTime << "\n"
+              << "  costume levels: " << CostumeLevels(data) << "\n"
               << "  points of this stage: "
               << qv::GameLogic::ReincarnationPoint(data.stageCount, data.dailyBonusCount).ToString() << "\n";
   } catch (const std::exception& e) {

@@ -8,7 +8,9 @@
 #      beats its bosses, and in both a new player's three missions arrive and one is claimed from the missions
 #      dialog (these two run beside the first);
 #   6. a seed plays alike in every language;
-#   7. a run put at stage 40 stalls there, reincarnates from the button, and the next run keeps its points.
+#   7. a run put at stage 40 stalls there, reincarnates from the button, and the next run keeps its points;
+#   8. a reincarnated player with 80 stages cleared opens the quests, reads the description, starts quest 1 and
+#      clears it (the costume once, the clear saved); the next run lists it cleared and plays it no more.
 # Usage: autoplay.sh path/to/quorvane path/to/qv_e2e_record
 set -euo pipefail
 game=$1
@@ -72,6 +74,13 @@ cp -r "$work/a" "$work/r"
 "$record" "$work/r" 40 39 >"$work/r-before.record" || fail "the record could not be put at stage 40"
 "$game" --headless --autoplay --seed 7 --seconds 630 --data-dir "$work/r" >"$work/reincarnation.out" 2>&1 &
 reincarnation_pid=$!
+
+# 8. (started here, checked last) The quest mode: the first run's record with one reincarnation behind it and 80
+# stages cleared, which opens the quests.
+cp -r "$work/a" "$work/q"
+"$record" "$work/q" 81 80 1 >/dev/null || fail "the record could not be put at stage 81"
+"$game" --headless --autoplay --seed 7 --seconds 90 --data-dir "$work/q" >"$work/quest.out" 2>&1 &
+quest_pid=$!
 
 # 3. Killed mid-way: the last periodic save holds.
 "$game" --headless --autoplay --seed 9 --seconds 100000 --data-dir "$work/b" >"$work/killed.out" 2>&1 &
@@ -152,6 +161,23 @@ earned=$(sed -n 's/^  reincarnation points: //p' "$work/r-after.record")
 [ "$(field stage "$work/restart.out")" = 1 ] || fail "the restart is at stage $(field stage "$work/restart.out")"
 [ "$(sed -n 's/^  reincarnation points: //p' "$work/r-restart.record")" = "$expected" ] || fail "the restart lost the reincarnation points"
 
+# 8. The quest: described, chosen, started, won; its costume given once; the next run keeps it all and leaves the
+# cleared quest alone.
+wait "$quest_pid" || fail "the quest run failed"
+for line in "autoplay: opens the quests" "autoplay: reads the quest description, then the list" \
+  "autoplay: starts quest 1" "Quest に遷移しました" "autoplay: asks to leave the quest and stays"; do
+  grep -q "$line" "$work/quest.out" || fail "the quest run never logged \"$line\""
+done
+"$record" "$work/q" >"$work/q-after.record" || fail "the record after the quest could not be read"
+grep -q "^  cleared quests: 1$" "$work/q-after.record" || fail "quest 1 is not recorded cleared: $(grep quests "$work/q-after.record")"
+grep -q "^  costume levels: .*1005:1\(,\|$\)" "$work/q-after.record" || fail "the quest's costume was not given at level 1"
+"$game" --headless --autoplay --seed 8 --seconds 60 --data-dir "$work/q" >"$work/quest-again.out" 2>&1 || fail "the run after the quest failed"
+"$record" "$work/q" >"$work/q-again.record"
+grep -q "autoplay: starts quest" "$work/quest-again.out" && fail "the cleared quest was played again"
+grep -q "^  cleared quests: 1$" "$work/q-again.record" || fail "the restart lost the cleared quest"
+grep -q "^  costume levels: .*1005:1\(,\|$\)" "$work/q-again.record" || fail "the quest's costume came twice"
+
 echo "e2e: stage $stage, $bosses bosses, $saves saves; continued at stage $again; the killed run continued; a seed replays;"\
   "ten minutes reach stage $upright in portrait and $wide in landscape ($wideBosses bosses), claiming missions in both;"\
-  "seed 42 plays alike in ${languages[*]}; stalled at stage 40 it reincarnated for $expected points"
+  "seed 42 plays alike in ${languages[*]}; stalled at stage 40 it reincarnated for $expected points;"\
+  "quest 1 was cleared once"

@@ -47,9 +47,9 @@ piece=$(echo "$result" | sed -n 's/.*the headgear \([0-9]*\).*/\1/p')
 case "$category" in 12 | 13) ;; *) fail "the costume wheel gave the category ${category:-?}: $result" ;; esac
 "$record" "$work/a" >"$work/after.record" || fail "the record after the roulette could not be read"
 [ "$(field "daily bonuses received" "$work/roulette.out")" = 3 ] || fail "the third day's bonus was not received once"
-costumes=$(sed -n 's/^  costumes: //p' "$work/after.record")
+costumes=$(sed -n 's/^  costume levels: //p' "$work/after.record")
 case ",$costumes," in *",$piece:1,"*) ;; *) fail "the prize $piece is not in the saved record at level 1: $costumes" ;; esac
-before=$(sed -n 's/^  costumes: //p' "$work/before.record")
+before=$(sed -n 's/^  costume levels: //p' "$work/before.record")
 case ",$before," in *",$piece:"*) fail "the prize $piece was owned before the roulette: $before" ;; esac
 
 # A restart the same day: the prize stays, nothing comes again.
@@ -57,5 +57,5 @@ run restart 40
 grep -q "The roulette of group" "$work/restart.out" && fail "the restart opened the roulette again"
 [ "$(field "daily bonuses received" "$work/restart.out")" = 3 ] || fail "the restart received another daily bonus"
 "$record" "$work/a" >"$work/restart.record"
-[ "$(sed -n 's/^  costumes: //p' "$work/restart.record")" = "$costumes" ] || fail "the costumes changed after the restart"
+[ "$(sed -n 's/^  costume levels: //p' "$work/restart.record")" = "$costumes" ] || fail "the costumes changed after the restart"
 echo "e2e roulette: the bonus 91 opened the roulette; the costume wheel gave $piece (category $category), saved once"

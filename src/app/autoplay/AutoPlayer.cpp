@@ -101,6 +101,7 @@ void AutoPlayer::Update() {
   untilRevenge_ -= Time::unscaledDeltaTime();
   untilStatistics_ -= Time::unscaledDeltaTime();
   untilAchievements_ -= Time::unscaledDeltaTime();
+  untilQuest_ -= Time::deltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
   untilThink_ = ThinkSeconds;
@@ -118,6 +119,8 @@ bool AutoPlayer::Think() {
   ReportTransfer(name);
   if (name == "Main") return PlayBattle(top);
   ReleaseHold();
+  if (name == "Quest") return PlayQuest(top);
+  if (name == "QuestDialog") return ChooseQuest(top);
   if (kWaiting.contains(name)) return false;
   if (name == "CutIn") return ReadCutIn(top);
   if (name == "MissionDialog") return ClaimMissions(top);
@@ -151,6 +154,8 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "RouletteDialog") return PlayRoulette(scene);
   if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
+  if (scene.name() == "QuestDescriptionDialog" && scene.handle() != stuckScene_)
+    Log::Info("autoplay: reads the quest description");
   // The hero's details are read a moment before they are closed.
   if (scene.name() == "PlayerDetailsDialog") {
     if (ReadingFor(scene) < ReadSeconds) return false;
@@ -356,7 +361,7 @@ bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
   untilTransfer_ -= ThinkSeconds;  // battle time looked at
   if (CollectBonus(scene) || FollowGuide() || OpenTransfer(scene) || OpenMissions() || OpenGoals(scene) ||
-      VisitGemShop(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
+      VisitGemShop(scene) || OpenQuest(scene) || UseSkill() || Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }

@@ -62,6 +62,8 @@ class AutoPlayer : public platform::Component {
   // The finger that holds down on the field for automatic fire; taps use another.
   static constexpr int HoldFinger = 1;
   static constexpr int TapFinger = 0;
+  // Game seconds between two visits of the quest list (a quest that waits out its 12 hours stays shut meanwhile).
+  static constexpr float QuestAgainSeconds = 600;
 
   // Seconds of battle before the player runs an errand on the data transfer.
   static constexpr float TransferAfterSeconds = 90;
@@ -135,6 +137,11 @@ class AutoPlayer : public platform::Component {
   static bool CanPayCostumeGacha(bool withGems);
   bool DrawCostume(platform::Scene scene);
   bool Revenge();
+  // The quest mode (QuestPlay.cpp): the quest button while a quest waits, the list's first quest that can be
+  // started, then in the quest the boss tapped throw by throw; the retreat is asked for once and answered No.
+  bool OpenQuest(platform::Scene scene);
+  bool ChooseQuest(platform::Scene scene);
+  bool PlayQuest(platform::Scene scene);
   // Progress stalled with the reincarnation button shown: tap it. In the dialog asked for, buy the stage-skip
   // level when on sale, take the video when offered, else reincarnate.
   bool Reincarnate();
@@ -199,6 +206,13 @@ class AutoPlayer : public platform::Component {
   bool transferAsked_ = false;   // the settings were opened for the errand
   bool transferOpened_ = false;  // the transfer dialog was asked for
   int transferStep_ = 0;         // the step reached in the dialog
+  // The quest mode: the time until the next visit of the list, the list looked at and for how long, and the quest
+  // scene whose retreat was asked for.
+  float untilQuest_ = 0;
+  int questListScene_ = 0;
+  float questListFor_ = 0;
+  int retreatAskedScene_ = 0;
+  int questGivenUpScene_ = 0;  // the list whose quest could not be started: it is closed
   // The story scene being read and for how long.
   int readScene_ = 0;
   float readFor_ = 0;

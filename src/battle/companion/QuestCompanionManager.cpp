@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "battle/hero/QuestPlayer.h"
 #include "platform/io/Log.h"
 #include "rules/CompanionFormulas.h"
 #include "rules/PowerUpMagnifications.h"
 
 namespace qv {
+
+bool QuestCompanionManager::IsHeroActionable() const { return !hero || hero->IsActionableCompanion(); }
 
 void QuestCompanionManager::OnDestroy() {
   subscriptions.clear();

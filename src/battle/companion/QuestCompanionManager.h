@@ -7,14 +7,17 @@
 
 namespace qv {
 
+class QuestPlayer;
+
 class QuestCompanionManager final : public CompanionManagerParent<QuestCompanionManager> {
  public:
   QuestCompanionManager() = default;
   QuestCompanionManager(const QuestCompanionManager&) = delete;  // the subscriptions are the scene's own
 
   void Awake() override { CheckInstance(); }
-  // The quest's companions act at all times until the quest scene gives them its own context with its hero.
-  bool IsHeroActionable() const { return true; }
+  // The quest's hero (set by the quest scene): the companions act while he may, throws left or not.
+  platform::Ref<QuestPlayer> hero;
+  bool IsHeroActionable() const;
   void OnDestroy() override;
 
   // Puts the companion on the field at the level: its form, its power (kept up to date with the registry), its

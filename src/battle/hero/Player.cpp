@@ -34,15 +34,8 @@ void Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void PlayVoice(const std::vector<std::string>& voiceList) {
-  if (voiceList.empty() || !SoundManager::ExistsInstance()) return;
-  SoundManager::Instance()->PlayVoice(PlayerShots::RandomVoice(voiceList));
-}
-
-void CameraTrigger(const char* trigger) {
-  if (!MainCameraManager::ExistsInstance()) return;
-  if (Animator* camera = MainCameraManager::Instance()->CameraAnimator()) camera->SetTrigger(trigger);
-}
+using PlayerShots::CameraTrigger;
+using PlayerShots::PlayVoice;
 
 }  // namespace
 
@@ -658,13 +651,7 @@ void Player::ApplyCostumeModifier(PowerUpExecutor executor, const std::shared_pt
 
 void Player::WearBody(const std::string& path, bool isQuest) {
   if (!spriteAnimator) return;
-  GameObject* body = Resources::Instantiate(path, &spriteAnimator->transform());
-  if (body) {
-    std::string name = body->name();
-    if (name.ends_with("(Clone)")) body->SetName(name.substr(0, name.size() - 7));
-    costume = body->GetComponent<Costume>();
-  }
-  spriteAnimator->gameObject().SetActive(true);
+  InstantiateCostumeBody(path);
   if (!isQuest && GameDataManager::GameData().costumeHeadgearId > 0)
     ChangeCostume(GameDataManager::GameData().costumeHeadgearId, true, isQuest);
 }

@@ -28,6 +28,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
+#include "platform/io/Resources.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
@@ -52,6 +53,10 @@ inline constexpr const char* StickName = "miboBou";
 // A voice drawn uniformly from the list (empty for an empty list).
 std::string RandomVoice(const std::vector<std::string>& voiceList);
 void PlaySE(const std::string& path, int maxCount = 0);
+// A voice drawn from the list, when there is one.
+void PlayVoice(const std::vector<std::string>& voiceList);
+// A trigger of the main camera's animator (Shake, Pitching, ...).
+void CameraTrigger(const char* trigger);
 // Whether a touch beginning at the screen point is a shot: not over the UI, not on the hero's stick.
 bool IsShotTap(platform::Vector2 screen, const platform::Camera* camera, std::vector<platform::RaycastResult>& results);
 // The first child of the bullet with a sprite renderer shows the sprite.
@@ -244,6 +249,18 @@ class PlayerParent : public SceneSingleton<T> {
   static Bullet* CreateBullet(Bullet* bulletTemplate, platform::Vector3 position) {
     if (!bulletTemplate || !BulletManager::ExistsInstance()) return nullptr;
     return BulletManager::Instance()->CreateBullet(bulletTemplate, position);
+  }
+
+  // The body template at `path` under the sprite, worn as the costume; the sprite shows again.
+  void InstantiateCostumeBody(const std::string& path) {
+    if (!spriteAnimator) return;
+    platform::GameObject* body = platform::Resources::Instantiate(path, &spriteAnimator->transform());
+    if (body) {
+      std::string name = body->name();
+      if (name.ends_with("(Clone)")) body->SetName(name.substr(0, name.size() - 7));
+      costume = body->GetComponent<Costume>();
+    }
+    spriteAnimator->gameObject().SetActive(true);
   }
 
   void CountTapAttack() {

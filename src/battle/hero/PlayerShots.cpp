@@ -1,5 +1,7 @@
 #include "battle/hero/PlayerParent.h"
 
+#include "battle/camera/MainCameraManager.h"
+
 namespace qv::PlayerShots {
 
 using namespace qv::platform;
@@ -7,6 +9,16 @@ using namespace qv::platform;
 std::string RandomVoice(const std::vector<std::string>& voiceList) {
   if (voiceList.empty()) return {};
   return voiceList[static_cast<std::size_t>(Random::Range(0, static_cast<int>(voiceList.size())))];
+}
+
+void PlayVoice(const std::vector<std::string>& voiceList) {
+  if (voiceList.empty() || !SoundManager::ExistsInstance()) return;
+  SoundManager::Instance()->PlayVoice(RandomVoice(voiceList));
+}
+
+void CameraTrigger(const char* trigger) {
+  if (!MainCameraManager::ExistsInstance()) return;
+  if (Animator* camera = MainCameraManager::Instance()->CameraAnimator()) camera->SetTrigger(trigger);
 }
 
 void PlaySE(const std::string& path, int maxCount) {

@@ -6,19 +6,28 @@ namespace qv {
 
 void ShotButton::OnPointerDown(platform::PointerEventData&) {
   isDown = true;
-  if (player) player->OnDownShot();
+  if (player)
+    player->OnDownShot();
+  else if (onDown)
+    onDown();
 }
 
 void ShotButton::OnPointerUp(platform::PointerEventData&) {
   if (!isDown) return;
-  isDown = false;
-  if (player) player->OnUpShot();
+  Release();
 }
 
 void ShotButton::OnDisable() {
   if (!isDown) return;
+  Release();
+}
+
+void ShotButton::Release() {
   isDown = false;
-  if (player) player->OnUpShot();
+  if (player)
+    player->OnUpShot();
+  else if (onUp)
+    onUp();
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "battle/background/SkyWeather.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
+#include "battle/effects/SlowMotion.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "core/extensions/CollectionExtensions.h"
@@ -38,7 +39,6 @@ namespace {
 
 using Timers = SceneTimerExtensions;
 constexpr float kMusicFadeSeconds = 1;
-constexpr float kMinFixedDeltaTime = 1e-4f;
 
 void ChangeMusic(std::string_view path) {
   if (SoundManager::ExistsInstance()) SoundManager::Instance()->ChangeFadeBGM(std::string(path), kMusicFadeSeconds);
@@ -153,21 +153,13 @@ void StageManager::OnBossDead(bool isCompanion) {
 void StageManager::DeadHitStop() {
   Timers::SafeStopRoutine(deadHitStopRoutine);
   isDeadHitStop_ = true;
-  deadHitStopRoutine = Timers::CallLerpRealtime(
-      this, DeadHitStopSeconds,
-      [](float t) {
-        platform::Time::SetTimeScale(t);
-        platform::Time::SetFixedDeltaTime(std::max(t * NormalFixedDeltaTime, kMinFixedDeltaTime));
-      },
-      [this] { isDeadHitStop_ = false; });
+  deadHitStopRoutine =
+      SlowMotion::Ramp(this, DeadHitStopSeconds, NormalFixedDeltaTime, [this] { isDeadHitStop_ = false; });
 }
 
 void StageManager::OnDestroy() {
   // A scene that ends during the slow-motion leaves the game at full speed.
-  if (isDeadHitStop_) {
-    platform::Time::SetTimeScale(1);
-    platform::Time::SetFixedDeltaTime(NormalFixedDeltaTime);
-  }
+  if (isDeadHitStop_) SlowMotion::Restore(NormalFixedDeltaTime);
   SceneSingleton::OnDestroy();
 }
 

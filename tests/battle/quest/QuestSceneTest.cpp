@@ -1,0 +1,128 @@
+// The quest scene on the launched game over the shipped quest 1: the start of an uncleared quest is saved and a
+// replay keeps the old start, the slow motion never stops the physics and leaving in its middle gives the next
+// scene full speed, and a retreat before the boss has come goes back to the main scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "battle/LaunchedMain.h"
+#include "battle/quest/QuestManager.h"
+#include "battle/stage/StageManager.h"
+#include "core/masterdata/SpreadsheetDataManager.h"
+#include "goals/quest/QuestRetreatDialogManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/UiButton.h"
+
+using namespace qv;
+using namespace qv::platform;
+
+namespace {
+
+class QuestSceneTest : public qv::testing::LaunchedMain {
+ protected:
+  void TearDown() override {
+    Time::SetTimeScale(1);
+    Time::SetFixedDeltaTime(StageManager::NormalFixedDeltaTime);
+    LaunchedMain::TearDown();
+  }
+  static std::shared_ptr<const QuestData> QuestOne() {
+    for (const auto& row : SpreadsheetDataManager::Instance().GetBaseDataList<QuestData>(Const::QuestDataSheet))
+      if (row->id == 1) return row;
+    return nullptr;
+  }
+  // The quest scene of quest 1, up to its beginning (the opening scene skipped when one plays).
+  QuestManager* Enter() {
+    GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
+    LocalCacheManager::Save(Const::QuestDataTag, QuestOne());
+    TransitionManager::Instance()->LoadScene(GameScenes::Quest);
+    QuestManager* manager = nullptr;
+    for (int i = 0; i < 600; ++i) {
+      Frames(1);
+      manager = QuestManager::ExistsInstance() ? QuestManager::Instance() : nullptr;
+      if (manager && manager->IsBegun()) break;
+      if (SceneManager::GetSceneByName("CutIn").isLoaded()) SkipStory();
+    }
+    return manager;
+  }
+  // A story scene over the quest ends at once, as its skip button does.
+  static void SkipStory() {
+    for (auto* button : FindObjectsOfType<Button>())
+      if (button->gameObject().name() == "SkipButton" && button->gameObject().activeInHierarchy()) button->Press();
+  }
+};
+
+}  // namespace
+
+TEST_F(QuestSceneTest, TheStartOfAnUnclearedQuestIsSavedAndAReplayKeepsTheOldStart) {
+  for (bool cleared : {false, true}) {
+    SCOPED_TRACE(cleared);
+    GameDataManager::GameData().clearedQuestIdList = cleared ? std::vector<int>{1} : std::vector<int>{};
+    GameDataManager::GameData().lastQuestPlayTime = 12345;
+    GameDataManager::SaveGameData();
+    QuestManager* manager = Enter();
+    const GameData& data = GameDataManager::GameData();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->IsBegun());
+    EXPECT_EQ(manager->isCleared, cleared);
+    if (cleared) {
+      EXPECT_EQ(data.lastQuestPlayTime, 12345);
+    } else {
+      EXPECT_GT(PackedDateTime::UtcTicks(data.lastQuestPlayTime), PackedDateTime::UtcTicks(12345));
+    }
+    // What was saved is what the next launch reads.
+    const auto stamp = data.lastQuestPlayTime;
+    GameDataManager::Reset();
+    EXPECT_EQ(GameDataManager::GameData().lastQuestPlayTime, stamp);
+  }
+}
+
+TEST_F(QuestSceneTest, TheSlowMotionNeverStopsThePhysicsAndLeavingInItsMiddleRestoresFullSpeed) {
+  QuestManager* manager = Enter();
+  ASSERT_NE(manager, nullptr);
+  manager->DeadHitStop();
+  ASSERT_TRUE(manager->IsSlowMotion());
+  float lowest = 1;
+  for (int i = 0; i < 60; ++i) {
+    EXPECT_GT(Time::fixedDeltaTime(), 0);
+    lowest = std::min(lowest, Time::timeScale());
+    Frames(1);
+  }
+  EXPECT_LT(lowest, 0.5f);
+  EXPECT_LT(Time::timeScale(), 1);  // still ramping
+  TransitionManager::Instance()->LoadScene(GameScenes::Title);
+  Frames(60);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), StageManager::NormalFixedDeltaTime);
+}
+
+TEST_F(QuestSceneTest, ARetreatBeforeTheBossHasComeGoesBackToTheMainScene) {
+  QuestManager* manager = Enter();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_EQ(manager->CurrentBoss(), nullptr);
+  manager->OnRetreat();
+  Frames(10);
+  auto* dialog = FindObjectOfType<QuestRetreatDialogManager>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Time::timeScale(), 0);
+  dialog->OnYesButton();
+  for (int i = 0; i < 300 && SceneManager::GetActiveScene().name() != "Main"; ++i) Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(QuestSceneTest, ADefeatGoesBackToTheMainSceneWithTheClearNotRecorded) {
+  GameDataManager::GameData().clearedQuestIdList = {};
+  GameDataManager::SaveGameData();
+  QuestManager* manager = Enter();
+  ASSERT_NE(manager, nullptr);
+  manager->EndDefeat();
+  manager->EndDefeat();  // a second end of the presentation changes nothing
+  Frames(60);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Quest");  // the two seconds first
+  for (int i = 0; i < 400 && SceneManager::GetActiveScene().name() != "Main"; ++i) Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+  EXPECT_TRUE(GameDataManager::GameData().clearedQuestIdList.empty());
+}
