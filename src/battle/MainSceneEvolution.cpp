@@ -18,19 +18,20 @@ void BuildEvolution(MainScreen& screen) {
                                      std::function<void()> closed) {
       EvolutionSceneManager::ShowScene(prevPath, nextPath, std::move(closed));
     };
-  if (CompanionManager* companions = screen.companionManager) {
-    companions->links.showEvolution = [](const CompanionEvolutionData& prev, const CompanionEvolutionData& next,
-                                         std::function<void()> ended) {
-      // The scene copies the forms' pictures from their templates.
-      CompanionTemplates::Register(prev.templateName);
-      CompanionTemplates::Register(next.templateName);
-      EvolutionSceneManager::ShowScene(prev, next, std::move(ended));
-    };
-    companions->links.showCompanionDetails = [](const CompanionData& companion, const CompanionEvolutionData& form,
-                                                int level) {
-      CompanionTemplates::Register(form.templateName);
-      CompanionDetailsDialogManager::ShowDialog(companion, form, level);
-    };
+  if (screen.battle) {
+    PendingCalls& pending = screen.battle->pending;
+    pending.showCompanionEvolution.Fill(
+        [](const CompanionEvolutionData& prev, const CompanionEvolutionData& next, std::function<void()> ended) {
+          // The scene copies the forms' pictures from their templates.
+          CompanionTemplates::Register(prev.templateName);
+          CompanionTemplates::Register(next.templateName);
+          EvolutionSceneManager::ShowScene(prev, next, std::move(ended));
+        });
+    pending.showCompanionDetails.Fill(
+        [](const CompanionData& companion, const CompanionEvolutionData& form, int level) {
+          CompanionTemplates::Register(form.templateName);
+          CompanionDetailsDialogManager::ShowDialog(companion, form, level);
+        });
   }
 }
 
