@@ -39,6 +39,7 @@
 #include "presentation/scenes/FadeManager.h"
 #include "rules/InstallGameRules.h"
 #include "services/time/TimeValidator.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::app {
 
@@ -94,6 +95,7 @@ struct Summary {
   int companions = 0;
   std::string achievements;  // the ids of the achievement rewards taken, in the order taken
   int dailyBonuses = 0;
+  int gems = 0;
   int saves = 0;
   std::string saveFile;
 };
@@ -114,6 +116,7 @@ void ReadProgress(Summary& s) {
   s.points = data.point.ToStringInt(1, 3);  // as the point counter shows it
   // The companions by their ids (1 to 5); a record with none holds a placeholder entry, which is none of them.
   s.dailyBonuses = data.dailyBonusCount;
+  s.gems = GameMoneyWalletManager::OwnGameMoney();
   s.companions = static_cast<int>(std::ranges::count_if(data.companionLevelDictionary, [](const auto& entry) {
     const auto& [id, level] = entry;
     return id > 0;
@@ -132,6 +135,7 @@ void PrintSummary(std::ostream& out, const Summary& s, int signal) {
                      s.clearedStage, s.bossesBeaten, s.kills, s.points);
   out << fmt::format("  companions joined: {}\n  achievements taken: {}\n  daily bonuses received: {}\n", s.companions,
                      s.achievements.empty() ? "none" : s.achievements, s.dailyBonuses);
+  out << fmt::format("  gems owned: {}\n", s.gems);
   out << fmt::format("  saves written: {}\n  save file: {}\n", s.saves, s.saveFile);
 }
 

@@ -15,6 +15,8 @@
 #include "goals/missions/MissionDialogScene.h"
 #include "goals/notices/StageNotices.h"
 #include "goals/statistics/StatisticsDialogManager.h"
+#include "goals/vip/VipDialogManager.h"
+#include "goals/vip/VipResultDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDetailsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
@@ -100,6 +102,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::RegularlyBonusConfirmDialog, BuildRegularlyBonusConfirmDialog},
       {GameScenes::ComebackBonusConfirmDialog, BuildComebackBonusConfirmDialog},
       {GameScenes::FortuneDialog, BuildFortuneDialog},
+      {GameScenes::VipDialog, BuildVipDialog},
+      {GameScenes::VipResultDialog, BuildVipResultDialog},
       {GameScenes::Shop, BuildShop},
       {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
       {GameScenes::StageLimitDialog, BuildStageLimitDialog},

@@ -21,18 +21,10 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 // The scenes still shown as the placeholder screen. A scene that gets its own builder leaves this list.
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
-  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{VipDialog,
-                                                                        VipResultDialog,
-                                                                        InheritanceDialog,
-                                                                        RouletteDialog,
-                                                                        Album,
-                                                                        AlbumDialog,
-                                                                        PlanterDialog,
-                                                                        PlanterDescriptionDialog,
-                                                                        Quest,
-                                                                        QuestDialog,
-                                                                        QuestDescriptionDialog,
-                                                                        QuestRetreatDialog}));
+  EXPECT_EQ(GameSceneRegistry::Placeholders(),
+            (std::vector<GameScenes>{InheritanceDialog, RouletteDialog, Album, AlbumDialog, PlanterDialog,
+                                     PlanterDescriptionDialog, Quest, QuestDialog, QuestDescriptionDialog,
+                                     QuestRetreatDialog}));
 }
 
 TEST(GameSceneRegistry, EveryScenesNameHasABuilder) {

@@ -20,6 +20,7 @@
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
 #include "goals/tutorial/TutorialManager.h"
+#include "goals/vip/VipManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/CostumeManager.h"
@@ -54,6 +55,7 @@ const std::set<std::string, std::less<>> kAccepted = {
     "DetonatingTagConfirmDialog",
     "ComebackBonusConfirmDialog",
     "RegularlyBonusConfirmDialog",
+    "VipDialog",
     "DailyBonusDialog",
     "PresentDialog",
     "PresentCostumeDialog",
@@ -258,6 +260,14 @@ bool AutoPlayer::CollectBonus(Scene) {
   if (ComebackBonusManager::ExistsInstance())
     for (const auto& button : ComebackBonusManager::Instance()->comebackBonusButtonArray)
       if (PressIfTappable(button.Get())) return true;
+  // The VIP button, whenever its hour has passed (the offer is then taken).
+  for (VipManager* vip : FindObjectsOfType<VipManager>())
+    if (!vip->isCooldowning)
+      for (const auto& button : vip->vipButtonArray)
+        if (PressIfTappable(button.Get())) {
+          Log::Info("autoplay: opens the VIP offer");
+          return true;
+        }
   // The regular-bonus visitor walks on the field: a tap on him collects.
   auto* cameras = MainCameraManager::ExistsInstance() ? MainCameraManager::Instance() : nullptr;
   auto* regular = RegularlyBonusManager::ExistsInstance() ? RegularlyBonusManager::Instance() : nullptr;
