@@ -1,5 +1,7 @@
-// The main screen's VIP button in both layouts, under the currencies (landscape: beside the menu's buttons;
-// portrait: above them): the player's VIP badge and level, and under them "free gems" or the wait's countdown.
+// The main screen's VIP button in both layouts, under the currencies (landscape: under the top band, beside the
+// menu's buttons and above the boss's retreat button; portrait: between the retreat button and the menu's buttons,
+// clear of the enemy's gauges): the player's VIP badge and level, and under them "free gems" or the wait's
+// countdown.
 // Its manager saves through the scene's driver and closes the upgrade menu after a reward.
 #include <array>
 #include <string>
@@ -25,8 +27,8 @@ namespace {
 using namespace UiKit;
 
 // The button's upper right corner from the canvas's upper right corner, and its size, by layout.
-constexpr std::array<Vector2, 2> kCorner{Vector2(-168, -104), Vector2(-8, -184)};
-constexpr std::array<Vector2, 2> kSize{Vector2(148, 84), Vector2(156, 88)};
+constexpr std::array<Vector2, 2> kCorner{Vector2(-168, -100), Vector2(-8, -300)};
+constexpr std::array<Vector2, 2> kSize{Vector2(148, 80), Vector2(152, 68)};
 constexpr std::array<int, 2> kLevelSize{18, 20};
 constexpr std::array<int, 2> kStateSize{16, 18};
 constexpr float kBadgeShare = 0.58f;  // of the height: the badge and the level; the rest: the state

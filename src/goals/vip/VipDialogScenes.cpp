@@ -134,8 +134,8 @@ void BuildVipDialog(Scene) {
                             .body = " ",
                             .buttons = {{"CloseButton", UiWord(kCloseId), ButtonRole::Close},
                                         {"YesButton", UiWord(kWatchVideoId), ButtonRole::Yes}},
-                            .landscapeSize = {700, 440},
-                            .portraitSize = {580, 560}};
+                            .landscapeSize = {700, 500},
+                            .portraitSize = {580, 540}};
   BuildLevelDialog<VipDialogManager>(
       design, "VipDialogManager", [](VipDialogManager& d, const DialogWindow& w, Transform& inside, float width) {
         VipDialogManager* dialog = &d;
@@ -177,8 +177,8 @@ void BuildVipResultDialog(Scene) {
   const DialogDesign design{.name = "VipResultDialog",
                             .title = UiWord(PlaceholderScreen::TitleTextId(GameScenes::VipResultDialog)),
                             .body = " ",
-                            .landscapeSize = {600, 420},
-                            .portraitSize = {540, 460}};
+                            .landscapeSize = {600, 380},
+                            .portraitSize = {540, 400}};
   BuildLevelDialog<VipResultDialogManager>(
       design, "VipResultDialogManager",
       [](VipResultDialogManager& d, const DialogWindow&, Transform& inside, float width) {

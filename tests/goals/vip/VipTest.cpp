@@ -403,3 +403,52 @@ TEST_F(VipTest, TheResultKeepsNoBackKeyAction) {
   UntilResultCloses();
   EXPECT_FALSE(Open("VipResultDialog"));
 }
+
+// Both dialogs in both shapes of the screen, kept in the build folder to look at: the offer with an extra and a
+// loaded video, the result at its level-up and at its doubling. Each shape shows its own window.
+TEST_F(VipTest, BothDialogsShowTheirWindowOfTheScreensShape) {
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  GameLogic::PowerUp(PowerUpExecutor::Costume, 1, PowerUpState::Overwrite, PowerUpCategory::AddVipBonus, 2.0f);
+  for (const Shape& shape : {Shape{"portrait", 640, 1136}, Shape{"landscape", 1136, 640}}) {
+    SCOPED_TRACE(shape.name);
+    display->Resize(shape.width, shape.height);
+    Frames(10);
+    const std::string layout = shape.width > shape.height ? "Landscape" : "Portrait";
+    auto shownIn = [&](const std::string& scene) {
+      int shown = 0;
+      for (Text* text : Visible<Text>(scene, "LevelText")) {
+        ++shown;
+        const Transform* root = &text->transform();
+        while (root->parent()) root = root->parent();
+        EXPECT_NE(root->gameObject().name().find(layout), std::string::npos) << root->gameObject().name();
+      }
+      EXPECT_EQ(shown, 1);
+    };
+    SetAds(9);
+    VipDialogManager::ShowDialog([] {});
+    Frames(30);
+    shownIn("VipDialog");
+    display->SaveScreenshot(std::string("vip-offer-") + shape.name + ".png");
+    back->PopAction(true);
+    Frames(30);
+
+    SetAds(10);
+    VipResultDialogManager::ShowDialog(104, 108);
+    Frames(5);
+    auto* result = FindObjectOfType<VipResultDialogManager>();
+    ASSERT_NE(result, nullptr);
+    for (auto step : {VipResultDialogManager::Step::Evolution, VipResultDialogManager::Step::Bonus}) {
+      for (int i = 0; i < 300 && result->CurrentStep() != step; ++i) Frames(1);
+      ASSERT_EQ(result->CurrentStep(), step);
+      Frames(12);
+      shownIn("VipResultDialog");
+      display->SaveScreenshot(std::string("vip-result-") +
+                              (step == VipResultDialogManager::Step::Bonus ? "doubled-" : "level-up-") + shape.name +
+                              ".png");
+    }
+    UntilResultCloses();
+  }
+}
