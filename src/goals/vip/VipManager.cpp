@@ -6,9 +6,11 @@
 #include "core/save/GameDataManager.h"
 #include "currency/GameMoneyManager.h"
 #include "goals/vip/VipDialogManager.h"
+#include "goals/vip/VipNode.h"
 #include "goals/vip/VipResultDialogManager.h"
 #include "goals/vip/VipRules.h"
 #include "platform/io/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "rules/BonusFormulas.h"
 #include "rules/PowerUpMagnifications.h"
@@ -100,6 +102,8 @@ void VipManager::OnRewarded() {
   BeginCooldown();
   if (links.addStatistics) links.addStatistics(StatisticsCategory::Ad);
   if (links.saveData) links.saveData();
+  // The level shown on the screen follows the ad just counted.
+  for (VipNode* node : FindObjectsOfType<VipNode>()) node->Refresh();
 
   GameMoneyManager* money = GameMoneyManager::ExistsInstance() ? GameMoneyManager::Instance() : nullptr;
   const int gems = grant.doubled ? 2 * grant.gems : grant.gems;

@@ -15,6 +15,7 @@
 #include "goals/statistics/StatisticsManager.h"
 #include "goals/vip/VipDialogManager.h"
 #include "goals/vip/VipManager.h"
+#include "goals/vip/VipNode.h"
 #include "goals/vip/VipResultDialogManager.h"
 #include "goals/vip/VipRules.h"
 #include "platform/io/Format.h"
@@ -118,6 +119,9 @@ class VipTest : public qv::testing::GoalDialogFixture {
     auto* buttonObject = GameObject::Create("VipButton", &object->transform());
     manager->vipButtonArray.emplace_back(buttonObject->AddComponent<Button>());
     manager->vipButtonTextArray.emplace_back(GameObject::Create("Text", &object->transform())->AddComponent<Text>());
+    node = buttonObject->AddComponent<VipNode>();
+    node->levelText = GameObject::Create("LevelText", &buttonObject->transform())->AddComponent<Text>();
+    node->Refresh();
     manager->utcNow = [this] { return now; };
     manager->random = std::make_unique<Xoshiro256>(3);
     manager->links.addStatistics = [this](StatisticsCategory category) {
@@ -152,6 +156,7 @@ class VipTest : public qv::testing::GoalDialogFixture {
 
   StatisticsManager* statistics = nullptr;
   GameMoneyManager* money = nullptr;
+  VipNode* node = nullptr;
   std::int64_t now = At(2'000'000'000);
   std::vector<std::string> events;
   std::vector<std::pair<int, int>> displays;
@@ -183,6 +188,7 @@ TEST_F(VipTest, TheClaimIsSavedBeforeTheGemsArriveAndPaysOnce) {
     events.clear();
     displays.clear();
     VipManager* manager = MakeManager();
+    const std::string levelBefore = node->levelText->text();
     ClaimThroughTheOffer(*manager);
 
     ASSERT_EQ(events.size(), 4u);
@@ -196,6 +202,9 @@ TEST_F(VipTest, TheClaimIsSavedBeforeTheGemsArriveAndPaysOnce) {
     EXPECT_EQ(GameMoneyWalletManager::OwnGameMoney(), before + c.paid);
     EXPECT_TRUE(manager->isCooldowning);
     EXPECT_FALSE(manager->vipButtonArray[0]->interactable());
+    // The tenth ad raised the level on the button's badge.
+    EXPECT_EQ(levelBefore, Format(Word(VipNode::LevelTextFormatId), 1));
+    EXPECT_EQ(node->levelText->text(), Format(Word(VipNode::LevelTextFormatId), 2));
 
     UntilResultCloses();
     std::vector<std::pair<int, int>> expected;
