@@ -28,8 +28,8 @@
 #include "goals/missions/MissionDialogManager.h"
 #include "goals/missions/MissionManager.h"
 #include "goals/statistics/StatisticsManager.h"
-#include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
@@ -192,7 +192,11 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
     if (LocalCacheManager::Exists(Const::ReincarnationTag)) {
       Run(links.backgroundSpeedUp);
       if (links.playerSpeedUp) links.playerSpeedUp(false);
-      Run(links.showReincarnationScenery);
+      // The scenery's end begins the stage; without a scenery the stage begins after the usual delay.
+      if (links.showReincarnationScenery)
+        links.showReincarnationScenery();
+      else
+        Timers::CallWaitForSeconds(this, startDelay, [this] { OnBeginStage(); });
       if (gameData.reincarnationCount == 1) Run(links.beginReincarnationAccessoryGachaTutorial);
       LocalCacheManager::Remove(Const::ReincarnationTag);
       Run(links.updateNextStory);

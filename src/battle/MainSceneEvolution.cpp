@@ -1,7 +1,7 @@
 // The main scene's evolution scene (the hero's and the companions' new forms are shown by it before they take
 // their place on the field) and the companions' details.
+#include "battle/MainBattle.h"
 #include "battle/MainScene.h"
-#include "battle/companion/CompanionManager.h"
 #include "battle/companion/CompanionTemplates.h"
 #include "battle/hero/Mibo.h"
 #include "battle/hero/Player.h"
@@ -18,21 +18,18 @@ void BuildEvolution(MainScreen& screen) {
                                      std::function<void()> closed) {
       EvolutionSceneManager::ShowScene(prevPath, nextPath, std::move(closed));
     };
-  if (screen.battle) {
-    PendingCalls& pending = screen.battle->pending;
-    pending.showCompanionEvolution.Fill(
-        [](const CompanionEvolutionData& prev, const CompanionEvolutionData& next, std::function<void()> ended) {
-          // The scene copies the forms' pictures from their templates.
-          CompanionTemplates::Register(prev.templateName);
-          CompanionTemplates::Register(next.templateName);
-          EvolutionSceneManager::ShowScene(prev, next, std::move(ended));
-        });
-    pending.showCompanionDetails.Fill(
-        [](const CompanionData& companion, const CompanionEvolutionData& form, int level) {
-          CompanionTemplates::Register(form.templateName);
-          CompanionDetailsDialogManager::ShowDialog(companion, form, level);
-        });
-  }
+  PendingCalls& pending = screen.battle->pending;
+  pending.showCompanionEvolution.Fill(
+      [](const CompanionEvolutionData& prev, const CompanionEvolutionData& next, std::function<void()> ended) {
+        // The scene copies the forms' pictures from their templates.
+        CompanionTemplates::Register(prev.templateName);
+        CompanionTemplates::Register(next.templateName);
+        EvolutionSceneManager::ShowScene(prev, next, std::move(ended));
+      });
+  pending.showCompanionDetails.Fill([](const CompanionData& companion, const CompanionEvolutionData& form, int level) {
+    CompanionTemplates::Register(form.templateName);
+    CompanionDetailsDialogManager::ShowDialog(companion, form, level);
+  });
 }
 
 }  // namespace MainSceneBuilder

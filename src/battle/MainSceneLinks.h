@@ -42,7 +42,9 @@ struct MainSceneLinks {
   std::function<bool()> isBackgroundReady;
   Action backgroundSpeedUp;
   Action backgroundSpeedDown;
-  Action showReincarnationScenery;  // shows it and fires its trigger "EndReincarnation"
+  // Shows it and fires its trigger "EndReincarnation"; its end begins the stage (empty: the stage begins after
+  // the start delay).
+  Action showReincarnationScenery;
   Action showReincarnationHarvest;
 
   // Stage (empty: the save record's counts).
