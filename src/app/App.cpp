@@ -97,9 +97,9 @@ struct Summary {
   int companions = 0;
   std::string achievements;  // the ids of the achievement rewards taken, in the order taken
   int dailyBonuses = 0;
+  long long gems = 0;  // the gems owned at the end
   int saves = 0;
   std::string saveFile;
-  long long gems = 0;
 };
 
 long long StatisticOf(const GameData& data, StatisticsCategory category) {
@@ -118,13 +118,13 @@ void ReadProgress(Summary& s) {
   s.points = data.point.ToStringInt(1, 3);  // as the point counter shows it
   // The companions by their ids (1 to 5); a record with none holds a placeholder entry, which is none of them.
   s.dailyBonuses = data.dailyBonusCount;
+  s.gems = GameMoneyWalletManager::OwnGameMoney();
   s.companions = static_cast<int>(std::ranges::count_if(data.companionLevelDictionary, [](const auto& entry) {
     const auto& [id, level] = entry;
     return id > 0;
   }));
   for (int id : data.receivedAchievementIdList)
     if (id > 0) s.achievements += (s.achievements.empty() ? "" : ",") + std::to_string(id);
-  s.gems = GameMoneyWalletManager::UserWallet().OwnGameMoney();
 }
 
 void PrintSummary(std::ostream& out, const Summary& s, int signal) {
@@ -137,7 +137,7 @@ void PrintSummary(std::ostream& out, const Summary& s, int signal) {
                      s.clearedStage, s.bossesBeaten, s.kills, s.points);
   out << fmt::format("  companions joined: {}\n  achievements taken: {}\n  daily bonuses received: {}\n", s.companions,
                      s.achievements.empty() ? "none" : s.achievements, s.dailyBonuses);
-  out << fmt::format("  gems: {}\n", s.gems);
+  out << fmt::format("  gems owned: {}\n", s.gems);
   out << fmt::format("  saves written: {}\n  save file: {}\n", s.saves, s.saveFile);
 }
 

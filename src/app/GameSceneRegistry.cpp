@@ -20,6 +20,8 @@
 #include "goals/quest/QuestRetreatDialogManager.h"
 #include "goals/roulette/RouletteDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
+#include "goals/vip/VipDialogManager.h"
+#include "goals/vip/VipResultDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryDetailsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
@@ -108,6 +110,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ComebackBonusConfirmDialog, BuildComebackBonusConfirmDialog},
       {GameScenes::FortuneDialog, BuildFortuneDialog},
       {GameScenes::RouletteDialog, BuildRouletteDialog},
+      {GameScenes::VipDialog, BuildVipDialog},
+      {GameScenes::VipResultDialog, BuildVipResultDialog},
       {GameScenes::Shop, BuildShop},
       {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
       {GameScenes::StageLimitDialog, BuildStageLimitDialog},

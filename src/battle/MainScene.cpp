@@ -149,6 +149,7 @@ MainScreen BuildFrame() {
   BuildBomb(screen);
   BuildNextStory(screen);
   BuildMenuButtons(screen);
+  BuildVip(screen);
   BuildPortraitMenu(screen);
   BuildLandscapeMenu(screen);
   BuildDisplayAdjustment(screen);

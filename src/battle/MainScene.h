@@ -58,6 +58,7 @@ class ResolutionAdjustment;
 class Skill;
 class SpecialItemManager;
 class UpgradeSkill;
+class VipManager;
 class StageManager;
 class StatisticsManager;
 class TutorialManager;
@@ -161,6 +162,8 @@ struct MainScreen {
   // The Outfits tab and the costume tickets (MainSceneCostumes.cpp).
   CostumeManager* costumes = nullptr;
   CostumeTicketManager* costumeTickets = nullptr;
+  // The VIP button of both layouts (MainSceneVip.cpp).
+  VipManager* vip = nullptr;
 };
 
 // The registered builder of the scene "Main".
@@ -224,6 +227,9 @@ void BuildNextStory(MainScreen& screen);
 // the hero's details, the outfit gacha, the relics' guide, share), in both layouts, each calling its driver's
 // handler (the driver is created here when not yet). Before the menus, so an open panel covers them.
 void BuildMenuButtons(MainScreen& screen);
+// After the menu buttons, before the menus: the VIP button under the currencies in both layouts, saving through
+// the driver.
+void BuildVip(MainScreen& screen);
 void BuildPortraitMenu(MainScreen& screen);
 void BuildLandscapeMenu(MainScreen& screen);
 void BuildDisplayAdjustment(MainScreen& screen);

@@ -310,7 +310,7 @@ TEST_F(HeadlessLaunch, TheAutoplayDrawsCostumesWithTheTicketThenWithGems) {
 TEST(AutoPlayer, TakesOffersAndTheBombAndDeclinesTheRest) {
   using qv::autoplay::AutoPlayer;
   for (const char* taken : {"DownloadConfirmDialog", "DetonatingTagConfirmDialog", "ComebackBonusConfirmDialog",
-                            "RegularlyBonusConfirmDialog", "DailyBonusDialog"})
+                            "RegularlyBonusConfirmDialog", "DailyBonusDialog", "VipDialog"})
     EXPECT_EQ(AutoPlayer::DialogAnswers(taken).front(), "YesButton") << taken;
   for (const char* declined : {"ReincarnationConfirmDialog", "ReviewRequestDialog", "ApplicationExitConfirmDialog",
                                "DeleteCacheConfirmDialog", "SettingsDialog"}) {

@@ -560,6 +560,22 @@ def closet_badge_svg(number, px=96):
     return a.text()
 
 
+VIP_HUES = ["brown", "stone", "yellow", "violet"]
+
+
+def vip_icon_svg(level, px=96):
+    """The VIP level's badge: a crown of the level's metal on a round plate, with one star a level under it."""
+    a = Art(px)
+    hue = VIP_HUES[level - 1]
+    badge(a, hue)
+    a.part(poly([(46, 128), (40, 66), (72, 92), (100, 52), (128, 92), (160, 66), (154, 128)]), "yellow",
+           dark=base("orange"))
+    for k in range(level):
+        x = 100 + (k - (level - 1) / 2) * 26
+        a.flat(star(x, 148, 12, 0.5), WHITE)
+    return a.text()
+
+
 def costume_ticket_svg(px=96):
     """A costume ticket: a pink stub with a notch on each side and a ribbon mark."""
     a = Art(px)
@@ -661,6 +677,8 @@ def all_ui():
     out["UI/Roulette/Arrow"] = roulette_arrow_svg()
     for name in ("Miss", "Jackpot"):
         out[f"UI/Roulette/{name}"] = roulette_icon_svg(name)
+    for level in (1, 2, 3, 4):
+        out[f"UI/Vip/Level{level}"] = vip_icon_svg(level)
     for lang in LANGUAGES:
         out[f"Title/TitleLogo_{lang}"] = logo_svg(lang)
     return out

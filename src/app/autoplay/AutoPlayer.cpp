@@ -23,6 +23,7 @@
 #include "goals/missions/MissionNode.h"
 #include "goals/roulette/RouletteDialogManager.h"
 #include "goals/tutorial/TutorialManager.h"
+#include "goals/vip/VipManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/CostumeManager.h"
@@ -60,6 +61,7 @@ const std::set<std::string, std::less<>> kAccepted = {
     "DetonatingTagConfirmDialog",
     "ComebackBonusConfirmDialog",
     "RegularlyBonusConfirmDialog",
+    "VipDialog",
     "DailyBonusDialog",
     "PresentDialog",
     "PresentCostumeDialog",
@@ -408,6 +410,14 @@ bool AutoPlayer::CollectBonus(Scene) {
   if (ComebackBonusManager::ExistsInstance())
     for (const auto& button : ComebackBonusManager::Instance()->comebackBonusButtonArray)
       if (PressIfTappable(button.Get())) return true;
+  // The VIP button, whenever its hour has passed (the offer is then taken).
+  for (VipManager* vip : FindObjectsOfType<VipManager>())
+    if (!vip->isCooldowning)
+      for (const auto& button : vip->vipButtonArray)
+        if (PressIfTappable(button.Get())) {
+          Log::Info("autoplay: opens the VIP offer");
+          return true;
+        }
   // The regular-bonus visitor walks on the field: a tap on him collects.
   auto* cameras = MainCameraManager::ExistsInstance() ? MainCameraManager::Instance() : nullptr;
   auto* regular = RegularlyBonusManager::ExistsInstance() ? RegularlyBonusManager::Instance() : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
-// The answer of the two bonus offers (the regular bonus and the comeback bonus): exactly one of the two cached
-// callbacks runs. Yes runs its callback at once and the dialog goes without its hide clip; no, the back key and
-// any other close play the hide clip, at whose end the no callback runs.
+// The answer of the offers paid by a rewarded video (the regular bonus, the comeback bonus, the VIP reward): exactly
+// one of the two cached callbacks runs. Yes runs its callback at once and the dialog goes without its hide clip;
+// no, the back key and any other close play the hide clip, at whose end the no callback runs (an offer without a
+// no callback passes an empty tag).
 
 #include <string>
 

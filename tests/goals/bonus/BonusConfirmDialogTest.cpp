@@ -28,16 +28,6 @@ namespace {
 
 class BonusConfirmDialogTest : public qv::testing::GoalDialogFixture {
  public:
-  static bool Open(const std::string& scene) { return SceneManager::GetSceneByName(scene).isLoaded(); }
-  template <class T>
-  static std::vector<T*> Visible(const std::string& scene, const std::string& name) {
-    std::vector<T*> found;
-    for (T* each : FindObjectsOfType<T>())
-      if (each->gameObject().scene().name() == scene && each->gameObject().name() == name &&
-          each->gameObject().activeInHierarchy())
-        found.push_back(each);
-    return found;
-  }
   void Press(const std::string& scene, const std::string& name) {
     auto buttons = Visible<Button>(scene, name);
     ASSERT_EQ(buttons.size(), 1u) << name;

@@ -2,6 +2,7 @@
 // "Coming soon" in the player's language, closed by its button or the back key through its closing clip.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ class PlaceholderScreenTest : public qv::testing::ScreenFlowFixture {
     for (Text* text : FindObjectsOfType<Text>())
       if (text->gameObject().scene().name() == ToString(scene)) texts.push_back(text->text());
     return texts;
+  }
+  // A dialog still shown as the placeholder (the list shrinks as the screens are built).
+  static std::optional<GameScenes> SomePlaceholderDialog() {
+    for (GameScenes scene : GameSceneRegistry::Placeholders())
+      if (!PlaceholderScreen::IsFullScreen(scene)) return scene;
+    return std::nullopt;
   }
   static bool HasJapaneseKana(const std::string& text) {
     // Hiragana and katakana are U+3040 to U+30FF: E3 81 80 to E3 83 BF in UTF-8.
@@ -75,7 +82,7 @@ TEST_F(PlaceholderScreenTest, EveryPlaceholderDialogSpeaksThePlayersLanguage) {
       auto* screen = FindObjectOfType<PlaceholderScreen>();
       ASSERT_NE(screen, nullptr);
       EXPECT_EQ(screen->dialogAnimatorArray.size(), 2u) << "a window of the dialog kit in each shape";
-      if (scene == GameScenes::VipDialog) {  // kept in the build folder, to look at
+      if (scene == SomePlaceholderDialog()) {  // kept in the build folder, to look at
         Frames(20);
         Screenshot("placeholder-" + ToString(language.type) + ".png");
       }
@@ -87,26 +94,29 @@ TEST_F(PlaceholderScreenTest, EveryPlaceholderDialogSpeaksThePlayersLanguage) {
 
 // The close button and the back key both play the closing clip and close the placeholder.
 TEST_F(PlaceholderScreenTest, TheButtonAndTheBackKeyCloseItThroughTheClosingClip) {
+  const std::optional<GameScenes> placeholder = SomePlaceholderDialog();
+  if (!placeholder) GTEST_SKIP() << "every dialog has its own screen";
+  const GameScenes dialog = *placeholder;
   Launch();
   const std::size_t entries = BackButtonManager::Instance()->stackCount();  // the story's own
   for (bool byKey : {false, true}) {
     SCOPED_TRACE(byKey ? "back key" : "button");
-    TransitionManager::Instance()->LoadSceneAdditive(GameScenes::VipDialog, SceneType::Default);
+    TransitionManager::Instance()->LoadSceneAdditive(dialog, SceneType::Default);
     Frames(20);
-    ASSERT_TRUE(Loaded(GameScenes::VipDialog));
+    ASSERT_TRUE(Loaded(dialog));
     if (byKey) {
       Input::InjectKeyDown(KeyCode::Escape);
     } else {
       for (Button* b : FindObjectsOfType<Button>())
-        if (b->gameObject().scene().name() == "VipDialog" && b->gameObject().name() == "CloseButton") b->Press();
+        if (b->gameObject().scene().name() == ToString(dialog) && b->gameObject().name() == "CloseButton") b->Press();
     }
     Frames(2);
     auto* screen = FindObjectOfType<PlaceholderScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isClosing);
-    EXPECT_TRUE(Loaded(GameScenes::VipDialog)) << "while its clip plays";
+    EXPECT_TRUE(Loaded(dialog)) << "while its clip plays";
     Frames(30);
-    EXPECT_FALSE(Loaded(GameScenes::VipDialog));
+    EXPECT_FALSE(Loaded(dialog));
     EXPECT_EQ(BackButtonManager::Instance()->stackCount(), entries);
   }
 }
