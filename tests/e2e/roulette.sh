@@ -10,18 +10,10 @@ record=$2
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-field() {  # field NAME FILE: the first number after "NAME: " in a summary
-  sed -n "s/^  $1: \([0-9]*\).*/\1/p" "$2" | head -n1
-}
-fail() {
-  echo "e2e roulette: $*" >&2
-  for f in "$work"/*.out; do echo "--- $f" >&2; grep -v '^\[' "$f" | tail -n 30 >&2 || true; done
-  grep -h "roulette\|Roulette" "$work"/*.out | tail -n 40 >&2 || true
-  exit 1
-}
-run() {  # run NAME SECONDS: a seeded autoplay run on the shared folder
-  "$game" --headless --autoplay --seed 5 --seconds "$2" --data-dir "$work/a" >"$work/$1.out" 2>&1 || fail "run $1 failed"
-}
+label=roulette
+seed=5
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 day=86400
 
 # The prepared record: a new player's first run (the opening, the tutorial, the first day's bonus), then two days
