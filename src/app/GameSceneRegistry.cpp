@@ -12,13 +12,14 @@
 #include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "goals/fortune/FortuneDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
+#include "goals/notices/StageNotices.h"
+#include "goals/planter/PlanterDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/costumegacha/CostumeGachaResultManager.h"
-#include "goals/notices/StageNotices.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
@@ -94,6 +95,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::PurchaseInformationDialog, BuildPurchaseInformationDialog},
       {GameScenes::StageLimitDialog, BuildStageLimitDialog},
       {GameScenes::PresentDialog, BuildPresentDialog},
+      {GameScenes::PlanterDialog, BuildPlanterDialog},
+      {GameScenes::PlanterDescriptionDialog, BuildPlanterDescriptionDialog},
   };
   return builders;
 }

@@ -32,8 +32,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         RouletteDialog,
                                                                         Album,
                                                                         AlbumDialog,
-                                                                        PlanterDialog,
-                                                                        PlanterDescriptionDialog,
                                                                         Quest,
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,
