@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
+#include "app/GameSceneRegistry.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/time/LocalTime.h"
@@ -32,6 +34,18 @@ class PlanterDialogTest : public qv::testing::GoalDialogFixture {
  protected:
   void SetUp() override {
     GoalDialogFixture::SetUp();
+    Prepare();
+  }
+  // The same game launched again on a screen of that size.
+  void Relaunch(int width, int height) {
+    Open(width, height);
+    BeforeLaunch();
+    GameSceneRegistry::RegisterAll();
+    GameSceneRegistry::LoadLaunchScene();
+    Frames(40);
+    Prepare();
+  }
+  void Prepare() {
     points = GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
     start = PackedDateTime::ToUtc(PackedDateTime::Now());
     ClockAt(0);
@@ -62,7 +76,7 @@ class PlanterDialogTest : public qv::testing::GoalDialogFixture {
     list.clear();
     for (double t : times) list.push_back(At(t));
   }
-  void Open() {
+  void OpenDialog() {
     PlanterDialogManager::ShowDialog();
     Frames(20);
     ASSERT_TRUE(SceneManager::GetSceneByName("PlanterDialog").isLoaded());
@@ -121,7 +135,7 @@ TEST_F(PlanterDialogTest, EveryClockCheckOutcomeDecidesTheButtonAndTheWaitingTex
     SCOPED_TRACE(ToString(c.result));
     Grown({0});
     Afford(1, 2);
-    Open();
+    OpenDialog();
     Answer(c.result);
     ASSERT_NE(GrowButton(), nullptr);
     EXPECT_EQ(GrowButton()->interactable(), c.buyable);
@@ -136,7 +150,7 @@ TEST_F(PlanterDialogTest, EveryClockCheckOutcomeDecidesTheButtonAndTheWaitingTex
 TEST_F(PlanterDialogTest, ReadyButShortOfThePriceTheButtonStaysOff) {
   Grown({0});
   points->ChangePoint(GameLogic::ReincarnationPlantCost(1) * 0.5f);
-  Open();
+  OpenDialog();
   Answer(TimeValidationResult::Success);
   EXPECT_FALSE(GrowButton()->interactable());
   EXPECT_EQ(LockText(), "(hidden)");
@@ -149,7 +163,7 @@ TEST_F(PlanterDialogTest, ReopenedMidWaitItShowsTheRemainingTimeAndOneSecondAndC
   Grown({0, 3600, 7200});  // level 3: two hours after the last level
   Afford(3, 10);
   ClockAt(7200 + 1000);
-  Open();
+  OpenDialog();
   Answer(TimeValidationResult::Success);
   EXPECT_EQ(dialog->state(), State::Waiting);
   EXPECT_FALSE(GrowButton()->interactable());
@@ -172,7 +186,7 @@ TEST_F(PlanterDialogTest, ReopenedMidWaitItShowsTheRemainingTimeAndOneSecondAndC
 TEST_F(PlanterDialogTest, AResumeDuringTheCountdownChecksTheClockAgainOneFrameLater) {
   Grown({0, 3600});
   ClockAt(3600 + 10);
-  Open();
+  OpenDialog();
   Answer(TimeValidationResult::Success);
   ASSERT_TRUE(dialog->IsCountingDown());
   dialog->OnApplicationPause(true);
@@ -193,7 +207,7 @@ TEST_F(PlanterDialogTest, ALevelIsBoughtOnceHoweverOftenPressedAndItsDiaryLineFo
   const InfiniteFloat price = GameLogic::ReincarnationPlantCost(1);
   Afford(1, 3);
   ClockAt(30);
-  Open();
+  OpenDialog();
   Answer(TimeValidationResult::Success);
   ASSERT_TRUE(GrowButton()->interactable());
   GrowButton()->Press();
@@ -243,6 +257,23 @@ TEST_F(PlanterDialogTest, RightAfterTheUnlockTheExplanationComesFirstAndOnlyOnce
   Frames(20);
   EXPECT_FALSE(SceneManager::GetSceneByName("PlanterDescriptionDialog").isLoaded());
   EXPECT_TRUE(SceneManager::GetSceneByName("PlanterDialog").isLoaded());
+}
+
+// Kept in the build folder, to look at: a planter of level 6 with its diary, mid-wait, in both shapes.
+TEST_F(PlanterDialogTest, Screenshots) {
+  for (const auto& [width, height, file] : {std::tuple{640, 1136, "planter-portrait.png"},
+                                            std::tuple{1136, 640, "planter-landscape.png"}}) {
+    SCOPED_TRACE(file);
+    if (width > height) Relaunch(width, height);
+    Grown({0, 3600, 4 * 3600, 9 * 3600, 24 * 3600, 50 * 3600});
+    Afford(6, 3);
+    ClockAt(50 * 3600 + 1200);
+    OpenDialog();
+    Answer(TimeValidationResult::Success);
+    Frames(30);
+    Redraw();
+    display->SaveScreenshot(file);
+  }
 }
 
 }  // namespace
