@@ -5,8 +5,10 @@
 
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
+#include "battle/album/AlbumManager.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
+#include "goals/album/AlbumDialogManager.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
 #include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
@@ -96,6 +98,8 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::StageLimitDialog, BuildStageLimitDialog},
       {GameScenes::PresentDialog, BuildPresentDialog},
       {GameScenes::PlanterDialog, BuildPlanterDialog},
+      {GameScenes::AlbumDialog, BuildAlbumDialog},
+      {GameScenes::Album, BuildAlbumScene},
       {GameScenes::PlanterDescriptionDialog, BuildPlanterDescriptionDialog},
   };
   return builders;

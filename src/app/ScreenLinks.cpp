@@ -3,12 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "goals/statistics/StatisticsDialogManager.h"
 #include "battle/GameManager.h"
+#include "battle/album/AlbumManager.h"
+#include "goals/album/AlbumDialogManager.h"
+#include "goals/statistics/StatisticsDialogManager.h"
 #include "core/save/GameDataManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
+#include "presentation/cutin/CutInHooks.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/settings/SettingsManager.h"
 #include "presentation/title/SupportMail.h"
@@ -90,6 +93,8 @@ void ConnectScreens() {
     if (LocalNotificationManager::ExistsInstance()) LocalNotificationManager::Instance()->Enable();
   };
   SettingsHooks::Get().showStatistics = [] { StatisticsDialogManager::ShowDialog(); };
+  SettingsHooks::Get().showAlbum = [] { AlbumDialogManager::ShowDialog(); };
+  CutInHooks::Get().isAlbumOpen = [] { return AlbumManager::ExistsInstance(); };
   SettingsHooks::Get().showWebPage = [](const std::string& title, const std::string& url,
                                         std::function<void()> closed) {
     WebViewDialogManager::ShowWebViewDialog(title, url, std::move(closed));

@@ -166,6 +166,8 @@ MainScreen BuildFrame();
 // The camera rig (sideways mover, shape fitter, the camera managers) and the scrolling landscape.
 void BuildCamera(MainScreen& screen);
 void BuildBackground(MainScreen& screen);
+// The scrolling landscape behind the world camera, without a stage to follow (the album's replays use it too).
+BackgroundManager* BuildLandscape(platform::Camera& worldCamera);
 void BuildCanvases(MainScreen& screen);
 void BuildTopBand(MainScreen& screen, int layout);
 // The stage label and the phase gauge in each layout's stage slot, the area bar, the boss battle's controls and

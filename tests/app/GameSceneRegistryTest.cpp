@@ -30,8 +30,6 @@ TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
                                                                         InheritanceDialog,
                                                                         ReincarnationAccessoryDescriptionDialog,
                                                                         RouletteDialog,
-                                                                        Album,
-                                                                        AlbumDialog,
                                                                         Quest,
                                                                         QuestDialog,
                                                                         QuestDescriptionDialog,
