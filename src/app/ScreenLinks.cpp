@@ -5,10 +5,10 @@
 
 #include "battle/GameManager.h"
 #include "battle/album/AlbumManager.h"
-#include "goals/album/AlbumDialogManager.h"
-#include "goals/statistics/StatisticsDialogManager.h"
 #include "core/save/GameDataManager.h"
+#include "goals/album/AlbumDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/statistics/StatisticsDialogManager.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
 #include "presentation/cutin/CutInHooks.h"

@@ -80,8 +80,8 @@ AlbumManager::Staging AlbumManager::StagingOf(const CutInTitleData& title) {
     else
       Log::Warning("The album finds no stage row for the stage {}", title.requirement);
     if (AlbumRules::ShowsBoss(title)) {
-      const auto enemies = AlbumRules::RowOfStage(Rows<StageEnemyData>(Const::StageEnemyDataSheet),
-                                                  title.requirement, &StageEnemyData::stage);
+      const auto enemies = AlbumRules::RowOfStage(Rows<StageEnemyData>(Const::StageEnemyDataSheet), title.requirement,
+                                                  &StageEnemyData::stage);
       if (enemies)
         bossId = enemies->ChooseBossId(0);
       else
@@ -147,7 +147,12 @@ void AlbumManager::ShowFigure(const Staging& staging) {
     if (child->gameObject().name() == "AttackZone") DestroyImmediate(&child->gameObject());
   for (auto* receiver : figure->GetComponentsInChildren<AnimationEventReceiver>(true)) DestroyImmediate(receiver);
   for (auto* collider : figure->GetComponentsInChildren<Collider2D>(true)) DestroyImmediate(collider);
-  if (auto* animator = figure->GetComponent<Animator>()) animator->SetEnabled(false);
+  if (auto* animator = figure->GetComponent<Animator>()) {
+    // Held in its standing pose (not the entrance's first frame, which is off to the right and clear).
+    animator->Play("Idle", 0, 0);
+    animator->Update(0);
+    animator->SetEnabled(false);
+  }
   for (auto* enemy : figure->GetComponents<EnemyParent>()) DestroyImmediate(enemy);
   boss_ = figure;
 }

@@ -59,8 +59,7 @@ void AlbumDialogManager::ShowDialog() {
 
 void AlbumDialogManager::ShowDialogFromAlbum(std::function<void()> callback) {
   LocalCacheManager::Save(AlbumDialogCallbackTag, std::move(callback));
-  if (TransitionManager::ExistsInstance())
-    TransitionManager::Instance()->LoadSceneAdditive(kScene, SceneType::Default);
+  if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadSceneAdditive(kScene, SceneType::Default);
 }
 
 void AlbumDialogManager::Start() {
@@ -92,7 +91,7 @@ void AlbumDialogManager::OnShowMain() {
 }
 
 void AlbumDialogManager::OnShowQuest() {
-  if (isQuest || isClosing) return;
+  if (isQuest || isClosing || !AlbumRules::ShowsTabs(GameDataManager::GameData())) return;
   PlayButtonSound();
   isQuest = true;
   CreateScroll();

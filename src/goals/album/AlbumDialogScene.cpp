@@ -30,8 +30,8 @@ AlbumNode* BuildNode(RectTransform& content, int layout) {
   (void)layout;
   const int index = content.transform().childCount();
   Image* row = UiKit::Box("AlbumNode", content.transform(), UiKit::kPaper, true);
-  row->rectTransform()->Place({0, 1}, {1, 1}, {0, -kRowGap - index * (kRowHeight + kRowGap)}, {-2 * kRowGap, kRowHeight},
-                              {0.5f, 1});
+  row->rectTransform()->Place({0, 1}, {1, 1}, {0, -kRowGap - index * (kRowHeight + kRowGap)},
+                              {-2 * kRowGap, kRowHeight}, {0.5f, 1});
   auto* node = row->gameObject().AddComponent<AlbumNode>();
   node->button = UiKit::ButtonOn(*row->rectTransform(), *row);
   Text* title = DialogKit::AddText(row->transform(), "TitleText", "", 26, DialogKit::kBodyColor);

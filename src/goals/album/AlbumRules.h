@@ -37,8 +37,7 @@ bool ShowsTabs(const GameData& gameData);
 // limit reaches it. A last limit of 0 or less cannot be stepped by: the first row stands (logged). Null without
 // rows.
 template <class Row>
-std::shared_ptr<const Row> RowOfStage(const std::vector<std::shared_ptr<const Row>>& rows, int stage,
-                                      int Row::*limit) {
+std::shared_ptr<const Row> RowOfStage(const std::vector<std::shared_ptr<const Row>>& rows, int stage, int Row::*limit) {
   if (rows.empty() || !rows.back() || !rows.front()) return nullptr;
   const int last = (*rows.back()).*limit;
   if (last <= 0) {
@@ -52,6 +51,5 @@ std::shared_ptr<const Row> RowOfStage(const std::vector<std::shared_ptr<const Ro
     if (row && (*row).*limit >= s) return row;
   return rows.back();
 }
-
 
 }  // namespace qv::AlbumRules

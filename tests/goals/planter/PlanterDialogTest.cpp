@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <functional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/GameSceneRegistry.h"
@@ -67,8 +67,8 @@ class PlanterDialogTest : public qv::testing::GoalDialogFixture {
     PackedDateTime::SetClock([at] { return at; });
   }
   std::int64_t At(double seconds) const {
-    return PackedDateTime::FromUtc(start +
-                                   std::chrono::duration_cast<PackedDateTime::Ticks>(std::chrono::duration<double>(seconds)));
+    return PackedDateTime::FromUtc(
+        start + std::chrono::duration_cast<PackedDateTime::Ticks>(std::chrono::duration<double>(seconds)));
   }
   // A planter whose levels were bought at these seconds from the start.
   void Grown(std::vector<double> times) {
@@ -219,8 +219,8 @@ TEST_F(PlanterDialogTest, ALevelIsBoughtOnceHoweverOftenPressedAndItsDiaryLineFo
   EXPECT_EQ(record.planterLevelUpTimeList.back(), At(30));
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(record.reincarnationPoint.ToString(), (price * 3.0f - price).ToString()) << "saved with the level";
-  const InfiniteFloat* bonus = GameLogic::Stores().allAttackMagnificationDictionary.Find(
-      GameLogic::ExecutorToKey(PowerUpExecutor::Planter, 1));
+  const InfiniteFloat* bonus =
+      GameLogic::Stores().allAttackMagnificationDictionary.Find(GameLogic::ExecutorToKey(PowerUpExecutor::Planter, 1));
   ASSERT_NE(bonus, nullptr);
   EXPECT_EQ(bonus->ToString(), GameLogic::ReincarnationPlantBonus(2).ToString());
   EXPECT_EQ(Dates().size(), 1u) << "the new line waits for the clip's end";
@@ -261,8 +261,8 @@ TEST_F(PlanterDialogTest, RightAfterTheUnlockTheExplanationComesFirstAndOnlyOnce
 
 // Kept in the build folder, to look at: a planter of level 6 with its diary, mid-wait, in both shapes.
 TEST_F(PlanterDialogTest, Screenshots) {
-  for (const auto& [width, height, file] : {std::tuple{640, 1136, "planter-portrait.png"},
-                                            std::tuple{1136, 640, "planter-landscape.png"}}) {
+  for (const auto& [width, height, file] :
+       {std::tuple{640, 1136, "planter-portrait.png"}, std::tuple{1136, 640, "planter-landscape.png"}}) {
     SCOPED_TRACE(file);
     if (width > height) Relaunch(width, height);
     Grown({0, 3600, 4 * 3600, 9 * 3600, 24 * 3600, 50 * 3600});
