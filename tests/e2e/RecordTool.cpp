@@ -1,12 +1,18 @@
 // The end-to-end run's look into a data folder's save record, through the game's own save manager:
 //   qv_e2e_record DIR                  prints the record's progress and prestige fields (as the summary does);
 //   qv_e2e_record DIR STAGE CLEARED    first puts the run at STAGE with CLEARED stages cleared (the phase from its
-//                                      start, no reincarnation points yet) and saves the record.
+//                                      start, no reincarnation points yet) and saves the record;
+//   qv_e2e_record DIR planter IDS      first gives the player every accessory of IDS (comma-separated) at level 1,
+//                                      one reincarnation, the planter at level 1 (unlocked an hour ago), ten points
+//                                      of its price, stage 10 and the first quest cleared, and saves the record.
 // It also prints the reincarnation points a reincarnation at the record's stage would yield; counts print whole (a
 // counted statistic keeps its start of 0.4 below the count).
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "core/save/GameDataManager.h"
@@ -16,13 +22,26 @@
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 4) {
-    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED]\n";
+    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED | planter IDS]\n";
     return 2;
   }
   try {
     qv::platform::Application::SetPersistentDataPath(argv[1]);
     qv::GameData& data = qv::GameDataManager::GameData();
-    if (argc == 4) {
+    if (argc == 4 && std::string(argv[2]) == "planter") {
+      std::stringstream ids(argv[3]);
+      for (std::string id; std::getline(ids, id, ',');) data.reincarnationAccessoryLevelDictionary[std::stoi(id)] = 1;
+      data.reincarnationCount = std::max(data.reincarnationCount, 1);
+      data.planterLevelUpTimeList = {
+          qv::PackedDateTime::FromUtc(qv::PackedDateTime::ToUtc(qv::PackedDateTime::Now()) - std::chrono::hours(1))};
+      data.reincarnationPoint = qv::GameLogic::ReincarnationPlantCost(1) * 10.0f;
+      data.stageCount = 11;
+      data.clearedStageCount = 10;
+      data.phaseCount = 0;
+      data.isDefeated = false;
+      data.clearedQuestIdList = {1};
+      qv::GameDataManager::SaveGameData();
+    } else if (argc == 4) {
       data.stageCount = std::stoi(argv[2]);
       data.clearedStageCount = std::stoi(argv[3]);
       data.phaseCount = 0;
@@ -38,6 +57,7 @@ int main(int argc, char** argv) {
               << "  reincarnation points: " << data.reincarnationPoint.ToString() << "\n"
               << "  tutorial step: " << qv::ToString(data.lastTutorialType) << "\n"
               << "  costume tickets: " << data.costumeTicketCount << "\n"
+              << "  planter level: " << data.PlanterLevel() << "\n"
               << "  points of this stage: "
               << qv::GameLogic::ReincarnationPoint(data.stageCount, data.dailyBonusCount).ToString() << "\n";
   } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/autoplay/ScreenTargets.h"
+#include "battle/album/AlbumManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
 #include "battle/camera/MainCameraManager.h"
@@ -17,11 +18,13 @@
 #include "core/save/GameDataManager.h"
 #include "core/types/Const.h"
 #include "goals/achievements/AchievementButton.h"
+#include "goals/album/AlbumDialogManager.h"
+#include "goals/album/AlbumNode.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
+#include "goals/tutorial/TutorialManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
-#include "goals/tutorial/TutorialManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/upgrade/UpgradeNode.h"
@@ -35,9 +38,11 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiScrollRect.h"
+#include "platform/ui/UiText.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
+#include "presentation/widgets/UiKit.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::autoplay {
@@ -94,6 +99,8 @@ void AutoPlayer::Update() {
   untilRevenge_ -= Time::unscaledDeltaTime();
   untilStatistics_ -= Time::unscaledDeltaTime();
   untilAchievements_ -= Time::unscaledDeltaTime();
+  untilPlanter_ -= Time::unscaledDeltaTime();
+  untilAlbum_ -= Time::unscaledDeltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
   untilThink_ = ThinkSeconds;
@@ -130,6 +137,8 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
   if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
+  if (scene.name() == "PlanterDialog") return TendPlanter(scene);
+  if ((scene.name() == "AlbumDialog" || scene.name() == "SettingsDialog") && AnswerAlbum(scene)) return true;
   // The statistics are looked at once: asked for in the settings, read, closed.
   if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
     statisticsSeen_ = true;
@@ -172,6 +181,8 @@ bool AutoPlayer::TakeAccessory(Scene scene) {
 }
 
 bool AutoPlayer::ReadCutIn(Scene scene) {
+  // A replay in the album is skipped: the scene was read when it first came.
+  if (AlbumManager::ExistsInstance() && PressIfTappable(FindTappable(scene, "SkipButton"))) return true;
   if (scene.handle() != readScene_) {
     readScene_ = scene.handle();
     readFor_ = 0;
@@ -201,8 +212,8 @@ bool AutoPlayer::PressIfTappable(Button* button) {
 
 bool AutoPlayer::PlayBattle(Scene scene) {
   WatchProgress();
-  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() || Shop() ||
-      Reincarnate() || Revenge()) {
+  if (CollectBonus(scene) || FollowGuide() || OpenMissions() || OpenGoals(scene) || VisitGemShop(scene) || UseSkill() ||
+      Shop() || Reincarnate() || Revenge()) {
     ReleaseHold();
     return true;
   }
@@ -330,9 +341,76 @@ bool AutoPlayer::OpenGoals(Scene scene) {
     if (!button->animator || !button->animator->GetBool(MainScreenClips::HasNotificationParameter)) continue;
     if (PressIfTappable(button->gameObject().GetComponent<Button>())) return true;
   }
+  if (!albumAsked_ && untilAlbum_ <= 0 && PressIfTappable(FindTappable(scene, "SettingsButton"))) {
+    albumAsked_ = true;
+    untilAlbum_ = AlbumEverySeconds;
+    return true;
+  }
   if (statisticsAsked_ || untilStatistics_ > 0) return false;
   if (!PressIfTappable(FindTappable(scene, "SettingsButton"))) return false;
   statisticsAsked_ = true;
+  return true;
+}
+
+bool AutoPlayer::TendPlanter(Scene scene) {
+  if (scene.handle() != planterScene_) {
+    planterScene_ = scene.handle();
+    planterFor_ = 0;
+    planterPressed_ = false;
+  }
+  planterFor_ += ThinkSeconds;
+  if (!planterPressed_ && PressIfTappable(FindTappable(scene, "LevelUpButton"))) {
+    planterPressed_ = true;
+    ++planterLevels_;
+    Log::Info("autoplay: grows the planter");
+    return true;
+  }
+  // A look: the clock check answers and a bought level's growth plays out before the dialog is closed.
+  if (planterFor_ < PlanterLookSeconds) return false;
+  Button* close = FindTappable(scene, "CloseButton");
+  if (!close) return false;
+  // What the player saw before leaving: the level, the diary's length and the waiting panel.
+  {
+    std::string level = "?", waiting = "none";
+    int diary = 0;
+    for (Text* text : FindObjectsOfType<Text>()) {
+      if (text->gameObject().scene() != scene || !text->gameObject().activeInHierarchy()) continue;
+      const std::string& name = text->gameObject().name();
+      if (name == "LevelText") level = text->text();
+      if (name == "Date") ++diary;
+      if (name == "LockText") waiting = text->text();
+    }
+    Log::Info("autoplay: sees the planter at {} with {} diary entries, waiting: {}", level, diary, waiting);
+  }
+  return PressIfTappable(close);
+}
+
+bool AutoPlayer::AnswerAlbum(Scene scene) {
+  if (scene.name() == "SettingsDialog") {
+    if (!albumAsked_ || !PressIfTappable(FindTappable(scene, "AlbumButton"))) return false;
+    albumAsked_ = false;
+    return true;
+  }
+  // Back from a replay: close the album (to the main scene).
+  if (albumReplaying_ || AlbumManager::ExistsInstance()) {
+    if (!PressIfTappable(FindTappable(scene, "CloseButton"))) return false;
+    albumReplaying_ = false;
+    return true;
+  }
+  // The first boss scene reached in view, else the first scene reached after the opening.
+  const std::string opening = UiKit::UiWord(AlbumDialogManager::OpeningTitleTextId);
+  AlbumNode* chosen = nullptr;
+  for (AlbumNode* node : FindObjectsOfType<AlbumNode>()) {
+    if (node->gameObject().scene() != scene || !node->titleText || node->titleText->text() == opening) continue;
+    if (!node->button || !IsTappable(*node->button)) continue;
+    const bool boss = node->bossIcon && node->bossIcon->activeSelf();
+    if (!chosen || (boss && !(chosen->bossIcon && chosen->bossIcon->activeSelf()))) chosen = node;
+    if (boss) break;
+  }
+  if (!chosen || !PressIfTappable(chosen->button.Get())) return PressIfTappable(FindTappable(scene, "CloseButton"));
+  albumReplaying_ = true;
+  ++albumReplays_;
+  Log::Info("autoplay: replays the album scene \"{}\"", chosen->titleText->text());
   return true;
 }
 
@@ -447,6 +525,12 @@ bool AutoPlayer::Shop() {
   if (shoppingTab_ == static_cast<int>(MenuManager::ReincarnationAccessoryTabIndex) && buysThisRound_ < BuysPerRound &&
       PressIfTappable(FindTappable(menu->gameObject().scene(), "GachaButton"))) {
     ++buysThisRound_;
+    return true;
+  }
+  // There too, now and then, the planter.
+  if (shoppingTab_ == static_cast<int>(MenuManager::ReincarnationAccessoryTabIndex) && untilPlanter_ <= 0 &&
+      PressIfTappable(FindTappable(menu->gameObject().scene(), "PlanterButton"))) {
+    untilPlanter_ = PlanterEverySeconds;
     return true;
   }
   if (shoppingTab_ == kOutfitsTab && !costumeGachaThisRound_ &&
