@@ -18,7 +18,6 @@
 #include "core/save/GameDataManager.h"
 #include "core/types/Const.h"
 #include "goals/achievements/AchievementButton.h"
-#include "goals/album/AlbumDialogManager.h"
 #include "goals/album/AlbumNode.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
@@ -42,7 +41,6 @@
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
-#include "presentation/widgets/UiKit.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::autoplay {
@@ -397,15 +395,14 @@ bool AutoPlayer::AnswerAlbum(Scene scene) {
     albumReplaying_ = false;
     return true;
   }
-  // The first boss scene reached in view, else the first scene reached after the opening.
-  const std::string opening = UiKit::UiWord(AlbumDialogManager::OpeningTitleTextId);
+  // The first boss scene reached, in view; without one the album is closed again.
   AlbumNode* chosen = nullptr;
   for (AlbumNode* node : FindObjectsOfType<AlbumNode>()) {
-    if (node->gameObject().scene() != scene || !node->titleText || node->titleText->text() == opening) continue;
+    if (node->gameObject().scene() != scene || !node->titleText || !node->bossIcon || !node->bossIcon->activeSelf())
+      continue;
     if (!node->button || !IsTappable(*node->button)) continue;
-    const bool boss = node->bossIcon && node->bossIcon->activeSelf();
-    if (!chosen || (boss && !(chosen->bossIcon && chosen->bossIcon->activeSelf()))) chosen = node;
-    if (boss) break;
+    chosen = node;
+    break;
   }
   if (!chosen || !PressIfTappable(chosen->button.Get())) return PressIfTappable(FindTappable(scene, "CloseButton"));
   albumReplaying_ = true;

@@ -107,8 +107,8 @@ class AutoPlayer : public platform::Component {
   bool AnswerAchievements(platform::Scene scene);
   // In the planter dialog: grow the plant once when the button takes a tap, then close after a short look.
   bool TendPlanter(platform::Scene scene);
-  // The album, now and then: asked for in the settings; in its dialog the first scene reached after the opening is
-  // replayed (its cut-in skipped); the dialog that comes back after it is closed.
+  // The album, now and then: asked for in the settings; in its dialog the first boss scene reached is replayed (its
+  // cut-in skipped), or the album closed without one; the dialog that comes back after a replay is closed.
   bool AnswerAlbum(platform::Scene scene);
   bool UseSkill();
   bool Shop();

@@ -21,6 +21,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "presentation/cutin/CutInManager.h"
+#include "presentation/widgets/AnimationEventReceiver.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -122,7 +123,10 @@ TEST_F(AlbumReplayTest, AChosenBossSceneReplaysOnceWithAStillBossAndTheDialogCom
   EXPECT_TRUE(figure->GetComponentsInChildren<DamageTrigger>(true).empty());
   EXPECT_TRUE(figure->GetComponentsInChildren<Collider2D>(true).empty());
   EXPECT_TRUE(figure->GetComponents<EnemyParent>().empty());
+  EXPECT_TRUE(figure->GetComponentsInChildren<AnimationEventReceiver>(true).empty());
   EXPECT_FALSE(figure->GetComponent<Animator>()->enabled());
+  // Held in its standing pose, not at the first frame of its entrance (off to the right and clear).
+  EXPECT_TRUE(figure->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
   EXPECT_FALSE(album->player->activeSelf()) << "the boss stands instead of the hero";
 
   auto* cutIn = FindObjectOfType<CutInManager>();
@@ -140,6 +144,31 @@ TEST_F(AlbumReplayTest, AChosenBossSceneReplaysOnceWithAStillBossAndTheDialogCom
   FramesUntil([] { return SceneManager::GetActiveScene().name() == "Main" && !AlbumManager::ExistsInstance(); });
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
   EXPECT_FALSE(Loaded("AlbumDialog"));
+}
+
+TEST_F(AlbumReplayTest, AQuestSceneReplaysOnItsQuestsBackgroundAndTheDialogComesBackOnTheQuestTab) {
+  GameData& record = GameDataManager::GameData();
+  record.clearedStageCount = 10;
+  record.clearedQuestIdList = {1};
+  LoadMain();
+  AlbumDialogManager* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->OnShowQuest();
+  ASSERT_TRUE(dialog->isQuest);
+  const auto quest = TitleRow(51);  // the boss of quest 1
+  ASSERT_NE(quest, nullptr);
+  dialog->OnChoose(*quest);
+  FramesUntil([] { return AlbumManager::ExistsInstance() && Loaded("CutIn"); });
+  ASSERT_TRUE(AlbumManager::ExistsInstance());
+  EXPECT_EQ(AlbumManager::Instance()->BackgroundId(), 3) << "the quest's own background";
+  EXPECT_NE(AlbumManager::Instance()->Boss(), nullptr);
+  FindObjectOfType<CutInManager>()->OnSkip();
+  FramesUntil([] { return FindObjectOfType<AlbumDialogManager>() != nullptr; });
+  Frames(20);
+  AlbumDialogManager* again = FindObjectOfType<AlbumDialogManager>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->isQuest);
+  EXPECT_EQ(again->EntryCount(), 3);
 }
 
 TEST_F(AlbumReplayTest, AReplayStandsOnItsQuestOrTheStageItStepsBackTo) {
