@@ -7,6 +7,7 @@
 #include "battle/MainScene.h"
 #include "battle/album/AlbumManager.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
+#include "battle/hero/PlayerDetailsDialogManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/album/AlbumDialogManager.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
@@ -17,11 +18,15 @@
 #include "goals/notices/StageNotices.h"
 #include "goals/planter/PlanterDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryDetailsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/PresentCostumeDialogManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/costumegacha/CostumeGachaResultManager.h"
+#include "growth/evolution/CompanionDetailsDialogManager.h"
+#include "growth/evolution/EvolutionSceneManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/NewAreaManager.h"
@@ -84,9 +89,14 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::ClosetDialog, BuildClosetDialog},
       {GameScenes::CostumeGachaDialog, BuildCostumeGachaDialog},
       {GameScenes::CostumeGachaResult, BuildCostumeGachaResult},
+      {GameScenes::EvolutionScene, BuildEvolutionScene},
+      {GameScenes::CompanionDetailsDialog, BuildCompanionDetailsDialog},
       {GameScenes::DetonatingTagConfirmDialog, BuildDetonatingTagConfirmDialog},
       {GameScenes::ReincarnationConfirmDialog, BuildReincarnationConfirmDialog},
       {GameScenes::ReincarnationAccessoryTradeDialog, BuildReincarnationAccessoryTradeDialog},
+      {GameScenes::ReincarnationAccessoryDetailsDialog, BuildReincarnationAccessoryDetailsDialog},
+      {GameScenes::ReincarnationAccessoryDescriptionDialog, BuildReincarnationAccessoryDescriptionDialog},
+      {GameScenes::PlayerDetailsDialog, BuildPlayerDetailsDialog},
       {GameScenes::MissionDialog, BuildMissionDialog},
       {GameScenes::StatisticsDialog, BuildStatisticsDialog},
       {GameScenes::AchievementDialog, BuildAchievementDialog},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "battle/hero/PlayerDetailsDialogManager.h"
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"
 #include "core/device/ScreenRotateState.h"
@@ -27,6 +28,7 @@
 #include "goals/missions/MissionDialogManager.h"
 #include "goals/missions/MissionManager.h"
 #include "goals/statistics/StatisticsManager.h"
+#include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
@@ -190,7 +192,11 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
     if (LocalCacheManager::Exists(Const::ReincarnationTag)) {
       Run(links.backgroundSpeedUp);
       if (links.playerSpeedUp) links.playerSpeedUp(false);
-      Run(links.showReincarnationScenery);
+      // The scenery's end begins the stage; without a scenery the stage begins after the usual delay.
+      if (links.showReincarnationScenery)
+        links.showReincarnationScenery();
+      else
+        Timers::CallWaitForSeconds(this, startDelay, [this] { OnBeginStage(); });
       if (gameData.reincarnationCount == 1) Run(links.beginReincarnationAccessoryGachaTutorial);
       LocalCacheManager::Remove(Const::ReincarnationTag);
       Run(links.updateNextStory);
@@ -632,17 +638,14 @@ void GameManager::OnOpenMission() {
   UpdatePlayTimer();
   MissionDialogManager::ShowDialog();
 }
-void GameManager::OnOpenPlayerDetails() {
-  OpenDialog(links.openPlayerDetails, static_cast<int>(GameScenes::PlayerDetailsDialog));
-}
+void GameManager::OnOpenPlayerDetails() { PlayerDetailsDialogManager::ShowDialog(); }
 void GameManager::OnOpenCostumeGacha() {
   UpdatePlayTimer();
   CostumeGachaDialogManager::ShowDialog();
 }
 void GameManager::OnOpenSettings() { OpenDialog(links.openSettings, static_cast<int>(GameScenes::SettingsDialog)); }
 void GameManager::OnOpenReincarnationAccessoryDescription() {
-  OpenDialog(links.openReincarnationAccessoryDescription,
-             static_cast<int>(GameScenes::ReincarnationAccessoryDescriptionDialog));
+  ReincarnationAccessoryDescriptionDialogManager::ShowDialog();
 }
 
 void GameManager::OnShare() {

@@ -158,6 +158,8 @@ MainScreen BuildFrame() {
   BuildHero(screen);
   BuildBonus(screen);
   BuildCompanions(screen);
+  BuildEnhancements(screen);
+  BuildEvolution(screen);
   BuildAccessories(screen);
   BuildSkills(screen);
   BuildMissions(screen);

@@ -208,6 +208,10 @@ void BuildHero(MainScreen& screen);
 void BuildBonus(MainScreen& screen);
 // The companions on the field and in the companions tab, the special items in the boosts tab.
 void BuildCompanions(MainScreen& screen);
+// After the enemies, the hero and the companions: the boosts from fairies and their gauges.
+void BuildEnhancements(MainScreen& screen);
+// After the hero and the companions: their evolutions shown by the evolution scene.
+void BuildEvolution(MainScreen& screen);
 // After the companions: the relics tab with its lock, the accessory rows and the gacha, and their seams.
 void BuildAccessories(MainScreen& screen);
 // After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,

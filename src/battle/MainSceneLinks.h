@@ -42,7 +42,9 @@ struct MainSceneLinks {
   std::function<bool()> isBackgroundReady;
   Action backgroundSpeedUp;
   Action backgroundSpeedDown;
-  Action showReincarnationScenery;  // shows it and fires its trigger "EndReincarnation"
+  // Shows it and fires its trigger "EndReincarnation"; its end begins the stage (empty: the stage begins after
+  // the start delay).
+  Action showReincarnationScenery;
   Action showReincarnationHarvest;
 
   // Stage (empty: the save record's counts).
@@ -85,8 +87,7 @@ struct MainSceneLinks {
   std::function<void(int reincarnationState, int stage)> applyReincarnation;
 
   // Dialogs of the menu and of the opening; empty: the dialog's scene (its placeholder until it is built).
-  Action openPlayerDetails, openSettings, openReincarnationAccessoryDescription, openShop, openShare, openQuest,
-      openQuestDescription, openEndCard, openVersionUp;
+  Action openSettings, openShop, openShare, openQuest, openQuestDescription, openEndCard, openVersionUp;
   // The purchase information dialog with the UI texts of its title and body (empty: the dialog itself).
   std::function<void(int titleTextId, int bodyTextId)> openPurchaseInformation;
 

@@ -258,6 +258,9 @@ void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* back
   };
   d.updateNextStory = updateNextStory;
   driver.setInputEnabled = SetSceneInput;
+  // The event system outlives the scene: a new main scene takes touches whatever the last one left (the
+  // reincarnation turns them off before it reloads the scene).
+  SetSceneInput(true);
 }
 
 // The reincarnation confirmation opens over this scene: it reads the stage, follows its changes and saves

@@ -21,14 +21,9 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 // The scenes still shown as the placeholder screen. A scene that gets its own builder leaves this list.
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
-  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{EvolutionScene,
-                                                                        CompanionDetailsDialog,
-                                                                        ReincarnationAccessoryDetailsDialog,
-                                                                        PlayerDetailsDialog,
-                                                                        VipDialog,
+  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{VipDialog,
                                                                         VipResultDialog,
                                                                         InheritanceDialog,
-                                                                        ReincarnationAccessoryDescriptionDialog,
                                                                         RouletteDialog,
                                                                         Quest,
                                                                         QuestDialog,

@@ -8,13 +8,17 @@
 
 #include "battle/GameManager.h"
 #include "battle/MainSceneScreen.h"
+#include "battle/enemy/EnemyParent.h"
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/LocalCacheManager.h"
+#include "core/types/Const.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "growth/reincarnation/ReincarnationMibo.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiText.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "rules/InstallGameRules.h"
@@ -130,6 +134,15 @@ TEST_F(MainSceneReincarnationTest, ReincarnatingFromTheDialogWritesTheResetIntoT
   const InfiniteFloat* counted = data.statisticsDictionary.Find(static_cast<int>(StatisticsCategory::Reincarnation));
   ASSERT_NE(counted, nullptr);
   EXPECT_EQ(static_cast<int>(counted->ToFloat()), 1);
+
+  // The reincarnation holds the touches until it reloads the scene; the scene that arrives after it takes them
+  // again and begins its stage.
+  EXPECT_EQ(EventSystem::current(), nullptr);
+  LocalCacheManager::Save(Const::ReincarnationTag, true);
+  LoadAt(1);
+  EXPECT_NE(EventSystem::current(), nullptr);
+  Frames(300);
+  EXPECT_FALSE(FindObjectsOfType<EnemyParent>().empty());
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ namespace {
 
 // The calls of the main scene that still wait for their part, in the table's order.
 const std::vector<std::string_view> kEmptySlots{
-    "showCompanionEvolution",
-    "showCompanionDetails",
     "showBombStock",
 };
 

@@ -79,14 +79,15 @@ pid=$!
 save="$work/b/Main_Data.vorel"
 seen=0
 last=""
-for _ in $(seq 1 900); do  # until the game has written its save three times (at most 90 s of wall time)
+for _ in $(seq 1 1800); do  # until the main stage is on and has written its save twice (at most 180 s of wall time)
   sleep 0.1
+  grep -q "Main に遷移しました" "$work/killed.out" || continue
   stamp=$(stat -c %y "$save" 2>/dev/null || true)
   if [ -n "$stamp" ] && [ "$stamp" != "$last" ]; then
     last=$stamp
     seen=$((seen + 1))
   fi
-  [ "$seen" -ge 3 ] && break
+  [ "$seen" -ge 3 ] && break  # the first stamp seen may be one written before the main stage
 done
 kill -9 "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true

@@ -28,6 +28,9 @@ for hours in 1 2 3 4; do
   fi
   previous=$kills
 done
+# The stage reached at best: a run that reincarnated is back at stage 1 but keeps the count it cleared.
 stage=$(field stage "$work/4.out")
+cleared=$(sed -n 's/^  stage: [0-9]* (cleared up to \([0-9]*\)).*/\1/p' "$work/4.out" | head -n1)
+[ "${cleared:-0}" -ge "${stage:-0}" ] && stage=$((cleared + 1))
 [ "${stage:-0}" -ge 30 ] || { echo "long autoplay: four hours reached only stage ${stage:-?}" >&2; exit 1; }
 echo "long autoplay: four hours reach stage $stage with $previous kills"

@@ -25,6 +25,7 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
+#include "support/SheetsOnDisk.h"
 
 namespace qv::testing {
 
@@ -45,12 +46,7 @@ class GoalsFixture : public platform::testing::HeadlessScreen {
 
   void SetUp() override {
     HeadlessScreen::SetUp();
-    storage.SetUp();
-    std::filesystem::create_directories(storage.folder / "Data");
-    WriteSheet("AchievementData", AchievementSheet());
-    WriteSheet("BonusData", BonusSheet());
-    sheets = std::make_unique<SpreadsheetDataManager>(storage.folder / "Data", bundles);
-    GameDataManager::SetSheets(sheets.get());
+    disk.Open({{"AchievementData", AchievementSheet()}, {"BonusData", BonusSheet()}});
     GameDataManager::Reset();
     LocalCacheManager::Clear();
     DialogManager::ResetAll();
@@ -77,12 +73,9 @@ class GoalsFixture : public platform::testing::HeadlessScreen {
     DialogManager::ResetAll();
     LocalCacheManager::Clear();
     GameDataManager::Reset();
-    GameDataManager::SetSheets(nullptr);
-    storage.TearDown();
+    disk.Close();
   }
-  void WriteSheet(const std::string& name, const std::string& json) {
-    platform::WriteFileAtomically(storage.folder / "Data" / (name + ".txt"), TextCipher::Encipher(json));
-  }
+  void WriteSheet(const std::string& name, const std::string& json) const { disk.Write(name, json); }
   // The managers as the main scene makes them; `steps` records what the achievements ask of the scene.
   void MakeGoals() {
     statistics = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
@@ -112,14 +105,7 @@ class GoalsFixture : public platform::testing::HeadlessScreen {
   std::vector<std::string> steps;
   PackedDateTime::UtcTime start;
 
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::folder;
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
-  platform::AssetBundles bundles{""};
-  std::unique_ptr<SpreadsheetDataManager> sheets;
+  SheetsOnDisk disk;
 };
 
 }  // namespace qv::testing

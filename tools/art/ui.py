@@ -156,6 +156,44 @@ def skill_icon_svg(name, px=96):
     return a.text()
 
 
+def enhancement_icon(a, name):
+    """The boost a fairy leaves: a badge in the fairy's hue with the boost's sign."""
+    up = [(100, 44), (144, 96), (118, 96), (118, 150), (82, 150), (82, 96), (56, 96)]
+    if name == "DoubleMibo":  # two shots side by side
+        badge(a, "orange")
+        for x in (72, 128):
+            a.part(circle(x, 100, 26), "yellow", dark=base("orange"))
+    elif name == "PlayerPower":
+        badge(a, "red")
+        a.part(rounded_poly(up, 6), "yellow")
+    elif name.startswith("CompanionPower"):
+        number = int(name[-1])
+        hue = ("orange", "sky", "green", "pink", "violet")[number - 1]
+        badge(a, hue)
+        a.part(star(100, 106, 58, 0.5), "yellow", dark=base(hue))
+        for i in range(number):
+            a.part(circle(100 + (i - (number - 1) / 2) * 22, 166, 8), "snow", lit=False)
+    elif name == "EnemyHP":  # the enemies' hit points going down
+        badge(a, "violet")
+        a.part(heart(100, 96, 60), "red")
+        a.part(rounded_poly([(x, 200 - y) for x, y in up], 6), "snow", lit=False)
+    elif name == "EnemyPoint":
+        badge(a, "green")
+        effects.point_orb(a, 100, 100, 54)
+    else:
+        raise KeyError(name)
+
+
+ENHANCEMENTS = ["DoubleMibo", "PlayerPower", "CompanionPower1", "CompanionPower2", "CompanionPower3",
+                "CompanionPower4", "CompanionPower5", "EnemyHP", "EnemyPoint"]
+
+
+def enhancement_icon_svg(name, px=96):
+    a = Art(px)
+    enhancement_icon(a, name)
+    return a.text()
+
+
 def item_icon(a, name):
     if name == "EarnPointNow":  # a sack spilling points
         a.part(path("M62,70 Q30,110 40,150 Q50,180 100,180 Q150,180 160,150 Q170,110 138,70 Z", (36, 70, 164, 180)), "brown")
@@ -565,6 +603,8 @@ def all_ui():
         out[f"UI/SkillIcons/{name}"] = skill_icon_svg(name)
     for name in ITEMS:
         out[f"UI/ItemIcons/{name}"] = item_icon_svg(name)
+    for name in ENHANCEMENTS:
+        out[f"UI/EnhancementIcons/{name}"] = enhancement_icon_svg(name)
     for name in CURRENCIES:
         out[f"UI/CurrencyIcons/{name}"] = currency_icon_svg(name)
     for name in TABS:

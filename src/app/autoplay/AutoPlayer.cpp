@@ -65,8 +65,9 @@ const std::set<std::string, std::less<>> kAccepted = {
 };
 
 // Buttons a player who wants to go on playing leaves alone: quitting, starting over, leaving the game.
-const std::set<std::string, std::less<>> kNeverPressed = {
-    "QuitButton", "StartOverButton", "MailButton", "ShareButton", "TitleButton", "InheritanceButton", "UpdateButton"};
+const std::set<std::string, std::less<>> kNeverPressed = {"QuitButton",   "StartOverButton", "MailButton",
+                                                          "ShareButton",  "TitleButton",     "InheritanceButton",
+                                                          "UpdateButton", "SellButton"};
 
 // Full screens that move on by themselves.
 const std::set<std::string, std::less<>> kWaiting = {"TransitionManager", "AssetBundleDownload"};
@@ -137,6 +138,10 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   if (scene.name() == "PlanterDialog") return TendPlanter(scene);
   if ((scene.name() == "AlbumDialog" || scene.name() == "SettingsDialog") && AnswerAlbum(scene)) return true;
+  // The hero's details are read a moment before they are closed.
+  if (scene.name() == "PlayerDetailsDialog") {
+    if (ReadingFor(scene) < ReadSeconds) return false;
+  }
   // The statistics are looked at once: asked for in the settings, read, closed.
   if (scene.name() == "StatisticsDialog" && !statisticsSeen_) {
     statisticsSeen_ = true;
@@ -178,15 +183,19 @@ bool AutoPlayer::TakeAccessory(Scene scene) {
   return false;
 }
 
-bool AutoPlayer::ReadCutIn(Scene scene) {
-  // A replay in the album is skipped: the scene was read when it first came.
-  if (AlbumManager::ExistsInstance() && PressIfTappable(FindTappable(scene, "SkipButton"))) return true;
+float AutoPlayer::ReadingFor(Scene scene) {
   if (scene.handle() != readScene_) {
     readScene_ = scene.handle();
     readFor_ = 0;
   }
   readFor_ += ThinkSeconds;
-  if (readFor_ < ReadSeconds) return false;
+  return readFor_;
+}
+
+bool AutoPlayer::ReadCutIn(Scene scene) {
+  // A replay in the album is skipped: the scene was read when it first came.
+  if (AlbumManager::ExistsInstance() && PressIfTappable(FindTappable(scene, "SkipButton"))) return true;
+  if (ReadingFor(scene) < ReadSeconds) return false;
   // The line read to its end: the scene shows its mark to go on.
   bool waiting = false;
   for (CutInManager* cutIn : FindObjectsOfType<CutInManager>())
@@ -345,6 +354,13 @@ bool AutoPlayer::OpenGoals(Scene scene) {
     return true;
   }
   if (statisticsAsked_ || untilStatistics_ > 0) return false;
+  // Once a run, before the statistics, the hero's details are looked at (and closed as every dialog is).
+  if (!heroDetailsSeen_) {
+    if (!PressIfTappable(FindTappable(scene, "PlayerDetailsButton"))) return false;
+    heroDetailsSeen_ = true;
+    Log::Info("autoplay: looks at the hero's details");
+    return true;
+  }
   if (!PressIfTappable(FindTappable(scene, "SettingsButton"))) return false;
   statisticsAsked_ = true;
   return true;
@@ -536,6 +552,18 @@ bool AutoPlayer::Shop() {
     if (PressIfTappable(FindTappable(menu->gameObject().scene(), "CostumeGachaButton"))) return true;
   }
   if (shoppingTab_ == kOutfitsTab && ChangeOutfit()) return true;
+  // Once a run, a companion's details are looked at from its row's face (the dialog's close button ends the look).
+  static constexpr int kCompanionsTab = 3;
+  if (shoppingTab_ == kCompanionsTab && !companionDetailsSeen_)
+    for (UpgradeParent* row : FindObjectsOfType<UpgradeParent>()) {
+      if (!row->IsUpgradable()) continue;
+      for (const auto& node : row->UpgradeNodeArray())
+        if (node && PressIfTappable(node->button.Get())) {
+          companionDetailsSeen_ = true;
+          Log::Info("autoplay: looks at a companion's details");
+          return true;
+        }
+    }
   // The cheapest row the points pay for, among the rows shown.
   Button* cheapest = nullptr;
   InfiniteFloat lowest;

@@ -88,6 +88,8 @@ class AutoPlayer : public platform::Component {
   // One look at the screen; true when it made a move.
   bool Think();
   bool AnswerDialog(platform::Scene scene);
+  // Seconds this think step has spent on the scene on top, counted afresh for each new scene.
+  float ReadingFor(platform::Scene scene);
   bool ReadCutIn(platform::Scene scene);
   // The relic offer: waits out its roulette, then takes the first slot (never sells).
   bool TakeAccessory(platform::Scene scene);
@@ -102,7 +104,7 @@ class AutoPlayer : public platform::Component {
   bool VisitGemShop(platform::Scene scene);
   // In the missions dialog: take each reward that is ready, wait for its row to go, then close.
   bool ClaimMissions(platform::Scene scene);
-  // The goals: a lit achievement badge is opened; once a run the statistics are looked at.
+  // The goals: a lit achievement badge is opened; once a run the hero's details, then the statistics, are looked at.
   bool OpenGoals(platform::Scene scene);
   bool AnswerAchievements(platform::Scene scene);
   // In the planter dialog: grow the plant once when the button takes a tap, then close after a short look.
@@ -185,6 +187,9 @@ class AutoPlayer : public platform::Component {
   bool albumAsked_ = false;      // the album button is to be pressed in the settings
   bool albumReplaying_ = false;  // a scene was chosen: the dialog that comes back is closed
   int albumReplays_ = 0;
+  bool heroDetailsSeen_ = false;
+  // A companion's details: looked at once a run.
+  bool companionDetailsSeen_ = false;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;

@@ -10,6 +10,7 @@
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/types/Const.h"
+#include "growth/enhancement/EnhancementGaugeManager.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/localization/LanguageManager.h"
@@ -24,6 +25,10 @@ using platform::Vector3;
 
 namespace {
 // A copy of a gauge points at the original's bar; this points it at its own (same place under the copy).
+// The boosts' gauges hang under the stage enemy and each sub-enemy.
+constexpr platform::Vector3 kEnemyGaugePivot{0, -1.4f, 0};
+constexpr platform::Vector3 kSubEnemyGaugePivot{0, -0.7f, 0};
+
 void RebindBar(const GaugeX& original, GaugeX& copy) {
   const platform::RectTransform* bar = original.gauge.Get();
   if (!bar) return;
@@ -162,6 +167,8 @@ void EnemyManager::InstantiateEnemy(int stageCount, int /*reincarnationCount*/, 
   });
   spawned->standPosition = slotPositions[NormalSlot];
   GiveDeadEffects(*spawned);
+  EnhancementGaugeManager::Attach(*object, EnhancementTarget::Enemy, mainCamera.Get(), uiCamera.Get(),
+                                  kEnemyGaugePivot);
   enemies_[NormalSlot] = Ref<EnemyParent>(spawned);
 }
 
@@ -259,6 +266,8 @@ void EnemyManager::SpawnSubEnemy(int stageCount) {
     }
   }
   spawned->SetHPGauge(mainCamera.Get(), uiCamera.Get(), gauges);
+  EnhancementGaugeManager::Attach(*object, EnhancementTarget::SubEnemy, mainCamera.Get(), uiCamera.Get(),
+                                  kSubEnemyGaugePivot);
   enemies_[at] = Ref<EnemyParent>(spawned);
 
   if (SubEnemyCount() < Const::MaxSubEnemyCount) InstantiateSubEnemy(stageCount, subEnemyCallback_);
@@ -293,6 +302,8 @@ Boss* EnemyManager::InstantiateBossObject(std::shared_ptr<const BossData> bossDa
   for (auto* animator : object->GetComponentsInChildren<platform::Animator>(true))
     animator->SetBool("IsCleared", isCleared);
   ShowName(bossData->nameId);
+  EnhancementGaugeManager::Attach(*object, EnhancementTarget::Enemy, mainCamera.Get(), uiCamera.Get(),
+                                  kEnemyGaugePivot);
   const EnemyType type = boss->IsCompanionEnemy() ? EnemyType::Companion : EnemyType::Boss;
   Ref<Boss> self(boss);
   boss->Initialize(bossData, type, hp, hpGaugeArray, hpTextArray, std::move(endAppearAction), std::move(deadCallback),

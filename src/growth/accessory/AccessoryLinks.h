@@ -21,8 +21,6 @@ struct AccessoryLinks {
   std::function<void(StatisticsCategory category, int value)> replaceMaxStatistics;
   // MissionManager.AddMissionCount(): one more mission drawn at once.
   std::function<void()> addMissionCount;
-  // The accessory's detail dialog at a level; empty: its scene through the dialog queue.
-  std::function<void(const ReincarnationAccessoryData& data, int level)> showDetails;
   // PlanterDialogManager.ShowDialog; empty: its scene through the dialog queue.
   std::function<void()> showPlanter;
 };

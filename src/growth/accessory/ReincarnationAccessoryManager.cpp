@@ -9,6 +9,7 @@
 #include "core/types/Const.h"
 #include "currency/GameMoneyManager.h"
 #include "currency/ReincarnationPointManager.h"
+#include "growth/accessory/ReincarnationAccessoryDetailsDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryTradeDialogManager.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
@@ -197,13 +198,8 @@ void ReincarnationAccessoryManager::CreateUpgrade(const ReincarnationAccessoryDa
 void ReincarnationAccessoryManager::OnUpgrade(const ReincarnationAccessoryData& data, int toLevel,
                                               InfiniteFloat status) {
   if (UpgradeUsingReincarnationPoint* row = FindRow(data.id))
-    row->SetOnTapDetail([this, copy = data, toLevel] {
-      if (links.showDetails) {
-        links.showDetails(copy, toLevel);
-      } else {
-        DialogScene::Show(GameScenes::ReincarnationAccessoryDetailsDialog);
-      }
-    });
+    row->SetOnTapDetail(
+        [copy = data, toLevel] { ReincarnationAccessoryDetailsDialogManager::ShowDialog(copy, toLevel); });
   if (IsCompanionCharm(data)) {
     if (Contains(GameDataManager::GameData().justReleasedCompanionReincarnationAccessoryList, data.id)) return;
     if (links.releaseCompanion) {
@@ -320,11 +316,19 @@ int ReincarnationAccessoryManager::SellFee(int id) const {
   const UpgradeUsingReincarnationPoint* row = FindRow(id);
   const Data data = Find(id);
   if (!row || !data) return -1;
+  return SellFeeFor(SellRefund(*data, row->Level(), gachaCounter));
+}
+
+InfiniteFloat ReincarnationAccessoryManager::SellRefund(const ReincarnationAccessoryData& data, int level,
+                                                        int ownCount) {
+  return GameLogic::SellReincarnationAccessory(data.id, data.lvUpRate, data.lvMagnification, level, ownCount);
+}
+
+int ReincarnationAccessoryManager::SellFeeFor(const InfiniteFloat& refund) {
   if (GameDataManager::GameData().HasReincarnationAccessory(
           static_cast<int>(PowerUpCategory::SellReincarnationAccessoryCostDown)))
     return 0;
-  return GameLogic::SellReincarnationAccessoryCost(
-      GameLogic::SellReincarnationAccessory(id, data->lvUpRate, data->lvMagnification, row->Level(), gachaCounter));
+  return GameLogic::SellReincarnationAccessoryCost(refund);
 }
 
 InfiniteFloat ReincarnationAccessoryManager::Sell(int id) {
@@ -338,13 +342,10 @@ InfiniteFloat ReincarnationAccessoryManager::Sell(int id) {
     Log::Warning("ReincarnationAccessoryManager: accessory {} cannot be sold", id);
     return InfiniteFloat::Zero();
   }
-  const InfiniteFloat refund =
-      GameLogic::SellReincarnationAccessory(id, data->lvUpRate, data->lvMagnification, row->Level(), gachaCounter);
+  const InfiniteFloat refund = SellRefund(*data, row->Level(), gachaCounter);
   GameData& gameData = GameDataManager::GameData();
   // Judged before the removal, so selling the cost-down accessory itself is free.
-  const bool costDown =
-      gameData.HasReincarnationAccessory(static_cast<int>(PowerUpCategory::SellReincarnationAccessoryCostDown));
-  const int fee = costDown ? 0 : GameLogic::SellReincarnationAccessoryCost(refund);
+  const int fee = SellFeeFor(refund);
   if (fee > GameMoneyWalletManager::OwnGameMoney()) {
     Log::Warning("ReincarnationAccessoryManager: {} gems do not pay the fee of {} to sell accessory {}",
                  GameMoneyWalletManager::OwnGameMoney(), fee, id);
@@ -372,7 +373,7 @@ InfiniteFloat ReincarnationAccessoryManager::Sell(int id) {
   }
   GameLogic::PowerDown(PowerUpExecutor::ReincarnationAccessory, id, CategoryOf(*data));
   SaveData();
-  if (!costDown) {
+  if (fee > 0) {
     if (GameMoneyManager::ExistsInstance()) {
       GameMoneyManager::Instance()->SubCount(fee, ConsumeType::SellReincarnationAccessory);
     } else {

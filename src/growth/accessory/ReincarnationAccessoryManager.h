@@ -69,6 +69,10 @@ class ReincarnationAccessoryManager : public SceneSingleton<ReincarnationAccesso
   InfiniteFloat Sell(int id);
   // The selling fee in gems of an owned accessory (0 with the cost-down accessory); −1 when it is not owned.
   int SellFee(int id) const;
+  // What selling an accessory at a level returns, with `ownCount` accessories owned.
+  static InfiniteFloat SellRefund(const ReincarnationAccessoryData& data, int level, int ownCount);
+  // The fee in gems of a sale returning `refund`: 0 while the cost-down accessory is owned.
+  static int SellFeeFor(const InfiniteFloat& refund);
   void ChangeUpgradeUpCount(int upCount);
   // Saves the game as the driver does (the trade dialog's drawn pool).
   void SaveData();

@@ -31,7 +31,7 @@ constexpr int kEndCardTitleId = 26101, kEndCardBodyId = 26102;
 constexpr int kFailedTitleId = 26111, kFailedBodyId = 26112;
 constexpr int kCreditTitleId = 26121, kCreditBodyId = 26122;
 constexpr int kExitTitleId = 26131, kExitBodyId = 26132, kExitQuitId = 26133, kExitStayId = 26134;
-constexpr int kSaveFailedTitleId = 26141, kSaveFailedBodyId = 26142, kContactId = 26005;
+constexpr int kSaveFailedTitleId = 26141, kSaveFailedBodyId = 26142, kContactId = 26015;
 constexpr int kLoadFailedTitleId = 26151, kLoadFailedBodyId = 26152, kStartOverId = 26153, kLaterId = 26154;
 
 template <class T>

@@ -13,7 +13,7 @@ struct StoryScene {
   static constexpr float StorySeconds = 4 * PictureSeconds + 0.5f;
   // Caption ids of the story's pictures (content words).
   static constexpr int CaptionIds[4] = {22001, 22002, 22003, 22004};
-  static constexpr int SkipTextId = 26001;
+  static constexpr int SkipTextId = 26011;
 
   static void Build(platform::Scene scene);
 };
@@ -26,7 +26,7 @@ struct EndingScene {
   static constexpr float EndingSeconds = 3 * PictureSeconds + CreditsSeconds + 3.0f;
   static constexpr int CaptionIds[3] = {22101, 22102, 22103};
   static constexpr int ThanksId = 22104;
-  static constexpr int TapToTitleTextId = 26003;
+  static constexpr int TapToTitleTextId = 26013;
   // Credit headings (UI words), in the order of the roll.
   static constexpr int CreditHeadingIds[6] = {26051, 26052, 26053, 26054, 26055, 26056};
 

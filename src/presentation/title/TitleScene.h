@@ -6,11 +6,11 @@
 namespace qv {
 
 struct TitleScene {
-  static constexpr int TapToStartTextId = 26002;
-  static constexpr int ResetDataTextId = 26004;
-  static constexpr int ContactTextId = 26005;
-  static constexpr int DataTransferTextId = 26006;
-  static constexpr int VersionTextId = 26007;
+  static constexpr int TapToStartTextId = 26012;
+  static constexpr int ResetDataTextId = 26014;
+  static constexpr int ContactTextId = 26015;
+  static constexpr int DataTransferTextId = 26016;
+  static constexpr int VersionTextId = 26017;
   // The start animation's length; its end fires "OnTransition".
   static constexpr float StartSeconds = 0.9f;
 

@@ -26,6 +26,7 @@
 #include "platform/scene/Time.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "rules/GameLogic.h"
+#include "support/SheetsOnDisk.h"
 
 namespace qv::testing {
 
@@ -48,12 +49,7 @@ class MissionFixture : public platform::testing::HeadlessScreen {
 
   void SetUp() override {
     HeadlessScreen::SetUp();
-    storage.SetUp();
-    std::filesystem::create_directories(storage.folder / "Data");
-    WriteSheet("MissionData", MissionSheet());
-    WriteSheet("BonusData", BonusSheet());
-    sheets = std::make_unique<SpreadsheetDataManager>(storage.folder / "Data", bundles);
-    GameDataManager::SetSheets(sheets.get());
+    disk.Open({{"MissionData", MissionSheet()}, {"BonusData", BonusSheet()}});
     GameDataManager::Reset();
     LocalCacheManager::Clear();
     DialogManager::ResetAll();
@@ -66,12 +62,9 @@ class MissionFixture : public platform::testing::HeadlessScreen {
     LocalCacheManager::Clear();
     GameLogic::AllReset();
     GameDataManager::Reset();
-    GameDataManager::SetSheets(nullptr);
-    storage.TearDown();
+    disk.Close();
   }
-  void WriteSheet(const std::string& name, const std::string& json) {
-    platform::WriteFileAtomically(storage.folder / "Data" / (name + ".txt"), TextCipher::Encipher(json));
-  }
+  void WriteSheet(const std::string& name, const std::string& json) const { disk.Write(name, json); }
 
   // The manager on the test's clock and a seeded generator; its first frame's catch-up has not run yet.
   MissionManager* MakeManager(std::uint64_t seed = 7) {
@@ -119,14 +112,7 @@ class MissionFixture : public platform::testing::HeadlessScreen {
     platform::PlayerLoop::StepFrames(1, seconds);
   }
 
-  struct Storage : StorageFixture {
-    void TestBody() override {}
-    using StorageFixture::folder;
-    using StorageFixture::SetUp;
-    using StorageFixture::TearDown;
-  } storage;
-  platform::AssetBundles bundles{""};
-  std::unique_ptr<SpreadsheetDataManager> sheets;
+  SheetsOnDisk disk;
   std::int64_t now = 0;
   int badgesRaised = 0;
   int badgesCleared = 0;

@@ -15,7 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
-#include "presentation/LaunchedGame.h"
+#include "presentation/EnglishDialogGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -25,26 +25,8 @@ using namespace qv::platform;
 
 namespace {
 
-class PresentCostumeDialogTest : public qv::testing::LaunchedGame {
+class PresentCostumeDialogTest : public qv::testing::EnglishDialogGame {
  protected:
-  void SetUp() override {
-    LaunchedGame::SetUp();
-    TransitionManager::Instance()->LoadScene(GameScenes::Title);
-    Frames(40);
-  }
-  void BeforeLaunch() override {
-    DialogManager::ResetAll();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<BackButtonManager>();
-    persistent->AddComponent<LanguageManager>();
-    DontDestroyOnLoad(persistent);
-  }
-  void TearDown() override {
-    DialogManager::ResetAll();
-    LaunchedGame::TearDown();
-    LanguageManager::SetRunLanguage(std::nullopt);
-  }
   static bool Shown() { return SceneManager::GetSceneByName(ToString(GameScenes::PresentCostumeDialog)).isLoaded(); }
   // The sentence of the layout on screen.
   static std::string Sentence() {

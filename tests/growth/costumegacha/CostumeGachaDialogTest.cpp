@@ -18,7 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiButton.h"
-#include "presentation/LaunchedGame.h"
+#include "presentation/EnglishDialogGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
@@ -42,12 +42,10 @@ class RecordingGuide final : public TutorialGuide {
   TutorialType type_;
 };
 
-class CostumeGachaDialogTest : public qv::testing::LaunchedGame {
+class CostumeGachaDialogTest : public qv::testing::EnglishDialogGame {
  protected:
   void SetUp() override {
-    LaunchedGame::SetUp();
-    TransitionManager::Instance()->LoadScene(GameScenes::Title);
-    Frames(40);
+    EnglishDialogGame::SetUp();
     GameMoneyWalletManager::Reset();
     auto& links = CostumeGachaDialogManager::links();
     links.saveData = [this] {
@@ -60,20 +58,11 @@ class CostumeGachaDialogTest : public qv::testing::LaunchedGame {
       return GameMoneyWalletManager::Consume(count, ConsumeType::CostumeGacha);
     };
   }
-  void BeforeLaunch() override {
-    DialogManager::ResetAll();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
-    auto* persistent = GameObject::Create("DontDestroyObject");
-    persistent->AddComponent<BackButtonManager>();
-    persistent->AddComponent<LanguageManager>();
-    DontDestroyOnLoad(persistent);
-  }
   void TearDown() override {
     CostumeGachaDialogManager::links() = {};
     DialogManager::ResetAll();
     GameMoneyWalletManager::Reset();
-    LaunchedGame::TearDown();
-    LanguageManager::SetRunLanguage(std::nullopt);
+    EnglishDialogGame::TearDown();
   }
   // The managers the draw works on, as the main scene holds them.
   void Managers(int tickets, int gems) {

@@ -1,0 +1,34 @@
+#pragma once
+// A launched game on the title, in English, with the persistent back key and language under a dialog, and the
+// dialog queue cleared around each test.
+
+#include "core/device/BackButtonManager.h"
+#include "platform/scene/GameObject.h"
+#include "presentation/LaunchedGame.h"
+#include "presentation/dialogs/DialogManager.h"
+#include "presentation/localization/LanguageManager.h"
+
+namespace qv::testing {
+
+class EnglishDialogGame : public LaunchedGame {
+ protected:
+  void SetUp() override {
+    LaunchedGame::SetUp();
+    LeaveStory();
+  }
+  void BeforeLaunch() override {
+    DialogManager::ResetAll();
+    LanguageManager::SetRunLanguage(LanguageDataType::English);
+    auto* persistent = platform::GameObject::Create("DontDestroyObject");
+    persistent->AddComponent<BackButtonManager>();
+    persistent->AddComponent<LanguageManager>();
+    platform::DontDestroyOnLoad(persistent);
+  }
+  void TearDown() override {
+    DialogManager::ResetAll();
+    LaunchedGame::TearDown();
+    LanguageManager::SetRunLanguage(std::nullopt);
+  }
+};
+
+}  // namespace qv::testing
