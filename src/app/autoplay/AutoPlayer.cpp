@@ -413,13 +413,28 @@ bool AutoPlayer::AnswerAlbum(Scene scene) {
   }
   // The first boss scene reached, in view; without one the album is closed again.
   AlbumNode* chosen = nullptr;
+  bool below = false;  // a reached boss scene further down the list
   for (AlbumNode* node : FindObjectsOfType<AlbumNode>()) {
     if (node->gameObject().scene() != scene || !node->titleText || !node->bossIcon || !node->bossIcon->activeSelf())
       continue;
-    if (!node->button || !IsTappable(*node->button)) continue;
+    if (!node->button || !IsTappable(*node->button)) {
+      if (node->gameObject().activeInHierarchy()) below = true;
+      continue;
+    }
     chosen = node;
     break;
   }
+  if (!chosen && below && albumScrolls_ < AlbumScrolls)
+    for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
+      const auto* rect = list->gameObject().GetComponent<RectTransform>();
+      const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
+      if (!at) continue;
+      Input::SetMousePosition(*at);
+      Input::InjectScroll({0, -2});
+      ++albumScrolls_;
+      return true;
+    }
+  albumScrolls_ = 0;
   if (!chosen || !PressIfTappable(chosen->button.Get())) return PressIfTappable(FindTappable(scene, "CloseButton"));
   albumReplaying_ = true;
   ++albumReplays_;

@@ -66,6 +66,7 @@ class AutoPlayer : public platform::Component {
   // Seconds of battle before the first replay of an album scene, and between two replays.
   static constexpr float AlbumAfterSeconds = 150;
   static constexpr float AlbumEverySeconds = 900;
+  static constexpr int AlbumScrolls = 40;
   // The finger that holds down on the field for automatic fire; taps use another.
   static constexpr int HoldFinger = 1;
   static constexpr int TapFinger = 0;
@@ -187,6 +188,7 @@ class AutoPlayer : public platform::Component {
   bool albumAsked_ = false;      // the album button is to be pressed in the settings
   bool albumReplaying_ = false;  // a scene was chosen: the dialog that comes back is closed
   int albumReplays_ = 0;
+  int albumScrolls_ = 0;  // wheel turns down the album's list in search of a boss scene
   bool heroDetailsSeen_ = false;
   // A companion's details: looked at once a run.
   bool companionDetailsSeen_ = false;
