@@ -5,16 +5,19 @@
 
 #include "app/ScreenLinks.h"
 #include "battle/MainScene.h"
+#include "battle/album/AlbumManager.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "battle/hero/PlayerDetailsDialogManager.h"
 #include "battle/quest/QuestManager.h"
 #include "goals/achievements/AchievementDialogManager.h"
+#include "goals/album/AlbumDialogManager.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
 #include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "goals/fortune/FortuneDialogManager.h"
 #include "goals/missions/MissionDialogScene.h"
 #include "goals/notices/StageNotices.h"
+#include "goals/planter/PlanterDialogManager.h"
 #include "goals/quest/QuestDescriptionDialogManager.h"
 #include "goals/quest/QuestDialogManager.h"
 #include "goals/quest/QuestRetreatDialogManager.h"
@@ -120,6 +123,10 @@ const std::vector<std::pair<GameScenes, platform::SceneManager::SceneBuilder>>& 
       {GameScenes::QuestDialog, BuildQuestDialog},
       {GameScenes::QuestDescriptionDialog, BuildQuestDescriptionDialog},
       {GameScenes::QuestRetreatDialog, BuildQuestRetreatDialog},
+      {GameScenes::PlanterDialog, BuildPlanterDialog},
+      {GameScenes::AlbumDialog, BuildAlbumDialog},
+      {GameScenes::Album, BuildAlbumScene},
+      {GameScenes::PlanterDescriptionDialog, BuildPlanterDescriptionDialog},
   };
   return builders;
 }

@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "battle/GameManager.h"
+#include "battle/album/AlbumManager.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "core/save/GameDataManager.h"
+#include "goals/album/AlbumDialogManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
 #include "goals/statistics/StatisticsDialogManager.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
+#include "presentation/cutin/CutInHooks.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/settings/SettingsManager.h"
 #include "presentation/title/SupportMail.h"
@@ -125,6 +128,8 @@ void ConnectScreens() {
     if (LocalNotificationManager::ExistsInstance()) LocalNotificationManager::Instance()->Enable();
   };
   SettingsHooks::Get().showStatistics = [] { StatisticsDialogManager::ShowDialog(); };
+  SettingsHooks::Get().showAlbum = [] { AlbumDialogManager::ShowDialog(); };
+  CutInHooks::Get().isAlbumOpen = [] { return AlbumManager::ExistsInstance(); };
   SettingsHooks::Get().showWebPage = [](const std::string& title, const std::string& url,
                                         std::function<void()> closed) {
     WebViewDialogManager::ShowWebViewDialog(title, url, std::move(closed));

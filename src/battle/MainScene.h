@@ -177,8 +177,8 @@ MainScreen BuildFrame();
 // The camera rig (sideways mover, shape fitter, the camera managers) and the scrolling landscape.
 void BuildCamera(MainScreen& screen);
 void BuildBackground(MainScreen& screen);
-// The landscape alone, not following any stage (the quest scene shows one background of its own).
-BackgroundManager* BuildLandscape(MainScreen& screen);
+// The scrolling landscape behind the world camera, without a stage to follow (the album's replays use it too).
+BackgroundManager* BuildLandscape(platform::Camera& worldCamera);
 // The five companion slots on the field (child id − 1 for companion id).
 platform::GameObject* BuildCompanionPositions();
 // The hero's body on the field: the trigger a boss's attack touches, the animators, Mibo and the speed-up effect;

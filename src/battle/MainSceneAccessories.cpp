@@ -6,6 +6,7 @@
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/companion/CompanionManager.h"
+#include "goals/planter/PlanterDialogManager.h"
 #include "growth/accessory/ReincarnationAccessoryManager.h"
 #include "growth/upgrade/UpgradeNodeView.h"
 #include "platform/render/Sprite.h"
@@ -106,6 +107,13 @@ void FillLinks(MainScreen& screen, ReincarnationAccessoryManager& manager) {
   links.replaceMaxStatistics = [](StatisticsCategory category, int value) {
     GameManager::ReplaceMaxStatistics(category, value);
   };
+  links.showPlanter = [] { PlanterDialogManager::ShowDialog(); };
+  auto& planter = PlanterDialogManager::links();
+  if (GameManager* game = screen.gameManager) {
+    planter.saveData = [self = Ref<GameManager>(game)] {
+      if (self) self->SaveData(false);
+    };
+  }
   if (CompanionManager* companions = screen.companionManager) {
     Ref<CompanionManager> ref = companions;
     links.releaseCompanion = [ref](int id) {

@@ -130,13 +130,13 @@ void BuildCamera(MainScreen& screen) {
   object->AddComponent<UICameraManager>()->uiCamera = screen.camera;
 }
 
-BackgroundManager* BuildLandscape(MainScreen& screen) {
+BackgroundManager* BuildLandscape(Camera& worldCamera) {
   auto* root = GameObject::Create("Backgrounds");
   auto* animator = root->AddComponent<Animator>(BackgroundClips::Controller());
   auto* speed = root->AddComponent<BackgroundScrollSpeed>();
   auto* manager = root->AddComponent<BackgroundManager>();
   manager->backgroundsAnimator = animator;
-  Transform& camera = screen.camera->transform();
+  Transform& camera = worldCamera.transform();
 
   auto fade = std::make_shared<Material>(Shader::Find("Custom/TexLerp"));
   // The four sky renderers: the sky's two tiles around the two tiles of a cloud layer that drifts over it
@@ -194,13 +194,11 @@ BackgroundManager* BuildLandscape(MainScreen& screen) {
   particles->main.loop = true;
   rain->SetActive(false);
   manager->rain = particles;
-  screen.background = manager;
-  screen.battle->background = manager;
   return manager;
 }
 
 void BuildBackground(MainScreen& screen) {
-  BackgroundManager* manager = BuildLandscape(screen);
+  BackgroundManager* manager = BuildLandscape(*screen.camera);
   if (!screen.stage) screen.stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
   screen.stage->onUpdateStage.AddListener([manager = Ref<BackgroundManager>(manager)](int stage) {
     if (manager) manager->OnUpdateBackground(stage);

@@ -21,10 +21,7 @@ TEST(GameScenes, TheListHasItsSixtyOneNamesInOrder) {
 // The scenes still shown as the placeholder screen. A scene that gets its own builder leaves this list.
 TEST(GameSceneRegistry, ThePlaceholdersLeftAreListedHere) {
   using enum GameScenes;
-  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{Album,
-                                                                        AlbumDialog,
-                                                                        PlanterDialog,
-                                                                        PlanterDescriptionDialog}));
+  EXPECT_EQ(GameSceneRegistry::Placeholders(), (std::vector<GameScenes>{}));
 }
 
 TEST(GameSceneRegistry, EveryScenesNameHasABuilder) {

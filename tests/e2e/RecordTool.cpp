@@ -3,12 +3,18 @@
 //   qv_e2e_record DIR STAGE CLEARED    first puts the run at STAGE with CLEARED stages cleared (the phase from its
 //                                      start, no reincarnation points yet) and saves the record;
 //   qv_e2e_record DIR STAGE CLEARED N  the same with N reincarnations behind the player;
-//   qv_e2e_record DIR daily COUNT      first sets the daily bonuses received to COUNT and saves the record.
+//   qv_e2e_record DIR daily COUNT      first sets the daily bonuses received to COUNT and saves the record;
+//   qv_e2e_record DIR planter IDS      first gives the player every accessory of IDS (comma-separated) at level 1,
+//                                      one reincarnation, the planter at level 1 (unlocked an hour ago), ten points
+//                                      of its price, stage 10 and the first quest cleared, and saves the record.
 // It also prints the reincarnation points a reincarnation at the record's stage would yield; counts print whole (a
 // counted statistic keeps its start of 0.4 below the count).
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,13 +42,26 @@ std::string CostumeLevels(const qv::GameData& data) {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 4 && argc != 5) {
-    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT]\n";
+    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT | planter IDS]\n";
     return 2;
   }
   try {
     qv::platform::Application::SetPersistentDataPath(argv[1]);
     qv::GameData& data = qv::GameDataManager::GameData();
-    if (argc == 4 && std::string(argv[2]) == "daily") {
+    if (argc == 4 && std::string(argv[2]) == "planter") {
+      std::stringstream ids(argv[3]);
+      for (std::string id; std::getline(ids, id, ',');) data.reincarnationAccessoryLevelDictionary[std::stoi(id)] = 1;
+      data.reincarnationCount = std::max(data.reincarnationCount, 1);
+      data.planterLevelUpTimeList = {
+          qv::PackedDateTime::FromUtc(qv::PackedDateTime::ToUtc(qv::PackedDateTime::Now()) - std::chrono::hours(1))};
+      data.reincarnationPoint = qv::GameLogic::ReincarnationPlantCost(1) * 10.0f;
+      data.stageCount = 11;
+      data.clearedStageCount = 10;
+      data.phaseCount = 0;
+      data.isDefeated = false;
+      data.clearedQuestIdList = {1};
+      qv::GameDataManager::SaveGameData();
+    } else if (argc == 4 && std::string(argv[2]) == "daily") {
       data.dailyBonusCount = std::stoi(argv[3]);
       qv::GameDataManager::SaveGameData();
     } else if (argc >= 4) {
@@ -65,6 +84,7 @@ int main(int argc, char** argv) {
               << "  cleared quests: " << Joined(data.clearedQuestIdList) << "\n"
               << "  last quest start: " << data.lastQuestPlayTime << "\n"
               << "  costume levels: " << CostumeLevels(data) << "\n"
+              << "  planter level: " << data.PlanterLevel() << "\n"
               << "  points of this stage: "
               << qv::GameLogic::ReincarnationPoint(data.stageCount, data.dailyBonusCount).ToString() << "\n";
   } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/autoplay/ScreenTargets.h"
+#include "battle/album/AlbumManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
 #include "battle/camera/MainCameraManager.h"
@@ -19,6 +20,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/types/Const.h"
 #include "goals/achievements/AchievementButton.h"
+#include "goals/album/AlbumNode.h"
 #include "goals/missions/MissionButton.h"
 #include "goals/missions/MissionNode.h"
 #include "goals/roulette/RouletteDialogManager.h"
@@ -40,6 +42,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiInputField.h"
 #include "platform/ui/UiScrollRect.h"
+#include "platform/ui/UiText.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
@@ -104,6 +107,8 @@ void AutoPlayer::Update() {
   untilStatistics_ -= Time::unscaledDeltaTime();
   untilAchievements_ -= Time::unscaledDeltaTime();
   untilQuest_ -= Time::deltaTime();
+  untilPlanter_ -= Time::unscaledDeltaTime();
+  untilAlbum_ -= Time::unscaledDeltaTime();
   untilThink_ -= Time::unscaledDeltaTime();
   if (untilThink_ > 0) return;
   untilThink_ = ThinkSeconds;
@@ -158,6 +163,8 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   if (scene.name() == "QuestDescriptionDialog" && scene.handle() != stuckScene_)
     Log::Info("autoplay: reads the quest description");
+  if (scene.name() == "PlanterDialog") return TendPlanter(scene);
+  if ((scene.name() == "AlbumDialog" || scene.name() == "SettingsDialog") && AnswerAlbum(scene)) return true;
   // The hero's details are read a moment before they are closed.
   if (scene.name() == "PlayerDetailsDialog") {
     if (ReadingFor(scene) < ReadSeconds) return false;
@@ -233,6 +240,8 @@ float AutoPlayer::ReadingFor(Scene scene) {
 }
 
 bool AutoPlayer::ReadCutIn(Scene scene) {
+  // A replay in the album is skipped: the scene was read when it first came.
+  if (AlbumManager::ExistsInstance() && PressIfTappable(FindTappable(scene, "SkipButton"))) return true;
   if (ReadingFor(scene) < ReadSeconds) return false;
   // The line read to its end: the scene shows its mark to go on.
   bool waiting = false;
@@ -499,6 +508,11 @@ bool AutoPlayer::OpenGoals(Scene scene) {
     if (!button->animator || !button->animator->GetBool(MainScreenClips::HasNotificationParameter)) continue;
     if (PressIfTappable(button->gameObject().GetComponent<Button>())) return true;
   }
+  if (!albumAsked_ && untilAlbum_ <= 0 && PressIfTappable(FindTappable(scene, "SettingsButton"))) {
+    albumAsked_ = true;
+    untilAlbum_ = AlbumEverySeconds;
+    return true;
+  }
   if (statisticsAsked_ || untilStatistics_ > 0) return false;
   // Once a run, before the statistics, the hero's details are looked at (and closed as every dialog is).
   if (!heroDetailsSeen_) {
@@ -509,6 +523,82 @@ bool AutoPlayer::OpenGoals(Scene scene) {
   }
   if (!PressIfTappable(FindTappable(scene, "SettingsButton"))) return false;
   statisticsAsked_ = true;
+  return true;
+}
+
+bool AutoPlayer::TendPlanter(Scene scene) {
+  if (scene.handle() != planterScene_) {
+    planterScene_ = scene.handle();
+    planterFor_ = 0;
+    planterPressed_ = false;
+  }
+  planterFor_ += ThinkSeconds;
+  if (!planterPressed_ && PressIfTappable(FindTappable(scene, "LevelUpButton"))) {
+    planterPressed_ = true;
+    ++planterLevels_;
+    Log::Info("autoplay: grows the planter");
+    return true;
+  }
+  // A look: the clock check answers and a bought level's growth plays out before the dialog is closed.
+  if (planterFor_ < PlanterLookSeconds) return false;
+  Button* close = FindTappable(scene, "CloseButton");
+  if (!close) return false;
+  // What the player saw before leaving: the level, the diary's length and the waiting panel.
+  {
+    std::string level = "?", waiting = "none";
+    int diary = 0;
+    for (Text* text : FindObjectsOfType<Text>()) {
+      if (text->gameObject().scene() != scene || !text->gameObject().activeInHierarchy()) continue;
+      const std::string& name = text->gameObject().name();
+      if (name == "LevelText") level = text->text();
+      if (name == "Date") ++diary;
+      if (name == "LockText") waiting = text->text();
+    }
+    Log::Info("autoplay: sees the planter at {} with {} diary entries, waiting: {}", level, diary, waiting);
+  }
+  return PressIfTappable(close);
+}
+
+bool AutoPlayer::AnswerAlbum(Scene scene) {
+  if (scene.name() == "SettingsDialog") {
+    if (!albumAsked_ || !PressIfTappable(FindTappable(scene, "AlbumButton"))) return false;
+    albumAsked_ = false;
+    return true;
+  }
+  // Back from a replay: close the album (to the main scene).
+  if (albumReplaying_ || AlbumManager::ExistsInstance()) {
+    if (!PressIfTappable(FindTappable(scene, "CloseButton"))) return false;
+    albumReplaying_ = false;
+    return true;
+  }
+  // The first boss scene reached, in view; without one the album is closed again.
+  AlbumNode* chosen = nullptr;
+  bool below = false;  // a reached boss scene further down the list
+  for (AlbumNode* node : FindObjectsOfType<AlbumNode>()) {
+    if (node->gameObject().scene() != scene || !node->titleText || !node->bossIcon || !node->bossIcon->activeSelf())
+      continue;
+    if (!node->button || !IsTappable(*node->button)) {
+      if (node->gameObject().activeInHierarchy()) below = true;
+      continue;
+    }
+    chosen = node;
+    break;
+  }
+  if (!chosen && below && albumScrolls_ < AlbumScrolls)
+    for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
+      const auto* rect = list->gameObject().GetComponent<RectTransform>();
+      const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
+      if (!at) continue;
+      Input::SetMousePosition(*at);
+      Input::InjectScroll({0, -2});
+      ++albumScrolls_;
+      return true;
+    }
+  albumScrolls_ = 0;
+  if (!chosen || !PressIfTappable(chosen->button.Get())) return PressIfTappable(FindTappable(scene, "CloseButton"));
+  albumReplaying_ = true;
+  ++albumReplays_;
+  Log::Info("autoplay: replays the album scene \"{}\"", chosen->titleText->text());
   return true;
 }
 
@@ -623,6 +713,12 @@ bool AutoPlayer::Shop() {
   if (shoppingTab_ == static_cast<int>(MenuManager::ReincarnationAccessoryTabIndex) && buysThisRound_ < BuysPerRound &&
       PressIfTappable(FindTappable(menu->gameObject().scene(), "GachaButton"))) {
     ++buysThisRound_;
+    return true;
+  }
+  // There too, now and then, the planter.
+  if (shoppingTab_ == static_cast<int>(MenuManager::ReincarnationAccessoryTabIndex) && untilPlanter_ <= 0 &&
+      PressIfTappable(FindTappable(menu->gameObject().scene(), "PlanterButton"))) {
+    untilPlanter_ = PlanterEverySeconds;
     return true;
   }
   if (shoppingTab_ == kOutfitsTab && !costumeGachaThisRound_ &&

@@ -59,6 +59,14 @@ class AutoPlayer : public platform::Component {
   static constexpr int AchievementScrolls = 8;
   // Seconds of battle before the player looks once at the statistics (through the settings).
   static constexpr float StatisticsAfterSeconds = 45;
+  // Seconds between two looks at the planter (from the relics tab) while its button is shown, and how long a look
+  // waits in its dialog for the clock check and the growth before it closes it.
+  static constexpr float PlanterEverySeconds = 90;
+  static constexpr float PlanterLookSeconds = 4;
+  // Seconds of battle before the first replay of an album scene, and between two replays.
+  static constexpr float AlbumAfterSeconds = 150;
+  static constexpr float AlbumEverySeconds = 900;
+  static constexpr int AlbumScrolls = 40;
   // The finger that holds down on the field for automatic fire; taps use another.
   static constexpr int HoldFinger = 1;
   static constexpr int TapFinger = 0;
@@ -88,6 +96,8 @@ class AutoPlayer : public platform::Component {
   static std::vector<std::string> DialogAnswers(const std::string& sceneName);
 
   int TapsMade() const { return taps_; }
+  int PlanterLevelsBought() const { return planterLevels_; }
+  int AlbumReplays() const { return albumReplays_; }
   int MissionsClaimed() const { return missionsClaimed_; }
 
  private:
@@ -115,6 +125,11 @@ class AutoPlayer : public platform::Component {
   // The goals: a lit achievement badge is opened; once a run the hero's details, then the statistics, are looked at.
   bool OpenGoals(platform::Scene scene);
   bool AnswerAchievements(platform::Scene scene);
+  // In the planter dialog: grow the plant once when the button takes a tap, then close after a short look.
+  bool TendPlanter(platform::Scene scene);
+  // The album, now and then: asked for in the settings; in its dialog the first boss scene reached is replayed (its
+  // cut-in skipped), or the album closed without one; the dialog that comes back after a replay is closed.
+  bool AnswerAlbum(platform::Scene scene);
   bool UseSkill();
   bool Shop();
   // In the Outfits tab: the body costumes, then the headgear; puts on the best piece shown when it beats the worn one.
@@ -195,6 +210,16 @@ class AutoPlayer : public platform::Component {
   bool statisticsAsked_ = false;
   bool statisticsSeen_ = false;
   bool gemShopSeen_ = false;  // the gem shop was opened once
+  float untilPlanter_ = 0;
+  int planterScene_ = 0;
+  float planterFor_ = 0;
+  bool planterPressed_ = false;
+  int planterLevels_ = 0;
+  float untilAlbum_ = AlbumAfterSeconds;
+  bool albumAsked_ = false;      // the album button is to be pressed in the settings
+  bool albumReplaying_ = false;  // a scene was chosen: the dialog that comes back is closed
+  int albumReplays_ = 0;
+  int albumScrolls_ = 0;  // wheel turns down the album's list in search of a boss scene
   bool heroDetailsSeen_ = false;
   // A companion's details: looked at once a run.
   bool companionDetailsSeen_ = false;

@@ -195,7 +195,9 @@ void BuildQuestScene(Scene) {
   using namespace MainSceneBuilder;
   MainScreen screen;
   BuildCamera(screen);
-  BuildLandscape(screen);
+  BackgroundManager* landscape = BuildLandscape(*screen.camera);
+  screen.background = landscape;
+  screen.battle->background = landscape;
   BuildCanvases(screen);
   BuildEnemies(screen);
   BuildBullets(screen);

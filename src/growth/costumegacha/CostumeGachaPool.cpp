@@ -1,10 +1,10 @@
 #include "growth/costumegacha/CostumeGachaPool.h"
 
 #include <algorithm>
-#include <ctime>
 #include <exception>
 
 #include "core/save/GameData.h"
+#include "core/time/LocalTime.h"
 #include "platform/io/Log.h"
 
 namespace qv::CostumeGachaPool {
@@ -33,13 +33,7 @@ bool IsEnabled(const CostumeData& row, std::chrono::local_seconds now) {
 
 }  // namespace
 
-std::chrono::local_seconds LocalNow() {
-  const auto utc = std::chrono::floor<std::chrono::seconds>(PackedDateTime::ToUtc(PackedDateTime::Now()));
-  const std::time_t seconds = static_cast<std::time_t>(utc.time_since_epoch().count());
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return std::chrono::local_seconds{std::chrono::seconds{seconds + local.tm_gmtoff}};
-}
+std::chrono::local_seconds LocalNow() { return ToLocalTime(PackedDateTime::Now()); }
 
 Rows Enabled(const Rows& rows, std::chrono::local_seconds now) {
   Rows enabled;

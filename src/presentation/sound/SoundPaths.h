@@ -23,6 +23,7 @@ inline constexpr std::string_view SkillUp = "Sounds/SE/se_03_skill_up";
 inline constexpr std::string_view GetSoul = "Sounds/SE/se_04_get_soul";
 inline constexpr std::string_view OffertoryBox = "Sounds/SE/se_05_offertory_box";
 inline constexpr std::string_view DailyBonusStamp = "Sounds/SE/se_daily_bonus_stamp";
+inline constexpr std::string_view PlanterGrow = "Sounds/SE/se_planter_grow";
 inline constexpr std::string_view ThrowAction = "Sounds/SE/se_10_throw_action";
 inline constexpr std::string_view Dash = "Sounds/SE/se_11_dash";
 inline constexpr std::string_view PlayerDown = "Sounds/SE/se_12_player_down";
@@ -46,10 +47,11 @@ inline constexpr std::string_view Voice140 = "Sounds/Voice/1_140_voice";
 inline constexpr std::string_view Voice141 = "Sounds/Voice/1_141_voice";
 inline constexpr std::string_view Voice142 = "Sounds/Voice/1_142_voice";
 
-inline constexpr std::array All = {
-    MainBGM,         BossBGM,        StoryBGM,  ButtonTouch,    ButtonTouchCancel, SkillUp,      GetSoul,
-    OffertoryBox,    ThrowAction,    Dash,      PlayerDown,     SkillRecover,      SkillPowerUp, MachinegunLoop,
-    BeamAttack,      FellowEnhanced, HitEffect, DamageReaction, RouletteFlash,     RouletteLoop, GameStart,
-    DailyBonusStamp, Voice112,       Voice113,  Voice130,       Voice140,          Voice141,     Voice142};
+inline constexpr std::array All = {MainBGM,        BossBGM,         StoryBGM,       ButtonTouch,    ButtonTouchCancel,
+                                   SkillUp,        GetSoul,         OffertoryBox,   ThrowAction,    Dash,
+                                   PlayerDown,     SkillRecover,    SkillPowerUp,   MachinegunLoop, BeamAttack,
+                                   FellowEnhanced, HitEffect,       DamageReaction, RouletteFlash,  RouletteLoop,
+                                   GameStart,      DailyBonusStamp, PlanterGrow,    Voice112,       Voice113,
+                                   Voice130,       Voice140,        Voice141,       Voice142};
 
 }  // namespace qv::SoundPaths
