@@ -38,7 +38,7 @@ class PlanterDialogTest : public qv::testing::GoalDialogFixture {
   }
   // The same game launched again on a screen of that size.
   void Relaunch(int width, int height) {
-    Open(width, height);
+    platform::testing::HeadlessScreen::Open(width, height);
     BeforeLaunch();
     GameSceneRegistry::RegisterAll();
     GameSceneRegistry::LoadLaunchScene();
