@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/GameManager.h"
 #include "battle/bonus/BonusLinkCalls.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/BonusTimes.h"
@@ -131,8 +132,10 @@ void RegularlyBonusManager::OnTapCharacter() {
       if (!self) return;
       BonusLinkCalls::ShowRewardVideo(self->links, [self, row, bonus](bool watched) {
         if (!self || !watched) return;
-        self->Grant(*row, *bonus);
+        // The watched video is counted and saved before its bonus is handed out: a crash never pays it twice.
         BonusLinkCalls::AddStatistics(StatisticsCategory::Ad);
+        if (self->battle && self->battle->driver) self->battle->driver->SaveData(false);
+        self->Grant(*row, *bonus);
       });
     };
     BonusLinkCalls::ShowRegularlyBonusConfirmDialog(links, *row, *bonus, std::move(yes), [] {});

@@ -224,6 +224,28 @@ TEST_F(RegularlyBonusAdOnlyTest, WithAVideoTheRowIsOfferedAndGrantedOnlyWhenTheV
   offerNo();
 }
 
+TEST_F(RegularlyBonusAdOnlyTest, AWatchedVideoIsCountedAndSavedBeforeItsBonusIsHandedOut) {
+  auto* driver = MakeDriver();
+  Frames(4);  // past the driver's opening
+  videoLoaded = true;
+  Tap(kVisitorAt);
+  ASSERT_TRUE(offerYes);
+  offerYes();
+  ASSERT_TRUE(videoEnded);
+  const auto& points = GameLogic::Stores().pointAllMagnificationDictionary;
+  bool grantedBeforeTheSave = false;
+  driver->links.specialItemInterruption = [&] { grantedBeforeTheSave = !points.Empty(); };
+  videoEnded(true);
+  EXPECT_FALSE(points.Empty());
+  EXPECT_FALSE(grantedBeforeTheSave);
+  // The save holds the counted video.
+  GameDataManager::Reset();
+  const InfiniteFloat* ads =
+      GameDataManager::GameData().statisticsDictionary.Find(static_cast<int>(StatisticsCategory::Ad));
+  ASSERT_NE(ads, nullptr);
+  EXPECT_EQ(ads->FloorToInt(), 1);
+}
+
 TEST_F(RegularlyBonusManagerTest, TheDriverRunsTheTapCheckAndCountsTheBonusAndTheAd) {
   auto* driver = MakeDriver();
   manager->setUpdateAction = [driver](std::function<void()> action) { driver->SetUpdateAction(std::move(action)); };
