@@ -206,6 +206,8 @@ void BuildBackground(MainScreen& screen) {
   manager->stageDataLookup = [stages = Ref<StageManager>(screen.stage)](int stage) -> std::shared_ptr<const StageData> {
     return stages ? stages->GetStageData(stage) : nullptr;
   };
+  screen.background = manager;
+  screen.battle->background = manager;
 }
 
 }  // namespace MainSceneBuilder
