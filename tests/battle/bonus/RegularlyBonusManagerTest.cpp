@@ -226,6 +226,7 @@ TEST_F(RegularlyBonusAdOnlyTest, WithAVideoTheRowIsOfferedAndGrantedOnlyWhenTheV
 
 TEST_F(RegularlyBonusAdOnlyTest, AWatchedVideoIsCountedAndSavedBeforeItsBonusIsHandedOut) {
   auto* driver = MakeDriver();
+  battle->driver = driver;
   Frames(4);  // past the driver's opening
   videoLoaded = true;
   Tap(kVisitorAt);
@@ -233,10 +234,14 @@ TEST_F(RegularlyBonusAdOnlyTest, AWatchedVideoIsCountedAndSavedBeforeItsBonusIsH
   offerYes();
   ASSERT_TRUE(videoEnded);
   const auto& points = GameLogic::Stores().pointAllMagnificationDictionary;
-  bool grantedBeforeTheSave = false;
-  driver->links.specialItemInterruption = [&] { grantedBeforeTheSave = !points.Empty(); };
+  bool saved = false, grantedBeforeTheSave = false;
+  driver->links.specialItemInterruption = [&] {
+    saved = true;
+    grantedBeforeTheSave = !points.Empty();
+  };
   videoEnded(true);
   EXPECT_FALSE(points.Empty());
+  EXPECT_TRUE(saved);
   EXPECT_FALSE(grantedBeforeTheSave);
   // The save holds the counted video.
   GameDataManager::Reset();
