@@ -61,6 +61,14 @@ class AlbumReplayTest : public qv::testing::LaunchedMain {
     Frames(20);
     return FindObjectOfType<AlbumDialogManager>();
   }
+  // The album of a player with ten stages and the first quest cleared, opened over the main scene.
+  AlbumDialogManager* OpenAfterTenStagesAndTheFirstQuest() {
+    GameData& record = GameDataManager::GameData();
+    record.clearedStageCount = 10;
+    record.clearedQuestIdList = {1};
+    LoadMain();
+    return OpenDialog();
+  }
 };
 
 TEST_F(AlbumReplayTest, TheListShowsWhatIsReachedAndTheQuestTabOnlyAfterAQuest) {
@@ -88,11 +96,7 @@ TEST_F(AlbumReplayTest, TheListShowsWhatIsReachedAndTheQuestTabOnlyAfterAQuest) 
 }
 
 TEST_F(AlbumReplayTest, AChosenBossSceneReplaysOnceWithAStillBossAndTheDialogComesBackWhereItWas) {
-  GameData& record = GameDataManager::GameData();
-  record.clearedStageCount = 10;
-  record.clearedQuestIdList = {1};
-  LoadMain();
-  AlbumDialogManager* dialog = OpenDialog();
+  AlbumDialogManager* dialog = OpenAfterTenStagesAndTheFirstQuest();
   ASSERT_NE(dialog, nullptr);
   for (auto& tab : dialog->tabObjectArray) EXPECT_TRUE(tab->activeSelf());
   dialog->OnShowQuest();
@@ -147,11 +151,7 @@ TEST_F(AlbumReplayTest, AChosenBossSceneReplaysOnceWithAStillBossAndTheDialogCom
 }
 
 TEST_F(AlbumReplayTest, AQuestSceneReplaysOnItsQuestsBackgroundAndTheDialogComesBackOnTheQuestTab) {
-  GameData& record = GameDataManager::GameData();
-  record.clearedStageCount = 10;
-  record.clearedQuestIdList = {1};
-  LoadMain();
-  AlbumDialogManager* dialog = OpenDialog();
+  AlbumDialogManager* dialog = OpenAfterTenStagesAndTheFirstQuest();
   ASSERT_NE(dialog, nullptr);
   dialog->OnShowQuest();
   ASSERT_TRUE(dialog->isQuest);
