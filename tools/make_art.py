@@ -19,6 +19,7 @@ import creatures  # noqa: E402
 import effects  # noqa: E402
 import hero  # noqa: E402
 import items  # noqa: E402
+import scenery  # noqa: E402
 import story  # noqa: E402
 import ui  # noqa: E402
 
@@ -76,6 +77,7 @@ def build():
     out.update(effects.all_effects())
     out.update(ui.all_ui())
     out.update(story.all_story())
+    out.update(scenery.all_scenery())
     return out
 
 

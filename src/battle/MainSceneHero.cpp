@@ -13,6 +13,8 @@
 #include "battle/hero/Player.h"
 #include "battle/hero/ShotButton.h"
 #include "battle/stage/StageManager.h"
+#include "growth/scenery/ShintoAltarArt.h"
+#include "growth/scenery/ShintoAltarManager.h"
 #include "growth/upgrade/UpCountToggleGroup.h"
 #include "growth/upgrade/Upgrade.h"
 #include "growth/upgrade/UpgradeNodeCreator.h"
@@ -45,6 +47,8 @@ constexpr float kThrowLifeTime = 3;
 constexpr Vector3 kMachineGunPivot{0.5f, 0.2f, 0};
 constexpr Vector3 kSpeedUpPivot{-0.9f, 0.1f, 0};
 constexpr float kReinforceSeconds = 0.6f, kHitSeconds = 0.4f;
+// The altar stands on the ground behind the hero, clear of the enemy's gauge above the field.
+constexpr Vector3 kAltarPosition{-3.4f, -0.85f, 0};
 
 // ---- The Hero tab, in canvas units ----
 constexpr float kSelectorHeight = 56;
@@ -96,6 +100,15 @@ std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
   return toggles;
 }
 
+ShintoAltarManager* BuildAltar() {
+  ShintoAltarArt::RegisterTemplates();
+  auto* altar = GameObject::Create("ShintoAltar");
+  altar->transform().SetLocalPosition(kAltarPosition);
+  auto* manager = altar->AddComponent<ShintoAltarManager>();
+  manager->gradeUpDataArray = ShintoAltarArt::GradeSteps();
+  return manager;
+}
+
 Player* BuildField(MainScreen& screen) {
   const MainSceneBuilder::HeroBody hero = MainSceneBuilder::BuildHeroBody();
   GameObject* root = hero.root;
@@ -129,6 +142,7 @@ Player* BuildField(MainScreen& screen) {
   player->skillEffectPointUp = pointUp;
   player->reinforceEffectTemplate = HeroClips::EffectTemplate("Effects/ReinforceEffect", kReinforceSeconds);
   player->bossAttackHitEffectTemplate = HeroClips::EffectTemplate("Effects/BossAttackHitEffect", kHitSeconds);
+  player->shintoAltarManager = BuildAltar();
 
   Ref<Player> ref(player);
   spriteAnimator->AddEventHandler(player, std::string(HeroClips::EndDefeatEvent), [ref](const AnimationEvent&) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the main-stage hero asks of the parts around it that are built elsewhere: the missions, the enhancements,
-// the hit effects, the stage's defeat and restart, the companions' power, the altar, the reincarnation scenery, the
+// the hit effects, the stage's defeat and restart, the companions' power, the reincarnation scenery, the
 // evolution scene, the special items, the costumes' bullets and manager, and the guided tutorial. Each slot is filled
 // by the part that owns it; an empty slot does nothing and answers "absent" (no enhancement, no companions' power, no
 // statistic), so the hero works alone in tests.
@@ -15,7 +15,6 @@
 #include "platform/math/Math.h"
 
 namespace qv::platform {
-class Animator;
 class GameObject;
 }  // namespace qv::platform
 
@@ -46,10 +45,6 @@ struct HeroLinks {
   Action stageBeginRestart;
 
   // ---- growth ----
-  std::function<void(int level)> shintoAltarUpdateSkillLevel;
-  Action shintoAltarBeginSkill;
-  Action shintoAltarEndSkill;
-  std::function<platform::Animator*()> shintoAltarAnimator;
   // The evolution scene from one look to the next; `closed` when it has gone (empty: at once).
   std::function<void(const std::string& prevPath, const std::string& newPath, Action closed)> showEvolution;
   // The bullet template of a costume's bullet name (empty or unknown: none).

@@ -329,7 +329,7 @@ void Player::OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel) {
     if (UpgradeSkill* row = SkillRow(slot.id)) row->Unlock();
     if (mibo) mibo->Upgrade(slot.look, !isInitialize && bestLevel < static_cast<float>(slot.threshold));
     if (Skill* button = SkillButton(slot.id)) button->SetInteractable(true, isInitialize);
-    if (slot.id == Critical && links.shintoAltarUpdateSkillLevel) links.shintoAltarUpdateSkillLevel(1);
+    if (slot.id == Critical && shintoAltarManager) shintoAltarManager->UpdateSkillLevel(1);
   }
   GameManager::ReplaceMaxStatistics(StatisticsCategory::MaxMiboLevel, toLevel);
   if (reincarnationMibo) reincarnationMibo->UpdateLevel(toLevel);
@@ -425,11 +425,11 @@ void Player::BeginBuffSkillCritical() {
   StartSkill("SkillCritical");
   GameLogic::PowerUp(PowerUpExecutor::PlayerSkill, 1, PowerUpState::Overwrite, PowerUpCategory::Critical,
                      SkillStatus(Critical));
-  if (links.shintoAltarBeginSkill) links.shintoAltarBeginSkill();
+  if (shintoAltarManager) shintoAltarManager->BeginSkill();
 }
 
 void Player::EndBuffSkillCritical() {
-  if (links.shintoAltarEndSkill) links.shintoAltarEndSkill();
+  if (shintoAltarManager) shintoAltarManager->EndSkill();
   GameLogic::PowerDown(PowerUpExecutor::PlayerSkill, 1, PowerUpCategory::Critical);
 }
 

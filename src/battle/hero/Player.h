@@ -13,6 +13,7 @@
 #include "battle/hero/PlayerParent.h"
 #include "battle/hero/TapTracker.h"
 #include "growth/reincarnation/ReincarnationMibo.h"
+#include "growth/scenery/ShintoAltarManager.h"
 #include "growth/upgrade/UpCountToggleGroup.h"
 #include "growth/upgrade/Upgrade.h"
 #include "rules/ChangeEvent.h"
@@ -51,6 +52,8 @@ class Player : public PlayerParent<Player> {
   platform::Ref<UpgradeMibo> upgradeMibo;
   // The hero's picture on the reincarnation buttons: it follows the hero's level and plays the reincarnation.
   platform::Ref<ReincarnationMibo> reincarnationMibo;
+  // The altar beside the hero: graded when the critical skill opens, opened while it lasts.
+  platform::Ref<ShintoAltarManager> shintoAltarManager;
   platform::Ref<UpgradeSkill> upgradePowerUp, upgradePointUp, upgradeMachineGun, upgradeLaser, upgradeCutter,
       upgradeCritical;
   platform::Ref<platform::GameObject> skillEffectPowerUp, skillEffectPointUp, skillEffectCutterLaunch;
