@@ -148,6 +148,7 @@ MainScreen BuildFrame() {
   BuildBullets(screen);
   BuildBomb(screen);
   BuildNextStory(screen);
+  BuildLimitedTime(screen);
   BuildMenuButtons(screen);
   BuildVip(screen);
   BuildPortraitMenu(screen);

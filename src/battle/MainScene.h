@@ -223,6 +223,8 @@ void BuildBullets(MainScreen& screen);
 // The bomb's panels and the thrown bomb, and the enemies' calls into the stage, the bomb and the dialog queue.
 void BuildBomb(MainScreen& screen);
 void BuildNextStory(MainScreen& screen);
+// The dated decorations of the top bands (the December garland), switched on or off once as the scene is built.
+void BuildLimitedTime(MainScreen& screen);
 // The buttons of the screens beyond the tabs (settings, shop, missions and achievements with their news marks,
 // the hero's details, the outfit gacha, the relics' guide, share), in both layouts, each calling its driver's
 // handler (the driver is created here when not yet). Before the menus, so an open panel covers them.

@@ -4,6 +4,7 @@
 //                                      start, no reincarnation points yet) and saves the record;
 //   qv_e2e_record DIR STAGE CLEARED N  the same with N reincarnations behind the player;
 //   qv_e2e_record DIR daily COUNT      first sets the daily bonuses received to COUNT and saves the record;
+//   qv_e2e_record DIR hero LEVEL       first sets the hero's level to LEVEL and saves the record;
 //   qv_e2e_record DIR planter IDS      first gives the player every accessory of IDS (comma-separated) at level 1,
 //                                      one reincarnation, the planter at level 1 (unlocked an hour ago), ten points
 //                                      of its price, stage 10 and the first quest cleared, and saves the record.
@@ -42,7 +43,7 @@ std::string CostumeLevels(const qv::GameData& data) {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 4 && argc != 5) {
-    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT | planter IDS]\n";
+    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT | hero LEVEL | planter IDS]\n";
     return 2;
   }
   try {
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
       data.phaseCount = 0;
       data.isDefeated = false;
       data.clearedQuestIdList = {1};
+      qv::GameDataManager::SaveGameData();
+    } else if (argc == 4 && std::string(argv[2]) == "hero") {
+      data.miboLevel = std::stoi(argv[3]);
       qv::GameDataManager::SaveGameData();
     } else if (argc == 4 && std::string(argv[2]) == "daily") {
       data.dailyBonusCount = std::stoi(argv[3]);
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
               << "  reincarnations: " << data.reincarnationCount << "\n"
               << "  reincarnation statistic: " << (counted ? static_cast<long long>(counted->ToFloat()) : 0) << "\n"
               << "  reincarnation points: " << data.reincarnationPoint.ToString() << "\n"
+              << "  hero level: " << data.miboLevel << "\n"
               << "  tutorial step: " << qv::ToString(data.lastTutorialType) << "\n"
               << "  costume tickets: " << data.costumeTicketCount << "\n"
               << "  cleared quests: " << Joined(data.clearedQuestIdList) << "\n"

@@ -9,7 +9,7 @@ fail() {
   for f in "$work"/*.out; do echo "--- $f" >&2; grep -v '^\[' "$f" | tail -n 30 >&2 || true; done
   exit 1
 }
-run() {  # run NAME SECONDS: a seeded autoplay run on the shared folder
-  "$game" --headless --autoplay --seed "$seed" --seconds "$2" --data-dir "$work/a" >"$work/$1.out" 2>&1 ||
+run() {  # run NAME SECONDS: a seeded autoplay run on the shared folder (under the command of `launcher`, if set)
+  ${launcher[@]+"${launcher[@]}"} "$game" --headless --autoplay --seed "$seed" --seconds "$2" --data-dir "$work/a" >"$work/$1.out" 2>&1 ||
     fail "run $1 failed"
 }

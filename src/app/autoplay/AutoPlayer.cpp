@@ -165,8 +165,8 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
     Log::Info("autoplay: reads the quest description");
   if (scene.name() == "PlanterDialog") return TendPlanter(scene);
   if ((scene.name() == "AlbumDialog" || scene.name() == "SettingsDialog") && AnswerAlbum(scene)) return true;
-  // The hero's details are read a moment before they are closed.
-  if (scene.name() == "PlayerDetailsDialog") {
+  // The hero's and a relic's details are read a moment before they are closed.
+  if (scene.name() == "PlayerDetailsDialog" || scene.name() == "ReincarnationAccessoryDetailsDialog") {
     if (ReadingFor(scene) < ReadSeconds) return false;
   }
   // The statistics are looked at once: asked for in the settings, read, closed.
@@ -727,15 +727,19 @@ bool AutoPlayer::Shop() {
     if (PressIfTappable(FindTappable(menu->gameObject().scene(), "CostumeGachaButton"))) return true;
   }
   if (shoppingTab_ == kOutfitsTab && ChangeOutfit()) return true;
-  // Once a run, a companion's details are looked at from its row's face (the dialog's close button ends the look).
+  // Once a run each, a companion's and a relic's details are looked at from a row's face (the relic's information
+  // mark); the dialog's close button ends the look, and a relic is never sold.
   static constexpr int kCompanionsTab = 3;
-  if (shoppingTab_ == kCompanionsTab && !companionDetailsSeen_)
+  const bool companions = shoppingTab_ == kCompanionsTab;
+  const bool relics = shoppingTab_ == static_cast<int>(MenuManager::ReincarnationAccessoryTabIndex);
+  bool* detailsSeen = companions ? &companionDetailsSeen_ : relics ? &accessoryDetailsSeen_ : nullptr;
+  if (detailsSeen && !*detailsSeen)
     for (UpgradeParent* row : FindObjectsOfType<UpgradeParent>()) {
       if (!row->IsUpgradable()) continue;
       for (const auto& node : row->UpgradeNodeArray())
         if (node && PressIfTappable(node->button.Get())) {
-          companionDetailsSeen_ = true;
-          Log::Info("autoplay: looks at a companion's details");
+          *detailsSeen = true;
+          Log::Info("autoplay: looks at a {}'s details", companions ? "companion" : "relic");
           return true;
         }
     }

@@ -221,8 +221,9 @@ class AutoPlayer : public platform::Component {
   int albumReplays_ = 0;
   int albumScrolls_ = 0;  // wheel turns down the album's list in search of a boss scene
   bool heroDetailsSeen_ = false;
-  // A companion's details: looked at once a run.
+  // A companion's and a relic's details: each looked at once a run.
   bool companionDetailsSeen_ = false;
+  bool accessoryDetailsSeen_ = false;
   // A dialog that none of the usual answers closes: how long it has been on top.
   int stuckScene_ = 0;
   float stuckFor_ = 0;

@@ -1,9 +1,10 @@
 #include "goals/limitedtime/LimitedTimeData.h"
 
-#include <ctime>
 #include <exception>
 
+#include "core/save/GameData.h"
 #include "core/text/StringExtensions.h"
+#include "core/time/LocalTime.h"
 #include "platform/io/Log.h"
 
 namespace qv {
@@ -49,6 +50,7 @@ bool LimitedTimeData::ApplyWindow(DateTime now) const {
     return false;
   }
   const bool open = DateTime{*begin} <= now && now <= DateTime{*end};
+  platform::Log::Info("The window from \"{}\" to \"{}\" is {}", beginDate, endDate, open ? "open" : "closed");
   for (const auto& object : enableArray)
     if (object) object->SetActive(open);
   for (const auto& object : disableArray)
@@ -62,14 +64,6 @@ void LimitedTimeActivator::Awake() {
   for (const LimitedTimeData& window : limitedTimeDataArray) window.ApplyWindow(now);
 }
 
-LimitedTimeData::DateTime LimitedTimeActivator::LocalNow() {
-  const std::time_t t = system_clock::to_time_t(system_clock::now());
-  std::tm local{};
-  localtime_r(&t, &local);
-  const year_month_day date = year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /
-                              day{static_cast<unsigned>(local.tm_mday)};
-  return LimitedTimeData::DateTime{local_days{date}} + hours{local.tm_hour} + minutes{local.tm_min} +
-         seconds{local.tm_sec};
-}
+LimitedTimeData::DateTime LimitedTimeActivator::LocalNow() { return ToLocalTime(PackedDateTime::Now()); }
 
 }  // namespace qv

@@ -42,7 +42,8 @@ struct LimitedTimeData {
 class LimitedTimeActivator : public platform::Component {
  public:
   std::vector<LimitedTimeData> limitedTimeDataArray;
-  // The local clock; empty: the device's.
+  // The local clock; empty: the game's (the calendar's clock read in the local time zone, which a run on the
+  // virtual clock and tests install through PackedDateTime::SetClock).
   std::function<LimitedTimeData::DateTime()> clock;
 
   void Awake() override;
