@@ -22,7 +22,8 @@ seed=7
 source "$(dirname "$0")/common.sh"
 # The sanitizers' runtime need not come first in the list of libraries once faketime's is preloaded before it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-on() { launcher=(faketime "@2026-12-$1 12:00:00"); }
+# The device clock starts at noon of the day given and runs on; the steady clock stays the real one.
+on() { launcher=(env FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-$1 12:00:00"); }
 garland="The window from \"12-1\" to \"12-26\" is"
 
 on 19
