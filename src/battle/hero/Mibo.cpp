@@ -55,6 +55,7 @@ void Mibo::Replace(const std::string& path) {
     Log::Error("Mibo: no sprite template {}", path);
     return;
   }
+  Log::Info("Mibo wears the look {}", path);
   // The new look goes first, so it is the first child once the old one is gone.
   look->transform().SetSiblingIndex(0);
   look->transform().SetLocalPosition({0, 0, 0});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "growth/enhancement/EnhancementGaugeManager.h"
+#include "platform/io/Log.h"
 #include "platform/scene/Time.h"
 #include "rules/PowerUpRegistry.h"
 
@@ -56,8 +57,10 @@ void EnhancementManager::Enhancement(EnhancementCategory category) {
   if (!EnhancementCategoryExtensions::IsCategory(key)) return;
   if (Entry* running = dictionary.Find(key)) {
     running->ResetTimer();
+    platform::Log::Info("The boost {} starts its {} seconds again", ToString(category), EffectiveTime);
     return;
   }
+  platform::Log::Info("The boost {} begins", ToString(category));
   dictionary.Add(key, Entry{0, category, Begin(category)});
 }
 
@@ -87,6 +90,7 @@ void EnhancementManager::Update() {
         if (auto* m = manager.Get()) m->UpdateGauge(category, left);
       continue;
     }
+    platform::Log::Info("The boost {} ends after {:.1f} seconds", ToString(category), entry->timer);
     auto ended = std::move(entry->callback);
     dictionary.Remove(key);
     if (ended) ended();

@@ -94,6 +94,7 @@ void BuildCompanionDetailsDialog(Scene) {
     const std::string attackText =
         LanguageManager::ExistsInstance() ? LanguageManager::Instance()->ToLocalizeInt(attack) : attack.ToString();
     statusText = Format(UiWord(CompanionDetailsDialogManager::StatusTextFormatId), attackText);
+    Log::Info("The companion details show the companion {} at level {}", companion->id, level);
   } else {
     Log::Error("CompanionDetailsDialog: no companion handed over; it shows empty");
   }

@@ -135,6 +135,7 @@ void EvolutionSceneManager::Start() {
     name = DialogKit::UiWord(kHeroNameId);
     PlaceMibo(LocalCacheManager::Load<std::string>(PrevMiboTemplateNameTag, {}), "BeginEvolution");
   }
+  Log::Info("The evolution scene shows the {} new form", isCompanionForm ? "companion's" : "hero's");
   for (auto& text : firstExplanationTextArray)
     if (auto* t = text.Get()) t->SetText(Format(first, name));
   for (auto& text : secondExplanationTextArray)
@@ -216,6 +217,7 @@ void EvolutionSceneManager::OnClosed() {
     LocalCacheManager::Remove(EvolutionCallbackTag);
     LocalCacheManager::Remove(PrevMiboTemplateNameTag);
     LocalCacheManager::Remove(NextMiboTemplateNameTag);
+    Log::Info("The evolution scene has closed");
     if (callback) callback();
   });
 }
