@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
               << "  cleared quests: " << Joined(data.clearedQuestIdList) << "\n"
               << "  last quest start: " << data.lastQuestPlayTime << "\n"
               << "  costume levels: " << CostumeLevels(data) << "\n"
+              << "  relics owned: " << data.reincarnationAccessoryLevelDictionary.size() << "\n"
               << "  planter level: " << data.PlanterLevel() << "\n"
               << "  points of this stage: "
               << qv::GameLogic::ReincarnationPoint(data.stageCount, data.dailyBonusCount).ToString() << "\n";

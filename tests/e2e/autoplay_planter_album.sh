@@ -2,7 +2,8 @@
 # The planter and the album played by the autoplay from a prepared save, end to end through the real program:
 #   1. a player who owns every relic, with the planter at level 1 and points for it, buys the next level once;
 #   2. the same run replays a boss scene from the album, skips it and comes back to the main scene;
-#   3. a restart shows the planter at level 2 with two diary entries and its waiting time, and buys nothing more.
+#   3. a restart shows the planter at level 2 with two diary entries and its waiting time, and buys nothing more;
+#   4. on the way the autoplay looks at one relic's details from its row, once, and sells nothing.
 # Usage: autoplay_planter_album.sh path/to/quorvane path/to/qv_e2e_record
 set -euo pipefail
 game=$1
@@ -41,6 +42,11 @@ echo "$after_replay" | sed -n '/Album に遷移しました/,$p' | grep -q "Main
 [ "$(field "reincarnation points" "$work/after.record")" != "$(field "reincarnation points" "$work/before.record")" ] ||
   fail "the level was saved without its price"
 
+# 4. One relic's details, looked at and closed; every relic still owned.
+[ "$(grep -c "autoplay: looks at a relic's details" "$work/run.out" || true)" = 1 ] ||
+  fail "the autoplay did not look at one relic's details once"
+[ "$(field "relics owned" "$work/after.record")" = "$(field "relics owned" "$work/before.record")" ] ||
+  fail "a relic was sold: $(field "relics owned" "$work/after.record") owned, $(field "relics owned" "$work/before.record") before"
 # 3. The restart: the level, its diary and the wait are shown; nothing more is bought.
 "$game" --headless --autoplay --seed 6 --seconds 120 --data-dir "$work/p" >"$work/restart.out" 2>&1 ||
   fail "the restart failed"
@@ -49,4 +55,4 @@ grep -q "autoplay: sees the planter at LV 2 with 2 diary entries, waiting: .*[0-
 grep -q "autoplay: grows the planter" "$work/restart.out" && fail "the restart bought a level during the wait"
 "$record" "$work/p" >"$work/restart.record" || fail "the record could not be read"
 [ "$(field "planter level" "$work/restart.record")" = 2 ] || fail "the planter changed after the restart"
-echo "e2e: the planter grew once, the album replayed a scene, the restart kept both"
+echo "e2e: the planter grew once, the album replayed a scene, the restart kept both; a relic's details were seen, none sold"
