@@ -145,6 +145,24 @@ TEST_F(Terminology, TraditionalChineseCarriesNoJapaneseScriptOrPunctuation) {
   }
 }
 
+// A notice that sends the player to a button or tab calls it by the caption it has.
+TEST_F(Terminology, NoticesNameButtonsByTheirCaptions) {
+  const struct {
+    int notice, caption;
+  } cases[] = {
+      {60022, 26014},   // the load failure names the title's data button
+      {26174, 127005},  // the ticket present names the Outfits tab
+      {26174, 127016},  // and its draw button
+  };
+  const auto& shipped = qv::testing::ShippedWords::Get();
+  for (int i = 0; i < 3; ++i)
+    for (const auto& c : cases) {
+      const std::string& notice = shipped.ui[i].at(c.notice);
+      const std::string& caption = shipped.ui[i].at(c.caption);
+      EXPECT_NE(notice.find(caption), std::string::npos) << c.notice << " lacks \"" << caption << "\": " << notice;
+    }
+}
+
 // Dialog and screen titles are in sentence case: after the first word only names keep a capital.
 TEST_F(Terminology, EnglishDialogTitlesAreInSentenceCase) {
   const std::set<int> titles = {8002,   26101,  26111,  26121,  26131,  26141,  26151,  26171,  26173,  28004,  28009,
