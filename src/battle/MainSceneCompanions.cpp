@@ -41,7 +41,7 @@ constexpr std::array<float, 2> kPlaceholderHeight{92, 104};
 constexpr float kUpCountHeight = 52;
 constexpr int kPlaceholderTextSize = 34, kUpCountTextSize = 20;
 constexpr Color kPlaceholder = WithAlpha(kNight, 0.35f);
-const std::array<const char*, 3> kUpCountLabels{"x1", "x10", "x100"};
+const std::array<const char*, 3> kUpCountLabels{"×1", "×10", "×100"};
 
 // The item list: icon, name and explanation texts of each item, in set-up order.
 struct ItemLook {

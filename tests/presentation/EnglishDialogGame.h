@@ -1,6 +1,6 @@
 #pragma once
-// A launched game on the title, in English, with the persistent back key and language under a dialog, and the
-// dialog queue cleared around each test.
+// A launched game on the title, in English (or the language a test gives), with the persistent back key and language
+// under a dialog, and the dialog queue cleared around each test.
 
 #include "core/device/BackButtonManager.h"
 #include "platform/scene/GameObject.h"
@@ -18,12 +18,14 @@ class EnglishDialogGame : public LaunchedGame {
   }
   void BeforeLaunch() override {
     DialogManager::ResetAll();
-    LanguageManager::SetRunLanguage(LanguageDataType::English);
+    LanguageManager::SetRunLanguage(RunLanguage());
     auto* persistent = platform::GameObject::Create("DontDestroyObject");
     persistent->AddComponent<BackButtonManager>();
     persistent->AddComponent<LanguageManager>();
     platform::DontDestroyOnLoad(persistent);
   }
+  // The language the game runs in; English unless a test asks for another.
+  virtual LanguageDataType RunLanguage() const { return LanguageDataType::English; }
   void TearDown() override {
     DialogManager::ResetAll();
     LaunchedGame::TearDown();

@@ -15,6 +15,7 @@ using namespace qv::platform;
 
 namespace {
 constexpr int kTitleId = 71201;
+constexpr int kShareButtonId = 71202;
 constexpr int kCloseId = 71001;
 constexpr Vector2 kLandscapePicture{560, 315};
 constexpr Vector2 kPortraitPicture{440, 500};
@@ -36,7 +37,7 @@ void ShareDialogManager::Start() {
       frame->SetSizeDelta(FitShareFrame(frame->sizeDelta(), width, height));
   }
   for (const auto& text : shareBtnTextArray)
-    if (text) text->SetText("Share");
+    if (text) text->SetText(UiKit::UiWord(kShareButtonId));
 }
 
 void ShareDialogManager::OnShare() {
@@ -48,12 +49,12 @@ void ShareDialogManager::OnClosed() { FinishClosing(GameScenes::ShareDialog); }
 
 void BuildShareDialog(Scene) {
   using namespace DialogKit;
-  DialogView view = Build(
-      {.name = "ShareDialog",
-       .title = UiWord(kTitleId),
-       .buttons = {{"ShareButton", "Share", ButtonRole::Yes}, {"CloseButton", UiWord(kCloseId), ButtonRole::Close}},
-       .landscapeSize = {760, 560},
-       .portraitSize = {580, 800}});
+  DialogView view = Build({.name = "ShareDialog",
+                           .title = UiWord(kTitleId),
+                           .buttons = {{"ShareButton", UiWord(kShareButtonId), ButtonRole::Yes},
+                                       {"CloseButton", UiWord(kCloseId), ButtonRole::Close}},
+                           .landscapeSize = {760, 560},
+                           .portraitSize = {580, 800}});
   auto* dialog = GameObject::Create("ShareDialogManager")->AddComponent<ShareDialogManager>();
   for (int i = 0; i < 2; ++i) {
     const DialogWindow& w = view.windows[i];

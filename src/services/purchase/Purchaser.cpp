@@ -15,6 +15,7 @@
 #include "rules/BonusFormulas.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/backend/Gs2RequestManager.h"
+#include "services/purchase/ProductNames.h"
 #include "services/purchase/PurchaseConst.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
@@ -238,7 +239,7 @@ bool Purchaser::PurchaseSuccess(const platform::Product& product) {
     SoundManager::Instance()->PlayVoice(voiceList[platform::Random::Range(0, static_cast<int>(voiceList.size()))]);
   Confirm(product);
   const std::string title = Word(PurchaseSucceedTextId);
-  const std::string explanation = platform::Format(Word(PurchaseSucceedTextFormatId), product.localizedTitle);
+  const std::string explanation = platform::Format(Word(PurchaseSucceedTextFormatId), ProductNames::Of(*type));
   std::weak_ptr<int> weak = alive_;
   SceneTimerExtensions::CallWaitForOneFrame(this, [this, weak, title, explanation, before] {
     if (!weak.expired()) onPurchaseSucceedEvent.Invoke(title, explanation, before);

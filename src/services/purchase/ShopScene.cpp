@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/dialogs/DialogKit.h"
 #include "presentation/widgets/UiKit.h"
+#include "services/purchase/ProductNames.h"
 #include "services/purchase/PurchaseConst.h"
 #include "services/purchase/ShopManager.h"
 
@@ -24,7 +25,7 @@ constexpr Color kGemColor = UiKit::kMint;
 // The row's name: the gems it holds, or the offer's text for the special pack.
 std::string RowName(ProductType type) {
   if (type == ProductType::SpecialPack) return UiKit::UiWord(ShopManager::SpecialPackTextId);
-  return std::to_string(PurchaseConst::GemCount(type)) + " Gems";
+  return ProductNames::Of(type);
 }
 
 ProductUISet MakeRow(ShopManager& shop, RectTransform& content, ProductType type, int index) {

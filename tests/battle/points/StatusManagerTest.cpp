@@ -55,17 +55,17 @@ class StatusManagerTest : public platform::testing::HeadlessScreen {
 
 TEST_F(StatusManagerTest, TheAveragesCoverTheLastFiveSecondsAndStartAtOnce) {
   Frames(1);
-  EXPECT_EQ(player->text(), "Mibo DPS 0");  // the first reading comes on the first frame
+  EXPECT_EQ(player->text(), "Mibo's DPS 0");  // the first reading comes on the first frame
   EXPECT_EQ(status->DpsList().size(), 2u);
   for (int s = 0; s < 6; ++s) Second(100, 30);
-  EXPECT_EQ(player->text(), "Mibo DPS 100");
-  EXPECT_EQ(companion->text(), "Companion DPS 30");
+  EXPECT_EQ(player->text(), "Mibo's DPS 100");
+  EXPECT_EQ(companion->text(), "Friends' DPS 30");
   EXPECT_EQ(status->DpsList().size(), StatusManager::WindowSeconds);
   Second(0, 0);
-  EXPECT_EQ(player->text(), "Mibo DPS 80");
-  EXPECT_EQ(companion->text(), "Companion DPS 24");
+  EXPECT_EQ(player->text(), "Mibo's DPS 80");
+  EXPECT_EQ(companion->text(), "Friends' DPS 24");
   for (int s = 0; s < 4; ++s) Second(0, 0);
-  EXPECT_EQ(player->text(), "Mibo DPS 0");
+  EXPECT_EQ(player->text(), "Mibo's DPS 0");
 }
 
 }  // namespace

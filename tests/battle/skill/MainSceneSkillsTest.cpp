@@ -172,8 +172,8 @@ TEST_F(MainSceneSkillsTest, TheBestDamagePerSecondIsKeptInTheStatistics) {
   EXPECT_FLOAT_EQ(GameDataManager::GameData().statisticsDictionary[static_cast<int>(StatisticsCategory::DPS)].ToFloat(),
                   150.0f);
   EXPECT_FALSE(statistics->Pending().contains(static_cast<int>(StatisticsCategory::DPS)));
-  EXPECT_EQ(status->playerDPSTextArray[1]->text(), "Mibo DPS 100");
-  EXPECT_EQ(status->companionDPSTextArray[0]->text(), "Companion DPS 50");
+  EXPECT_EQ(status->playerDPSTextArray[1]->text(), "Mibo's DPS 100");
+  EXPECT_EQ(status->companionDPSTextArray[0]->text(), "Friends' DPS 50");
 }
 
 TEST_F(MainSceneSkillsTest, ScreenshotsMidFlightWithSkillsCoolingInBothOrientations) {
@@ -235,7 +235,7 @@ TEST_F(MainSceneSkillsTest, TheSkillsTabHoldsTheSixSkillRowsForTheHeroToSetUp) {
     ASSERT_TRUE(row->UpgradeNodeArray()[0] && row->UpgradeNodeArray()[1]);
   }
   EXPECT_EQ(byId[0]->UpgradeNodeArray()[1]->NameText()->text(), "Laser");
-  EXPECT_EQ(byId[4]->UpgradeNodeArray()[0]->LockText()->text(), "Opens at Mibo Lv290");
+  EXPECT_EQ(byId[4]->UpgradeNodeArray()[0]->LockText()->text(), "Unlocks at Mibo Lv290");
   auto* menu = FindObjectOfType<MenuManager>();
   ASSERT_NE(menu, nullptr);
   menu->portraitTabButtonArray[static_cast<std::size_t>(MainMenuTab::Skills)]->Press();

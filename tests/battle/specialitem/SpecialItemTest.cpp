@@ -126,8 +126,8 @@ TEST_F(SpecialItemTest, EachItemShowsItsCostAndATapSpendsExactlyThatForItsEffect
   StartCooling();
   SpecialItemManager* manager = MakeManager();
   EXPECT_EQ(manager->specialItemBomb->Nodes().size(), 2u);
-  EXPECT_EQ(manager->specialItemBomb->Nodes()[0]->CostText()->text(), "180 Magatama");
-  EXPECT_EQ(manager->specialItemEarnPointNow->Nodes()[1]->CostText()->text(), "70 Magatama");
+  EXPECT_EQ(manager->specialItemBomb->Nodes()[0]->CostText()->text(), "180 Gems");
+  EXPECT_EQ(manager->specialItemEarnPointNow->Nodes()[1]->CostText()->text(), "70 Gems");
   EXPECT_EQ(manager->specialItemBomb->Nodes()[1]->NameText()->text(), "Bombs");
 
   ButtonOf(*manager->specialItemEarnPointNow).Press();
@@ -152,7 +152,7 @@ TEST_F(SpecialItemTest, EachItemShowsItsCostAndATapSpendsExactlyThatForItsEffect
   EXPECT_EQ(Gems(), 710);
   EXPECT_TRUE(Same(PointFactor(), InfiniteFloat(2, 0)));
   EXPECT_TRUE(GameDataManager::GameData().isEnableSpecialItemDoublePoint);
-  EXPECT_EQ(manager->specialItemDoublePoint->Nodes()[1]->buttonText->text(), "Stones x2 active");
+  EXPECT_EQ(manager->specialItemDoublePoint->Nodes()[1]->buttonText->text(), "Spirit Stones ×2 active");
   EXPECT_FALSE(Buyable(*manager->specialItemDoublePoint));
 
   const int bombs = GameDataManager::GameData().bombItemCount;
@@ -220,7 +220,7 @@ TEST_F(SpecialItemTest, TheSpecialPackExtendsARunningAutoTapInsteadOfRestartingI
   manager->specialItemAutoTap->StopTimer();
   manager->BeginOrAddAutoTap(0);
   EXPECT_FALSE(hero->IsAutoTapping());
-  EXPECT_EQ(manager->specialItemAutoTap->Nodes()[1]->buttonText->text(), "Start auto-tap");
+  EXPECT_EQ(manager->specialItemAutoTap->Nodes()[1]->buttonText->text(), "Start Auto-Tap");
 }
 
 TEST_F(SpecialItemTest, SavedAutoTapTimeResumesAtTheNextStartAndEndsOnGameTime) {
@@ -247,7 +247,7 @@ TEST_F(SpecialItemTest, DoublePointsStayOverARestartAndAreBuyableAgainAfterARein
   SpecialItemManager* first = MakeManager();
   EXPECT_TRUE(Same(PointFactor(), InfiniteFloat(2, 0)));
   EXPECT_FALSE(Buyable(*first->specialItemDoublePoint));
-  EXPECT_EQ(first->specialItemDoublePoint->Nodes()[0]->buttonText->text(), "Stones x2 active");
+  EXPECT_EQ(first->specialItemDoublePoint->Nodes()[0]->buttonText->text(), "Spirit Stones ×2 active");
   platform::Destroy(&first->gameObject());
   Frames(1);
 
@@ -257,7 +257,7 @@ TEST_F(SpecialItemTest, DoublePointsStayOverARestartAndAreBuyableAgainAfterARein
   SpecialItemManager* second = MakeManager();
   EXPECT_TRUE(Same(PointFactor(), InfiniteFloat::One()));
   EXPECT_TRUE(Buyable(*second->specialItemDoublePoint));
-  EXPECT_EQ(second->specialItemDoublePoint->Nodes()[0]->buttonText->text(), "Double your Stones");
+  EXPECT_EQ(second->specialItemDoublePoint->Nodes()[0]->buttonText->text(), "Double up");
 }
 
 TEST_F(SpecialItemTest, SkillRecoveryIsOnSaleOnlyWhileASkillCoolsAndNotDuringARestrictedBoss) {

@@ -45,7 +45,7 @@ TEST_F(CostumeManagerTest, TheCollectionBonusCountsOnlyBeyondTheTwoDefaultPieces
   const std::vector<Case> cases = {
       {{}, false, ""},
       // One body costume of rarity 2 at level 1: 1 + 0.1 × 2 × 1.
-      {{{1003, 1}}, true, "Collection bonus: power +20%"},
+      {{{1003, 1}}, true, "Collection bonus: Power +20%"},
   };
   for (const auto& c : cases) {
     SetUp();

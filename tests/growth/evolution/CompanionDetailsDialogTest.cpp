@@ -80,16 +80,16 @@ TEST_F(CompanionDetailsDialogTest, ASkillAtExactlyItsLevelIsOpenAndASecondReques
   EXPECT_EQ(TextOf("Level"), "Lv75");
   auto locks = Locks();
   ASSERT_GE(locks.size(), 3u);
-  EXPECT_FALSE(locks.at("Opens at Lv25"));
-  EXPECT_FALSE(locks.at("Opens at Lv75"));  // exactly its level
-  EXPECT_TRUE(locks.at("Opens at Lv150"));
+  EXPECT_FALSE(locks.at("Unlocks at Lv25"));
+  EXPECT_FALSE(locks.at("Unlocks at Lv75"));  // exactly its level
+  EXPECT_TRUE(locks.at("Unlocks at Lv150"));
   Redraw();
   display->SaveScreenshot(ShotPath("details-portrait.png"));
   PressClose();
   Frames(40);
   ASSERT_TRUE(Shown()) << "the second waited in the queue";
   EXPECT_EQ(TextOf("Level"), "Lv24");
-  EXPECT_TRUE(Locks().at("Opens at Lv25"));
+  EXPECT_TRUE(Locks().at("Unlocks at Lv25"));
   Screen::SetResolution(1136, 640, false);
   Frames(20);
   Redraw();

@@ -105,6 +105,29 @@ TEST_F(LanguageManagerTest, DeviceRuleWithoutStoredChoice) {
   }
 }
 
+// A first start, from the locale the device reports to the texts the manager loads: Japanese devices start in
+// English too (the player picks Japanese in the settings), Traditional Chinese ones in Traditional Chinese.
+TEST_F(LanguageManagerTest, FirstStartLanguageFromTheDeviceLocale) {
+  struct Case {
+    const char* locale;
+    LanguageDataType expected;
+    const char* languageName;  // UI word 102 or 103 of the loaded sheet
+  };
+  const Case cases[] = {
+      {"ja_JP.UTF-8", LanguageDataType::English, "English"},
+      {"zh_TW.UTF-8", LanguageDataType::ChinaTw, "繁體中文"},
+      {"en_US.UTF-8", LanguageDataType::English, "English"},
+      {"xx_YY", LanguageDataType::English, "English"},
+  };
+  for (const auto& c : cases) {
+    LanguageManager::SetSystemLanguageSource([&c] { return SystemLanguageFromLocale(c.locale); });
+    engine.emplace();
+    auto* manager = CreateManager();
+    EXPECT_EQ(LanguageManager::GetDeviceLanguageDataType(), c.expected) << c.locale;
+    EXPECT_EQ(manager->GetWordUI(c.expected == LanguageDataType::ChinaTw ? 103 : 102), c.languageName) << c.locale;
+  }
+}
+
 TEST_F(LanguageManagerTest, StoredChoiceWinsAndSurvivesARestart) {
   device = SystemLanguage::Japanese;
   EXPECT_EQ(LanguageManager::GetDeviceLanguageDataType(), LanguageDataType::English);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedWords.h"
 #include "battle/MainScene.h"
 #include "core/masterdata/LanguageRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
@@ -30,13 +31,10 @@ using Table = std::map<int, std::string>;
 class ShippedSheets : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    platform::AssetBundles bundles(platform::AssetBundles::DefaultServerFolder());
-    SpreadsheetDataManager sheets(SpreadsheetDataManager::DefaultBuiltInFolder(), bundles);
+    const auto& shipped = qv::testing::ShippedWords::Get();
     for (int i = 0; i < 3; ++i) {
-      for (const auto& row : sheets.GetBaseDataList<LanguageData>(LanguageManager::LanguageDataTypeSheetList[i]))
-        content_[i][row->id] = row->word;
-      for (const auto& row : sheets.GetBaseDataList<LanguageData>(LanguageManager::UILanguageDataTypeSheetList[i]))
-        ui_[i][row->id] = row->word;
+      content_[i] = shipped.content[i];
+      ui_[i] = shipped.ui[i];
     }
   }
 
@@ -141,7 +139,8 @@ TEST_F(ShippedSheets, TheThreeLanguagesHoldTheSameIdsAndPlaceholders) {
 // few Latin abbreviations players of both languages read as their own.
 TEST_F(ShippedSheets, WordsAreWrittenOutInTheirLanguage) {
   static const std::regex latinWord("[A-Za-z]+");
-  static const std::set<std::string> allowed = {"Lv", "VIP", "P", "I", "II", "III", "DPS", "OK", "BGM", "SE"};
+  static const std::set<std::string> allowed = {"Lv",  "VIP", "P",  "I",  "II",
+                                                "III", "DPS", "OK", "BGM"};  // docs/glossary.md
   static const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
   for (int i = 0; i < 3; ++i) {
     for (const Table* table : {&content_[i], &ui_[i]}) {

@@ -56,7 +56,7 @@ TEST_F(PlaceholderScreenTest, EveryPlaceholderDialogSpeaksThePlayersLanguage) {
     const char* close;
   };
   for (const Language& language : {Language{LanguageDataType::English, "Coming soon", "Close"},
-                                   Language{LanguageDataType::Japan, "準備中です", "とじる"},
+                                   Language{LanguageDataType::Japan, "準備中です", "閉じる"},
                                    Language{LanguageDataType::ChinaTw, "準備中", "關閉"}}) {
     LanguageManager::SetRunLanguage(language.type);
     LanguageManager::Instance()->UpdateLang();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "presentation/localization/LanguageManager.h"
 #include "rules/BonusFormulas.h"
 #include "services/purchase/PurchaserFixture.h"
 
@@ -291,4 +292,30 @@ TEST_F(PurchaserTest, BuyingBeforeTheSetUpDoesNothing) {
   EXPECT_TRUE(failures.empty());
   EXPECT_TRUE(successes.empty());
   EXPECT_TRUE(store->UnconfirmedTransactions().empty());
+}
+
+// The thanks name the product in the player's language from the word sheets, not by the store's own title.
+TEST_F(PurchaserTest, TheThanksNameTheProductInThePlayersLanguage) {
+  const struct {
+    LanguageDataType language;
+    PT type;
+    const char* expected;
+  } cases[] = {
+      {LanguageDataType::Japan, PT::Gem3, "ありがとうございます！|ジェム1200個を購入しました。"},
+      {LanguageDataType::English, PT::Gem5, "Thank you!|You bought 10000 Gems."},
+      {LanguageDataType::ChinaTw, PT::SpecialPack, "感謝您的購買！|已購買特別禮包。"},
+  };
+  SetUpStore();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    LanguageManager::SetRunLanguage(c.language);
+    auto* language = GameObject::Create("Language")->AddComponent<LanguageManager>();
+    successes.clear();
+    Buy(c.type);
+    ASSERT_EQ(successes.size(), 1u);
+    EXPECT_EQ(successes[0].first, c.expected);
+    Destroy(&language->gameObject());
+    Frames(1);
+  }
+  LanguageManager::SetRunLanguage(std::nullopt);
 }
