@@ -166,6 +166,7 @@ MainScreen BuildFrame() {
   BuildMissions(screen);
   BuildGoals(screen);
   BuildCostumes(screen);
+  BuildBattlefieldPlacement(screen);
   WireParts(screen);
   return screen;
 }

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSelectable.h"
 #include "platform/ui/UiText.h"
 
@@ -98,8 +99,16 @@ struct Walk {
   std::string clipPath;
 };
 
+// A panel or box drawn over the screen in solid colour: whatever it covers and was drawn before it is hidden.
+struct SeenCover {
+  const GameObject* object = nullptr;
+  Box box;
+  int order = 0;
+};
+
 struct SeenText {
   Text* text = nullptr;
+  int order = 0;
   const Canvas* canvas = nullptr;
   std::string path;
   Box rect, ink, visible;
@@ -112,6 +121,7 @@ struct SeenText {
 
 struct SeenControl {
   Selectable* control = nullptr;
+  int order = 0;
   std::string path;
   Box rect, visible;
 };
@@ -121,6 +131,8 @@ struct Collector {
   std::vector<LayoutFault>& faults;
   std::vector<SeenText> texts;
   std::vector<SeenControl> controls;
+  std::vector<SeenCover> covers;
+  int order = 0;  // graphics in drawing order
 
   void Add(std::string check, std::string path, std::string detail) {
     faults.push_back({std::move(check), std::move(path), std::move(detail)});
@@ -142,6 +154,13 @@ struct Collector {
         walk.clipPath = PathOf(go);
       }
     if (rt && walk.alpha * walk.look.tint.a > 0.05f) {
+      go.ForEachComponent<Graphic>([&](Graphic* g) {
+        ++order;
+        auto* image = dynamic_cast<Image*>(g);
+        if (!image || !image->enabled() || image->color().a * walk.alpha * walk.look.tint.a < 0.9f) return;
+        if (image->sprite() && image->type() != Image::Type::Sliced) return;  // a picture's corners may be clear
+        if (auto box = RectBox(*rt)) covers.push_back({&go, walk.clip ? box->Intersect(*walk.clip) : *box, order});
+      });
       if (auto* text = go.GetComponent<Text>(); text && text->enabled()) SeeText(*text, *rt, canvas, walk);
       if (auto* control = go.GetComponent<Selectable>(); control && control->enabled() && walk.blocks)
         SeeControl(*control, *rt, walk);
@@ -179,12 +198,13 @@ struct Collector {
           "shows " + std::to_string(drawn.lines.size()) + " of " + std::to_string(all.lines.size()) + " lines: \"" +
               text.text() + "\"");
     if (style.horizontalOverflow == HorizontalWrapMode::Wrap && all.width > maxWidth + 1.5f)
-      Add("fit", path, "a word is " + Number((all.width - maxWidth) / scale) + " wider than its rect: \"" +
-                           text.text() + "\"");
+      Add("fit", path,
+          "a word is " + Number((all.width - maxWidth) / scale) + " wider than its rect: \"" + text.text() + "\"");
     const float padding = 0.3f * static_cast<float>(style.pixelSize);  // the line box's space above and below ink
     if (style.verticalOverflow == VerticalWrapMode::Truncate && drawn.height - padding > maxHeight + 1.5f)
-      Add("fit", path, "its lines are " + Number((drawn.height - maxHeight) / scale) + " taller than its rect: \"" +
-                           text.text() + "\"");
+      Add("fit", path,
+          "its lines are " + Number((drawn.height - maxHeight) / scale) + " taller than its rect: \"" + text.text() +
+              "\"");
 
     // Where the drawn lines land, placed in the rect as the text places them.
     const float w = drawn.width / scale, h = drawn.height / scale;
@@ -199,13 +219,13 @@ struct Collector {
     ink.y0 += trim;
     ink.y1 -= trim;
 
-    if (!ink.Within(ScreenBox(), 1.5f))
-      Add("clip", path, "runs past the screen's edge: \"" + text.text() + "\"");
+    if (!ink.Within(ScreenBox(), 1.5f)) Add("clip", path, "runs past the screen's edge: \"" + text.text() + "\"");
     if (walk.clip && rect->Within(*walk.clip, 1.5f) && !ink.Within(*walk.clip, 1.5f))
       Add("clip", path, "cut by the mask of " + walk.clipPath + ": \"" + text.text() + "\"");
 
     SeenText seen;
     seen.text = &text;
+    seen.order = order;
     seen.canvas = &canvas;
     seen.path = path;
     seen.rect = *rect;
@@ -235,9 +255,18 @@ struct Collector {
     if (!rect) return;
     Box visible = (walk.clip ? rect->Intersect(*walk.clip) : *rect).Intersect(ScreenBox());
     if (visible.Empty()) return;
-    controls.push_back({&control, PathOf(control.gameObject()), *rect, visible});
+    controls.push_back({&control, order, PathOf(control.gameObject()), *rect, visible});
   }
 };
+
+// Whether a solid box drawn later than `order` covers the centre of `box` (the element's own children aside).
+bool Hidden(const std::vector<SeenCover>& covers, const Box& box, int order, const GameObject& owner) {
+  const float x = (box.x0 + box.x1) / 2, y = (box.y0 + box.y1) / 2;
+  return std::any_of(covers.begin(), covers.end(), [&](const SeenCover& c) {
+    return c.order > order && x >= c.box.x0 && x <= c.box.x1 && y >= c.box.y0 && y <= c.box.y1 &&
+           !IsUnder(*c.object, owner);
+  });
+}
 
 bool OnScreen(const Canvas& canvas, const LayoutCheckOptions& options) {
   if (options.scenes.empty()) return true;
@@ -262,9 +291,9 @@ void CheckOverlaps(const std::vector<SeenText>& texts, std::vector<LayoutFault>&
       if (texts[i].canvas != texts[j].canvas || texts[i].shadow || texts[j].shadow) continue;
       Box both = texts[i].visible.Intersect(texts[j].visible);
       if (both.width() > 2 && both.height() > 2)
-        faults.push_back({"overlap", texts[j].path,
-                          "\"" + texts[j].text->text() + "\" over " + texts[i].path + " \"" +
-                              texts[i].text->text() + "\""});
+        faults.push_back(
+            {"overlap", texts[j].path,
+             "\"" + texts[j].text->text() + "\" over " + texts[i].path + " \"" + texts[i].text->text() + "\""});
     }
 }
 
@@ -330,9 +359,14 @@ double ContrastRatio(Color a, Color b) {
 std::vector<LayoutFault> CheckLayout(Display& display, const LayoutCheckOptions& options) {
   std::vector<LayoutFault> faults;
   Canvas::ForceUpdateCanvases();
-  Collector collector{display, faults, {}, {}};
+  Collector collector{display, faults, {}, {}, {}};
   for (Canvas* canvas : Canvas::ActiveRootCanvases())
     if (OnScreen(*canvas, options)) collector.Visit(canvas->transform(), *canvas, Walk{});
+  std::erase_if(collector.texts,
+                [&](const SeenText& t) { return Hidden(collector.covers, t.visible, t.order, t.text->gameObject()); });
+  std::erase_if(collector.controls, [&](const SeenControl& c) {
+    return Hidden(collector.covers, c.visible, c.order, c.control->gameObject());
+  });
   MarkShadows(collector.texts);
   CheckOverlaps(collector.texts, faults);
   CheckControls(collector.controls, faults);

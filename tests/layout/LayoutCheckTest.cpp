@@ -79,6 +79,14 @@ TEST_F(LayoutCheckTest, AWellBuiltScreenHasNoFault) {
   Label("Line", "Sound and music", {0, 120}, {400, 50}, Color(0.23f, 0.18f, 0.29f));
   PressButton("Close", {0, -150}, {200, 80});
   Label("CloseLabel", "Close", {0, -150}, {200, 80}, Color(0.23f, 0.18f, 0.29f));
+  // A white caption with its drop shadow on a dark band: the shadow is part of what lies behind.
+  Panel("Band", {0, 40}, {400, 60}, Color(0.18f, 0.18f, 0.32f));
+  Label("CaptionShadow", "Missions", {2, 38}, {300, 50}, Color(0.18f, 0.18f, 0.32f, 0.85f));
+  Label("Caption", "Missions", {0, 40}, {300, 50}, Color::White());
+  // A control and a text under a solid panel drawn after them are out of sight, so nothing to check.
+  PressButton("Hidden", {0, -350}, {200, 80});
+  Label("HiddenLabel", "Hidden", {0, -350}, {200, 80}, Color(0.9f, 0.9f, 0.9f));
+  Panel("Cover", {0, -350}, {300, 120}, Color(0.96f, 0.97f, 1));
   auto faults = Check();
   EXPECT_TRUE(faults.empty()) << Describe(faults);
 }
@@ -94,9 +102,9 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsReportedOnItsElement) {
   // Two texts on one place.
   Label("First", "Stage 12", {-40, 150}, {300, 50}, Color(0.23f, 0.18f, 0.29f));
   Label("Second", "Boss 0.0", {40, 160}, {300, 50}, Color(0.23f, 0.18f, 0.29f));
-  // A button under a picture that takes its touch.
+  // A button under a see-through layer that takes its touch.
   PressButton("Buy", {0, 0}, {200, 80});
-  Panel("Badge", {0, 0}, {240, 100}, Color(0.4f, 0.8f, 0.7f)).SetRaycastTarget(true);
+  Panel("Veil", {0, 0}, {240, 100}, Color(0.4f, 0.8f, 0.7f, 0.3f)).SetRaycastTarget(true);
   // A text that runs past the screen's edge, and one cut by the mask of its list.
   Label("Edge", "Opens at Lv 50", {300, -200}, {260, 50}, Color(0.23f, 0.18f, 0.29f))
       .SetHorizontalOverflow(HorizontalWrapMode::Overflow);
@@ -107,16 +115,15 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsReportedOnItsElement) {
 
   auto faults = Check();
   const std::vector<std::pair<std::string, std::string>> expected{
-      {"fit", "Long"},     {"contrast", "DarkText"}, {"overlap", "Second"},
-      {"covered", "Buy"},  {"clip", "Edge"},         {"clip", "Row"},
+      {"fit", "Long"},    {"contrast", "DarkText"}, {"overlap", "Second"},
+      {"covered", "Buy"}, {"clip", "Edge"},         {"clip", "Row"},
   };
   for (const auto& [check, name] : expected)
-    EXPECT_TRUE(Reports(faults, check, name)) << check << " on " << name << " not reported; got:\n"
-                                             << Describe(faults);
+    EXPECT_TRUE(Reports(faults, check, name)) << check << " on " << name << " not reported; got:\n" << Describe(faults);
   // Nothing else is blamed.
   for (const LayoutFault& f : faults)
-    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
-                            [&](const auto& e) { return Reports({f}, e.first, e.second); }))
+    EXPECT_TRUE(
+        std::any_of(expected.begin(), expected.end(), [&](const auto& e) { return Reports({f}, e.first, e.second); }))
         << "unexpected: " << Describe({f});
 }
 

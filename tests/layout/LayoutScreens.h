@@ -11,9 +11,9 @@ namespace qv::testing {
 
 struct LayoutScreen {
   std::string name;
-  GameScenes scene;             // the scene whose canvases are checked
-  std::function<void()> open;   // from "Main" at rest (null: "Main" as it is)
-  int settleFrames = 20;        // tenths of a second for the opening animation
+  GameScenes scene;            // the scene whose canvases are checked
+  std::function<void()> open;  // from "Main" at rest (null: "Main" as it is)
+  int settleFrames = 20;       // tenths of a second for the opening animation
 };
 
 // Opens the upgrade menu on its tab `index` in the layout in force.

@@ -72,9 +72,7 @@ class ScreenShotGame : public LaunchedGame {
     for (int i = 0; i < limit && !done(); ++i) Step();
     return done();
   }
-  static bool Loaded(GameScenes scene) {
-    return platform::SceneManager::GetSceneByName(ToString(scene)).isLoaded();
-  }
+  static bool Loaded(GameScenes scene) { return platform::SceneManager::GetSceneByName(ToString(scene)).isLoaded(); }
 
   // Turns the screen, lets the save record be prepared, and enters "Main" until it has settled.
   void EnterMain(const std::function<void(GameData&)>& prepare = PrepareSeasonedSave) {
