@@ -44,6 +44,13 @@ inline constexpr platform::Color kGold = Rgb(0xFFD93D);            // points, hi
 inline constexpr platform::Color kOrange = Rgb(0xFFA94D);          // tabs, toggles and action buttons
 inline constexpr platform::Color kCoral = Rgb(0xFF6B6B);           // life gauges and close marks
 inline constexpr platform::Color kMint = Rgb(0x7CF0C8);            // gems and buy buttons
+// What texts stand on, so each reads at 4.5:1 (3:1 large): ink on every light or bright face (paper, gold, orange,
+// mint; coral only for large or bold text), white on night and on the plates laid under texts over the field.
+inline constexpr platform::Color kOnDark = platform::Color(1, 1, 1);
+inline constexpr platform::Color kPlate = WithAlpha(kNight, 0.8f);  // under a text over the field or the sky
+inline constexpr platform::Color kTrack = Rgb(0xDDD8EA);            // a gauge's empty part, under its ink text
+inline constexpr platform::Color kGainInk = Rgb(0x1E5A24);          // a gain (+1, Lv +1) on a bright face
+inline constexpr platform::Color kDisabledInk = Rgb(0x5A5266);      // a text on a disabled control's face
 
 // ---- Builders ----
 // A new UI node under `parent`.
