@@ -219,8 +219,10 @@ struct Collector {
     ink.y0 += trim;
     ink.y1 -= trim;
 
-    if (!ink.Within(ScreenBox(), 1.5f)) Add("clip", path, "runs past the screen's edge: \"" + text.text() + "\"");
-    if (walk.clip && rect->Within(*walk.clip, 1.5f) && !ink.Within(*walk.clip, 1.5f))
+    const bool scrolled = walk.clip && !rect->Within(*walk.clip, 1.5f);  // a list's row partly out of its view
+    if (!scrolled && !ink.Within(ScreenBox(), 1.5f))
+      Add("clip", path, "runs past the screen's edge: \"" + text.text() + "\"");
+    if (walk.clip && !scrolled && !ink.Within(*walk.clip, 1.5f))
       Add("clip", path, "cut by the mask of " + walk.clipPath + ": \"" + text.text() + "\"");
 
     SeenText seen;

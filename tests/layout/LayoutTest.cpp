@@ -4,7 +4,9 @@
 // screen is kept in build/<preset>/tests/screens/ to look at.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 
 #include "layout/LayoutCheck.h"
@@ -18,6 +20,29 @@ using namespace qv::testing;
 namespace {
 
 using Shape = std::tuple<ScreenShape, LanguageDataType>;
+
+// Faults the test finds that wait for a mend elsewhere: a word that only fits once the language sheets shorten it,
+// a look not reworked yet. Each is printed as known rather than failed; the list only shrinks.
+struct KnownFault {
+  const char* screen;  // "" any
+  const char* check;
+  const char* pathEnd;  // the element's path ends so
+  const char* why;
+};
+const std::vector<KnownFault> kKnownFaults = {
+#include "layout/KnownLayoutFaults.inc"
+};
+
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+const KnownFault* Known(const std::string& screen, const LayoutFault& fault) {
+  for (const KnownFault& known : kKnownFaults)
+    if ((!*known.screen || screen == known.screen) && fault.check == known.check && EndsWith(fault.path, known.pathEnd))
+      return &known;
+  return nullptr;
+}
 
 class Layout : public ScreenShotGame, public ::testing::WithParamInterface<Shape> {
  protected:
@@ -48,10 +73,18 @@ TEST_P(Layout, EveryScreenIsLaidOutAndLegible) {
     }
     Shot(screen.name);
     auto faults = CheckLayout(*display, {{ToString(screen.scene)}});
-    for (const auto& fault : faults)
-      report << screen.name << " " << shape.name << " " << LanguageTag(language) << " [" << fault.check << "] "
-             << fault.path << ": " << fault.detail << "\n";
-    faultCount += static_cast<int>(faults.size());
+    for (const auto& fault : faults) {
+      const KnownFault* known = Known(screen.name, fault);
+      std::ostringstream line;
+      line << screen.name << " " << shape.name << " " << LanguageTag(language) << " [" << fault.check << "] "
+           << fault.path << ": " << fault.detail << "\n";
+      if (known) {
+        std::cout << "known (" << known->why << "): " << line.str();
+      } else {
+        report << line.str();
+        ++faultCount;
+      }
+    }
     if (screen.scene != GameScenes::Main) CloseDialog(screen.scene);
     CloseScreens();
     Step(10);

@@ -173,6 +173,9 @@ void FillNode(GameObject& object, Kind kind, int layout) {
   node->buttonImage->SetSprite(node->upCountSpriteArray[0]);
   node->disabledSprite = Sprite::FindOrPlaceholder(kDisabledSprite);
   node->upgradeButton = ButtonOn(*buyRect, *node->buttonImage);
+  ColorBlock colors = node->upgradeButton->colors();
+  colors.disabledColor = Color::White();  // the disabled face is a picture of its own
+  node->upgradeButton->SetColors(colors);
   node->tutorialGuid = buyRect;
   auto* gain = PlacedNode("UpgradeText", buyRect->transform(), {0, 0.45f}, {1, 1}, {0, -4}, {0, 0});
   node->upgradeText = OneLineText(*gain, kBuySizeText[l], kGain, TextAnchor::MiddleCenter);

@@ -50,7 +50,10 @@ inline constexpr platform::Color kOnDark = platform::Color(1, 1, 1);
 inline constexpr platform::Color kPlate = WithAlpha(kNight, 0.8f);  // under a text over the field or the sky
 inline constexpr platform::Color kTrack = Rgb(0xDDD8EA);            // a gauge's empty part, under its ink text
 inline constexpr platform::Color kGainInk = Rgb(0x1E5A24);          // a gain (+1, Lv +1) on a bright face
-inline constexpr platform::Color kDisabledInk = Rgb(0x5A5266);      // a text on a disabled control's face
+inline constexpr platform::Color kAmberInk = Rgb(0x8A5200);         // numbers and stars of a reward on a light face
+inline constexpr platform::Color kAlertInk = Rgb(0xB3261E);         // a "new" mark on a light face
+// A control that cannot be pressed: its face tinted grey but kept opaque, so its ink texts still read on it.
+inline constexpr platform::Color kDisabledTint = Rgb(0xBDBDC6);
 
 // ---- Builders ----
 // A new UI node under `parent`.
@@ -106,6 +109,9 @@ template <class B = platform::Button>
 B* ButtonOn(platform::RectTransform& place, platform::Image& face) {
   auto* button = place.gameObject().AddComponent<B>();
   button->SetTargetGraphic(&face);
+  platform::ColorBlock colors = button->colors();
+  colors.disabledColor = kDisabledTint;
+  button->SetColors(colors);
   return button;
 }
 
