@@ -21,8 +21,9 @@ namespace qv::testing {
 
 void OpenMenuTab(int index) {
   MenuManager& menu = *MenuManager::Instance();
-  auto& tabs = platform::Screen::Width() > platform::Screen::Height() ? menu.landscapeTabButtonArray
-                                                                      : menu.portraitTabButtonArray;
+  const bool landscape = platform::Screen::Width() > platform::Screen::Height();
+  if (landscape && !menu.IsOpen()) menu.OpenMenu();  // the landscape menu opens from its button first
+  auto& tabs = landscape ? menu.landscapeTabButtonArray : menu.portraitTabButtonArray;
   if (auto* tab = tabs[static_cast<std::size_t>(index)].Get()) tab->Press();
 }
 
