@@ -167,6 +167,7 @@ MainScreen BuildFrame() {
   BuildMissions(screen);
   BuildGoals(screen);
   BuildCostumes(screen);
+  BuildBattlefieldPlacement(screen);
   WireParts(screen);
   return screen;
 }
@@ -347,7 +348,7 @@ void BuildLandscapeMenu(MainScreen& screen) {
                    {kCloseButtonSize, kCloseButtonSize});
   Image* closeBase = FramedBox("Base", *closeRect, kCoral);
   auto* close = ButtonOn(*closeRect, *closeBase);
-  Label("Cross", closeRect->transform(), kTitleSize + 6, Color::White())->SetText("×");
+  Label("Cross", closeRect->transform(), kTitleSize + 6, kInk)->SetText("×");
   close->onClick().AddListener([menu = Ref<MenuManager>(menu)] {
     if (menu) menu->OnCloseMenu();
   });

@@ -177,6 +177,9 @@ MainScreen BuildFrame();
 // The camera rig (sideways mover, shape fitter, the camera managers) and the scrolling landscape.
 void BuildCamera(MainScreen& screen);
 void BuildBackground(MainScreen& screen);
+// The field's objects lowered and spread for a portrait screen at every change of shape (BattlefieldPlacement).
+// (after the field's objects and the orientation checker are built).
+void BuildBattlefieldPlacement(MainScreen& screen);
 // The scrolling landscape behind the world camera, without a stage to follow (the album's replays use it too).
 BackgroundManager* BuildLandscape(platform::Camera& worldCamera);
 // The five companion slots on the field (child id − 1 for companion id).

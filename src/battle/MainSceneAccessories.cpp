@@ -86,12 +86,13 @@ void BuildPlanterEntry(Transform& list, ReincarnationAccessoryManager& manager) 
   manager.planterButtonArray.emplace_back(button);
 }
 
-// The lock over the tab button's icon; its parent is the tab button.
+// The lock over the tab button's icon, leaving the tab's title to read; its parent is the tab button.
 Image* TabLock(Button* tab) {
   if (!tab) return nullptr;
   auto* rect = Node("Lock", tab->transform());
   rect->Stretch();
-  rect->SetOffsetMin({6, 6});
+  rect->SetAnchorMin({0, 0.45f});
+  rect->SetOffsetMin({6, 0});
   rect->SetOffsetMax({-6, -6});
   auto* image = rect->gameObject().AddComponent<Image>();
   image->SetSprite(Sprite::FindOrPlaceholder(kLockIcon));

@@ -10,10 +10,15 @@
 #include "battle/background/BackgroundManager.h"
 #include "battle/background/BackgroundScrollSpeed.h"
 #include "battle/background/BackgroundScroller.h"
+#include "battle/bonus/RegularlyBonusManager.h"
+#include "battle/camera/BattlefieldPlacement.h"
 #include "battle/camera/CameraMover.h"
 #include "battle/camera/CameraSizeFitter.h"
 #include "battle/camera/MainCameraManager.h"
 #include "battle/camera/UICameraManager.h"
+#include "battle/companion/CompanionManager.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Player.h"
 #include "battle/stage/StageClips.h"
 #include "battle/stage/StageManager.h"
 #include "core/device/DeviceOrientationChecker.h"
@@ -195,6 +200,26 @@ BackgroundManager* BuildLandscape(Camera& worldCamera) {
   rain->SetActive(false);
   manager->rain = particles;
   return manager;
+}
+
+void BuildBattlefieldPlacement(MainScreen& screen) {
+  if (!screen.orientationChecker) return;
+  auto* placer = GameObject::Create("BattlefieldPlacer")->AddComponent<BattlefieldPlacer>();
+  using Kind = BattlefieldPlacer::Kind;
+  if (screen.background) placer->Add(screen.background->transform(), Kind::Ground);
+  if (screen.player) placer->Add(screen.player->transform(), Kind::Ground);
+  if (screen.regularlyBonus && screen.regularlyBonus->bonusCharacterAnimator)
+    placer->Add(screen.regularlyBonus->bonusCharacterAnimator->transform(), Kind::Ground);
+  if (screen.companionManager && screen.companionManager->companionPositionsTransform)
+    for (Transform* slot : screen.companionManager->companionPositionsTransform->children())
+      placer->Add(*slot, Kind::Air);
+  if (screen.enemies) placer->AddEnemies(*screen.enemies);
+  screen.orientationChecker->OnChangeDeviceOrientation().AddListener(
+      [placer = Ref<BattlefieldPlacer>(placer)](DeviceOrientation o) {
+        const bool portrait = o == DeviceOrientation::Portrait || o == DeviceOrientation::PortraitUpsideDown;
+        const bool landscape = o == DeviceOrientation::LandscapeLeft || o == DeviceOrientation::LandscapeRight;
+        if (placer && (portrait || landscape)) placer->Place(portrait);
+      });
 }
 
 void BuildBackground(MainScreen& screen) {

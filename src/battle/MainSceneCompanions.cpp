@@ -92,7 +92,7 @@ void Placeholders(Transform& list, int layout) {
     rect->gameObject().AddComponent<Image>()->SetColor(kPlaceholder);
     auto* mark = Node("Mark", rect->transform());
     mark->Stretch();
-    TextOn(*mark, kPlaceholderTextSize, Color::White())->SetText("?");
+    TextOn(*mark, kPlaceholderTextSize, kInk)->SetText("?");
   }
 }
 

@@ -47,7 +47,6 @@ Vector2 CellSize(std::size_t l) { return {kCellWidth[l], kIconSize[l] + kCaption
 constexpr Color kCaption = Color::White();
 constexpr Color kQuestLockColor = WithAlpha(kNight, 0.7f);
 constexpr int kQuestCaptionId = 128052;  // "Quest"
-constexpr Color kCaptionShadow = WithAlpha(kNight, 0.85f);
 
 struct MenuButtonDesign {
   MainMenuButton id;
@@ -73,7 +72,10 @@ Image* Picture(const std::string& name, Transform& parent, const std::string& sp
   return image;
 }
 
+// The caption under a button, on a plate so it reads over the field and the sky alike.
 Text* Caption(Transform& parent, std::size_t l, const std::string& text, Vector2 offset, Color color) {
+  Image* plate = Box("CaptionPlate", parent, kPlate);
+  plate->rectTransform()->Place({0, 0}, {1, 0}, offset, {0, kCaptionHeight[l]}, {0.5f, 0});
   auto* rect = Node("Caption", parent);
   rect->Place({0, 0}, {1, 0}, offset, {8, kCaptionHeight[l]}, {0.5f, 0});
   auto* t = TextOn(*rect, kCaptionSize[l], color);
@@ -120,7 +122,6 @@ Button* Cell(Transform& block, std::size_t l, const std::string& name, const std
   Image* icon = Picture("Icon", cell->transform(), std::string("UI/MenuIcons/") + iconName);
   icon->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {kIconSize[l], kIconSize[l]}, {0.5f, 1});
   auto* button = ButtonOn(*cell, *icon);
-  Caption(cell->transform(), l, caption, {1, -1}, kCaptionShadow);
   Caption(cell->transform(), l, caption, {0, 0}, kCaption);
   if (iconOut) *iconOut = icon;
   return button;

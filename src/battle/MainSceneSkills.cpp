@@ -267,12 +267,18 @@ void BuildSkillUpgradeRows(MainScreen& screen) {
 
 // ---- Damage per second ----
 
+constexpr float kDpsPlateWidth = 330, kDpsPlateMargin = 8;
+
 void BuildStatus(MainScreen& screen) {
   auto* status = GameObject::Create("StatusManager")->AddComponent<StatusManager>();
   for (int layout : {kLandscape, kPortrait}) {
     const auto l = static_cast<std::size_t>(layout);
     auto* lines = Node("DPS", screen.skillButtonRows[l]->transform());
     lines->Place({0, 1}, {1, 1}, {0, kReadyRing + 6}, {0, 2 * kDpsLineHeight}, {0.5f, 0});
+    // The lines stand on a plate, over the soil and the sky alike.
+    Box("Plate", lines->transform(), kPlate)
+        ->rectTransform()
+        ->Place({0, 0}, {0, 1}, {-kDpsPlateMargin, 0}, {kDpsPlateWidth, 0}, {0, 0.5f});
     auto* player = Line("PlayerDPSText", lines->transform(), kDpsTextSize[l], Color::White(), TextAnchor::MiddleLeft);
     player->rectTransform()->SetOffsetMin({0, kDpsLineHeight});
     auto* companion =

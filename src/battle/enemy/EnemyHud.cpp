@@ -41,7 +41,7 @@ GaugeX* Gauge(const char* name, RectTransform& place, Vector2 size, Color barCol
   track->Stretch();
   track->SetOffsetMin({kFrame, kFrame});
   track->SetOffsetMax({-kFrame, -kFrame});
-  Decor(*track, kNight);
+  Decor(*track, kTrack);
   auto* bar = Node(name, track->transform());
   // A fixed length (not stretched), so that a copy measures the same length before its first layout.
   bar->Place({0, 0.5f}, {0, 0.5f}, {0, 0}, {size.x - 2 * kFrame, size.y - 2 * kFrame}, {0, 0.5f});
@@ -60,12 +60,15 @@ EnemyHud EnemyHud::Build(RectTransform& area, float top) {
 
   auto* name = Node("EnemyName", root->transform());
   name->Place({0.5f, 1}, {0.5f, 1}, {0, -top - 20}, {560, 40});
-  hud.nameText = Label("Text", name->transform(), kNameSize, Color::White());
+  // The name stands on a plate, over a light or a dark sky alike.
+  Box("Plate", name->transform(), kPlate)->rectTransform()->Stretch();
+  hud.nameText = Label("Text", name->transform(), kNameSize, kOnDark);
 
   auto* hp = Node("EnemyHP", root->transform());
   hp->Place({0.5f, 1}, {0.5f, 1}, {0, -top - 62}, kHpGaugeSize);
   hud.hpGauge = Gauge("Bar", *hp, kHpGaugeSize, kCoral);
-  hud.hpText = Label<TextWithCountUpInfiniteFloatLocalize>("HPText", hp->transform(), kHpSize, Color::White());
+  hud.hpText = Label<TextWithCountUpInfiniteFloatLocalize>("HPText", hp->transform(), kHpSize, kInk);
+  hud.hpText->SetFontStyle(platform::FontStyle::Bold);  // ink on the coral bar reads as large text
   hud.hpText->isFloat = false;
 
   hud.bossTimer = Node("BossTimer", root->transform());

@@ -35,7 +35,7 @@ constexpr Color kWaitingColor = UiKit::Rgb(0xE4E0F0);
 constexpr Color kGaugeTrack = UiKit::Rgb(0xC9C3D8);
 constexpr Color kLockColor = UiKit::Rgb(0x8A849A, 0.85f);
 constexpr Color kClearedColor = UiKit::Rgb(0xE05A47);
-constexpr Color kBonusColor = UiKit::Rgb(0xD9822B);
+constexpr Color kBonusColor = UiKit::kAmberInk;
 
 // The rows' clips on unscaled time: "Show" fades a new waiting row in, "Hide" fades a taken row out and calls
 // OnCompleted at its end.

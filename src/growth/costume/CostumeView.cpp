@@ -46,7 +46,7 @@ constexpr Color kRow = Color::White();
 constexpr Color kIconWell = Rgb(0xE3ECFA);
 constexpr Color kTabColor = Rgb(0xFFC98A);
 constexpr Color kLockShade = WithAlpha(kNight, 0.8f);
-constexpr Color kRarity = Rgb(0xE0B020);
+constexpr Color kRarity = kAmberInk;
 
 // ---- the list's nodes ----
 

@@ -47,7 +47,7 @@ Image* Picture(Transform& parent, const std::string& name, float x, float top, f
 
 GameObject* NewMark(Transform& parent, float x, float top) {
   auto* text = TextAt(parent, "NewIcon", x, top, 70, 26, kSmallSize);
-  text->SetColor(DialogKit::kCloseColor);
+  text->SetColor(UiKit::kAlertInk);
   text->SetText(DialogKit::UiWord(kNewId));
   return &text->gameObject();
 }
@@ -64,7 +64,7 @@ Member RecommendMember(Transform& parent, float x, float width, float height) {
   Member m{};
   m.icon = Picture(parent, "RecomendIcon", x - width / 2 + picture / 2 + 8, 0, picture);
   m.rarity = TextAt(parent, "Rarity", x - width / 2 + picture / 2 + 8, picture - 4, picture, 24, kSmallSize);
-  m.rarity->SetColor(UiKit::kOrange);
+  m.rarity->SetColor(UiKit::kAmberInk);
   m.newMark = NewMark(parent, x - width / 2 + 40, 0);
   m.text = TextAt(parent, "RecomendText", x + picture / 2 + 4, 0, width - picture - 24, height, kSmallSize,
                   TextAnchor::MiddleLeft);

@@ -16,7 +16,8 @@ void UpgradeNode::SetUpCount(int upCount) {
     const SpritePtr& sprite = upCountSpriteArray[static_cast<std::size_t>(index)];
     if (!sprite) throw std::runtime_error("no picture for this up-count");
     if (!buttonImage) throw std::runtime_error("no buy button image");
-    buttonImage->SetSprite(sprite);
+    upCountIndex = static_cast<std::size_t>(index);
+    ShowButtonFace();
   } catch (const std::exception& e) {
     Log::Error("{}: {}", gameObject().name(), e.what());
   }
@@ -36,7 +37,15 @@ void UpgradeNode::LevelMax() {
 // look is put back later in the frame, before the animators run.
 void UpgradeNode::OnEnable() { reapplyLook = true; }
 
+void UpgradeNode::ShowButtonFace() {
+  if (!buttonImage) return;
+  const bool usable = !upgradeButton || upgradeButton->IsInteractable();
+  const SpritePtr& face = usable || !disabledSprite ? upCountSpriteArray[upCountIndex] : disabledSprite;
+  if (face && buttonImage->sprite() != face) buttonImage->SetSprite(face);
+}
+
 void UpgradeNode::LateUpdate() {
+  ShowButtonFace();
   if (!reapplyLook) return;
   reapplyLook = false;
   if (!lockAnimator) return;

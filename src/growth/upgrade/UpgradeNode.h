@@ -20,6 +20,8 @@ class UpgradeNode : public platform::Component {
  public:
   // From the node's template.
   std::array<platform::SpritePtr, 3> upCountSpriteArray{};  // ×1, ×10, ×100
+  // The buy button's face while it cannot be pressed, whatever the up-count (none: the up-count's, tinted).
+  platform::SpritePtr disabledSprite;
   platform::Ref<platform::Animator> lockAnimator;
   platform::Ref<platform::GameObject> lockObject;
   platform::Ref<platform::Text> lockText;
@@ -64,6 +66,9 @@ class UpgradeNode : public platform::Component {
 
  private:
   bool reapplyLook = false;
+  std::size_t upCountIndex = 0;
+  // The up-count's face while the buy button can be pressed, else the one disabled face.
+  void ShowButtonFace();
   bool isUnLock = false;
   bool isLevelMax = false;
 };

@@ -29,8 +29,7 @@ UpgradeNodeCreator::NodePair UpgradeNodeCreator::InstantiateNode(UpgradeCategory
                                        : upgradeNodeTemplateArray);
 }
 
-UpgradeNodeCreator::NodePair UpgradeNodeCreator::InstantiateNode(UpgradeCategory category,
-                                                                 const Templates& templates) {
+UpgradeNodeCreator::NodePair UpgradeNodeCreator::InstantiateNode(UpgradeCategory category, const Templates& templates) {
   auto index = static_cast<std::size_t>(static_cast<int>(category) - 1);
   auto content = [index](const std::vector<Ref<Transform>>& contents) -> Transform* {
     return index < contents.size() ? contents[index].Get() : nullptr;
@@ -38,8 +37,7 @@ UpgradeNodeCreator::NodePair UpgradeNodeCreator::InstantiateNode(UpgradeCategory
   Transform* landscape = content(upgradeContentLandscapeArray);
   Transform* portrait = content(upgradeContentPortraitArray);
   if (!templates[0] || !templates[1] || !landscape || !portrait) {
-    Log::Error("{}: no node template or list content for category {}", gameObject().name(),
-               static_cast<int>(category));
+    Log::Error("{}: no node template or list content for category {}", gameObject().name(), static_cast<int>(category));
     return {nullptr, nullptr};
   }
   return {Instantiate(templates[0].Get(), landscape), Instantiate(templates[1].Get(), portrait)};

@@ -54,8 +54,8 @@ using namespace UiKit;
 constexpr Color kRow = Color::White();
 constexpr Color kRowAccessory = Rgb(0xFFF0FA);
 constexpr Color kIconWell = Rgb(0xE3ECFA);
-constexpr Color kLockShade = WithAlpha(kNight, 0.94f);
-constexpr Color kGain = Rgb(0x2E7D32);
+constexpr Color kLockShade = kNight;  // opaque: a locked row shows only what it waits for
+constexpr Color kGain = kGainInk;
 
 // ---- Sizes, in canvas units, by layout (landscape, portrait) ----
 constexpr std::array<float, 2> kRowHeight{92, 104};
@@ -66,6 +66,8 @@ constexpr std::array<int, 2> kBadgeSize{14, 15};  // the evolution mark under th
 constexpr float kBorder = 3, kGap = 10;
 
 const char* const kUpCountSprites[3] = {"UI/Buttons/ButtonOrange", "UI/Buttons/ButtonBlue", "UI/Buttons/ButtonYes"};
+// A buy button that cannot be pressed looks the same at every up-count.
+const char* const kDisabledSprite = "UI/Buttons/ButtonNo";
 
 AnimationClip Scale(std::string name, float seconds, float from) {
   AnimationClip clip(std::move(name), seconds);
@@ -169,7 +171,11 @@ void FillNode(GameObject& object, Kind kind, int layout) {
   node->buttonImage = buyRect->gameObject().AddComponent<Image>();
   for (std::size_t i = 0; i < 3; ++i) node->upCountSpriteArray[i] = Sprite::FindOrPlaceholder(kUpCountSprites[i]);
   node->buttonImage->SetSprite(node->upCountSpriteArray[0]);
+  node->disabledSprite = Sprite::FindOrPlaceholder(kDisabledSprite);
   node->upgradeButton = ButtonOn(*buyRect, *node->buttonImage);
+  ColorBlock colors = node->upgradeButton->colors();
+  colors.disabledColor = Color::White();  // the disabled face is a picture of its own
+  node->upgradeButton->SetColors(colors);
   node->tutorialGuid = buyRect;
   auto* gain = PlacedNode("UpgradeText", buyRect->transform(), {0, 0.45f}, {1, 1}, {0, -4}, {0, 0});
   node->upgradeText = OneLineText(*gain, kBuySizeText[l], kGain, TextAnchor::MiddleCenter);

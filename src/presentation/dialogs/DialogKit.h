@@ -42,16 +42,16 @@ inline constexpr int kDialogSortingOrder = 100;  // over every screen's own canv
 using UiKit::kLandscape;
 using UiKit::kPortrait;
 
-// The kit's palette.
+// The kit's palette, from the UI kit's: ink on the bright header and buttons.
 inline constexpr platform::Color kFrameColor{0.99f, 0.97f, 0.92f};
 inline constexpr platform::Color kFrameEdgeColor{0.35f, 0.27f, 0.45f};
-inline constexpr platform::Color kHeaderColor{1.00f, 0.66f, 0.30f};  // the art's orange
-inline constexpr platform::Color kTitleColor{1, 1, 1};
-inline constexpr platform::Color kBodyColor{0.24f, 0.20f, 0.30f};
-inline constexpr platform::Color kYesColor{0.36f, 0.79f, 0.54f};    // the art's green
-inline constexpr platform::Color kNoColor{0.66f, 0.69f, 0.77f};     // the art's grey
-inline constexpr platform::Color kCloseColor{1.00f, 0.42f, 0.42f};  // the art's red
-inline constexpr platform::Color kButtonTextColor{1, 1, 1};
+inline constexpr platform::Color kHeaderColor = UiKit::kOrange;  // the art's orange
+inline constexpr platform::Color kTitleColor = UiKit::kInk;
+inline constexpr platform::Color kBodyColor = UiKit::kInk;
+inline constexpr platform::Color kYesColor{0.36f, 0.79f, 0.54f};  // the art's green
+inline constexpr platform::Color kNoColor{0.66f, 0.69f, 0.77f};   // the art's grey
+inline constexpr platform::Color kCloseColor = UiKit::kCoral;     // the art's red
+inline constexpr platform::Color kButtonTextColor = UiKit::kInk;
 
 // Destructive: a yes that throws something away (the downloaded data, the progress), drawn in the leaving red.
 enum class ButtonRole { Yes, No, Close, Destructive, Other };

@@ -44,6 +44,16 @@ inline constexpr platform::Color kGold = Rgb(0xFFD93D);            // points, hi
 inline constexpr platform::Color kOrange = Rgb(0xFFA94D);          // tabs, toggles and action buttons
 inline constexpr platform::Color kCoral = Rgb(0xFF6B6B);           // life gauges and close marks
 inline constexpr platform::Color kMint = Rgb(0x7CF0C8);            // gems and buy buttons
+// What texts stand on, so each reads at 4.5:1 (3:1 large): ink on every light or bright face (paper, gold, orange,
+// mint; coral only for large or bold text), white on night and on the plates laid under texts over the field.
+inline constexpr platform::Color kOnDark = platform::Color(1, 1, 1);
+inline constexpr platform::Color kPlate = WithAlpha(kNight, 0.8f);  // under a text over the field or the sky
+inline constexpr platform::Color kTrack = Rgb(0xDDD8EA);            // a gauge's empty part, under its ink text
+inline constexpr platform::Color kGainInk = Rgb(0x1E5A24);          // a gain (+1, Lv +1) on a bright face
+inline constexpr platform::Color kAmberInk = Rgb(0x8A5200);         // numbers and stars of a reward on a light face
+inline constexpr platform::Color kAlertInk = Rgb(0xB3261E);         // a "new" mark on a light face
+// A control that cannot be pressed: its face tinted grey but kept opaque, so its ink texts still read on it.
+inline constexpr platform::Color kDisabledTint = Rgb(0xBDBDC6);
 
 // ---- Builders ----
 // A new UI node under `parent`.
@@ -99,6 +109,9 @@ template <class B = platform::Button>
 B* ButtonOn(platform::RectTransform& place, platform::Image& face) {
   auto* button = place.gameObject().AddComponent<B>();
   button->SetTargetGraphic(&face);
+  platform::ColorBlock colors = button->colors();
+  colors.disabledColor = kDisabledTint;
+  button->SetColors(colors);
   return button;
 }
 

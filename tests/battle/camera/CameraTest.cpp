@@ -1,6 +1,7 @@
 // The camera fitted to the screen's shape, and its eased sideways moves.
 #include <gtest/gtest.h>
 
+#include "battle/camera/BattlefieldPlacement.h"
 #include "battle/camera/CameraMover.h"
 #include "battle/camera/CameraSizeFitter.h"
 #include "platform/HeadlessScreen.h"
@@ -48,6 +49,58 @@ TEST_F(CameraTest, TheFitterFindsTheCameraAmongItsChildren) {
   auto* camera = GameObject::Create("Camera", &rig->transform())->AddComponent<Camera>();
   rig->AddComponent<CameraSizeFitter>()->OnChangeDeviceOrientation(DeviceOrientation::Portrait);
   EXPECT_NEAR(camera->orthographicSize(), 10.0978f, 1e-3f);
+}
+
+// On the portrait screen the fitted camera shows the field's designed band at its top; placed, the hero's line
+// lies in the lower part of the play area (between the top band, a tenth of the screen, and the DPS lines, three
+// quarters down), the highest flyer in its upper part, and the sky still reaches above the top band. In landscape
+// the field stays as designed.
+TEST_F(CameraTest, ThePortraitFieldFillsThePlayArea) {
+  Open(640, 1136);
+  auto* object = GameObject::Create("Camera");
+  auto* camera = object->AddComponent<Camera>();
+  auto* fitter = object->AddComponent<CameraSizeFitter>();
+  fitter->OnChangeDeviceOrientation(DeviceOrientation::Portrait);
+  const float top = object->transform().localPosition().y + camera->orthographicSize();
+  const float height = 2 * camera->orthographicSize();
+  auto down = [&](float y) { return (top - y) / height; };  // 0 at the screen's top, 1 at its bottom
+
+  const BattlefieldPlacement portrait = BattlefieldPlacement::For(true);
+  const float heroLine = portrait.OnGround({0, BattlefieldPlacement::HeroLineY, 0}).y;
+  const float highestFlyer = portrait.InAir({0, 2.2f, 0}).y;
+  const float skyTop = portrait.OnGround({0, 3.8f + 7.0f, 0}).y;  // the sky strip's upper edge
+  EXPECT_GT(down(heroLine), 0.5f);
+  EXPECT_LT(down(heroLine), 0.7f);
+  EXPECT_GT(down(highestFlyer), 0.1f);
+  EXPECT_LT(down(highestFlyer), 0.4f);
+  EXPECT_LT(down(skyTop), 0.1f);
+  // The flyers keep their order over the hero's line, farther apart; the ground things only go down.
+  EXPECT_NEAR(portrait.InAir({1, BattlefieldPlacement::HeroLineY, 0}).y, heroLine, 1e-5f);
+  EXPECT_GT(portrait.InAir({0, 1, 0}).y - portrait.InAir({0, 0, 0}).y, 1.0f);
+  EXPECT_FLOAT_EQ(portrait.OnGround({0, 1, 0}).y - portrait.OnGround({0, 0, 0}).y, 1.0f);
+
+  const BattlefieldPlacement landscape = BattlefieldPlacement::For(false);
+  for (float y : {-1.8f, -0.75f, 0.5f, 2.2f}) {
+    EXPECT_FLOAT_EQ(landscape.InAir({0, y, 0}).y, y);
+    EXPECT_FLOAT_EQ(landscape.OnGround({0, y, 0}).y, y);
+  }
+}
+
+TEST_F(CameraTest, ThePlacerMovesItsObjectsAndBackAtEveryTurn) {
+  auto* hero = GameObject::Create("Hero");
+  hero->transform().SetLocalPosition({-2.3f, -0.75f, 0});
+  auto* flyer = GameObject::Create("Flyer");
+  flyer->transform().SetLocalPosition({-1.25f, 1.0f, 0});
+  auto* placer = GameObject::Create("Placer")->AddComponent<BattlefieldPlacer>();
+  placer->Add(hero->transform(), BattlefieldPlacer::Kind::Ground);
+  placer->Add(flyer->transform(), BattlefieldPlacer::Kind::Air);
+  for (bool turned : {true, false, true, true, false}) {
+    placer->Place(turned);
+    const BattlefieldPlacement now = BattlefieldPlacement::For(turned);
+    EXPECT_NEAR(hero->transform().localPosition().y, now.OnGround({-2.3f, -0.75f, 0}).y, 1e-5f);
+    EXPECT_NEAR(flyer->transform().localPosition().y, now.InAir({-1.25f, 1.0f, 0}).y, 1e-5f);
+    EXPECT_FLOAT_EQ(hero->transform().localPosition().x, -2.3f);
+  }
 }
 
 TEST_F(CameraTest, TheMoverEasesInAndOutAndCallsBackAtTheEnd) {

@@ -1,0 +1,49 @@
+#include "battle/camera/BattlefieldPlacement.h"
+
+#include "battle/enemy/EnemyManager.h"
+#include "battle/enemy/EnemyParent.h"
+
+namespace qv {
+
+using platform::Vector3;
+
+void BattlefieldPlacer::Add(platform::Transform& object, Kind kind) {
+  entries_.push_back({&object, object.localPosition(), kind});
+  object.SetLocalPosition(kind == Kind::Ground ? placement_.OnGround(entries_.back().designed)
+                                               : placement_.InAir(entries_.back().designed));
+}
+
+void BattlefieldPlacer::AddEnemies(EnemyManager& enemies) {
+  enemies_ = &enemies;
+  designedSlots_.assign(enemies.slotPositions.begin(), enemies.slotPositions.end());
+  designedBoss_ = enemies.bossPosition;
+}
+
+void BattlefieldPlacer::Place(bool portrait) {
+  const BattlefieldPlacement before = placement_;
+  placement_ = BattlefieldPlacement::For(portrait);
+  for (const Entry& e : entries_)
+    if (e.object)
+      e.object->SetLocalPosition(e.kind == Kind::Ground ? placement_.OnGround(e.designed)
+                                                        : placement_.InAir(e.designed));
+  if (!enemies_) return;
+  EnemyManager& enemies = *enemies_;
+  // Each enemy on the field moves with the place it stands on.
+  auto move = [&](Vector3 was, Vector3 now) {
+    for (int slot : enemies.Slots())
+      if (EnemyParent* enemy = enemies.At(slot); enemy && (enemy->standPosition - was).SqrMagnitude() < 1e-6f) {
+        enemy->standPosition = now;
+        enemy->transform().SetPosition(enemy->transform().position() + (now - was));
+      }
+  };
+  for (std::size_t i = 0; i < designedSlots_.size() && i < enemies.slotPositions.size(); ++i) {
+    Vector3 now = placement_.InAir(designedSlots_[i]);
+    move(before.InAir(designedSlots_[i]), now);
+    enemies.slotPositions[i] = now;
+  }
+  Vector3 boss = placement_.OnGround(designedBoss_);
+  move(before.OnGround(designedBoss_), boss);
+  enemies.bossPosition = boss;
+}
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+#pragma once
+// Where the battle stands in the world for the screen's shape. The field (landscape, hero, enemies, companions,
+// boss) is laid out for the landscape view, 6.4 units high. On a portrait screen the camera shows the same 11.36
+// units across and a much taller world (CameraSizeFitter), with the top band over its upper edge and the DPS lines
+// and companion slots over its lower part: there the field is lowered so the ground lies above those lines, and
+// the heights the flyers keep over the hero's line are spread so they fill the play area above it.
+//
+// Ground things (the landscape's strips, the hero, the visitor, the boss, whose attack has to reach the hero) are
+// only lowered; flyers (the enemies' and sub-enemies' places, the companions' slots) are lowered and spread.
+
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+
+namespace qv {
+
+class EnemyManager;
+
+struct BattlefieldPlacement {
+  // The hero's line the flyers' heights are measured from, in the field's own layout.
+  static constexpr float HeroLineY = -0.75f;
+  // On a portrait screen: how far the field goes down, and how much the flyers' heights over the hero's line grow.
+  static constexpr float PortraitDrop = 7.0f;
+  static constexpr float PortraitSpread = 1.6f;
+
+  float drop = 0;
+  float spread = 1;
+
+  static BattlefieldPlacement For(bool portrait) {
+    return portrait ? BattlefieldPlacement{PortraitDrop, PortraitSpread} : BattlefieldPlacement{};
+  }
+  platform::Vector3 OnGround(platform::Vector3 designed) const { return {designed.x, designed.y - drop, designed.z}; }
+  platform::Vector3 InAir(platform::Vector3 designed) const {
+    return {designed.x, HeroLineY - drop + (designed.y - HeroLineY) * spread, designed.z};
+  }
+};
+
+// Keeps the field's objects where the placement of the screen's shape puts them: each object is registered with
+// its designed local position, and every change of shape places them all again (the enemies' places too, for
+// the next one that comes; those on the field follow at once).
+class BattlefieldPlacer final : public platform::Component {
+ public:
+  enum class Kind { Ground, Air };
+  void Add(platform::Transform& object, Kind kind);
+  void AddEnemies(EnemyManager& enemies);
+  void Place(bool portrait);
+  const BattlefieldPlacement& placement() const { return placement_; }
+
+ private:
+  struct Entry {
+    platform::Ref<platform::Transform> object;
+    platform::Vector3 designed;
+    Kind kind;
+  };
+  std::vector<Entry> entries_;
+  platform::Ref<EnemyManager> enemies_;
+  std::vector<platform::Vector3> designedSlots_;
+  platform::Vector3 designedBoss_;
+  BattlefieldPlacement placement_;
+};
+
+}  // namespace qv

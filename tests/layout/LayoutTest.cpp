@@ -1,0 +1,107 @@
+// Every screen and dialog of the table in LayoutScreens.h, in portrait and turned, in each of the three languages,
+// after its opening animation: each text fits its rect and the screen, no two texts of one screen overlap, no
+// control lies under another that takes its touch, and each text stands out from what is drawn behind it. Each
+// screen is kept in build/<preset>/tests/screens/ to look at.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string_view>
+#include <tuple>
+
+#include "layout/LayoutCheck.h"
+#include "layout/LayoutScreens.h"
+#include "layout/ScreenShotGame.h"
+#include "presentation/dialogs/DialogManagerParent.h"
+
+using namespace qv;
+using namespace qv::testing;
+
+namespace {
+
+using Shape = std::tuple<ScreenShape, LanguageDataType>;
+
+// Faults the test finds that wait for a mend elsewhere: a word that only fits once the language sheets shorten it,
+// a look not reworked yet. Each is printed as known rather than failed; the list only shrinks.
+struct KnownFault {
+  const char* screen;  // "" any
+  const char* check;
+  const char* pathEnd;  // the element's path ends so
+  const char* why;
+};
+const std::vector<KnownFault> kKnownFaults = {
+#include "layout/KnownLayoutFaults.inc"
+};
+
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+const KnownFault* Known(const std::string& screen, const LayoutFault& fault) {
+  for (const KnownFault& known : kKnownFaults)
+    if ((!*known.screen || screen == known.screen) && fault.check == known.check && EndsWith(fault.path, known.pathEnd))
+      return &known;
+  return nullptr;
+}
+
+class Layout : public ScreenShotGame, public ::testing::WithParamInterface<Shape> {
+ protected:
+  Layout() : ScreenShotGame(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+  // Hides the dialogs of a scene as their close controls do, and waits for the scene to go.
+  static void CloseDialog(GameScenes scene) {
+    auto loaded = platform::SceneManager::GetSceneByName(ToString(scene));
+    if (!loaded.isLoaded()) return;
+    for (auto* root : loaded.GetRootGameObjects())
+      for (auto* dialog : root->GetComponentsInChildren<DialogManagerParent>()) dialog->Hide();
+    Wait([scene] { return !Loaded(scene); }, 60);
+  }
+};
+
+TEST_P(Layout, EveryScreenIsLaidOutAndLegible) {
+  EnterMain();
+  std::ostringstream report;
+  int faultCount = 0;
+  for (const LayoutScreen& screen : LayoutScreens()) {
+    if (screen.open) screen.open();
+    Step(screen.settleFrames);
+    if (!Loaded(screen.scene)) {
+      report << screen.name << " " << shape.name << " " << LanguageTag(language) << ": did not open\n";
+      ++faultCount;
+      CloseScreens();
+      continue;
+    }
+    Shot(screen.name);
+    auto faults = CheckLayout(*display, {{ToString(screen.scene)}});
+    for (const auto& fault : faults) {
+      const KnownFault* known = Known(screen.name, fault);
+      std::ostringstream line;
+      line << screen.name << " " << shape.name << " " << LanguageTag(language) << " [" << fault.check << "] "
+           << fault.path << ": " << fault.detail << "\n";
+      if (known) {
+        std::cout << "known (" << known->why << "): " << line.str();
+      } else {
+        report << line.str();
+        ++faultCount;
+      }
+    }
+    if (screen.scene != GameScenes::Main) CloseDialog(screen.scene);
+    CloseScreens();
+    Step(10);
+  }
+  EXPECT_EQ(faultCount, 0) << report.str();
+}
+
+std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
+  std::string tag = LanguageTag(std::get<1>(info.param));
+  std::erase(tag, '-');
+  return std::string(std::get<0>(info.param).name) + "_" + tag;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
+                         ::testing::Combine(::testing::Values(kPortraitShape, kLandscapeShape),
+                                            ::testing::Values(LanguageDataType::English, LanguageDataType::Japan,
+                                                              LanguageDataType::ChinaTw)),
+                         ShapeName);
+
+}  // namespace
