@@ -151,6 +151,12 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+  return Decode(file);
+}
+
+std::shared_ptr<Texture> Texture::LoadWhenNeeded(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
   if (auto size = PngSize(file))
     return Deferred(
         size->first, size->second, [file] { return Decode(file); }, file.stem().string());
@@ -332,7 +338,8 @@ std::shared_ptr<Sprite> Sprite::Find(std::string_view path) {
   if (auto it = kept.find(path); it != kept.end()) return it->second;
   auto file = Resources::SpritePath(path);
   if (!file) return nullptr;
-  auto sprite = Load(*file);
+  // The art is built once and stays as it is: decoded when first drawn or read.
+  auto sprite = Create(Texture::LoadWhenNeeded(*file));
   if (!sprite) return nullptr;
   sprite->name =
       std::string(path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1));

@@ -17,10 +17,12 @@ namespace qv::platform {
 
 class Texture {
  public:
-  // Loads a PNG (or any format SDL_image reads); nullptr when the file is missing or cannot be decoded. A PNG
-  // is decoded only when its pixels are first needed (its size comes from its header); should it then prove
-  // undecodable, it is logged and stays transparent.
+  // Loads a PNG (or any format SDL_image reads); nullptr when the file is missing or cannot be decoded.
   static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+  // The same for a file that stays as it is (the game's art): a PNG is decoded only when its pixels are first
+  // needed, its size read from its header, and decoded again should they have been let go. One that then proves
+  // undecodable is logged and stays transparent.
+  static std::shared_ptr<Texture> LoadWhenNeeded(const std::filesystem::path& file);
   // An image of `width` x `height` whose pixels `make` makes when they are first needed (drawn, read, encoded).
   // Once the renderer holds a copy they are let go, and made again by `make` if needed again, so `make` must
   // give the same image each time. A `make` that gives nothing leaves the image transparent.

@@ -1,5 +1,5 @@
-// Pictures are decoded (or made) only when their pixels are needed, and let go again once the renderer holds a
-// copy: what is drawn and read stays the same picture.
+// The art's pictures are decoded (or made) only when their pixels are needed, and let go again once the renderer
+// holds a copy: what is drawn and read stays the same picture.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -53,7 +53,7 @@ class DeferredTexture : public testing::HeadlessScreen {
 };
 
 TEST_F(DeferredTexture, APngIsDecodedWhenItsPixelsAreFirstRead) {
-  auto texture = Texture::Load(Write("checker.png", Checker()->EncodeToPng()));
+  auto texture = Texture::LoadWhenNeeded(Write("checker.png", Checker()->EncodeToPng()));
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->Width(), 2);
   EXPECT_EQ(texture->Height(), 2);
@@ -64,7 +64,7 @@ TEST_F(DeferredTexture, APngIsDecodedWhenItsPixelsAreFirstRead) {
 }
 
 TEST_F(DeferredTexture, ADrawnPictureLetsItsPixelsGoAndReadsThemAgainWhenAsked) {
-  auto texture = Texture::Load(Write("red.png", testing::SolidTexture(50, 50, Color::Red())->EncodeToPng()));
+  auto texture = Texture::LoadWhenNeeded(Write("red.png", testing::SolidTexture(50, 50, Color::Red())->EncodeToPng()));
   ASSERT_TRUE(texture);
   auto* cameraObject = GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
@@ -101,7 +101,7 @@ TEST_F(DeferredTexture, FilesThatAreNoPictureOrBreakOffGiveNoneOrATransparentOne
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto texture = Texture::Load(Write("bad.png", c.bytes));
+    auto texture = Texture::LoadWhenNeeded(Write("bad.png", c.bytes));
     ASSERT_EQ(texture != nullptr, c.loads);
     if (!texture) continue;
     EXPECT_EQ(texture->Width(), 2);
