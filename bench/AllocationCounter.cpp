@@ -110,7 +110,9 @@ void qv::bench::PrintAllocationTrace(std::FILE* out, int stacks, int depth) {
       total += r.count;
     }
   std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->count > b->count; });
-  auto share = [total](std::uint64_t n) { return total ? 100.0 * static_cast<double>(n) / static_cast<double>(total) : 0.0; };
+  auto share = [total](std::uint64_t n) {
+    return total ? 100.0 * static_cast<double>(n) / static_cast<double>(total) : 0.0;
+  };
   std::fprintf(out, "allocation stacks: %llu sampled (every %d), %zu different, %llu not kept\n",
                static_cast<unsigned long long>(total), period, found.size(), static_cast<unsigned long long>(dropped));
   // Each stack's frames as names, up to the frame loop (what lies beyond is the caller of the frames).

@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
+#include "HeadlessRun.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/io/SaveWriter.h"
 #include "platform/scene/Application.h"
 
 namespace {
@@ -54,6 +58,31 @@ void BM_SaveGameData(benchmark::State& state) {
   state.SetLabel("one save: text form, main file and backup");
 }
 BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMicrosecond);
+
+// What a periodic save costs the frame that asks for it, as a launch saves (off the frame): the wall time
+// SaveGameData holds the calling thread, median over the saves (the goal is 2 ms at most), each save of a record
+// changed since the last and begun once the one before is on the disk.
+void SaveOnFrame(benchmark::State& state) {
+  constexpr int kSaves = 60;
+  std::vector<double> frameMs;
+  for (auto _ : state) {
+    DataFolder folder;
+    qv::platform::SaveWriter::UseWorker(true);
+    qv::GameData& data = qv::GameDataManager::GameData();
+    FillRecord(data);
+    for (int i = 0; i < kSaves; ++i) {
+      data.stageCount = 850 + i % 10;
+      const auto start = std::chrono::steady_clock::now();
+      qv::GameDataManager::SaveGameData();
+      frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      qv::platform::SaveWriter::Finish();
+    }
+    qv::platform::SaveWriter::UseWorker(false);
+  }
+  state.counters["frame_ms"] = qv::bench::Percentile(frameMs, 50);
+  state.counters["frame_ms_p99"] = qv::bench::Percentile(frameMs, 99);
+}
+BENCHMARK(SaveOnFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LoadFromMainCopy(benchmark::State& state) {
   DataFolder folder;

@@ -2,7 +2,7 @@
 // nothing left out either: the story, the title, the download, then the battle): game seconds per wall second.
 // And the battle alone: the same launch and autoplay, timed only once the main scene has run for a while, on
 // the CPU time of the process. The goal for the battle is at least 1000 times real time on one core (release
-// build).
+// build). And the launch alone: from nothing to the first frame of the battle's scene.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HeadlessRun.h"
 #include "app/App.h"
@@ -26,6 +27,46 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 7;
+constexpr double kLongestWaitForBattle = 300;
+
+// What the headless run sets up before its first scene, then its frames until the battle's scene is loaded (at
+// most kLongestWaitForBattle game seconds). False when the autoplay did not reach it.
+bool LaunchToBattle() {
+  qv::platform::Random::InitState(kSeed);
+  qv::NativeUtils::FollowWindow();
+  qv::InstallGameRules();
+  qv::app::InstallLowPowerHook();
+  qv::app::InstallLanguage("");
+  qv::app::Launch();
+  qv::autoplay::AutoPlayer::Install(kSeed);
+  const std::string main = qv::ToString(qv::GameScenes::Main);
+  for (double waited = 0; waited < kLongestWaitForBattle && !qv::bench::HeadlessRun::SceneLoaded(main);
+       waited += qv::bench::HeadlessRun::FrameSeconds)
+    qv::bench::HeadlessRun::Frame();
+  return qv::bench::HeadlessRun::SceneLoaded(main);
+}
+
+// From nothing (a fresh engine, display and data folder) to the first frame of the main scene, as the autoplayed
+// headless run gets there: wall milliseconds, median of five launches in this process (goal: 500 at most).
+void LaunchToMainScene(benchmark::State& state) {
+  std::vector<double> wallMs, cpuMs;
+  for (auto _ : state) {
+    const double cpu = qv::bench::CpuSeconds();
+    const auto wall = std::chrono::steady_clock::now();
+    qv::bench::HeadlessRun run("launch");
+    const bool reached = LaunchToBattle();
+    if (reached) qv::bench::HeadlessRun::Frame();
+    wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count());
+    cpuMs.push_back((qv::bench::CpuSeconds() - cpu) * 1000);
+    if (!reached) {
+      state.SkipWithError("the autoplay did not reach the battle");
+      break;
+    }
+  }
+  state.counters["ms"] = qv::bench::Percentile(wallMs, 50);
+  state.counters["cpu_ms"] = qv::bench::Percentile(cpuMs, 50);
+}
+BENCHMARK(LaunchToMainScene)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void HeadlessAutoplay(benchmark::State& state) {
   const double seconds = static_cast<double>(state.range(0));
@@ -49,33 +90,19 @@ void HeadlessAutoplay(benchmark::State& state) {
   std::filesystem::remove_all(folder);
   state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
-BENCHMARK(HeadlessAutoplay)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HeadlessAutoplay)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The battle only: launched and autoplayed as the headless run does it, the first seconds of the main scene let
 // pass (its opening, the first enemies), then `range(0)` game seconds timed on the process's CPU time and the
 // wall clock. Also tells the stages played in the timed part.
 void HeadlessBattle(benchmark::State& state) {
   constexpr double kSkipSeconds = 20;
-  constexpr double kLongestWaitForBattle = 300;
   const double seconds = static_cast<double>(state.range(0));
   const auto frames = static_cast<long long>(seconds / qv::bench::HeadlessRun::FrameSeconds + 0.5);
-  const std::string main = qv::ToString(qv::GameScenes::Main);
   double gameSeconds = 0, cpuSeconds = 0, wallSeconds = 0, stages = 0;
   for (auto _ : state) {
     qv::bench::HeadlessRun run("battle");
-    // What the headless run sets up before its first scene.
-    qv::platform::Random::InitState(kSeed);
-    qv::NativeUtils::FollowWindow();
-    qv::InstallGameRules();
-    qv::app::InstallLowPowerHook();
-    qv::app::InstallLanguage("");
-    qv::app::Launch();
-    qv::autoplay::AutoPlayer::Install(kSeed);
-    double waited = 0;
-    for (; waited < kLongestWaitForBattle && !qv::bench::HeadlessRun::SceneLoaded(main);
-         waited += qv::bench::HeadlessRun::FrameSeconds)
-      qv::bench::HeadlessRun::Frame();
-    if (!qv::bench::HeadlessRun::SceneLoaded(main)) {
+    if (!LaunchToBattle()) {
       state.SkipWithError("the autoplay did not reach the battle");
       break;
     }

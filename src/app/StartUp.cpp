@@ -19,6 +19,7 @@
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
+#include "platform/io/SaveWriter.h"
 #include "platform/render/Particles.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
@@ -147,6 +148,8 @@ void InstallLaunchHooks() {
 }
 
 void Launch() {
+  // Saves are written off the frame from the launch on.
+  platform::SaveWriter::UseWorker(true);
   RegisterPersistentTemplate();
   InstallLaunchHooks();
   InitializeAppSettings::Initialize();

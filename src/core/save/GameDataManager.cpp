@@ -20,6 +20,8 @@
 #include "core/types/StatisticsCategory.h"
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/SaveWriter.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Engine.h"
 
@@ -342,6 +344,59 @@ std::vector<std::shared_ptr<const Row>> Rows(const std::string& sheet) {
   return GameDataManager::Sheets().GetBaseDataList<Row>(sheet);
 }
 
+// What came of a save, told as the save-failed dialog and the warnings want it; `requests` saves were written.
+void ReportSave(std::exception_ptr exceptionMain, std::exception_ptr exceptionBackup, int requests) {
+  if (exceptionMain && exceptionBackup) {
+    DataWarnings::DataSaveWarning(Tag(), SaveState::MainAndBackupFailed);
+    if (Hooks().saveFailed) {
+      Hooks().saveFailed(exceptionMain, exceptionBackup);
+    } else {
+      LogSaveFailure(exceptionMain, exceptionBackup);
+    }
+    return;
+  }
+  State().savesWritten += requests;
+  if (exceptionMain) {
+    DataWarnings::DataSaveWarning(Tag(), SaveState::MainFailed);
+  } else if (exceptionBackup) {
+    DataWarnings::DataSaveWarning(Tag(), SaveState::BackupFailed);
+  }
+}
+
+// The save handed to the writer's worker: the stored copies' texts taken now, written and told later. The
+// errors are those the writes on this thread would raise.
+void SaveLater(const std::string& text) {
+  std::vector<platform::SaveWriter::File> files;
+  std::exception_ptr stagingMain;
+  try {
+    files.push_back(VorelStorageManager::SaveLater(VorelStorageFilename::Main_Data, Tag(), text));
+  } catch (...) {
+    stagingMain = std::current_exception();
+  }
+  files.push_back(VorelStorageManager::SaveBackupLater(VorelStorageFilename::Main_Data, Tag(), text));
+  platform::SaveWriter::Write(
+      "GameData", std::move(files), [stagingMain](const std::vector<std::exception_ptr>& errors, int requests) {
+        std::exception_ptr exceptionMain = stagingMain;
+        if (!stagingMain && errors.front()) {
+          try {
+            std::rethrow_exception(errors.front());
+          } catch (const platform::FileError& e) {
+            exceptionMain = std::make_exception_ptr(StorageError(e.what(), e.ErrorNumber()));
+          } catch (...) {
+            exceptionMain = std::current_exception();
+          }
+        }
+        std::exception_ptr exceptionBackup;
+        if (errors.back()) {
+          platform::PlayerPrefs::SaveFailed(errors.back());
+          exceptionBackup = std::make_exception_ptr(
+              StorageError(fmt::format("the preference backup of \"{}\" in {} could not be written", Tag(),
+                                       ToString(VorelStorageFilename::Main_Data))));
+        }
+        ReportSave(exceptionMain, exceptionBackup, requests);
+      });
+}
+
 }  // namespace
 
 std::string ToString(GameDataManager::LoadState state) {
@@ -540,6 +595,10 @@ void GameDataManager::SaveGameData() {
     return;
   }
 
+  if (platform::SaveWriter::UsesWorker()) {
+    SaveLater(text);
+    return;
+  }
   std::exception_ptr exceptionMain;
   std::exception_ptr exceptionBackup;
   try {
@@ -552,22 +611,7 @@ void GameDataManager::SaveGameData() {
   } catch (...) {
     exceptionBackup = std::current_exception();
   }
-
-  if (exceptionMain && exceptionBackup) {
-    DataWarnings::DataSaveWarning(Tag(), SaveState::MainAndBackupFailed);
-    if (Hooks().saveFailed) {
-      Hooks().saveFailed(exceptionMain, exceptionBackup);
-    } else {
-      LogSaveFailure(exceptionMain, exceptionBackup);
-    }
-    return;
-  }
-  ++state.savesWritten;
-  if (exceptionMain) {
-    DataWarnings::DataSaveWarning(Tag(), SaveState::MainFailed);
-  } else if (exceptionBackup) {
-    DataWarnings::DataSaveWarning(Tag(), SaveState::BackupFailed);
-  }
+  ReportSave(exceptionMain, exceptionBackup, 1);
 }
 
 int GameDataManager::SavesWritten() { return State().savesWritten; }

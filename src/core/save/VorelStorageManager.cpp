@@ -145,16 +145,46 @@ std::vector<DataSet>& VorelStorageManager::GetDataSetList(VorelStorageFilename f
   throw StorageError(message);
 }
 
-void VorelStorageManager::SaveList(VorelStorageFilename file, const std::vector<DataSet>& list) {
-  auto path = ToPath(file);
+namespace {
+// The file's text of the list; raises when the file must not be overwritten.
+platform::SaveWriter::File ListFile(VorelStorageFilename file, const std::vector<DataSet>& list) {
+  auto path = VorelStorageManager::ToPath(file);
   if (Cache().writeBlocked.count(ToString(file)))
     throw StorageError(
         fmt::format("refusing to overwrite {}: it could not be read and still holds its old entries", path));
+  return {path, SerializeDataSets(list)};
+}
+
+void PutDataSet(std::vector<DataSet>& list, DataSet set) {
+  auto it = std::find_if(list.begin(), list.end(), [&](const DataSet& s) { return s.tag == set.tag; });
+  if (it != list.end())
+    *it = std::move(set);
+  else
+    list.push_back(std::move(set));
+}
+}  // namespace
+
+void VorelStorageManager::SaveList(VorelStorageFilename file, const std::vector<DataSet>& list) {
+  platform::SaveWriter::File text = ListFile(file, list);
   try {
-    platform::WriteFileAtomically(path, SerializeDataSets(list));
+    platform::SaveWriter::WriteNow(text.path, text.content);
   } catch (const platform::FileError& e) {
     throw StorageError(e.what(), e.ErrorNumber());
   }
+}
+
+platform::SaveWriter::File VorelStorageManager::SaveLater(VorelStorageFilename file, std::string_view tag,
+                                                          const std::string& value) {
+  CheckTag(tag);
+  auto& list = GetDataSetList(file);
+  PutDataSet(list, DataSet::CreateInstance(tag, value));
+  return ListFile(file, list);
+}
+
+platform::SaveWriter::File VorelStorageManager::SaveBackupLater(VorelStorageFilename file, std::string_view tag,
+                                                                const std::string& value) {
+  PlayerPrefs::SetString(BackupKey(ToString(file), tag), value);
+  return PlayerPrefs::SaveLater();
 }
 
 const DataSet& VorelStorageManager::LoadDataSet(VorelStorageFilename file, std::string_view tag) {
@@ -173,11 +203,7 @@ void VorelStorageManager::CheckTag(std::string_view tag) { (void)nlohmann::json(
 
 void VorelStorageManager::SaveDataSet(VorelStorageFilename file, DataSet set) {
   auto& list = GetDataSetList(file);
-  auto it = std::find_if(list.begin(), list.end(), [&](const DataSet& s) { return s.tag == set.tag; });
-  if (it != list.end())
-    *it = std::move(set);
-  else
-    list.push_back(std::move(set));
+  PutDataSet(list, std::move(set));
   SaveList(file, list);
 }
 
@@ -215,6 +241,7 @@ void VorelStorageManager::SaveAndBackup(VorelStorageFilename file, std::string_v
 }
 
 std::string VorelStorageManager::LoadRawString(VorelStorageFilename file) {
+  platform::SaveWriter::Wait();  // the file as the saves asked for so far leave it
   try {
     auto text = platform::ReadFile(ToPath(file));
     if (std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark) text.erase(0, kByteOrderMark.size());
@@ -226,7 +253,7 @@ std::string VorelStorageManager::LoadRawString(VorelStorageFilename file) {
 
 void VorelStorageManager::SaveRawString(VorelStorageFilename file, std::string_view text) {
   try {
-    platform::WriteFileAtomically(ToPath(file), text);
+    platform::SaveWriter::WriteNow(ToPath(file), text);
   } catch (const platform::FileError& e) {
     throw StorageError(e.what(), e.ErrorNumber());
   }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/save/StoreValueText.h"
+#include "platform/io/SaveWriter.h"
 
 namespace qv {
 
@@ -113,6 +114,13 @@ struct VorelStorageManager {
   static void SaveBackup(VorelStorageFilename file, std::string_view tag, const std::string& value);
   static bool ExistsBackup(VorelStorageFilename file, std::string_view tag);
   static std::string LoadBackup(VorelStorageFilename file, std::string_view tag);
+  // What Save and SaveBackup of a string would write, for a save written later (platform::SaveWriter): the cached
+  // entries and preferences are set now, raising as Save does when the value cannot be stored or the file must
+  // not be overwritten.
+  static platform::SaveWriter::File SaveLater(VorelStorageFilename file, std::string_view tag,
+                                              const std::string& value);
+  static platform::SaveWriter::File SaveBackupLater(VorelStorageFilename file, std::string_view tag,
+                                                    const std::string& value);
   // Save, then the preference backup in any case; a failure of the save is raised after the backup is written.
   static void SaveAndBackup(VorelStorageFilename file, std::string_view tag, const std::string& value);
 

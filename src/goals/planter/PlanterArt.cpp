@@ -109,9 +109,8 @@ void Paint(Painter& p, int plantId) {
 
 platform::SpritePtr Plant(int plantId) {
   const int id = std::clamp(plantId, 1, kPlantCount);
-  Painter painter(kSize, kSize);
-  Paint(painter, id);
-  return painter.ToSprite("Planter/Plant" + std::to_string(id));
+  const std::string name = "Planter/Plant" + std::to_string(id);
+  return Painter::Kept(name, kSize, kSize, name, [id](Painter& painter) { Paint(painter, id); });
 }
 
 std::shared_ptr<const platform::AnimatorController> PlantController() {

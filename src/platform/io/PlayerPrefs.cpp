@@ -167,9 +167,8 @@ void DeleteAll() {
   s.dirty = true;
 }
 
-bool Save() {
-  State& s = Loaded();
-  if (!s.dirty) return true;
+namespace {
+std::string Body(const State& s) {
   std::string body;
   for (const auto& [key, value] : s.values) {
     if (auto* str = std::get_if<std::string>(&value))
@@ -179,14 +178,39 @@ bool Save() {
     else
       body += "f\t" + Escape(key) + "\t" + fmt::format("{}", std::get<float>(value)) + "\n";
   }
+  return body;
+}
+}  // namespace
+
+bool Save() {
+  State& s = Loaded();
+  if (!s.dirty) return true;
   try {
-    WriteFileAtomically(s.file, body);
+    SaveWriter::WriteNow(s.file, Body(s));
   } catch (const FileError& e) {
     Log::Error("PlayerPrefs: cannot write {}: {}", s.file.string(), e.what());
     return false;
   }
   s.dirty = false;
   return true;
+}
+
+SaveWriter::File SaveLater() {
+  State& s = Loaded();
+  s.dirty = false;
+  return {s.file, Body(s)};
+}
+
+void SaveFailed(const std::exception_ptr& error) {
+  if (!error) return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    Log::Error("PlayerPrefs: cannot write {}: {}", S().file.string(), e.what());
+  } catch (...) {
+    Log::Error("PlayerPrefs: cannot write {}", S().file.string());
+  }
+  S().dirty = true;
 }
 
 void Reload() { S().loaded = false; }

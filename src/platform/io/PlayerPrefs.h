@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/SaveWriter.h"
+
 namespace qv::platform {
 
 namespace PlayerPrefs {
@@ -20,6 +22,10 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 // Writes the file when anything changed; false (with a logged error) when it could not be written.
 bool Save();
+// The file as Save would write it now, for a save written later (SaveWriter); from then on it counts as saved.
+// Should that write fail, SaveFailed logs it and makes the next Save write again.
+SaveWriter::File SaveLater();
+void SaveFailed(const std::exception_ptr& error);
 // Drops what is held in memory (unsaved changes included) and reads the file again on next access.
 void Reload();
 }  // namespace PlayerPrefs

@@ -448,7 +448,7 @@ void Display::SaveScreenshot(const std::string& path) {
   MemoryStream png;
   SDL_RWops* stream = MemoryStream::Open(png);
   if (!stream) throw SdlError("could not encode the screenshot");
-  if (IMG_SavePNG_RW(shot->impl().surface, stream, 1) != 0 || png.data.empty())
+  if (IMG_SavePNG_RW(shot->impl().Pixels(), stream, 1) != 0 || png.data.empty())
     throw SdlError("could not encode the screenshot");
   try {
     RemoveStaleTemporaryFiles(path);

@@ -7,6 +7,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/io/Log.h"
+#include "platform/io/SaveWriter.h"
 #include "platform/render/Render.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Application.h"
@@ -78,6 +79,8 @@ void ShutDown() {
     if (!scene.IsValid()) continue;
     for (GameObject* root : scene.GetRootGameObjects()) DestroyImmediate(root);
   }
+  // The last saves are on the disk, and told, before the run ends.
+  SaveWriter::Finish();
   g_minimized = g_unfocused = g_pauseSent = false;
 }
 

@@ -5,16 +5,25 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/render/Sprite.h"
 
 namespace qv::platform {
 
 struct Texture::Impl {
-  SDL_Surface* surface = nullptr;  // RGBA32, owned
+  // The pixels, made first when a deferred texture has none yet; nullptr only when a texture has no pixels.
+  SDL_Surface* Pixels();
+  // A deferred texture lets its pixels go once the renderer holds a copy; they are made again when needed.
+  void ReleasePixels();
+
+  SDL_Surface* surface = nullptr;  // RGBA32, owned; none yet (or let go) for a deferred texture
   SDL_Texture* texture = nullptr;  // made for the renderer of generation `generation`
   std::uint64_t generation = 0;
   bool dirty = false;  // the surface changed since the texture was made
+  int width = 0, height = 0;
+  // What makes the pixels of a deferred texture (decodes its file, paints it); empty for one made in memory.
+  std::function<std::shared_ptr<Texture>()> make;
   ~Impl();
 };
 

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/io/Log.h"
@@ -43,14 +45,19 @@ void SetCurrentRenderer(SDL_Renderer* renderer) {
 
 SDL_Texture* TextureFor(const Texture& texture) {
   auto& impl = texture.impl();
-  if (!g_renderer || !impl.surface) return nullptr;
+  if (!g_renderer) return nullptr;
   if (impl.texture && impl.generation == g_generation && !impl.dirty) return impl.texture;
+  SDL_Surface* pixels = impl.Pixels();
+  if (!pixels) return nullptr;
   // A texture of an earlier renderer died with it; only one of the current renderer is destroyed here.
   if (impl.texture && impl.generation == g_generation) SDL_DestroyTexture(impl.texture);
-  impl.texture = SDL_CreateTextureFromSurface(g_renderer, impl.surface);
+  impl.texture = SDL_CreateTextureFromSurface(g_renderer, pixels);
   impl.generation = g_generation;
   impl.dirty = false;
-  if (impl.texture) SDL_SetTextureBlendMode(impl.texture, SDL_BLENDMODE_BLEND);
+  if (impl.texture) {
+    SDL_SetTextureBlendMode(impl.texture, SDL_BLENDMODE_BLEND);
+    impl.ReleasePixels();
+  }
   return impl.texture;
 }
 
@@ -59,6 +66,8 @@ std::shared_ptr<Texture> WrapSurface(SDL_Surface* surface, std::string name) {
   if (!surface) return nullptr;
   auto impl = std::make_unique<Texture::Impl>();
   impl->surface = surface;
+  impl->width = surface->w;
+  impl->height = surface->h;
   return std::make_shared<Texture>(std::move(impl), std::move(name));
 }
 
@@ -75,6 +84,30 @@ bool EnsureTtf() {
 
 }  // namespace render
 
+SDL_Surface* Texture::Impl::Pixels() {
+  if (surface || !make) return surface;
+  std::shared_ptr<Texture> made = make();
+  if (made && made->impl().Pixels()) std::swap(surface, made->impl().surface);
+  if (surface && (surface->w != width || surface->h != height)) {
+    Log::Warning("a deferred image came out {}x{}, not the {}x{} it was made for", surface->w, surface->h, width,
+                 height);
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  if (!surface) {
+    // Transparent, and never tried again: the failure was logged by whatever could not make it.
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    make = nullptr;
+  }
+  return surface;
+}
+
+void Texture::Impl::ReleasePixels() {
+  if (!make || !surface) return;
+  SDL_FreeSurface(surface);
+  surface = nullptr;
+}
+
 Texture::Impl::~Impl() {
   if (texture && generation == g_generation && g_renderer) SDL_DestroyTexture(texture);
   if (surface) SDL_FreeSurface(surface);
@@ -83,15 +116,61 @@ Texture::Impl::~Impl() {
 Texture::Texture(std::unique_ptr<Impl> impl, std::string name) : impl_(std::move(impl)), name_(std::move(name)) {}
 Texture::~Texture() = default;
 
-std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+namespace {
+
+std::shared_ptr<Texture> Decode(const std::filesystem::path& file) {
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) {
     Log::Warning("image {} could not be decoded: {}", file.string(), IMG_GetError());
     return nullptr;
   }
   return render::WrapSurface(loaded, file.stem().string());
+}
+
+// The size a PNG file's header gives (its signature, then the IHDR chunk); none when it does not start as a PNG.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+  constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char head[24] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+  if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  auto big = [&](int at) {
+    return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
+           std::uint32_t(head[at + 3]);
+  };
+  const std::uint32_t width = big(16), height = big(20);
+  // PNG allows up to 2^31 - 1; beyond what a surface can hold the eager decoder tells the error.
+  constexpr std::uint32_t kLargest = 16384;
+  if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+  return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+  return Decode(file);
+}
+
+std::shared_ptr<Texture> Texture::LoadWhenNeeded(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+  if (auto size = PngSize(file))
+    return Deferred(
+        size->first, size->second, [file] { return Decode(file); }, file.stem().string());
+  return Decode(file);
+}
+
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<std::shared_ptr<Texture>()> make,
+                                           std::string name) {
+  if (width <= 0 || height <= 0 || !make) return nullptr;
+  auto impl = std::make_unique<Impl>();
+  impl->width = width;
+  impl->height = height;
+  impl->make = std::move(make);
+  return std::make_shared<Texture>(std::move(impl), std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(const std::vector<std::uint8_t>& bytes, std::string name) {
@@ -118,11 +197,12 @@ std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const std::vec
   return render::WrapSurface(s, std::move(name));
 }
 
-int Texture::Width() const { return impl_->surface ? impl_->surface->w : 0; }
-int Texture::Height() const { return impl_->surface ? impl_->surface->h : 0; }
+int Texture::Width() const { return impl_->width; }
+int Texture::Height() const { return impl_->height; }
+bool Texture::Decoded() const { return impl_->surface != nullptr; }
 
 Color Texture::GetPixel(int x, int y) const {
-  SDL_Surface* s = impl_->surface;
+  SDL_Surface* s = impl_->Pixels();
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color::Clear();
   const std::uint8_t* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
   return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
@@ -130,10 +210,11 @@ Color Texture::GetPixel(int x, int y) const {
 
 std::vector<std::uint8_t> Texture::EncodeToPng() const {
   std::vector<std::uint8_t> bytes;
-  if (!impl_->surface) return bytes;
+  SDL_Surface* pixels = impl_->Pixels();
+  if (!pixels) return bytes;
   SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
   if (!rw) return bytes;
-  if (IMG_SavePNG_RW(impl_->surface, rw, 0) == 0) {
+  if (IMG_SavePNG_RW(pixels, rw, 0) == 0) {
     Sint64 size = SDL_RWtell(rw);
     if (size > 0) {
       bytes.resize(static_cast<std::size_t>(size));
@@ -222,7 +303,7 @@ std::shared_ptr<Sprite> Sprite::Placeholder(const std::string& name, int widthPx
     if (layout.lines.empty() || layout.width > inner.w - 4 || layout.height > inner.h - 2) continue;
     auto text = RasterizeText(layout, style, Color(0.08f, 0.08f, 0.1f, 1));
     if (!text) break;
-    SDL_Surface* ts = text->impl().surface;
+    SDL_Surface* ts = text->impl().Pixels();
     SDL_SetSurfaceBlendMode(ts, SDL_BLENDMODE_BLEND);
     SDL_Rect dest{(widthPx - ts->w) / 2, (heightPx - ts->h) / 2, ts->w, ts->h};
     SDL_BlitSurface(ts, nullptr, s, &dest);
@@ -257,7 +338,8 @@ std::shared_ptr<Sprite> Sprite::Find(std::string_view path) {
   if (auto it = kept.find(path); it != kept.end()) return it->second;
   auto file = Resources::SpritePath(path);
   if (!file) return nullptr;
-  auto sprite = Load(*file);
+  // The art is built once and stays as it is: decoded when first drawn or read.
+  auto sprite = Create(Texture::LoadWhenNeeded(*file));
   if (!sprite) return nullptr;
   sprite->name =
       std::string(path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1));

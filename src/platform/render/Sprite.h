@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,15 @@ class Texture {
  public:
   // Loads a PNG (or any format SDL_image reads); nullptr when the file is missing or cannot be decoded.
   static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+  // The same for a file that stays as it is (the game's art): a PNG is decoded only when its pixels are first
+  // needed, its size read from its header, and decoded again should they have been let go. One that then proves
+  // undecodable is logged and stays transparent.
+  static std::shared_ptr<Texture> LoadWhenNeeded(const std::filesystem::path& file);
+  // An image of `width` x `height` whose pixels `make` makes when they are first needed (drawn, read, encoded).
+  // Once the renderer holds a copy they are let go, and made again by `make` if needed again, so `make` must
+  // give the same image each time. A `make` that gives nothing leaves the image transparent.
+  static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::shared_ptr<Texture>()> make,
+                                           std::string name = {});
   // The same from the bytes of an image file in memory; nullptr when they cannot be decoded.
   static std::shared_ptr<Texture> LoadFromMemory(const std::vector<std::uint8_t>& bytes, std::string name = {});
   // An image from 8-bit RGBA pixels, rows from the top.
@@ -34,6 +44,8 @@ class Texture {
   Color GetPixel(int x, int y) const;
   // The image as PNG bytes; empty on failure.
   std::vector<std::uint8_t> EncodeToPng() const;
+  // Whether the pixels are in memory now (a deferred texture's are not until needed).
+  bool Decoded() const;
 
   struct Impl;
   Impl& impl() const { return *impl_; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#include "platform/scene/Engine.h"
 
 namespace qv {
 
@@ -130,6 +133,33 @@ std::shared_ptr<platform::Texture> Painter::ToTexture(const std::string& name) c
 platform::SpritePtr Painter::ToSprite(const std::string& name) const {
   auto sprite = platform::Sprite::Create(ToTexture(name));
   if (sprite) sprite->name = name;
+  return sprite;
+}
+
+namespace {
+// The painted pieces of the launch, by key.
+struct PaintedPieces {
+  std::map<std::string, platform::SpritePtr, std::less<>> kept;
+};
+}  // namespace
+
+platform::SpritePtr Painter::Kept(const std::string& key, int width, int height, const std::string& name,
+                                  std::function<void(Painter&)> paint) {
+  auto& kept = platform::Engine::Current().Get<PaintedPieces>().kept;
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  width = std::max(1, width);
+  height = std::max(1, height);
+  auto texture = platform::Texture::Deferred(
+      width, height,
+      [width, height, name, paint = std::move(paint)] {
+        Painter painter(width, height);
+        paint(painter);
+        return painter.ToTexture(name);
+      },
+      name);
+  auto sprite = platform::Sprite::Create(std::move(texture));
+  if (sprite) sprite->name = name;
+  kept.emplace(key, sprite);
   return sprite;
 }
 

@@ -40,6 +40,13 @@ class Painter {
   std::shared_ptr<platform::Texture> ToTexture(const std::string& name) const;
   platform::SpritePtr ToSprite(const std::string& name) const;
 
+  // A piece of art of `width` x `height` that `paint` paints only when its pixels are first needed (drawn,
+  // read), and again should they have been let go. The launch keeps it under `key`, which must tell apart
+  // everything `paint` depends on: asked for again, by any scene, it is the same sprite, so the screens that
+  // share a piece paint it once. `paint` must paint the same picture each time.
+  static platform::SpritePtr Kept(const std::string& key, int width, int height, const std::string& name,
+                                  std::function<void(Painter&)> paint);
+
  private:
   void Blend(int x, int y, platform::Color color, float coverage);
   int width_, height_;

@@ -58,12 +58,14 @@ Text* Label(const std::string& name, Transform& parent, const std::string& text,
 }
 
 SpritePtr PillSprite(int width, int height) {
-  Painter p(width, height);
-  float r = float(height) / 2;
-  p.RoundedRect(0, 0, float(width), float(height), r, Color(0.30f, 0.23f, 0.36f));
-  p.RoundedRect(4, 4, float(width) - 8, float(height) - 8, r - 4, Color(1, 1, 1));
-  p.RoundedRect(10, 8, float(width) - 20, float(height) * 0.38f, r * 0.5f, Color(1, 1, 1, 0.45f));
-  return p.ToSprite("Pill");
+  return Painter::Kept("Pill" + std::to_string(width) + "x" + std::to_string(height), width, height, "Pill",
+                       [width, height](Painter& p) {
+                         float r = float(height) / 2;
+                         p.RoundedRect(0, 0, float(width), float(height), r, Color(0.30f, 0.23f, 0.36f));
+                         p.RoundedRect(4, 4, float(width) - 8, float(height) - 8, r - 4, Color(1, 1, 1));
+                         p.RoundedRect(10, 8, float(width) - 20, float(height) * 0.38f, r * 0.5f,
+                                       Color(1, 1, 1, 0.45f));
+                       });
 }
 
 Button* PillButton(const std::string& name, Transform& parent, const std::string& label, Vector2 size, Color color,

@@ -116,8 +116,6 @@ void Cloud(Painter& p, float cx, float cy, float size, Color color) {
   p.Circle(cx + size * 0.25f, cy - size * 0.3f, size * 0.5f, color);
 }
 
-platform::SpritePtr Finish(const Painter& p, const std::string& name) { return p.ToSprite(name); }
-
 }  // namespace
 
 void DrawMibo(Painter& p, float cx, float bottom, float size, MiboPose pose) {
@@ -179,212 +177,218 @@ void DrawMibo(Painter& p, float cx, float bottom, float size, MiboPose pose) {
 }
 
 platform::SpritePtr StoryPanel(int index) {
-  Painter p(PanelWidth, PanelHeight);
-  const float w = PanelWidth, h = PanelHeight;
-  switch (index) {
-    case 0: {  // Mibo on the hill above the village, a sunny day.
-      Sky(p, Color(0.55f, 0.80f, 0.98f), Color(0.85f, 0.95f, 1.0f));
-      p.Glow(w * 0.82f, h * 0.2f, 140, Color(1.0f, 0.95f, 0.6f, 0.9f));
-      p.Circle(w * 0.82f, h * 0.2f, 48, Color(1.0f, 0.93f, 0.55f));
-      Cloud(p, w * 0.22f, h * 0.2f, 70, Color(1, 1, 1, 0.95f));
-      Cloud(p, w * 0.55f, h * 0.12f, 50, Color(1, 1, 1, 0.9f));
-      Hills(p, Color(0.56f, 0.82f, 0.50f), Color(0.42f, 0.72f, 0.40f), h * 0.58f);
-      House(p, w * 0.12f, h * 0.82f, 90, Color(0.98f, 0.90f, 0.76f), Color(0.86f, 0.52f, 0.34f),
-            Color(0.55f, 0.42f, 0.32f));
-      House(p, w * 0.28f, h * 0.86f, 76, Color(0.98f, 0.92f, 0.80f), Color(0.78f, 0.45f, 0.40f),
-            Color(0.55f, 0.42f, 0.32f));
-      Shrine(p, w * 0.62f, h * 0.66f, 90, Color(0.90f, 0.30f, 0.25f));
-      DrawMibo(p, w * 0.62f, h * 0.93f, 150, MiboPose::Happy);
-      break;
-    }
-    case 1: {  // The shadow king sweeps across the sky and draws Mibo's light away.
-      Sky(p, Color(0.16f, 0.10f, 0.28f), Color(0.42f, 0.26f, 0.50f));
-      Stars(p, 18, h * 0.5f, Color(1, 1, 1, 0.7f), 7);
-      p.Glow(w * 0.62f, h * 0.32f, 260, Color(0.05f, 0.02f, 0.1f, 0.9f));
-      p.Ellipse(w * 0.62f, h * 0.3f, 210, 120, Color(0.10f, 0.06f, 0.16f));
-      p.Ellipse(w * 0.50f, h * 0.42f, 120, 60, Color(0.10f, 0.06f, 0.16f));
-      p.Ellipse(w * 0.78f, h * 0.40f, 110, 70, Color(0.10f, 0.06f, 0.16f));
-      p.Glow(w * 0.56f, h * 0.27f, 40, Color(1.0f, 0.25f, 0.3f));
-      p.Glow(w * 0.68f, h * 0.27f, 40, Color(1.0f, 0.25f, 0.3f));
-      p.Ellipse(w * 0.56f, h * 0.27f, 16, 8, Color(1.0f, 0.55f, 0.5f));
-      p.Ellipse(w * 0.68f, h * 0.27f, 16, 8, Color(1.0f, 0.55f, 0.5f));
-      Hills(p, Color(0.24f, 0.20f, 0.36f), Color(0.18f, 0.16f, 0.28f), h * 0.66f);
-      // Motes of light rise from Mibo to the shadow.
-      for (int i = 0; i < 7; ++i) {
-        float t = float(i) / 6.0f;
-        float x = w * 0.26f + (w * 0.5f - w * 0.26f) * t + std::sin(t * 9) * 20;
-        float y = h * 0.72f - (h * 0.72f - h * 0.4f) * t;
-        p.Glow(x, y, 26 - 2 * float(i), Color(1.0f, 0.92f, 0.5f, 0.9f));
-        p.Sparkle(x, y, 9, Color(1, 1, 0.85f));
+  const std::string name = "StoryPanel" + std::to_string(index);
+  return Painter::Kept(name, PanelWidth, PanelHeight, name, [index](Painter& p) {
+    const float w = PanelWidth, h = PanelHeight;
+    switch (index) {
+      case 0: {  // Mibo on the hill above the village, a sunny day.
+        Sky(p, Color(0.55f, 0.80f, 0.98f), Color(0.85f, 0.95f, 1.0f));
+        p.Glow(w * 0.82f, h * 0.2f, 140, Color(1.0f, 0.95f, 0.6f, 0.9f));
+        p.Circle(w * 0.82f, h * 0.2f, 48, Color(1.0f, 0.93f, 0.55f));
+        Cloud(p, w * 0.22f, h * 0.2f, 70, Color(1, 1, 1, 0.95f));
+        Cloud(p, w * 0.55f, h * 0.12f, 50, Color(1, 1, 1, 0.9f));
+        Hills(p, Color(0.56f, 0.82f, 0.50f), Color(0.42f, 0.72f, 0.40f), h * 0.58f);
+        House(p, w * 0.12f, h * 0.82f, 90, Color(0.98f, 0.90f, 0.76f), Color(0.86f, 0.52f, 0.34f),
+              Color(0.55f, 0.42f, 0.32f));
+        House(p, w * 0.28f, h * 0.86f, 76, Color(0.98f, 0.92f, 0.80f), Color(0.78f, 0.45f, 0.40f),
+              Color(0.55f, 0.42f, 0.32f));
+        Shrine(p, w * 0.62f, h * 0.66f, 90, Color(0.90f, 0.30f, 0.25f));
+        DrawMibo(p, w * 0.62f, h * 0.93f, 150, MiboPose::Happy);
+        break;
       }
-      DrawMibo(p, w * 0.24f, h * 0.94f, 130, MiboPose::Worried);
-      break;
+      case 1: {  // The shadow king sweeps across the sky and draws Mibo's light away.
+        Sky(p, Color(0.16f, 0.10f, 0.28f), Color(0.42f, 0.26f, 0.50f));
+        Stars(p, 18, h * 0.5f, Color(1, 1, 1, 0.7f), 7);
+        p.Glow(w * 0.62f, h * 0.32f, 260, Color(0.05f, 0.02f, 0.1f, 0.9f));
+        p.Ellipse(w * 0.62f, h * 0.3f, 210, 120, Color(0.10f, 0.06f, 0.16f));
+        p.Ellipse(w * 0.50f, h * 0.42f, 120, 60, Color(0.10f, 0.06f, 0.16f));
+        p.Ellipse(w * 0.78f, h * 0.40f, 110, 70, Color(0.10f, 0.06f, 0.16f));
+        p.Glow(w * 0.56f, h * 0.27f, 40, Color(1.0f, 0.25f, 0.3f));
+        p.Glow(w * 0.68f, h * 0.27f, 40, Color(1.0f, 0.25f, 0.3f));
+        p.Ellipse(w * 0.56f, h * 0.27f, 16, 8, Color(1.0f, 0.55f, 0.5f));
+        p.Ellipse(w * 0.68f, h * 0.27f, 16, 8, Color(1.0f, 0.55f, 0.5f));
+        Hills(p, Color(0.24f, 0.20f, 0.36f), Color(0.18f, 0.16f, 0.28f), h * 0.66f);
+        // Motes of light rise from Mibo to the shadow.
+        for (int i = 0; i < 7; ++i) {
+          float t = float(i) / 6.0f;
+          float x = w * 0.26f + (w * 0.5f - w * 0.26f) * t + std::sin(t * 9) * 20;
+          float y = h * 0.72f - (h * 0.72f - h * 0.4f) * t;
+          p.Glow(x, y, 26 - 2 * float(i), Color(1.0f, 0.92f, 0.5f, 0.9f));
+          p.Sparkle(x, y, 9, Color(1, 1, 0.85f));
+        }
+        DrawMibo(p, w * 0.24f, h * 0.94f, 130, MiboPose::Worried);
+        break;
+      }
+      case 2: {  // Twilight over the land; monsters gather at the edge of the village.
+        Sky(p, Color(0.36f, 0.24f, 0.52f), Color(0.98f, 0.58f, 0.42f));
+        p.Glow(w * 0.5f, h * 0.62f, 300, Color(1.0f, 0.5f, 0.3f, 0.5f));
+        Hills(p, Color(0.40f, 0.32f, 0.48f), Color(0.30f, 0.26f, 0.40f), h * 0.56f);
+        House(p, w * 0.66f, h * 0.8f, 92, Color(0.78f, 0.66f, 0.66f), Color(0.56f, 0.34f, 0.36f),
+              Color(1.0f, 0.85f, 0.45f));
+        House(p, w * 0.82f, h * 0.84f, 80, Color(0.78f, 0.68f, 0.66f), Color(0.50f, 0.32f, 0.40f),
+              Color(1.0f, 0.85f, 0.45f));
+        const std::array<Color, 3> bodies = {Color(0.62f, 0.40f, 0.78f), Color(0.45f, 0.58f, 0.85f),
+                                             Color(0.80f, 0.42f, 0.55f)};
+        for (int i = 0; i < 6; ++i)
+          Monster(p, w * (0.08f + 0.09f * float(i)), h * (0.86f + 0.03f * float(i % 2)), 64 + float(i % 3) * 14,
+                  bodies[static_cast<std::size_t>(i % 3)]);
+        break;
+      }
+      default: {  // With a pouch of stones and a brave heart, Mibo sets out.
+        Sky(p, Color(0.98f, 0.76f, 0.56f), Color(0.99f, 0.93f, 0.78f));
+        p.Glow(w * 0.5f, h * 0.62f, 320, Color(1.0f, 0.9f, 0.6f, 0.8f));
+        p.Circle(w * 0.5f, h * 0.6f, 60, Color(1.0f, 0.86f, 0.5f));
+        Cloud(p, w * 0.18f, h * 0.22f, 60, Color(1, 0.96f, 0.92f, 0.9f));
+        Cloud(p, w * 0.8f, h * 0.3f, 70, Color(1, 0.96f, 0.92f, 0.9f));
+        Hills(p, Color(0.62f, 0.76f, 0.50f), Color(0.50f, 0.68f, 0.42f), h * 0.62f);
+        // The road out of the village.
+        p.FillBelow([&](float x) { return h * 0.78f + std::abs(x - w * 0.5f) * 0.45f; }, Color(0.90f, 0.80f, 0.62f));
+        DrawMibo(p, w * 0.45f, h * 0.95f, 170, MiboPose::Brave);
+        break;
+      }
     }
-    case 2: {  // Twilight over the land; monsters gather at the edge of the village.
-      Sky(p, Color(0.36f, 0.24f, 0.52f), Color(0.98f, 0.58f, 0.42f));
-      p.Glow(w * 0.5f, h * 0.62f, 300, Color(1.0f, 0.5f, 0.3f, 0.5f));
-      Hills(p, Color(0.40f, 0.32f, 0.48f), Color(0.30f, 0.26f, 0.40f), h * 0.56f);
-      House(p, w * 0.66f, h * 0.8f, 92, Color(0.78f, 0.66f, 0.66f), Color(0.56f, 0.34f, 0.36f),
-            Color(1.0f, 0.85f, 0.45f));
-      House(p, w * 0.82f, h * 0.84f, 80, Color(0.78f, 0.68f, 0.66f), Color(0.50f, 0.32f, 0.40f),
-            Color(1.0f, 0.85f, 0.45f));
-      const std::array<Color, 3> bodies = {Color(0.62f, 0.40f, 0.78f), Color(0.45f, 0.58f, 0.85f),
-                                           Color(0.80f, 0.42f, 0.55f)};
-      for (int i = 0; i < 6; ++i)
-        Monster(p, w * (0.08f + 0.09f * float(i)), h * (0.86f + 0.03f * float(i % 2)), 64 + float(i % 3) * 14,
-                bodies[static_cast<std::size_t>(i % 3)]);
-      break;
-    }
-    default: {  // With a pouch of stones and a brave heart, Mibo sets out.
-      Sky(p, Color(0.98f, 0.76f, 0.56f), Color(0.99f, 0.93f, 0.78f));
-      p.Glow(w * 0.5f, h * 0.62f, 320, Color(1.0f, 0.9f, 0.6f, 0.8f));
-      p.Circle(w * 0.5f, h * 0.6f, 60, Color(1.0f, 0.86f, 0.5f));
-      Cloud(p, w * 0.18f, h * 0.22f, 60, Color(1, 0.96f, 0.92f, 0.9f));
-      Cloud(p, w * 0.8f, h * 0.3f, 70, Color(1, 0.96f, 0.92f, 0.9f));
-      Hills(p, Color(0.62f, 0.76f, 0.50f), Color(0.50f, 0.68f, 0.42f), h * 0.62f);
-      // The road out of the village.
-      p.FillBelow([&](float x) { return h * 0.78f + std::abs(x - w * 0.5f) * 0.45f; }, Color(0.90f, 0.80f, 0.62f));
-      DrawMibo(p, w * 0.45f, h * 0.95f, 170, MiboPose::Brave);
-      break;
-    }
-  }
-  return Finish(p, "StoryPanel" + std::to_string(index));
+  });
 }
 
 platform::SpritePtr EndingPanel(int index) {
-  Painter p(PanelWidth, PanelHeight);
-  const float w = PanelWidth, h = PanelHeight;
-  switch (index) {
-    case 0: {  // The last shadow fades; morning returns.
-      Sky(p, Color(0.50f, 0.72f, 0.98f), Color(1.0f, 0.86f, 0.62f));
-      p.Glow(w * 0.5f, h * 0.64f, 420, Color(1.0f, 0.92f, 0.62f, 0.95f));
-      p.Circle(w * 0.5f, h * 0.62f, 80, Color(1.0f, 0.9f, 0.55f));
-      for (int i = 0; i < 4; ++i)
-        p.Ellipse(w * (0.12f + 0.25f * float(i)), h * 0.2f, 60, 20, Color(0.3f, 0.22f, 0.4f, 0.25f));
-      Hills(p, Color(0.58f, 0.80f, 0.52f), Color(0.44f, 0.70f, 0.42f), h * 0.66f);
-      Stars(p, 10, h * 0.5f, Color(1, 1, 0.9f, 0.9f), 11);
-      break;
-    }
-    case 1: {  // Mibo's power returns: the great god form.
-      Sky(p, Color(0.98f, 0.88f, 0.66f), Color(1.0f, 0.97f, 0.88f));
-      for (int i = 0; i < 12; ++i) {
-        float a = float(i) / 12.0f * 6.2831853f;
-        p.Line(w * 0.5f, h * 0.5f, w * 0.5f + std::cos(a) * 600, h * 0.5f + std::sin(a) * 600, 60,
-               Color(1.0f, 0.95f, 0.7f, 0.35f));
+  const std::string name = "EndingPanel" + std::to_string(index);
+  return Painter::Kept(name, PanelWidth, PanelHeight, name, [index](Painter& p) {
+    const float w = PanelWidth, h = PanelHeight;
+    switch (index) {
+      case 0: {  // The last shadow fades; morning returns.
+        Sky(p, Color(0.50f, 0.72f, 0.98f), Color(1.0f, 0.86f, 0.62f));
+        p.Glow(w * 0.5f, h * 0.64f, 420, Color(1.0f, 0.92f, 0.62f, 0.95f));
+        p.Circle(w * 0.5f, h * 0.62f, 80, Color(1.0f, 0.9f, 0.55f));
+        for (int i = 0; i < 4; ++i)
+          p.Ellipse(w * (0.12f + 0.25f * float(i)), h * 0.2f, 60, 20, Color(0.3f, 0.22f, 0.4f, 0.25f));
+        Hills(p, Color(0.58f, 0.80f, 0.52f), Color(0.44f, 0.70f, 0.42f), h * 0.66f);
+        Stars(p, 10, h * 0.5f, Color(1, 1, 0.9f, 0.9f), 11);
+        break;
       }
-      Stars(p, 16, h, Color(1, 0.95f, 0.6f), 23);
-      DrawMibo(p, w * 0.5f, h * 0.86f, 260, MiboPose::Divine);
-      break;
-    }
-    default: {  // Home to the village, where a festival waits.
-      Sky(p, Color(0.20f, 0.22f, 0.45f), Color(0.52f, 0.40f, 0.62f));
-      Stars(p, 20, h * 0.45f, Color(1, 1, 0.9f, 0.9f), 5);
-      Hills(p, Color(0.30f, 0.32f, 0.44f), Color(0.24f, 0.28f, 0.38f), h * 0.58f);
-      // A string of festival lanterns.
-      for (int i = 0; i < 9; ++i) {
-        float x = w * (0.06f + 0.11f * float(i));
-        float y = h * 0.18f + std::sin(float(i) * 0.7f) * 10 + float((i - 4) * (i - 4)) * 2.5f;
-        p.Glow(x, y, 46, Color(1.0f, 0.7f, 0.35f, 0.7f));
-        p.Ellipse(x, y, 18, 22, Color(0.95f, 0.35f, 0.28f));
-        p.Ellipse(x, y, 12, 16, Color(1.0f, 0.75f, 0.45f));
+      case 1: {  // Mibo's power returns: the great god form.
+        Sky(p, Color(0.98f, 0.88f, 0.66f), Color(1.0f, 0.97f, 0.88f));
+        for (int i = 0; i < 12; ++i) {
+          float a = float(i) / 12.0f * 6.2831853f;
+          p.Line(w * 0.5f, h * 0.5f, w * 0.5f + std::cos(a) * 600, h * 0.5f + std::sin(a) * 600, 60,
+                 Color(1.0f, 0.95f, 0.7f, 0.35f));
+        }
+        Stars(p, 16, h, Color(1, 0.95f, 0.6f), 23);
+        DrawMibo(p, w * 0.5f, h * 0.86f, 260, MiboPose::Divine);
+        break;
       }
-      House(p, w * 0.04f, h * 0.8f, 96, Color(0.85f, 0.76f, 0.70f), Color(0.62f, 0.38f, 0.36f),
-            Color(1.0f, 0.85f, 0.45f));
-      House(p, w * 0.84f, h * 0.8f, 96, Color(0.85f, 0.76f, 0.70f), Color(0.56f, 0.36f, 0.42f),
-            Color(1.0f, 0.85f, 0.45f));
-      const std::array<Color, 5> friends = {Color(0.98f, 0.62f, 0.30f), Color(0.70f, 0.52f, 0.38f),
-                                            Color(0.56f, 0.78f, 0.52f), Color(0.98f, 0.96f, 0.96f),
-                                            Color(0.92f, 0.38f, 0.36f)};
-      const std::array<float, 5> xs = {0.22f, 0.34f, 0.66f, 0.76f, 0.88f};
-      for (std::size_t i = 0; i < friends.size(); ++i)
-        Friend(p, w * xs[i] - (i == 4 ? w * 0.02f : 0), h * 0.95f, 80, friends[i], static_cast<int>(i));
-      DrawMibo(p, w * 0.5f, h * 0.96f, 150, MiboPose::Happy);
-      break;
+      default: {  // Home to the village, where a festival waits.
+        Sky(p, Color(0.20f, 0.22f, 0.45f), Color(0.52f, 0.40f, 0.62f));
+        Stars(p, 20, h * 0.45f, Color(1, 1, 0.9f, 0.9f), 5);
+        Hills(p, Color(0.30f, 0.32f, 0.44f), Color(0.24f, 0.28f, 0.38f), h * 0.58f);
+        // A string of festival lanterns.
+        for (int i = 0; i < 9; ++i) {
+          float x = w * (0.06f + 0.11f * float(i));
+          float y = h * 0.18f + std::sin(float(i) * 0.7f) * 10 + float((i - 4) * (i - 4)) * 2.5f;
+          p.Glow(x, y, 46, Color(1.0f, 0.7f, 0.35f, 0.7f));
+          p.Ellipse(x, y, 18, 22, Color(0.95f, 0.35f, 0.28f));
+          p.Ellipse(x, y, 12, 16, Color(1.0f, 0.75f, 0.45f));
+        }
+        House(p, w * 0.04f, h * 0.8f, 96, Color(0.85f, 0.76f, 0.70f), Color(0.62f, 0.38f, 0.36f),
+              Color(1.0f, 0.85f, 0.45f));
+        House(p, w * 0.84f, h * 0.8f, 96, Color(0.85f, 0.76f, 0.70f), Color(0.56f, 0.36f, 0.42f),
+              Color(1.0f, 0.85f, 0.45f));
+        const std::array<Color, 5> friends = {Color(0.98f, 0.62f, 0.30f), Color(0.70f, 0.52f, 0.38f),
+                                              Color(0.56f, 0.78f, 0.52f), Color(0.98f, 0.96f, 0.96f),
+                                              Color(0.92f, 0.38f, 0.36f)};
+        const std::array<float, 5> xs = {0.22f, 0.34f, 0.66f, 0.76f, 0.88f};
+        for (std::size_t i = 0; i < friends.size(); ++i)
+          Friend(p, w * xs[i] - (i == 4 ? w * 0.02f : 0), h * 0.95f, 80, friends[i], static_cast<int>(i));
+        DrawMibo(p, w * 0.5f, h * 0.96f, 150, MiboPose::Happy);
+        break;
+      }
     }
-  }
-  return Finish(p, "EndingPanel" + std::to_string(index));
+  });
 }
 
 platform::SpritePtr Mibo(MiboPose pose, int size) {
   // Room for the arm and stone, and for the whole glow of the god form.
   float room = pose == MiboPose::Divine ? 2.6f : 1.9f;
-  Painter p(int(float(size) * room), int(float(size) * room));
-  float bottom = pose == MiboPose::Divine ? float(p.height()) * 0.5f + float(size) * 0.5f : float(p.height()) * 0.97f;
-  DrawMibo(p, float(p.width()) * (pose == MiboPose::Divine ? 0.5f : 0.45f), bottom, float(size), pose);
-  return Finish(p, "Mibo");
+  const int side = int(float(size) * room);
+  const std::string key = "Mibo" + std::to_string(static_cast<int>(pose)) + "/" + std::to_string(size);
+  return Painter::Kept(key, side, side, "Mibo", [pose, size](Painter& p) {
+    float bottom = pose == MiboPose::Divine ? float(p.height()) * 0.5f + float(size) * 0.5f : float(p.height()) * 0.97f;
+    DrawMibo(p, float(p.width()) * (pose == MiboPose::Divine ? 0.5f : 0.45f), bottom, float(size), pose);
+  });
 }
 
 platform::SpritePtr TitleBackground(int width, int height) {
-  Painter p(width, height);
-  const float w = float(width), h = float(height);
-  Sky(p, Color(0.45f, 0.74f, 0.98f), Color(0.88f, 0.96f, 1.0f));
-  p.Glow(w * 0.85f, h * 0.15f, h * 0.3f, Color(1.0f, 0.96f, 0.7f, 0.9f));
-  Cloud(p, w * 0.12f, h * 0.14f, h * 0.09f, Color(1, 1, 1, 0.95f));
-  Cloud(p, w * 0.62f, h * 0.08f, h * 0.07f, Color(1, 1, 1, 0.9f));
-  Cloud(p, w * 0.92f, h * 0.35f, h * 0.08f, Color(1, 1, 1, 0.85f));
-  p.FillBelow([&](float x) { return Wave(x, h * 0.6f, h * 0.04f, w * 0.8f, 1.0f); }, Color(0.60f, 0.84f, 0.54f));
-  p.FillBelow([&](float x) { return Wave(x, h * 0.72f, h * 0.05f, w * 0.6f, 3.0f); }, Color(0.48f, 0.76f, 0.44f));
-  p.FillBelow([&](float x) { return Wave(x, h * 0.86f, h * 0.03f, w * 0.5f, 0.2f); }, Color(0.40f, 0.66f, 0.38f));
-  House(p, w * 0.06f, h * 0.74f, h * 0.12f, Color(0.98f, 0.90f, 0.76f), Color(0.86f, 0.52f, 0.34f),
-        Color(0.55f, 0.42f, 0.32f));
-  House(p, w * 0.84f, h * 0.76f, h * 0.13f, Color(0.98f, 0.92f, 0.80f), Color(0.78f, 0.45f, 0.40f),
-        Color(0.55f, 0.42f, 0.32f));
-  // The shrine stands clear of where Mibo stands (right in landscape, in the middle in portrait).
-  Shrine(p, w * (w > h ? 0.57f : 0.2f), h * (w > h ? 0.64f : 0.66f), h * 0.12f, Color(0.90f, 0.30f, 0.25f));
-  // Flowers on the near hill.
-  for (int i = 0; i < 24; ++i) {
-    float x = w * (float(i) + 0.5f) / 24.0f;
-    float y = h * 0.93f + std::sin(float(i) * 2.1f) * h * 0.03f;
-    Color petal = i % 3 == 0 ? Color(1, 0.8f, 0.85f) : (i % 3 == 1 ? Color(1, 0.95f, 0.6f) : Color(1, 1, 1));
-    p.Circle(x, y, h * 0.008f + 2, petal);
-  }
-  return Finish(p, "TitleBackground");
+  const std::string key = "TitleBackground" + std::to_string(width) + "x" + std::to_string(height);
+  return Painter::Kept(key, width, height, "TitleBackground", [width, height](Painter& p) {
+    const float w = float(width), h = float(height);
+    Sky(p, Color(0.45f, 0.74f, 0.98f), Color(0.88f, 0.96f, 1.0f));
+    p.Glow(w * 0.85f, h * 0.15f, h * 0.3f, Color(1.0f, 0.96f, 0.7f, 0.9f));
+    Cloud(p, w * 0.12f, h * 0.14f, h * 0.09f, Color(1, 1, 1, 0.95f));
+    Cloud(p, w * 0.62f, h * 0.08f, h * 0.07f, Color(1, 1, 1, 0.9f));
+    Cloud(p, w * 0.92f, h * 0.35f, h * 0.08f, Color(1, 1, 1, 0.85f));
+    p.FillBelow([&](float x) { return Wave(x, h * 0.6f, h * 0.04f, w * 0.8f, 1.0f); }, Color(0.60f, 0.84f, 0.54f));
+    p.FillBelow([&](float x) { return Wave(x, h * 0.72f, h * 0.05f, w * 0.6f, 3.0f); }, Color(0.48f, 0.76f, 0.44f));
+    p.FillBelow([&](float x) { return Wave(x, h * 0.86f, h * 0.03f, w * 0.5f, 0.2f); }, Color(0.40f, 0.66f, 0.38f));
+    House(p, w * 0.06f, h * 0.74f, h * 0.12f, Color(0.98f, 0.90f, 0.76f), Color(0.86f, 0.52f, 0.34f),
+          Color(0.55f, 0.42f, 0.32f));
+    House(p, w * 0.84f, h * 0.76f, h * 0.13f, Color(0.98f, 0.92f, 0.80f), Color(0.78f, 0.45f, 0.40f),
+          Color(0.55f, 0.42f, 0.32f));
+    // The shrine stands clear of where Mibo stands (right in landscape, in the middle in portrait).
+    Shrine(p, w * (w > h ? 0.57f : 0.2f), h * (w > h ? 0.64f : 0.66f), h * 0.12f, Color(0.90f, 0.30f, 0.25f));
+    // Flowers on the near hill.
+    for (int i = 0; i < 24; ++i) {
+      float x = w * (float(i) + 0.5f) / 24.0f;
+      float y = h * 0.93f + std::sin(float(i) * 2.1f) * h * 0.03f;
+      Color petal = i % 3 == 0 ? Color(1, 0.8f, 0.85f) : (i % 3 == 1 ? Color(1, 0.95f, 0.6f) : Color(1, 1, 1));
+      p.Circle(x, y, h * 0.008f + 2, petal);
+    }
+  });
 }
 
 platform::SpritePtr Logo(LanguageDataType language) {
   using namespace qv::platform;
   constexpr int kWidth = 720, kHeight = 300;
-  Painter p(kWidth, kHeight);
-  // The ribbon badge.
-  p.RoundedRect(40, 40, kWidth - 80, 170, 70, Color(0.30f, 0.23f, 0.36f));
-  p.RoundedRect(48, 46, kWidth - 96, 156, 64, Color(1.0f, 0.70f, 0.34f));
-  p.RoundedRect(60, 54, kWidth - 120, 60, 30, Color(1.0f, 0.82f, 0.52f));
-  p.RoundedRect(150, 196, kWidth - 300, 72, 36, Color(0.30f, 0.23f, 0.36f));
-  p.RoundedRect(156, 202, kWidth - 312, 60, 30, Color(0.36f, 0.72f, 0.46f));
-  p.Sparkle(86, 48, 22, Color(1, 1, 0.85f));
-  p.Sparkle(kWidth - 70, 190, 18, Color(1, 1, 0.85f));
+  const std::string name = "TitleLogo" + std::to_string(static_cast<int>(language));
+  return Painter::Kept(name, kWidth, kHeight, name, [language](Painter& p) {
+    // The ribbon badge.
+    p.RoundedRect(40, 40, kWidth - 80, 170, 70, Color(0.30f, 0.23f, 0.36f));
+    p.RoundedRect(48, 46, kWidth - 96, 156, 64, Color(1.0f, 0.70f, 0.34f));
+    p.RoundedRect(60, 54, kWidth - 120, 60, 30, Color(1.0f, 0.82f, 0.52f));
+    p.RoundedRect(150, 196, kWidth - 300, 72, 36, Color(0.30f, 0.23f, 0.36f));
+    p.RoundedRect(156, 202, kWidth - 312, 60, 30, Color(0.36f, 0.72f, 0.46f));
+    p.Sparkle(86, 48, 22, Color(1, 1, 0.85f));
+    p.Sparkle(kWidth - 70, 190, 18, Color(1, 1, 0.85f));
 
-  const char* subtitle = language == LanguageDataType::Japan     ? "ミボのだいぼうけん"
-                         : language == LanguageDataType::ChinaTw ? "米波大冒險"
-                                                                 : "Mibo's Great Journey";
-  auto draw = [&](const std::string& text, int pixelSize, float centreY, Color fill, int outline) {
-    TextStyle style;
-    style.font = Font::Default();
-    style.pixelSize = pixelSize;
-    style.fontStyle = FontStyle::Bold;
-    style.horizontalOverflow = HorizontalWrapMode::Overflow;
-    TextLayout layout = LayoutText(text, style, 0, 0);
-    auto dark = RasterizeText(layout, style, Color(0.30f, 0.23f, 0.36f));
-    auto light = RasterizeText(layout, style, fill);
-    if (!dark || !light) return;
-    int x = (kWidth - light->Width()) / 2, y = int(centreY) - light->Height() / 2;
-    for (int dy = -outline; dy <= outline; dy += 2)
-      for (int dx = -outline; dx <= outline; dx += 2) p.Paste(*dark, x + dx, y + dy);
-    p.Paste(*light, x, y);
-  };
-  draw("QUORVANE", 104, 126, Color(1, 1, 1), 6);
-  draw(subtitle, 38, 232, Color(1, 1, 1), 2);
-  return Finish(p, "TitleLogo" + std::to_string(static_cast<int>(language)));
+    const char* subtitle = language == LanguageDataType::Japan     ? "ミボのだいぼうけん"
+                           : language == LanguageDataType::ChinaTw ? "米波大冒險"
+                                                                   : "Mibo's Great Journey";
+    auto draw = [&](const std::string& text, int pixelSize, float centreY, Color fill, int outline) {
+      TextStyle style;
+      style.font = Font::Default();
+      style.pixelSize = pixelSize;
+      style.fontStyle = FontStyle::Bold;
+      style.horizontalOverflow = HorizontalWrapMode::Overflow;
+      TextLayout layout = LayoutText(text, style, 0, 0);
+      auto dark = RasterizeText(layout, style, Color(0.30f, 0.23f, 0.36f));
+      auto light = RasterizeText(layout, style, fill);
+      if (!dark || !light) return;
+      int x = (kWidth - light->Width()) / 2, y = int(centreY) - light->Height() / 2;
+      for (int dy = -outline; dy <= outline; dy += 2)
+        for (int dx = -outline; dx <= outline; dx += 2) p.Paste(*dark, x + dx, y + dy);
+      p.Paste(*light, x, y);
+    };
+    draw("QUORVANE", 104, 126, Color(1, 1, 1), 6);
+    draw(subtitle, 38, 232, Color(1, 1, 1), 2);
+  });
 }
 
 platform::SpritePtr TouchRipple(int size) {
-  Painter p(size, size);
-  float c = float(size) / 2;
-  p.Glow(c, c, c, Color(1, 1, 0.85f, 0.8f));
-  p.Circle(c, c, c * 0.7f, Color(1, 1, 1, 0.9f));
-  p.Circle(c, c, c * 0.6f, Color(1, 1, 1, 0));
-  p.Sparkle(c, c, c * 0.5f, Color(1, 1, 0.8f));
-  return Finish(p, "TouchRipple");
+  return Painter::Kept("TouchRipple" + std::to_string(size), size, size, "TouchRipple", [size](Painter& p) {
+    float c = float(size) / 2;
+    p.Glow(c, c, c, Color(1, 1, 0.85f, 0.8f));
+    p.Circle(c, c, c * 0.7f, Color(1, 1, 1, 0.9f));
+    p.Circle(c, c, c * 0.6f, Color(1, 1, 1, 0));
+    p.Sparkle(c, c, c * 0.5f, Color(1, 1, 0.8f));
+  });
 }
 
 }  // namespace qv::StoryArt

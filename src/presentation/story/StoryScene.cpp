@@ -1,5 +1,7 @@
 #include "presentation/story/StoryScene.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -41,9 +43,10 @@ struct PictureCard {
 
 // A soft rounded panel of exactly the size it is shown at (so its corners stay round).
 SpritePtr PanelSprite(Vector2 size, float radius, Color color) {
-  Painter p(int(size.x), int(size.y));
-  p.RoundedRect(0, 0, size.x, size.y, radius, color);
-  return p.ToSprite("Panel");
+  const std::string key =
+      fmt::format("Panel{}x{}r{}/{},{},{},{}", size.x, size.y, radius, color.r, color.g, color.b, color.a);
+  return Painter::Kept(key, int(size.x), int(size.y), "Panel",
+                       [size, radius, color](Painter& p) { p.RoundedRect(0, 0, size.x, size.y, radius, color); });
 }
 
 constexpr Vector2 kLandscapeFrame{840, 476}, kPortraitFrame{608, 346};
@@ -127,9 +130,8 @@ void StoryScene::Build(Scene) {
   for (int i = 0; i < StoryArt::StoryPanelCount; ++i) {
     float start = float(i) * PictureSeconds;
     float end = i + 1 < StoryArt::StoryPanelCount ? start + PictureSeconds : -1;
-    cards.push_back(
-        MakeCard(*screen.root, i, PanelPicture("StoryPanel", i, StoryArt::StoryPanel), Word(CaptionIds[i]), start,
-                 end, PictureFadeSeconds));
+    cards.push_back(MakeCard(*screen.root, i, PanelPicture("StoryPanel", i, StoryArt::StoryPanel), Word(CaptionIds[i]),
+                             start, end, PictureFadeSeconds));
   }
 
   Button* skip = PillButton("SkipButton", *screen.root, UiWord(SkipTextId) + "  ▶▶", {210, 66}, kSkipColor, 28);

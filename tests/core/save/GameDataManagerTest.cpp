@@ -8,6 +8,7 @@
 #include "core/save/DataContractXml.h"
 #include "core/types/Const.h"
 #include "platform/io/Log.h"
+#include "platform/io/SaveWriter.h"
 
 using namespace qv;
 namespace fs = std::filesystem;
@@ -301,6 +302,48 @@ TEST_F(SaveManagerFixture, SaveFailuresAreReportedAndNeverRaised) {
   EXPECT_NO_THROW(GameDataManager::SaveGameData());
   EXPECT_EQ(SaveWarnings().back(), "GameData MainFailed");
   EXPECT_EQ(saveFailures.size(), 1u);
+}
+
+// Off the frame (as a launch saves): the record as it was when the save was asked for, and the same reports,
+// told once the writes are done.
+TEST_F(SaveManagerFixture, SavesOffTheFrameWriteTheRecordAsAskedAndReportOnceWritten) {
+  struct WorkerOff {
+    ~WorkerOff() { platform::SaveWriter::UseWorker(false); }
+  } workerOff;
+  platform::SaveWriter::UseWorker(true);
+  GameDataManager::GameData().stageCount = 12;
+  const int written = GameDataManager::SavesWritten();
+  GameDataManager::SaveGameData();
+  GameDataManager::GameData().stageCount = 13;  // after the snapshot
+  platform::SaveWriter::Finish();
+  EXPECT_EQ(GameDataManager::SavesWritten(), written + 1);
+  // Both copies read back from the disk.
+  PlayerPrefs::Reload();
+  EXPECT_EQ(GameDataManager::StringToGameData(PlayerPrefs::GetString("Main_Data?tag=GameData")).stageCount, 12);
+  VorelStorageManager::Reset();
+  const std::string main = VorelStorageManager::Load<std::string>(VorelStorageFilename::Main_Data, Const::GameDataTag);
+  EXPECT_EQ(GameDataManager::StringToGameData(main).stageCount, 12);
+
+  struct Case {
+    const char* block;
+    const char* unblock;
+    const char* warning;
+    std::size_t dialogs;
+  };
+  const Case cases[] = {
+      {"playerprefs.txt", nullptr, "GameData BackupFailed", 0},
+      {"Main_Data.vorel", nullptr, "GameData MainAndBackupFailed", 1},
+      {nullptr, "playerprefs.txt", "GameData MainFailed", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    if (c.block) BlockPath(folder / c.block);
+    if (c.unblock) fs::remove_all(folder / c.unblock);
+    EXPECT_NO_THROW(GameDataManager::SaveGameData());
+    platform::SaveWriter::Finish();
+    EXPECT_EQ(SaveWarnings().back(), c.warning);
+    EXPECT_EQ(saveFailures.size(), c.dialogs);
+  }
 }
 
 TEST_F(SaveManagerFixture, WithoutADialogInstalledAFailedSaveIsLogged) {
