@@ -11,7 +11,10 @@ void LogPendingCall(std::string_view name) {
 PendingCalls::PendingCalls()
     : showCompanionEvolution("showCompanionEvolution", [](const CompanionEvolutionData&, const CompanionEvolutionData&,
                                                           const std::function<void()>& ended) { ended(); }),
-      showCompanionDetails("showCompanionDetails", [](const CompanionData&, const CompanionEvolutionData&, int) {}) {}
+      showCompanionDetails("showCompanionDetails", [](const CompanionData&, const CompanionEvolutionData&, int) {}),
+      shintoAltarUpdateSkillLevel("shintoAltarUpdateSkillLevel", [](int) {}),
+      shintoAltarBeginSkill("shintoAltarBeginSkill", [] {}),
+      shintoAltarEndSkill("shintoAltarEndSkill", [] {}) {}
 
 std::vector<std::string_view> PendingCalls::EmptySlots() const {
   std::vector<std::string_view> names;

@@ -27,6 +27,13 @@ struct PendingCalls {
   // The companion details dialog for a companion, its form and its level. Empty: nothing opens.
   PendingCall<void(const CompanionData& companion, const CompanionEvolutionData& form, int level)> showCompanionDetails;
 
+  // ---- growth ----
+  // The altar's skill: the level the hero's critical skill gives it, and the critical skill's start and end.
+  // Empty: nothing.
+  PendingCall<void(int level)> shintoAltarUpdateSkillLevel;
+  PendingCall<void()> shintoAltarBeginSkill;
+  PendingCall<void()> shintoAltarEndSkill;
+
   // The names of the slots still empty, in the order above.
   std::vector<std::string_view> EmptySlots() const;
 
@@ -35,6 +42,9 @@ struct PendingCalls {
   void ForEach(F&& f) const {
     f(showCompanionEvolution);
     f(showCompanionDetails);
+    f(shintoAltarUpdateSkillLevel);
+    f(shintoAltarBeginSkill);
+    f(shintoAltarEndSkill);
   }
 };
 
