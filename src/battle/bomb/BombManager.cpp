@@ -166,7 +166,7 @@ void BombManager::UseBomb() {
 }
 
 void BombManager::OnBombDamage() {
-  if (EnemyManager::ExistsInstance()) EnemyManager::Instance()->AddBombDamage();
+  if (battle && battle->enemies) battle->enemies->AddBombDamage();
 }
 
 void BombManager::OnUsedBomb() {

@@ -29,10 +29,6 @@ using namespace qv::platform;
 
 namespace {
 
-InfiniteFloat OwnPoint() {
-  return PointManager::ExistsInstance() ? PointManager::Instance()->OwnPoint() : InfiniteFloat::Zero();
-}
-
 void Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -202,14 +198,14 @@ InfiniteFloat Player::SkillStatus(SkillId id) const {
 
 void Player::RowChecks(UpgradeParent* row) {
   Ref<UpgradeParent> ref(row);
-  auto refresh = [ref] {
-    if (!ref) return;
+  auto refresh = [ref, self = Ref<Player>(this)] {
+    if (!ref || !self) return;
     ref->UpdateUI();
-    ref->CheckUpgrade(OwnPoint());
+    ref->CheckUpgrade(self->OwnPoint());
   };
   subscriptions.push_back(GameLogic::OnUpdatePlayerUpgradeCost().Subscribe(refresh));
-  if (PointManager::ExistsInstance())
-    PointManager::Instance()->OnUpdatePoint().AddListener([ref](InfiniteFloat own) {
+  if (battle && battle->points)
+    battle->points->OnUpdatePoint().AddListener([ref](InfiniteFloat own) {
       if (ref) ref->CheckUpgrade(own);
     });
 }
@@ -388,6 +384,10 @@ void Player::StartSkill(MissionCategory mission) {
   AddMissionCount(mission);
 }
 
+InfiniteFloat Player::OwnPoint() const {
+  return battle && battle->points ? battle->points->OwnPoint() : InfiniteFloat::Zero();
+}
+
 InfiniteFloat Player::CompanionsPower() const {
   return battle && battle->companions ? battle->companions->GetCompanionsPower() : InfiniteFloat::Zero();
 }
@@ -493,14 +493,14 @@ void Player::BeginSkillCutter() {
         p, Const::SkillCutterEffectiveTime, p->cutterInterval, [self, startAngle, speed, power](int) {
           if (!self) return;
           Player* hero = self.Get();
-          if (EnemyManager::ExistsInstance())
-            if (EnemyParent* enemy = EnemyManager::Instance()->GetAttackableEnemy(hero->transform().position()))
+          if (hero->battle && hero->battle->enemies)
+            if (EnemyParent* enemy = hero->battle->enemies->GetAttackableEnemy(hero->transform().position()))
               hero->cutterTarget = enemy->transform().position();
           float turn = Random::Range(0.0f, CutterTurnShare * 2 * Mathf::PI);
           float distance = Random::Range(CutterDistanceMin, CutterDistanceMax);
           auto launch = ShotGeometry::CutterApproach({hero->cutterTarget.x, hero->cutterTarget.y}, speed, startAngle,
                                                      turn, distance);
-          Bullet* b = CreateBullet(hero->cutterBulletTemplate.Get(), {launch.position.x, launch.position.y, 0});
+          Bullet* b = hero->CreateBullet(hero->cutterBulletTemplate.Get(), {launch.position.x, launch.position.y, 0});
           if (!b) return;
           for (Transform* child : b->transform().children())
             if (auto* trail = child->gameObject().GetComponent<TrailRenderer>()) {

@@ -149,6 +149,8 @@ class Player : public PlayerParent<Player> {
   UpgradeSkill* SkillRow(SkillId id) const;
   // The skill button of the skill in the context (null without one).
   Skill* SkillButton(SkillId id) const;
+  // The points owned, in the context (none without the counter).
+  InfiniteFloat OwnPoint() const;
   // The companions' total power in the context (none without them).
   InfiniteFloat CompanionsPower() const;
   InfiniteFloat SkillStatus(SkillId id) const;

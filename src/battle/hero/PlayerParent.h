@@ -132,8 +132,8 @@ class PlayerParent : public SceneSingleton<T> {
   std::optional<std::pair<platform::Vector2, float>> FreeShotVelocity(platform::Vector3 screen) const {
     platform::Vector3 w = ScreenToWorld(screen);
     std::optional<float> enemyX;
-    if (w.x < 0 && EnemyManager::ExistsInstance())
-      if (EnemyParent* enemy = EnemyManager::Instance()->GetAttackableEnemy(this->transform().position()))
+    if (w.x < 0 && battle && battle->enemies)
+      if (EnemyParent* enemy = battle->enemies->GetAttackableEnemy(this->transform().position()))
         enemyX = enemy->transform().position().x;
     ShotGeometry::FreeShotAim aim = ShotGeometry::AimOfTap({w.x, w.y}, enemyX);
     auto v = ShotGeometry::BallisticVelocity(bulletInitializeInfoNormal.velocity.Magnitude(), LaunchPoint(), aim.aim,
@@ -260,10 +260,10 @@ class PlayerParent : public SceneSingleton<T> {
  protected:
   Bullet* NormalTemplate() const { return costumeBulletTemplate ? costumeBulletTemplate.Get() : bulletTemplate.Get(); }
 
-  // A bullet of the pool at a position; none without a bullet keeper or a template.
-  static Bullet* CreateBullet(Bullet* bulletTemplate, platform::Vector3 position) {
-    if (!bulletTemplate || !BulletManager::ExistsInstance()) return nullptr;
-    return BulletManager::Instance()->CreateBullet(bulletTemplate, position);
+  // A bullet of the scene's pool at a position; none without a bullet keeper or a template.
+  Bullet* CreateBullet(Bullet* bulletTemplate, platform::Vector3 position) const {
+    if (!bulletTemplate || !battle || !battle->bullets) return nullptr;
+    return battle->bullets->CreateBullet(bulletTemplate, position);
   }
 
   // The body template at `path` under the sprite, worn as the costume; the sprite shows again.

@@ -80,6 +80,7 @@ class PlayerTest : public platform::testing::HeadlessScreen {
         *field = row(GameObject::Create("Skill")->AddComponent<UpgradeSkill>());
     }
     player->battle = std::make_shared<MainBattle>();
+    player->battle->points = points;
     statistics = GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     Frames(2);
     return player;
