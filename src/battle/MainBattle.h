@@ -30,6 +30,7 @@ class CostumeManager;
 class CostumeTicketManager;
 class DamageEffectManager;
 class EnemyManager;
+class EnhancementManager;
 class GameManager;
 class HitEffectManager;
 class MenuManager;
@@ -76,9 +77,10 @@ struct MainBattle {
   platform::Ref<BonusPresentManager> bonusPresent;
   platform::Ref<ComebackBonusManager> comeback;
   platform::Ref<RegularlyBonusManager> regularlyBonus;
-  // BuildCompanions.
+  // BuildCompanions, BuildEnhancements.
   platform::Ref<CompanionManager> companions;
   platform::Ref<SpecialItemManager> specialItems;
+  platform::Ref<EnhancementManager> enhancements;
   // BuildAccessories.
   platform::Ref<ReincarnationAccessoryManager> accessories;
   // BuildSkills: the six skill buttons by skill id − 1, the point effects and the damage per second.

@@ -12,6 +12,7 @@
 #include "battle/enemy/EnemyManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
+#include "growth/upgrade/ValueInformationView.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -38,6 +39,7 @@ const std::string kBombSprite = "UI/ItemIcons/Bomb";
 // ---- Places, in canvas units (landscape, portrait) ----
 constexpr std::array<float, 2> kPanelBottom{196, 214};  // over the rebirth button
 constexpr Vector2 kPanelSize{190, 128};
+constexpr float kStockGap = 10;  // between the panel and the stock's pop-up over it
 constexpr float kIconSize = 56;
 constexpr Vector2 kUseSize{150, 46};
 constexpr int kCountSize = 22, kUseTextSize = 24;
@@ -130,6 +132,15 @@ void BuildBomb(MainScreen& screen) {
   bomb->bombCountTextFormat = UiWord(kCountFormatId);
   for (std::size_t l = 0; l < 2; ++l)
     if (screen.backUI[l]) BuildPanel(*bomb, *screen.backUI[l], l);
+  // The stock's pop-up just over each panel.
+  std::array<Transform*, 2> areas{};
+  std::array<ValueInformationView::Place, 2> places{};
+  for (std::size_t l = 0; l < 2; ++l) {
+    areas[l] = screen.backUI[l] ? &screen.backUI[l]->transform() : nullptr;
+    places[l] = {
+        {0, 0}, {kPanelSize.x / 2 + 20, kPanelBottom[l] + kPanelSize.y + kStockGap + ValueInformationView::Size.y / 2}};
+  }
+  bomb->valueInformation = &ValueInformationView::Build(*holder, "BombStockInformation", kBombSprite, areas, places);
   bomb->bomb = ThrownBomb(enemies ? enemies->bossPosition : Vector3{1.8f, 0.5f, 0});
   holder->SetActive(true);
   screen.bomb = bomb;

@@ -37,10 +37,6 @@ void LinkHero(CostumeManager& costumes, Player* player, StageManager* stage) {
   };
   costumes.links.playerClosetIconPivot = [hero]() -> Transform* { return hero ? &hero->transform() : nullptr; };
   costumes.links.isBossAttacking = [stage = Ref<StageManager>(stage)] { return stage && stage->IsBossAttacking(); };
-  if (!player) return;
-  player->links.costumeManagerEnable = [ref = Ref<CostumeManager>(&costumes)] {
-    if (ref) ref->Enable();
-  };
 }
 
 void LinkTickets(MainScreen& screen, CostumeTicketManager& tickets, CostumeManager& costumes) {
@@ -121,9 +117,7 @@ void BuildCostumes(MainScreen& screen) {
   CostumeView::BuildTicketCounter(*tickets, canvases, kTicketCounterTop);
   if (screen.player) {
     CostumeView::BuildCurtain(*costumes, screen.player->transform());
-    screen.player->links.costumeBullet = [templates = screen.bulletTemplates](const std::string& name) {
-      return CostumeBulletTemplate(templates, name);
-    };
+    screen.player->bulletTemplates = screen.bulletTemplates;
   }
   LinkHero(*costumes, screen.player, screen.stage);
   LinkTickets(screen, *tickets, *costumes);

@@ -25,6 +25,7 @@ namespace MainSceneBuilder {
 void BuildEnhancements(MainScreen& screen) {
   auto* manager = GameObject::Create("EnhancementManager")->AddComponent<EnhancementManager>();
   Ref<EnhancementManager> ref(manager);
+  screen.battle->enhancements = manager;
   if (EnemyManager* enemies = screen.enemies) {
     manager->changeEnemiesHP = [enemyRef = Ref<EnemyManager>(enemies)](float magnification) {
       if (enemyRef) enemyRef->ChangeHP(magnification);
@@ -34,7 +35,6 @@ void BuildEnhancements(MainScreen& screen) {
     };
   }
   if (Player* player = screen.player) {
-    player->links.isDoubleMibo = [ref] { return ref && ref->CheckEnhancement(EnhancementCategory::DoubleMibo); };
     EnhancementGaugeManager::Attach(player->gameObject(), EnhancementTarget::Player, screen.camera, screen.camera,
                                     kHeroGaugePivot);
   }

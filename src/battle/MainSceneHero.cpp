@@ -217,16 +217,6 @@ void BuildRows(MainScreen& screen, Player& player) {
                           : creator->upgradeContentPortraitArray) = {&list->transform()};
   }
   player.upCountToggleGroup = group;
-  if (screen.menu) {
-    std::weak_ptr<TutorialGuide> guide = screen.menu->tutorial;
-    player.links.tutorialType = [guide] {
-      auto g = guide.lock();
-      return g ? g->Type() : TutorialType::None;
-    };
-    player.links.showGuid = [guide](TutorialType type, bool immediate) {
-      if (auto g = guide.lock()) g->ShowGuid(type, immediate);
-    };
-  }
   creatorObject->SetActive(true);
 }
 
@@ -277,8 +267,6 @@ void LinkDriver(MainScreen& screen, Player& player) {
       if (ref) ref->AnimationGlad();
     };
   }
-  if (screen.stage)
-    player.links.isBoss = [stage = Ref<StageManager>(screen.stage)] { return stage && stage->IsBoss(); };
   CutInHooks& hooks = CutInHooks::Get();
   hooks.heroSpriteAnimator = [ref]() -> Animator* { return ref ? ref->SpriteAnimator() : nullptr; };
   hooks.miboAnimator = [ref]() -> Animator* { return ref && ref->mibo ? ref->mibo->Animator() : nullptr; };

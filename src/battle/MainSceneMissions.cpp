@@ -56,8 +56,6 @@ void BuildMissions(MainScreen& screen) {
       else if (granted)
         granted();
     };
-  if (screen.player)
-    screen.player->links.addMissionCount = [ref](const std::string& category) { Count(ref, category); };
   if (screen.stage)
     screen.stage->links.addMission = [ref](const char* name, int amount) {
       for (int i = 0; i < amount; ++i) Count(ref, name);

@@ -9,7 +9,6 @@
 #include "battle/bonus/RegularlyBonusManager.h"
 #include "battle/companion/CompanionManager.h"
 #include "battle/effects/DamageEffectManager.h"
-#include "battle/effects/HitEffectManager.h"
 #include "battle/hero/Player.h"
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
@@ -68,26 +67,6 @@ void WireHeroSkills(MainScreen& screen, Player& player) {
                                                                     &player.upgradePointUp, &player.upgradeCutter};
   for (std::size_t i = 0; i < MainScreen::SkillCount; ++i)
     if (screen.skillUpgradeRows[i]) *rows[i] = screen.skillUpgradeRows[i];
-}
-
-// What the hero asks of the battle around him that is not yet on the context.
-void WireHeroBattle(MainScreen& screen, Player& player) {
-  HeroLinks& links = player.links;
-  links.createHitEffect = [](const GameObject& effect, Vector3 position) {
-    if (HitEffectManager::ExistsInstance()) HitEffectManager::Instance()->CreateEffect(&effect, position);
-  };
-  if (StageManager* stage = screen.stage) {
-    Ref<StageManager> stages = stage;
-    links.stageDefeat = [stages] {
-      if (stages) stages->Defeat();
-    };
-    links.stageEndDefeat = [stages] {
-      if (stages) stages->EndDefeat();
-    };
-    links.stageBeginRestart = [stages] {
-      if (stages) stages->BeginRestart();
-    };
-  }
 }
 
 // The stage and the companions: the companion boss's row, the first form's template, and the skill-recovery
@@ -155,10 +134,7 @@ void WireParts(MainScreen& screen) {
   WireCutIns(screen);
   WireBonus(screen);
   WireDamageStatus(screen);
-  if (screen.player) {
-    WireHeroSkills(screen, *screen.player);
-    WireHeroBattle(screen, *screen.player);
-  }
+  if (screen.player) WireHeroSkills(screen, *screen.player);
   WireStage(screen);
   WireBombs(screen);
 }

@@ -11,8 +11,7 @@ void LogPendingCall(std::string_view name) {
 PendingCalls::PendingCalls()
     : showCompanionEvolution("showCompanionEvolution", [](const CompanionEvolutionData&, const CompanionEvolutionData&,
                                                           const std::function<void()>& ended) { ended(); }),
-      showCompanionDetails("showCompanionDetails", [](const CompanionData&, const CompanionEvolutionData&, int) {}),
-      showBombStock("showBombStock", [](int, bool) {}) {}
+      showCompanionDetails("showCompanionDetails", [](const CompanionData&, const CompanionEvolutionData&, int) {}) {}
 
 std::vector<std::string_view> PendingCalls::EmptySlots() const {
   std::vector<std::string_view> names;

@@ -27,11 +27,6 @@ struct PendingCalls {
   // The companion details dialog for a companion, its form and its level. Empty: nothing opens.
   PendingCall<void(const CompanionData& companion, const CompanionEvolutionData& form, int level)> showCompanionDetails;
 
-  // ---- the battle's presentations ----
-  // The bomb stock's pop-up counter: set at once (first frame) or changed to a new count. Empty: only the bomb
-  // panels' counts show it.
-  PendingCall<void(int count, bool animate)> showBombStock;
-
   // The names of the slots still empty, in the order above.
   std::vector<std::string_view> EmptySlots() const;
 
@@ -40,7 +35,6 @@ struct PendingCalls {
   void ForEach(F&& f) const {
     f(showCompanionEvolution);
     f(showCompanionDetails);
-    f(showBombStock);
   }
 };
 

@@ -1,4 +1,4 @@
-// The main scene's missions: every name the battle counts under reaches its mission kind.
+// The main scene's missions: every kind the hero counts and every name the stage counts under reaches its mission.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +20,9 @@ TEST_F(MainSceneMissions, EveryNameTheBattleCountsUnderReachesItsMission) {
   LoadMain(3);
   ASSERT_TRUE(MissionManager::ExistsInstance());
   ASSERT_TRUE(Player::ExistsInstance() && StageManager::ExistsInstance());
-  auto& hero = Player::Instance()->links;
+  Player* hero = Player::Instance();
   auto& stage = StageManager::Instance()->links;
-  ASSERT_TRUE(hero.addMissionCount && stage.addMission);
+  ASSERT_TRUE(stage.addMission);
   // One active mission of a kind, with a norm far off, per name.
   struct Case {
     const char* name;
@@ -53,7 +53,7 @@ TEST_F(MainSceneMissions, EveryNameTheBattleCountsUnderReachesItsMission) {
     map.Add(-1, -1);
     map.Add(id, 0);
     if (c.byHero)
-      hero.addMissionCount(c.name);
+      hero->AddMissionCount(c.category);
     else
       stage.addMission(c.name, 2);
     EXPECT_EQ(*map.Find(id), c.byHero ? 1 : 2);

@@ -60,7 +60,7 @@ void BombManager::Awake() {
 }
 
 void BombManager::Start() {
-  if (battle) battle->pending.showBombStock(Stock(), false);
+  if (valueInformation) valueInformation->Initialize(Stock());
 }
 
 void BombManager::OnDestroy() {
@@ -144,7 +144,7 @@ void BombManager::ConfirmUseBomb(Action useCallback, Action usedCallback, Action
 void BombManager::AddBomb(int count) {
   GameData& data = GameDataManager::GameData();
   data.bombItemCount += count;
-  if (battle) battle->pending.showBombStock(data.bombItemCount, true);
+  if (valueInformation) valueInformation->ChangeValue(data.bombItemCount);
   UpdateUI();
 }
 
@@ -157,7 +157,7 @@ void BombManager::UseBomb() {
   }
   GameManager::AddStatistics(StatisticsCategory::Bomb, InfiniteFloat::One());
   --data.bombItemCount;
-  if (battle) battle->pending.showBombStock(data.bombItemCount, true);
+  if (valueInformation) valueInformation->ChangeValue(data.bombItemCount);
   AnalyticsManager::UseBomb(data, data.bombItemCount);
   UpdateUI();
   SetButtons(false, usingText);
@@ -166,7 +166,7 @@ void BombManager::UseBomb() {
 }
 
 void BombManager::OnBombDamage() {
-  if (EnemyManager::ExistsInstance()) EnemyManager::Instance()->AddBombDamage();
+  if (battle && battle->enemies) battle->enemies->AddBombDamage();
 }
 
 void BombManager::OnUsedBomb() {

@@ -14,6 +14,7 @@
 
 #include "battle/MainBattle.h"
 #include "core/extensions/SceneSingleton.h"
+#include "growth/upgrade/ValueInformation.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Ref.h"
@@ -39,6 +40,8 @@ class BombManager final : public SceneSingleton<BombManager> {
   std::string bombCountTextFormat = "{0}";
   std::vector<platform::Ref<ButtonWithText>> useButtonArray;
   std::vector<platform::Ref<platform::GameObject>> lastBossLockObjectArray;
+  // The stock's pop-up counter: set on the first frame, changed on every add and use.
+  platform::Ref<ValueInformation> valueInformation;
   // The main scene's context (bound when the scene is built): the hero's throw, the scene's input (the boss's
   // attack turned it off before the last-chance offer) and the statistic "Bomb".
   std::shared_ptr<MainBattle> battle;

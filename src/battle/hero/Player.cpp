@@ -9,14 +9,17 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/skill/Skill.h"
 #include "battle/specialitem/SpecialItemManager.h"
+#include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "currency/PointManager.h"
+#include "growth/costume/CostumeManager.h"
 #include "platform/input/Input.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Particles.h"
+#include "presentation/menu/MenuManager.h"
 #include "rules/BonusFormulas.h"
 #include "rules/PowerUpRegistry.h"
 
@@ -25,10 +28,6 @@ namespace qv {
 using namespace qv::platform;
 
 namespace {
-
-InfiniteFloat OwnPoint() {
-  return PointManager::ExistsInstance() ? PointManager::Instance()->OwnPoint() : InfiniteFloat::Zero();
-}
 
 void Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -41,12 +40,12 @@ using PlayerShots::PlayVoice;
 
 const std::array<Player::SkillSlot, 6>& Player::SkillSlots() {
   static const std::array<SkillSlot, 6> slots{{
-      {Cutter, Const::SkillLockLevelCutter, MiboState::Cutter, "SkillCutter"},
-      {PointUp, Const::SkillLockLevelPointUp, MiboState::PointUp, "SkillPointUp"},
-      {Critical, Const::SkillLockLevelCritical, MiboState::Critical, "SkillCritical"},
-      {PowerUp, Const::SkillLockLevelPowerUp, MiboState::PowerUp, "SkillPowerUp"},
-      {MachineGun, Const::SkillLockLevelMachineGun, MiboState::MachineGun, "SkillMachineGun"},
-      {Laser, Const::SkillLockLevelLaser, MiboState::Laser, "SkillLaser"},
+      {Cutter, Const::SkillLockLevelCutter, MiboState::Cutter, MissionCategory::SkillCutter},
+      {PointUp, Const::SkillLockLevelPointUp, MiboState::PointUp, MissionCategory::SkillPointUp},
+      {Critical, Const::SkillLockLevelCritical, MiboState::Critical, MissionCategory::SkillCritical},
+      {PowerUp, Const::SkillLockLevelPowerUp, MiboState::PowerUp, MissionCategory::SkillPowerUp},
+      {MachineGun, Const::SkillLockLevelMachineGun, MiboState::MachineGun, MissionCategory::SkillMachineGun},
+      {Laser, Const::SkillLockLevelLaser, MiboState::Laser, MissionCategory::SkillLaser},
   }};
   return slots;
 }
@@ -199,14 +198,14 @@ InfiniteFloat Player::SkillStatus(SkillId id) const {
 
 void Player::RowChecks(UpgradeParent* row) {
   Ref<UpgradeParent> ref(row);
-  auto refresh = [ref] {
-    if (!ref) return;
+  auto refresh = [ref, self = Ref<Player>(this)] {
+    if (!ref || !self) return;
     ref->UpdateUI();
-    ref->CheckUpgrade(OwnPoint());
+    ref->CheckUpgrade(self->OwnPoint());
   };
   subscriptions.push_back(GameLogic::OnUpdatePlayerUpgradeCost().Subscribe(refresh));
-  if (PointManager::ExistsInstance())
-    PointManager::Instance()->OnUpdatePoint().AddListener([ref](InfiniteFloat own) {
+  if (battle && battle->points)
+    battle->points->OnUpdatePoint().AddListener([ref](InfiniteFloat own) {
       if (ref) ref->CheckUpgrade(own);
     });
 }
@@ -319,9 +318,9 @@ void Player::OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel) {
     if (battle)
       for (const auto& button : battle->skills)
         if (button) button->SetInteractable(false, true);
-  } else if (fromLevel == 1 && toLevel > fromLevel && links.tutorialType &&
-             links.tutorialType() == TutorialType::UpgradeMiboUpgradeButton && links.showGuid) {
-    links.showGuid(TutorialType::UpgradeMiboMenuCloseButton, false);
+  } else if (fromLevel == 1 && toLevel > fromLevel && battle && battle->menu && battle->menu->tutorial &&
+             battle->menu->tutorial->Type() == TutorialType::UpgradeMiboUpgradeButton) {
+    battle->menu->tutorial->ShowGuid(TutorialType::UpgradeMiboMenuCloseButton, false);
   }
   float bestLevel = GameManager::GetStatistics(StatisticsCategory::MaxMiboLevel).ToFloat();
   for (const SkillSlot& slot : SkillSlots()) {
@@ -377,12 +376,16 @@ void Player::ChangeUpgradeUpCount(UpCountType type) {
 
 // ---- skills ----
 
-void Player::StartSkill(const char* mission) {
+void Player::StartSkill(MissionCategory mission) {
   PlayVoice(voiceListSkill);
   ResetSleep();
   if (spriteAnimator) spriteAnimator->SetTrigger("Skill");
   AddStatistics(StatisticsCategory::Skill);
-  if (links.addMissionCount) links.addMissionCount(mission);
+  AddMissionCount(mission);
+}
+
+InfiniteFloat Player::OwnPoint() const {
+  return battle && battle->points ? battle->points->OwnPoint() : InfiniteFloat::Zero();
 }
 
 InfiniteFloat Player::CompanionsPower() const {
@@ -396,7 +399,7 @@ Skill* Player::SkillButton(SkillId id) const {
 void Player::AddStatistics(StatisticsCategory category) { GameManager::AddStatistics(category, InfiniteFloat::One()); }
 
 void Player::BeginBuffSkillPowerUp() {
-  StartSkill("SkillPowerUp");
+  StartSkill(MissionCategory::SkillPowerUp);
   PlayerShots::PlaySE(SkillPowerUpSE);
   GameLogic::PowerUp(PowerUpExecutor::PlayerSkill, 1, PowerUpState::Overwrite, PowerUpCategory::PlayerPower,
                      SkillStatus(PowerUp));
@@ -409,7 +412,7 @@ void Player::EndBuffSkillPowerUp() {
 }
 
 void Player::BeginBuffSkillPointUp() {
-  StartSkill("SkillPointUp");
+  StartSkill(MissionCategory::SkillPointUp);
   PlayerShots::PlaySE(SkillPowerUpSE);
   GameLogic::PowerUp(PowerUpExecutor::PlayerSkill, 1, PowerUpState::Overwrite, PowerUpCategory::EnemyDamagePoint,
                      SkillStatus(PointUp));
@@ -422,7 +425,7 @@ void Player::EndBuffSkillPointUp() {
 }
 
 void Player::BeginBuffSkillCritical() {
-  StartSkill("SkillCritical");
+  StartSkill(MissionCategory::SkillCritical);
   GameLogic::PowerUp(PowerUpExecutor::PlayerSkill, 1, PowerUpState::Overwrite, PowerUpCategory::Critical,
                      SkillStatus(Critical));
   if (shintoAltarManager) shintoAltarManager->BeginSkill();
@@ -434,7 +437,7 @@ void Player::EndBuffSkillCritical() {
 }
 
 void Player::BeginSkillMachineGun() {
-  StartSkill("SkillMachineGun");
+  StartSkill(MissionCategory::SkillMachineGun);
   if (SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySELoop(MachineGunLoopSE);
   for (auto& flash : skillEffectMussleFlashArray) Show(flash, true);
   if (mibo) mibo->SkillMachineGun();
@@ -461,7 +464,7 @@ void Player::EndSkillMachineGun() {
 }
 
 void Player::SkillLaserShot() {
-  StartSkill("SkillLaser");
+  StartSkill(MissionCategory::SkillLaser);
   PlayerShots::PlaySE(LaserSE);
   if (mibo) mibo->SkillLaser();
   InfiniteFloat companions = CompanionsPower();
@@ -473,7 +476,7 @@ void Player::SkillLaserShot() {
 }
 
 void Player::BeginSkillCutter() {
-  StartSkill("SkillCutter");
+  StartSkill(MissionCategory::SkillCutter);
   Show(skillEffectCutterLaunch, true);
   float startAngle = Random::Range(0.0f, 2 * Mathf::PI);
   if (startAngle >= 2 * Mathf::PI) startAngle = 0;
@@ -490,14 +493,14 @@ void Player::BeginSkillCutter() {
         p, Const::SkillCutterEffectiveTime, p->cutterInterval, [self, startAngle, speed, power](int) {
           if (!self) return;
           Player* hero = self.Get();
-          if (EnemyManager::ExistsInstance())
-            if (EnemyParent* enemy = EnemyManager::Instance()->GetAttackableEnemy(hero->transform().position()))
+          if (hero->battle && hero->battle->enemies)
+            if (EnemyParent* enemy = hero->battle->enemies->GetAttackableEnemy(hero->transform().position()))
               hero->cutterTarget = enemy->transform().position();
           float turn = Random::Range(0.0f, CutterTurnShare * 2 * Mathf::PI);
           float distance = Random::Range(CutterDistanceMin, CutterDistanceMax);
           auto launch = ShotGeometry::CutterApproach({hero->cutterTarget.x, hero->cutterTarget.y}, speed, startAngle,
                                                      turn, distance);
-          Bullet* b = CreateBullet(hero->cutterBulletTemplate.Get(), {launch.position.x, launch.position.y, 0});
+          Bullet* b = hero->CreateBullet(hero->cutterBulletTemplate.Get(), {launch.position.x, launch.position.y, 0});
           if (!b) return;
           for (Transform* child : b->transform().children())
             if (auto* trail = child->gameObject().GetComponent<TrailRenderer>()) {
@@ -536,7 +539,7 @@ void Player::RestartSkill() {
 // ---- life and death ----
 
 void Player::OnTriggerEnter2D(Collider2D& other) {
-  if (isDead || !links.isBoss || !links.isBoss()) return;
+  if (isDead || !battle || !battle->stage || !battle->stage->IsBoss()) return;
   if (!other.gameObject().GetComponentInParent<Enemy>()) return;
   // While the last-chance bomb is offered, the player's answer decides.
   if (isBeforeDead) return;
@@ -555,16 +558,16 @@ void Player::Dead() {
   isBeforeDead = false;
   isDead = true;
   OnResetTapping();
-  if (links.stageDefeat) links.stageDefeat();
+  if (battle && battle->stage) battle->stage->Defeat();
   if (spriteAnimator) spriteAnimator->SetTrigger("Hit");
   CameraTrigger("Shake");
 }
 
 void Player::OnEndDefeat() {
   PlayerShots::PlaySE(PlayerDownSE);
-  if (links.stageEndDefeat) links.stageEndDefeat();
+  if (battle && battle->stage) battle->stage->EndDefeat();
   CameraTrigger("Pitching");
-  if (links.costumeManagerEnable) links.costumeManagerEnable();
+  if (battle && battle->costumes) battle->costumes->Enable();
 }
 
 void Player::Restart() {
@@ -574,7 +577,7 @@ void Player::Restart() {
 
 void Player::OnEndRestart() {
   isDead = false;
-  if (links.stageBeginRestart) links.stageBeginRestart();
+  if (battle && battle->stage) battle->stage->BeginRestart();
   RestartSkill();
   ResetSleep();
 }
@@ -701,7 +704,7 @@ void Player::UpdateCostumeBullet() {
   if (!costumeData || !headgearData) return;
   // When the two names stop matching the plain bullet comes back, rather than the last matching pair's.
   std::string name = CostumeBulletName(costumeData.get(), headgearData.get());
-  costumeBulletTemplate = !name.empty() && links.costumeBullet ? links.costumeBullet(name) : nullptr;
+  costumeBulletTemplate = qv::CostumeBulletTemplate(bulletTemplates, name);
 }
 
 }  // namespace qv

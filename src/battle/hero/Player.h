@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/MainBattle.h"
+#include "battle/bullet/BulletTemplates.h"
 #include "battle/hero/PlayerParent.h"
 #include "battle/hero/TapTracker.h"
 #include "growth/reincarnation/ReincarnationMibo.h"
@@ -22,8 +23,6 @@ namespace qv {
 
 class Player : public PlayerParent<Player> {
  public:
-  // The main scene's context (bound when the scene is built); the hero reaches his neighbours through it.
-  std::shared_ptr<MainBattle> battle;
   // The skills by id (the numbering of MiboState).
   enum SkillId : int { Laser = 1, MachineGun = 2, PowerUp = 3, Critical = 4, PointUp = 5, Cutter = 6 };
   static constexpr const char* SkillUpSE = "Sounds/SE/se_03_skill_up";
@@ -136,13 +135,15 @@ class Player : public PlayerParent<Player> {
   void OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel);
   // One count of a statistic (the base's shots and taps count through this).
   void AddStatistics(StatisticsCategory category);
+  // The scene's bullet templates, the costumes' bullets are made from (none: the plain bullet).
+  BulletTemplates bulletTemplates;
 
   // The skills the hero's level opens: each at its threshold, with the hero's look from there on.
   struct SkillSlot {
     SkillId id;
     int threshold;
     MiboState look;
-    const char* mission;
+    MissionCategory mission;
   };
   // In the order of the thresholds, highest first.
   static const std::array<SkillSlot, 6>& SkillSlots();
@@ -151,13 +152,15 @@ class Player : public PlayerParent<Player> {
   UpgradeSkill* SkillRow(SkillId id) const;
   // The skill button of the skill in the context (null without one).
   Skill* SkillButton(SkillId id) const;
+  // The points owned, in the context (none without the counter).
+  InfiniteFloat OwnPoint() const;
   // The companions' total power in the context (none without them).
   InfiniteFloat CompanionsPower() const;
   InfiniteFloat SkillStatus(SkillId id) const;
   void InitializeSkills();
   void InitializeHeroRow();
   void InitializeUpCount();
-  void StartSkill(const char* mission);
+  void StartSkill(MissionCategory mission);
   void OnUpgradeSkill(bool isInitialize);
   void RowChecks(UpgradeParent* row);
   void MachineGunVolley();

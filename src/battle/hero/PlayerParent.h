@@ -10,21 +10,25 @@
 #include <string>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/bullet/Bullet.h"
 #include "battle/bullet/BulletInitializeInfo.h"
 #include "battle/bullet/BulletManager.h"
+#include "battle/effects/HitEffectManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/enemy/EnemyParent.h"
 #include "battle/hero/Costume.h"
-#include "battle/hero/HeroLinks.h"
 #include "battle/hero/Mibo.h"
 #include "battle/hero/ShotGeometry.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/masterdata/BonusRows.h"
 #include "core/masterdata/ChooseData.h"
 #include "core/masterdata/CostumeRows.h"
+#include "core/masterdata/GoalRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/types/Const.h"
+#include "goals/missions/MissionManager.h"
+#include "growth/enhancement/EnhancementManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
@@ -76,7 +80,9 @@ class PlayerParent : public SceneSingleton<T> {
   platform::Ref<platform::Animator> spriteAnimator;
   platform::Ref<Mibo> mibo;
   std::vector<platform::Ref<platform::GameObject>> speedUpEffectArray;
-  HeroLinks links;
+  // The scene's context (bound when the scene is built: the main scene's, or the quest's made from the same
+  // pieces); the hero reaches the parts around him through it.
+  std::shared_ptr<MainBattle> battle;
 
  protected:
   // The hero of the scene (Player, QuestPlayer) reaches the parts around it through its own scene's context.
@@ -126,8 +132,8 @@ class PlayerParent : public SceneSingleton<T> {
   std::optional<std::pair<platform::Vector2, float>> FreeShotVelocity(platform::Vector3 screen) const {
     platform::Vector3 w = ScreenToWorld(screen);
     std::optional<float> enemyX;
-    if (w.x < 0 && EnemyManager::ExistsInstance())
-      if (EnemyParent* enemy = EnemyManager::Instance()->GetAttackableEnemy(this->transform().position()))
+    if (w.x < 0 && battle && battle->enemies)
+      if (EnemyParent* enemy = battle->enemies->GetAttackableEnemy(this->transform().position()))
         enemyX = enemy->transform().position().x;
     ShotGeometry::FreeShotAim aim = ShotGeometry::AimOfTap({w.x, w.y}, enemyX);
     auto v = ShotGeometry::BallisticVelocity(bulletInitializeInfoNormal.velocity.Magnitude(), LaunchPoint(), aim.aim,
@@ -189,7 +195,7 @@ class PlayerParent : public SceneSingleton<T> {
     if (rolls.isDouble)
       if (Bullet* b = CreateBullet(NormalTemplate(), at + platform::Vector3(0, ShotGeometry::DoubleShotRise, 0)))
         b->Initialize(power, bulletInitializeInfoNormal, v, false);
-    if (links.isDoubleMibo && links.isDoubleMibo()) {
+    if (IsDoubleMibo()) {
       platform::Vector2 turned = ShotGeometry::Rotate(velocity, rolls.thirdShotRotate);
       if (Bullet* b = CreateBullet(NormalTemplate(), at))
         b->Initialize(power, bulletInitializeInfoNormal, {turned.x, turned.y, 0}, false);
@@ -220,8 +226,8 @@ class PlayerParent : public SceneSingleton<T> {
   void InstantiateBossAttackHitEffect(platform::Collider2D& collider) {
     if (!bossAttackHitEffectTemplate) return;
     platform::Vector3 at = (this->transform().position() + collider.transform().position()) * 0.5f;
-    if (links.createHitEffect) {
-      links.createHitEffect(*bossAttackHitEffectTemplate, at);
+    if (HitEffectManager* effects = battle ? battle->hitEffects.Get() : nullptr) {
+      effects->CreateEffect(bossAttackHitEffectTemplate.Get(), at);
     } else if (platform::GameObject* effect = platform::Instantiate(bossAttackHitEffectTemplate.Get())) {
       effect->transform().SetPosition(at);
     }
@@ -239,16 +245,25 @@ class PlayerParent : public SceneSingleton<T> {
     platform::Vector2 velocity;
     ShotGeometry::ShotRolls rolls;
   };
+  // One count of a mission's kind, into the scene's missions.
+  void AddMissionCount(MissionCategory category) {
+    if (battle && battle->missions) battle->missions->AddMissionCount(category);
+  }
+  // The enhancement that adds a third bullet to every shot is in force.
+  bool IsDoubleMibo() const {
+    return battle && battle->enhancements && battle->enhancements->CheckEnhancement(EnhancementCategory::DoubleMibo);
+  }
+
   int ShotCount() const { return shotCount; }
   const ShotRecord& LastShot() const { return lastShot; }
 
  protected:
   Bullet* NormalTemplate() const { return costumeBulletTemplate ? costumeBulletTemplate.Get() : bulletTemplate.Get(); }
 
-  // A bullet of the pool at a position; none without a bullet keeper or a template.
-  static Bullet* CreateBullet(Bullet* bulletTemplate, platform::Vector3 position) {
-    if (!bulletTemplate || !BulletManager::ExistsInstance()) return nullptr;
-    return BulletManager::Instance()->CreateBullet(bulletTemplate, position);
+  // A bullet of the scene's pool at a position; none without a bullet keeper or a template.
+  Bullet* CreateBullet(Bullet* bulletTemplate, platform::Vector3 position) const {
+    if (!bulletTemplate || !battle || !battle->bullets) return nullptr;
+    return battle->bullets->CreateBullet(bulletTemplate, position);
   }
 
   // The body template at `path` under the sprite, worn as the costume; the sprite shows again.
@@ -265,7 +280,7 @@ class PlayerParent : public SceneSingleton<T> {
 
   void CountTapAttack() {
     Self().AddStatistics(StatisticsCategory::TapAttack);
-    if (links.addMissionCount) links.addMissionCount("TapAttack");
+    AddMissionCount(MissionCategory::TapAttack);
   }
 
   void SetSpeedLook(bool fast) {

@@ -11,7 +11,6 @@
 #include "battle/camera/MainCameraManager.h"
 #include "battle/companion/CompanionTemplates.h"
 #include "battle/companion/QuestCompanionManager.h"
-#include "battle/effects/HitEffectManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/HeroClips.h"
 #include "battle/hero/QuestPlayer.h"
@@ -131,9 +130,7 @@ QuestPlayer* BuildQuestHero(MainScreen& screen) {
   hero->voiceListDamage = kDamageVoices;
   hero->voiceListRetreat = kRetreatVoices;
   hero->voiceListClear = kClearVoices;
-  hero->links.createHitEffect = [](const GameObject& effect, Vector3 position) {
-    if (HitEffectManager::ExistsInstance()) HitEffectManager::Instance()->CreateEffect(&effect, position);
-  };
+  hero->battle = screen.battle;
   Ref<QuestPlayer> ref(hero);
   body.spriteAnimator->AddEventHandler(hero, std::string(HeroClips::EndDefeatEvent), [ref](const AnimationEvent&) {
     if (ref) ref->OnEndDefeat();

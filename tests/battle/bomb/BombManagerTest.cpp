@@ -3,8 +3,11 @@
 // game's time scale back at 1 after each answer).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "battle/MainSceneScreen.h"
 #include "battle/background/BackgroundFixture.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
@@ -199,6 +202,53 @@ TEST_F(BombConfirmTest, TheConfirmationGoesBeforeADialogAlreadyWaiting) {
   Visible("NoButton")->Press();
   RealSeconds(0.6f);
   EXPECT_TRUE(Loaded(GameScenes::ScreenRotationDialog));  // its turn after the answer
+}
+
+// The stock's pop-up in the real main scene: set without opening on the first frame, opened and counted to the
+// new stock on an add and on a throw, in both layouts.
+class BombStockPopUpTest : public qv::testing::MainSceneScreen {};
+
+TEST_F(BombStockPopUpTest, TheFirstFrameSetsTheStockQuietlyAndEachAddOrThrowCountsToTheNewStock) {
+  GameDataManager::GameData().bombItemCount = 4;
+  LoadMain(3);
+  ASSERT_TRUE(BombManager::ExistsInstance());
+  BombManager& bomb = *BombManager::Instance();
+  ASSERT_TRUE(bomb.valueInformation);
+  ValueInformation& stock = *bomb.valueInformation;
+  ASSERT_EQ(stock.animatorArray.size(), 2u);
+  ASSERT_EQ(stock.textArray.size(), 2u);
+  const auto shown = [&](std::size_t layout) { return stock.textArray[layout]->text(); };
+  const auto open = [&] {
+    for (auto& animator : stock.animatorArray)
+      if (!animator->gameObject().activeSelf()) return false;
+    return true;
+  };
+  EXPECT_EQ(stock.Value(), 4);
+  EXPECT_EQ(shown(0), "4");
+  EXPECT_EQ(shown(1), "4");
+  EXPECT_FALSE(stock.animatorArray[0]->gameObject().activeSelf());
+  EXPECT_FALSE(stock.animatorArray[1]->gameObject().activeSelf());
+
+  struct Change {
+    const char* what;
+    std::function<void()> act;
+    int expected;
+  };
+  const std::vector<Change> changes{
+      {"two bought", [&] { bomb.AddBomb(2); }, 6},
+      {"one thrown", [&] { bomb.UseBomb(); }, 5},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.act();
+    EXPECT_EQ(stock.NextValue(), change.expected);
+    EXPECT_TRUE(open());
+    Frames(4 * 60);  // opened, counted, shown and closed
+    EXPECT_EQ(stock.Value(), change.expected);
+    EXPECT_EQ(shown(0), std::to_string(change.expected));
+    EXPECT_FALSE(stock.animatorArray[1]->gameObject().activeSelf());
+    if (bomb.bomb) bomb.bomb->SetActive(false);  // the throw's blast is over
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/MainScene.h"
 #include "battle/MainSceneScreen.h"
 #include "battle/hero/Player.h"
+#include "battle/stage/StageManager.h"
 #include "core/StorageFixture.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/save/VorelStorageManager.h"
@@ -102,17 +103,15 @@ TEST_F(HeroSceneTest, HoldingTheShotButtonThrowsAndKeepsThrowing) {
 
 TEST_F(HeroSceneTest, TheDefeatAndRestartAnimationsEndWithTheHeroUpAgain) {
   Player* player = Player::Instance();
-  int endedDefeat = 0, restarted = 0;
-  player->links.stageEndDefeat = [&] { ++endedDefeat; };
-  player->links.stageBeginRestart = [&] { ++restarted; };
+  ASSERT_TRUE(StageManager::ExistsInstance());
+  StageManager* stage = StageManager::Instance();
   player->Dead();
   EXPECT_TRUE(player->IsDead());
+  EXPECT_TRUE(stage->IsDefeated());  // the hero's death is the stage's defeat
   Frames(120);
-  EXPECT_EQ(endedDefeat, 1);
   EXPECT_TRUE(player->IsDead());
   player->Restart();
   Frames(90);
-  EXPECT_EQ(restarted, 1);
   EXPECT_FALSE(player->IsDead());
   EXPECT_TRUE(player->IsActionable());
 }

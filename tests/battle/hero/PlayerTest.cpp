@@ -10,6 +10,7 @@
 #include "battle/hero/HeroClips.h"
 #include "battle/hero/Player.h"
 #include "battle/skill/Skill.h"
+#include "battle/stage/StageManager.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "currency/PointManager.h"
@@ -79,8 +80,8 @@ class PlayerTest : public platform::testing::HeadlessScreen {
         *field = row(GameObject::Create("Skill")->AddComponent<UpgradeSkill>());
     }
     player->battle = std::make_shared<MainBattle>();
+    player->battle->points = points;
     statistics = GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
-    player->links.stageDefeat = [this] { ++defeats; };
     Frames(2);
     return player;
   }
@@ -106,7 +107,6 @@ class PlayerTest : public platform::testing::HeadlessScreen {
   std::vector<std::pair<std::string, std::string>> evolutions;
   // The scene's statistics, which the hero counts into.
   StatisticsManager* statistics = nullptr;
-  int defeats = 0;
 };
 
 TEST_F(PlayerTest, TapsOverTheUiOrOnTheStickThrowNothingAndAreNotHeld) {
@@ -263,8 +263,13 @@ TEST_F(PlayerTest, ASaveAtLevelThreeHundredWearsThePointUpLookWithoutAnEvolution
 
 TEST_F(PlayerTest, ABossAttackDuringTheBombOfferLeavesTheAnswerToThePlayer) {
   Player* player = MakePlayer();
-  bool boss = true;
-  player->links.isBoss = [&] { return boss; };
+  // A stage in its boss battle (stage 50, the gauge full), which the hero's death defeats.
+  GameData& data = GameDataManager::GameData();
+  data.stageCount = 50;
+  data.phaseCount = StageManager::PhaseCount;
+  auto* stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
+  player->battle->stage = stage;
+  ASSERT_TRUE(stage->IsBoss());
   auto* attacker = GameObject::Create("Boss");
   attacker->AddComponent<Enemy>();
   auto* zone = GameObject::Create("AttackZone", &attacker->transform());
@@ -276,12 +281,12 @@ TEST_F(PlayerTest, ABossAttackDuringTheBombOfferLeavesTheAnswerToThePlayer) {
   player->ResetBeforeDead();
   player->OnTriggerEnter2D(*collider);
   EXPECT_TRUE(player->IsDead());
-  EXPECT_EQ(defeats, 1);
+  EXPECT_TRUE(stage->IsDefeated());
   player->OnTriggerEnter2D(*collider);  // already down
-  EXPECT_EQ(defeats, 1);
-  // Outside a boss battle nothing kills him.
+  EXPECT_TRUE(player->IsDead());
+  // Outside a boss battle (the defeat ended it) nothing kills him.
   player->OnEndRestart();
-  boss = false;
+  EXPECT_FALSE(stage->IsBoss());
   player->OnTriggerEnter2D(*collider);
   EXPECT_FALSE(player->IsDead());
 }
