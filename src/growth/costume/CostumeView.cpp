@@ -8,6 +8,7 @@
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/upgrade/UpgradeNodeView.h"
+#include "growth/upgrade/ValueInformationView.h"
 #include "platform/animation/AnimationCurve.h"
 #include "platform/animation/Animator.h"
 #include "platform/io/Resources.h"
@@ -204,34 +205,9 @@ TabButton HeaderButton(Transform& header, const std::string& name, int textId, f
   return {ButtonOn(*rect, *face), &marker->gameObject()};
 }
 
-// Fades in when its object is shown, firing `shownEvent` at the end; on the trigger "Close" fades out, firing
-// `hiddenEvent` at the end.
-std::shared_ptr<const AnimatorController> FadeController(const std::string& name, float inSeconds,
-                                                         const std::string& shownEvent, float outSeconds,
-                                                         const std::string& hiddenEvent) {
-  using UpgradeNodeView::Shade;
-  auto c = std::make_shared<AnimatorController>(name);
-  c->AddTrigger("Close");
-  auto& layer = c->AddLayer("Base Layer");
-  layer.AddState("In", Shade("In", inSeconds, 0, 1).Event(1, shownEvent));
-  layer.AddState("Shown", Shade("Shown", 0.05f, 1, 1, true));
-  layer.AddState("Out", Shade("Out", outSeconds, 1, 0).Event(1, hiddenEvent));
-  layer.AddState("Hidden", Shade("Hidden", 0.05f, 0, 0, true));
-  layer.AddTransition("In", "Shown").ExitTime(1);
-  layer.AddAnyStateTransition("Out").If("Close");
-  layer.AddTransition("Out", "Hidden").ExitTime(1);
-  return c;
-}
-
 std::shared_ptr<const AnimatorController> CurtainController() {
-  static const auto controller =
-      FadeController("CostumeCurtain", CurtainCloseSeconds, "OnClosedCurtain", CurtainOpenSeconds, "OnOpenedCurtain");
-  return controller;
-}
-
-std::shared_ptr<const AnimatorController> PopUpController() {
-  static const auto controller =
-      FadeController("CostumeTicketInformation", 0.2f, "OnBeginChangeValue", 0.2f, "OnClosedInformation");
+  static const auto controller = ValueInformationView::FadeController(
+      "CostumeCurtain", CurtainCloseSeconds, "OnClosedCurtain", CurtainOpenSeconds, "OnOpenedCurtain");
   return controller;
 }
 
@@ -322,38 +298,11 @@ void BuildCurtain(CostumeManager& manager, Transform& hero) {
 
 void BuildTicketCounter(CostumeTicketManager& tickets, const std::array<Transform*, 2>& canvases,
                         const std::array<float, 2>& topOffset) {
-  auto* information = tickets.gameObject().AddComponent<ValueInformation>();
-  Ref<ValueInformation> ref(information);
-  for (int layout : {kLandscape, kPortrait}) {
-    const auto l = static_cast<std::size_t>(layout);
-    if (!canvases[l]) continue;
-    auto* popup =
-        // Landscape: at the left, clear of the menu's side panel; portrait: at the right, clear of the companions.
-        layout == kLandscape
-            ? PlacedNode("CostumeTicketInformation", *canvases[l], {0, 1}, {0, 1}, {90, -topOffset[l] - 30}, {160, 52})
-            : PlacedNode("CostumeTicketInformation", *canvases[l], {1, 1}, {1, 1}, {-90, -topOffset[l] - 30},
-                         {160, 52});
-    popup->gameObject().AddComponent<Image>()->SetColor(kBand);
-    auto* icon = PlacedNode("Icon", popup->transform(), {0, 0.5f}, {0, 0.5f}, {28, 0}, {40, 40});
-    auto* iconImage = icon->gameObject().AddComponent<Image>();
-    iconImage->SetSprite(Sprite::FindOrPlaceholder(kTicketIcon));
-    iconImage->SetPreserveAspect(true);
-    iconImage->SetRaycastTarget(false);
-    auto* count = PlacedNode("Count", popup->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    count->SetOffsetMin({56, 0});
-    auto* text = TextOn<TextWithCountUp>(*count, 26, kGold, TextAnchor::MiddleLeft);
-    auto* animator = popup->gameObject().AddComponent<Animator>(PopUpController());
-    animator->AddEventHandler(information, "OnBeginChangeValue", [ref](const AnimationEvent&) {
-      if (ref) ref->OnBeginChangeValue();
-    });
-    animator->AddEventHandler(information, "OnClosedInformation", [ref](const AnimationEvent&) {
-      if (ref) ref->OnClosedInformation();
-    });
-    popup->gameObject().SetActive(false);
-    information->animatorArray.emplace_back(animator);
-    information->textArray.emplace_back(text);
-  }
-  tickets.valueInformation = information;
+  // Landscape: at the left, clear of the menu's side panel; portrait: at the right, clear of the companions.
+  const std::array<ValueInformationView::Place, 2> places{
+      {{{0, 1}, {90, -topOffset[0] - 30}}, {{1, 1}, {-90, -topOffset[1] - 30}}}};
+  tickets.valueInformation = ValueInformationView::Build(tickets.gameObject(), "CostumeTicketInformation", canvases,
+                                                         places, kTicketIcon, kGold);
 }
 
 }  // namespace qv::CostumeView
