@@ -47,6 +47,8 @@
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
 #include "services/backend/Gs2RequestManager.h"
+#include "services/purchase/Purchaser.h"
+#include "services/purchase/ShopManager.h"
 #include "services/transfer/InheritanceDialogManager.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
@@ -160,6 +162,7 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
   if (scene.name() == "RouletteDialog") return PlayRoulette(scene);
   if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
+  if (scene.name() == "Shop" && BuyGems(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   if (scene.name() == "QuestDescriptionDialog" && scene.handle() != stuckScene_)
     Log::Info("autoplay: reads the quest description");
@@ -449,12 +452,33 @@ bool AutoPlayer::OpenMissions() {
 }
 
 bool AutoPlayer::VisitGemShop(Scene scene) {
-  // Once a run: the gem shop is opened from its button, looked at and closed; nothing is bought.
+  // Once a run: the gem shop is opened from its button, one pack is bought (BuyGems) and the shop closed.
   if (gemShopSeen_ || shoppingTab_ >= 0) return false;
   if (!PressIfTappable(FindTappable(scene, "ShopButton"))) return false;
   gemShopSeen_ = true;
+  gemsBoughtThisVisit_ = false;
   Log::Info("autoplay: opens the gem shop");
   return true;
+}
+
+bool AutoPlayer::BuyGems(Scene scene) {
+  // The special pack while it is offered, else the cheapest pack: one purchase a visit. The shop is waited for
+  // while the store sets up (a while at most); during the purchase its buttons take no taps, so the message that
+  // answers it comes next, and the shop is closed after it.
+  if (gemsBoughtThisVisit_) return false;
+  for (ShopManager* shop : FindObjectsOfType<ShopManager>()) {
+    if (shop->gameObject().scene() != scene || shop->IsPurchasing()) continue;
+    for (qv::ProductType type : {qv::ProductType::SpecialPack, qv::ProductType::Gem1})
+      for (const ProductUISet& row : shop->productUISets)
+        if (row.itemId == type && PressIfTappable(row.button.Get())) {
+          gemsBoughtThisVisit_ = true;
+          Log::Info("autoplay: buys {} in the gem shop ({} gems owned)", ToString(type),
+                    GameMoneyWalletManager::OwnGameMoney());
+          return true;
+        }
+  }
+  const bool settingUp = Purchaser::ExistsInstance() && Purchaser::Instance()->IsInitializing();
+  return settingUp && ReadingFor(scene) < StuckSeconds;
 }
 
 bool AutoPlayer::ClaimMissions(Scene scene) {
