@@ -63,8 +63,8 @@ constexpr std::array<int, 2> kPointTextSize{34, 30};
 constexpr std::array<int, 2> kCounterTextSize{19, 22};
 constexpr float kGemMarkSize = 28;
 constexpr const char* kGemIcon = "UI/CurrencyIcons/Gem";
-// The middle of the gems' pop-up below the canvas top: under the costume tickets' pop-up.
-constexpr std::array<float, 2> kGemInformationTop{250, 274};
+// The middle of the gems' pop-up below the canvas top: between the top band and the costume tickets' pop-up.
+constexpr std::array<float, 2> kGemInformationTop{130, 154};
 constexpr Color kPanelHeader = Rgb(0x6EC6FF);
 constexpr Color kContent = Rgb(0xD3D8E3);
 
@@ -374,7 +374,7 @@ GameManager& Driver(MainScreen& screen) {
   return *screen.gameManager;
 }
 
-// The gems' counter pop-up, under the costume tickets' one: it counts every change of the gems up.
+// The gems' counter pop-up, above the costume tickets' one: it counts every change of the gems up.
 void BuildGemInformation(GameMoneyManager& gems, MainScreen& screen) {
   std::array<Transform*, 2> canvases{};
   for (std::size_t l = 0; l < 2; ++l) canvases[l] = screen.canvases[l] ? &screen.canvases[l]->transform() : nullptr;

@@ -41,6 +41,8 @@ TEST_F(MainSceneGemInformationTest, ACreditAndASpendingCountInThePopUpThenItClos
   EXPECT_TRUE(Shown(information));
   Frames(90);  // faded in, waited, counted
   EXPECT_EQ(Text(information), std::to_string(before + 700));
+  frame.reset();
+  display->SaveScreenshot("gem-information-portrait.png");
   Frames(120);  // shown a while, faded out
   EXPECT_FALSE(Shown(information));
 
