@@ -4,6 +4,7 @@
 //                                      start, no reincarnation points yet) and saves the record;
 //   qv_e2e_record DIR STAGE CLEARED N  the same with N reincarnations behind the player;
 //   qv_e2e_record DIR daily COUNT      first sets the daily bonuses received to COUNT and saves the record;
+//   qv_e2e_record DIR companion LEVEL  first has the first companion join at LEVEL and saves the record;
 //   qv_e2e_record DIR planter IDS      first gives the player every accessory of IDS (comma-separated) at level 1,
 //                                      one reincarnation, the planter at level 1 (unlocked an hour ago), ten points
 //                                      of its price, stage 10 and the first quest cleared, and saves the record.
@@ -42,7 +43,8 @@ std::string CostumeLevels(const qv::GameData& data) {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 4 && argc != 5) {
-    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT | planter IDS]\n";
+    std::cerr
+        << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT | companion LEVEL | planter IDS]\n";
     return 2;
   }
   try {
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
       data.phaseCount = 0;
       data.isDefeated = false;
       data.clearedQuestIdList = {1};
+      qv::GameDataManager::SaveGameData();
+    } else if (argc == 4 && std::string(argv[2]) == "companion") {
+      data.companionLevelDictionary[1] = std::stoi(argv[3]);
       qv::GameDataManager::SaveGameData();
     } else if (argc == 4 && std::string(argv[2]) == "daily") {
       data.dailyBonusCount = std::stoi(argv[3]);
