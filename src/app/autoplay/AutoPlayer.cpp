@@ -457,25 +457,53 @@ bool AutoPlayer::VisitGemShop(Scene scene) {
   if (!PressIfTappable(FindTappable(scene, "ShopButton"))) return false;
   gemShopSeen_ = true;
   gemsBoughtThisVisit_ = false;
+  shopScrolls_ = 0;
   Log::Info("autoplay: opens the gem shop");
   return true;
 }
 
+bool AutoPlayer::TurnListDown(Scene scene) {
+  // The mouse wheel over the first list of the scene on screen.
+  for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
+    const auto* rect = list->gameObject().GetComponent<RectTransform>();
+    const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
+    if (!at) continue;
+    Input::SetMousePosition(*at);
+    Input::InjectScroll({0, -2});
+    return true;
+  }
+  return false;
+}
+
 bool AutoPlayer::BuyGems(Scene scene) {
-  // The special pack while it is offered, else the cheapest pack: one purchase a visit. The shop is waited for
-  // while the store sets up (a while at most); during the purchase its buttons take no taps, so the message that
-  // answers it comes next, and the shop is closed after it.
+  // The special pack while it is offered (the list turned down to it when its row is below the view), else the
+  // cheapest pack: one purchase a visit. The shop is waited for while the store sets up (a while at most); during
+  // the purchase its buttons take no taps, so the message that answers it comes next, and the shop is closed
+  // after it.
   if (gemsBoughtThisVisit_) return false;
+  auto buy = [this](ShopManager& shop, qv::ProductType type) {
+    for (const ProductUISet& row : shop.productUISets)
+      if (row.itemId == type && PressIfTappable(row.button.Get())) {
+        Log::Info("autoplay: buys {} in the gem shop ({} gems owned)", ToString(type),
+                  GameMoneyWalletManager::OwnGameMoney());
+        return true;
+      }
+    return false;
+  };
+  const bool storeReady = Purchaser::ExistsInstance() && Purchaser::Instance()->IsInitialized();
   for (ShopManager* shop : FindObjectsOfType<ShopManager>()) {
     if (shop->gameObject().scene() != scene || shop->IsPurchasing()) continue;
-    for (qv::ProductType type : {qv::ProductType::SpecialPack, qv::ProductType::Gem1})
-      for (const ProductUISet& row : shop->productUISets)
-        if (row.itemId == type && PressIfTappable(row.button.Get())) {
-          gemsBoughtThisVisit_ = true;
-          Log::Info("autoplay: buys {} in the gem shop ({} gems owned)", ToString(type),
-                    GameMoneyWalletManager::OwnGameMoney());
-          return true;
-        }
+    const bool packOffered = std::ranges::any_of(shop->specialPackArray,
+                                                 [](const GameObject* row) { return row && row->activeInHierarchy(); });
+    if (buy(*shop, qv::ProductType::SpecialPack) ||
+        (!(packOffered && storeReady && shopScrolls_ < ShopScrolls) && buy(*shop, qv::ProductType::Gem1))) {
+      gemsBoughtThisVisit_ = true;
+      return true;
+    }
+    if (packOffered && storeReady && shopScrolls_ < ShopScrolls && TurnListDown(scene)) {
+      ++shopScrolls_;
+      return true;
+    }
   }
   const bool settingUp = Purchaser::ExistsInstance() && Purchaser::Instance()->IsInitializing();
   return settingUp && ReadingFor(scene) < StuckSeconds;
@@ -511,16 +539,10 @@ bool AutoPlayer::AnswerAchievements(Scene scene) {
     if (button->gameObject().scene() == scene && button->gameObject().name() == "ClaimButton" &&
         button->gameObject().activeInHierarchy() && button->IsInteractable())
       hidden = true;
-  if (hidden && scrolls_ < AchievementScrolls)
-    for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
-      const auto* rect = list->gameObject().GetComponent<RectTransform>();
-      const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
-      if (!at) continue;
-      Input::SetMousePosition(*at);
-      Input::InjectScroll({0, -2});
-      ++scrolls_;
-      return true;
-    }
+  if (hidden && scrolls_ < AchievementScrolls && TurnListDown(scene)) {
+    ++scrolls_;
+    return true;
+  }
   if (!claimed_) untilAchievements_ = AchievementsAgainSeconds;
   return false;
 }
@@ -608,16 +630,10 @@ bool AutoPlayer::AnswerAlbum(Scene scene) {
     chosen = node;
     break;
   }
-  if (!chosen && below && albumScrolls_ < AlbumScrolls)
-    for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
-      const auto* rect = list->gameObject().GetComponent<RectTransform>();
-      const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
-      if (!at) continue;
-      Input::SetMousePosition(*at);
-      Input::InjectScroll({0, -2});
-      ++albumScrolls_;
-      return true;
-    }
+  if (!chosen && below && albumScrolls_ < AlbumScrolls && TurnListDown(scene)) {
+    ++albumScrolls_;
+    return true;
+  }
   albumScrolls_ = 0;
   if (!chosen || !PressIfTappable(chosen->button.Get())) return PressIfTappable(FindTappable(scene, "CloseButton"));
   albumReplaying_ = true;

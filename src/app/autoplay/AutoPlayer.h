@@ -57,6 +57,8 @@ class AutoPlayer : public platform::Component {
   // wheel turns down the achievement list in one look.
   static constexpr float AchievementsAgainSeconds = 60;
   static constexpr int AchievementScrolls = 8;
+  // The most wheel turns down the gem shop's list in search of the special pack.
+  static constexpr int ShopScrolls = 6;
   // Seconds of battle before the player looks once at the statistics (through the settings).
   static constexpr float StatisticsAfterSeconds = 45;
   // Seconds between two looks at the planter (from the relics tab) while its button is shown, and how long a look
@@ -121,6 +123,8 @@ class AutoPlayer : public platform::Component {
   bool OpenMissions();
   bool VisitGemShop(platform::Scene scene);
   bool BuyGems(platform::Scene scene);
+  // Turns the wheel down over the scene's list on screen; false when it shows none.
+  bool TurnListDown(platform::Scene scene);
   // In the missions dialog: take each reward that is ready, wait for its row to go, then close.
   bool ClaimMissions(platform::Scene scene);
   // The goals: a lit achievement badge is opened; once a run the hero's details, then the statistics, are looked at.
@@ -212,6 +216,7 @@ class AutoPlayer : public platform::Component {
   bool statisticsSeen_ = false;
   bool gemShopSeen_ = false;          // the gem shop was opened once
   bool gemsBoughtThisVisit_ = false;  // a pack was bought in the open shop
+  int shopScrolls_ = 0;               // wheel turns down the shop's list in search of the special pack
   float untilPlanter_ = 0;
   int planterScene_ = 0;
   float planterFor_ = 0;
