@@ -452,12 +452,11 @@ bool AutoPlayer::OpenMissions() {
 }
 
 bool AutoPlayer::VisitGemShop(Scene scene) {
-  // Once a run: the gem shop is opened from its button, one pack is bought (BuyGems) and the shop closed.
+  // Once a run: the gem shop is opened from its button, the cheapest pack is bought (BuyGems) and the shop closed.
   if (gemShopSeen_ || shoppingTab_ >= 0) return false;
   if (!PressIfTappable(FindTappable(scene, "ShopButton"))) return false;
   gemShopSeen_ = true;
   gemsBoughtThisVisit_ = false;
-  shopScrolls_ = 0;
   Log::Info("autoplay: opens the gem shop");
   return true;
 }
@@ -476,34 +475,20 @@ bool AutoPlayer::TurnListDown(Scene scene) {
 }
 
 bool AutoPlayer::BuyGems(Scene scene) {
-  // The special pack while it is offered (the list turned down to it when its row is below the view), else the
-  // cheapest pack: one purchase a visit. The shop is waited for while the store sets up (a while at most); during
-  // the purchase its buttons take no taps, so the message that answers it comes next, and the shop is closed
-  // after it.
+  // The cheapest pack, one purchase a visit. (Not the special pack: its hour of automatic taps outlasts a
+  // reincarnation, and the seeded runs are measured without it.) The shop is waited for while the store sets up
+  // (a while at most); during the purchase its buttons take no taps, so the message that answers it comes next,
+  // and the shop is closed after it.
   if (gemsBoughtThisVisit_) return false;
-  auto buy = [this](ShopManager& shop, qv::ProductType type) {
-    for (const ProductUISet& row : shop.productUISets)
-      if (row.itemId == type && PressIfTappable(row.button.Get())) {
-        Log::Info("autoplay: buys {} in the gem shop ({} gems owned)", ToString(type),
+  for (ShopManager* shop : FindObjectsOfType<ShopManager>()) {
+    if (shop->gameObject().scene() != scene || shop->IsPurchasing()) continue;
+    for (const ProductUISet& row : shop->productUISets)
+      if (row.itemId == qv::ProductType::Gem1 && PressIfTappable(row.button.Get())) {
+        gemsBoughtThisVisit_ = true;
+        Log::Info("autoplay: buys {} in the gem shop ({} gems owned)", ToString(row.itemId),
                   GameMoneyWalletManager::OwnGameMoney());
         return true;
       }
-    return false;
-  };
-  const bool storeReady = Purchaser::ExistsInstance() && Purchaser::Instance()->IsInitialized();
-  for (ShopManager* shop : FindObjectsOfType<ShopManager>()) {
-    if (shop->gameObject().scene() != scene || shop->IsPurchasing()) continue;
-    const bool packOffered = std::ranges::any_of(shop->specialPackArray,
-                                                 [](const GameObject* row) { return row && row->activeInHierarchy(); });
-    if (buy(*shop, qv::ProductType::SpecialPack) ||
-        (!(packOffered && storeReady && shopScrolls_ < ShopScrolls) && buy(*shop, qv::ProductType::Gem1))) {
-      gemsBoughtThisVisit_ = true;
-      return true;
-    }
-    if (packOffered && storeReady && shopScrolls_ < ShopScrolls && TurnListDown(scene)) {
-      ++shopScrolls_;
-      return true;
-    }
   }
   const bool settingUp = Purchaser::ExistsInstance() && Purchaser::Instance()->IsInitializing();
   return settingUp && ReadingFor(scene) < StuckSeconds;

@@ -57,8 +57,6 @@ class AutoPlayer : public platform::Component {
   // wheel turns down the achievement list in one look.
   static constexpr float AchievementsAgainSeconds = 60;
   static constexpr int AchievementScrolls = 8;
-  // The most wheel turns down the gem shop's list in search of the special pack.
-  static constexpr int ShopScrolls = 6;
   // Seconds of battle before the player looks once at the statistics (through the settings).
   static constexpr float StatisticsAfterSeconds = 45;
   // Seconds between two looks at the planter (from the relics tab) while its button is shown, and how long a look
@@ -216,7 +214,6 @@ class AutoPlayer : public platform::Component {
   bool statisticsSeen_ = false;
   bool gemShopSeen_ = false;          // the gem shop was opened once
   bool gemsBoughtThisVisit_ = false;  // a pack was bought in the open shop
-  int shopScrolls_ = 0;               // wheel turns down the shop's list in search of the special pack
   float untilPlanter_ = 0;
   int planterScene_ = 0;
   float planterFor_ = 0;
