@@ -229,9 +229,16 @@ void PointServersAt(const std::string& serverDir) {
   platform::LocalGameBackend::SharedLocal().SetServerFile(folder / platform::LocalGameBackend::ServerFileName);
 }
 
+// A receipt check that never comes back: the purchase waits unconfirmed (a test kills the run meanwhile).
+void HoldReceiptChecks() {
+  platform::LocalGameBackend::SharedLocal().Script().SetStanding("VerifyReceipt", platform::ScriptedAnswer::Silence());
+  Log::Info("the stand-in backend holds every receipt check unanswered");
+}
+
 void StartUp(const Options& options) {
   if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
   PointServersAt(options.serverDir);
+  if (options.holdReceiptCheck) HoldReceiptChecks();
   // The launch reads its data folder afresh: what an earlier launch of this process read went with its engine,
   // and the preferences, kept for the process, are read again.
   platform::PlayerPrefs::Reload();

@@ -143,6 +143,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                  "Folder of the stand-in servers' files (cloud store and game backend); two data folders that share "
                  "one play two devices of one player (default: the data folder)")
       ->option_text("DIR");
+  app.add_flag("--hold-receipt-check", options.holdReceiptCheck,
+               "Test aid: the stand-in game backend holds every receipt check unanswered, so a purchase stays "
+               "unconfirmed at the store until a later run without this flag");
   app.add_flag("--transfer-upload", options.transferUpload,
                "With --autoplay: open the data transfer from the settings once, upload and print the code and pass");
   app.add_option("--transfer-code", options.transferCode,

@@ -25,6 +25,8 @@ struct Options {
   int windowHeight = 1136;
   std::string screenshot;  // write the last frame here and exit
   std::string serverDir;   // the stand-in servers' files; empty: in the data folder
+  // The stand-in backend never answers a receipt check (a purchase stays unconfirmed until a later run).
+  bool holdReceiptCheck = false;
   // The autoplayer's errands on the data-transfer dialog.
   bool transferUpload = false;
   std::string transferCode, transferPass;

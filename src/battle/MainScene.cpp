@@ -14,6 +14,8 @@
 #include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
+#include "growth/upgrade/ValueInformation.h"
+#include "growth/upgrade/ValueInformationView.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -60,6 +62,9 @@ constexpr Color kRebirth = Rgb(0xFFB3E6);
 constexpr std::array<int, 2> kPointTextSize{34, 30};
 constexpr std::array<int, 2> kCounterTextSize{19, 22};
 constexpr float kGemMarkSize = 28;
+constexpr const char* kGemIcon = "UI/CurrencyIcons/Gem";
+// The middle of the gems' pop-up below the canvas top: between the top band and the costume tickets' pop-up.
+constexpr std::array<float, 2> kGemInformationTop{130, 154};
 constexpr Color kPanelHeader = Rgb(0x6EC6FF);
 constexpr Color kContent = Rgb(0xD3D8E3);
 
@@ -371,6 +376,22 @@ GameManager& Driver(MainScreen& screen) {
   return *screen.gameManager;
 }
 
+// The gems' counter pop-up, above the costume tickets' one: it counts every change of the gems up.
+void BuildGemInformation(GameMoneyManager& gems, MainScreen& screen) {
+  std::array<Transform*, 2> canvases{};
+  for (std::size_t l = 0; l < 2; ++l) canvases[l] = screen.canvases[l] ? &screen.canvases[l]->transform() : nullptr;
+  const std::array<ValueInformationView::Place, 2> places{
+      {{{0, 1}, {90, -kGemInformationTop[kLandscape]}}, {{1, 1}, {-90, -kGemInformationTop[kPortrait]}}}};
+  Ref<ValueInformation> information(
+      ValueInformationView::Build(gems.gameObject(), "GameMoneyInformation", canvases, places, kGemIcon, kMint));
+  gems.valueInformation.initialize = [information](int value) {
+    if (information) information->Initialize(value);
+  };
+  gems.valueInformation.changeValue = [information](int from, int to) {
+    if (information) information->ChangeValue(from, to);
+  };
+}
+
 void BuildCounters(MainScreen& screen) {
   auto* points = GameObject::Create("PointManager")->AddComponent<PointManager>();
   auto* reincarnationPoints =
@@ -391,7 +412,7 @@ void BuildCounters(MainScreen& screen) {
     auto* mark = Node("GameMoneyMark", screen.topBandSlots[l][2]->transform());
     mark->Place({0, 0.75f}, {0, 0.75f}, {kGemMarkSize / 2 + 4, 0}, {kGemMarkSize, kGemMarkSize});
     auto* gemIcon = mark->gameObject().AddComponent<Image>();
-    gemIcon->SetSprite(Sprite::FindOrPlaceholder("UI/CurrencyIcons/Gem"));
+    gemIcon->SetSprite(Sprite::FindOrPlaceholder(kGemIcon));
     gemIcon->SetPreserveAspect(true);
     gemIcon->SetRaycastTarget(false);
     auto* gem = CounterText<TextWithCountUpInt>("GameMoneyText", *screen.topBandSlots[l][2], {0, 0.5f}, {1, 1},
@@ -408,6 +429,7 @@ void BuildCounters(MainScreen& screen) {
       reincarnationPoints->pointTextPortrait = rp;
     }
   }
+  BuildGemInformation(*gems, screen);
   // Until the stored values arrive the counters read zero.
   reincarnationPoints->UpdateUI(InfiniteFloat::Zero());
   for (auto& text : points->pointTextArray) text->ChangeValue(points->PointTextFormat(), InfiniteFloat::Zero());
@@ -442,6 +464,11 @@ void BuildOrientation(MainScreen& screen) {
   });
   changed.AddListener([bomb = Ref<BombManager>(screen.bomb)](DeviceOrientation o) {
     if (bomb) bomb->OnChangeDeviceOrientation(o);
+  });
+  // The counter pop-ups (gems, costume tickets, bombs) close at once in the new shape.
+  changed.AddListener([](DeviceOrientation o) {
+    for (ValueInformation* information : FindObjectsOfType<ValueInformation>())
+      information->OnChangeDeviceOrientation(o);
   });
   screen.orientationChecker = checker;
 }

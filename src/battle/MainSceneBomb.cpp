@@ -140,7 +140,8 @@ void BuildBomb(MainScreen& screen) {
     places[l] = {
         {0, 0}, {kPanelSize.x / 2 + 20, kPanelBottom[l] + kPanelSize.y + kStockGap + ValueInformationView::Size.y / 2}};
   }
-  bomb->valueInformation = &ValueInformationView::Build(*holder, "BombStockInformation", kBombSprite, areas, places);
+  bomb->valueInformation =
+      ValueInformationView::Build(*holder, "BombStockInformation", areas, places, kBombSprite, UiKit::kGold);
   bomb->bomb = ThrownBomb(enemies ? enemies->bossPosition : Vector3{1.8f, 0.5f, 0});
   holder->SetActive(true);
   screen.bomb = bomb;

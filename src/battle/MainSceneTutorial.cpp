@@ -8,6 +8,7 @@
 #include "goals/notices/StageNotices.h"
 #include "goals/tutorial/GuideArrow.h"
 #include "goals/tutorial/TutorialManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/upgrade/Upgrade.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
@@ -68,6 +69,10 @@ void BuildTutorial(MainScreen& screen) {
     menu->tutorial = tutorial->Guide();
   }
   Ref<TutorialManager> ref(tutorial);
+  // The costume gacha's draw buttons, while its dialog is open: the arrow stands above them.
+  CostumeGachaDialogManager::links().setGuid = [ref](T step, std::array<RectTransform*, 2> guids) {
+    if (ref) ref->SetGuid(step, Arrow(guids[0], step), Arrow(guids[1], step));
+  };
   if (GameManager* driver = screen.gameManager)
     driver->links.beginReincarnationAccessoryGachaTutorial = [ref] {
       if (ref) ref->BeginReincarnationAccessoryGacha();

@@ -11,6 +11,7 @@
 #include "core/types/Const.h"
 #include "goals/notices/StageNotices.h"
 #include "goals/tutorial/TutorialManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Display.h"
 #include "platform/render/Screen.h"
@@ -123,6 +124,25 @@ TEST_F(MainSceneTutorial, ThePresentNoticeOfTheStageBeginsTheOutfitFlowWhenItClo
   Frames(40);
   ASSERT_TRUE(SceneManager::GetSceneByName("StageLimitDialog").isLoaded());
   display->SaveScreenshot("stage-limit-notice-landscape.png");
+}
+
+// The outfit flow's last arrow stands on the gacha's ticket button once the dialog is open; a draw with the ticket
+// ends the flow.
+TEST_F(MainSceneTutorial, TheGachaDialogsArrowPointsAtTheTicketDrawAndTheDrawEndsTheFlow) {
+  GameDataManager::GameData().costumeTicketCount = 1;
+  EnterMain(T::EndUpgradeMibo);
+  tutorial->ShowGuid(T::CostumeGachaDialogButton, true);
+  CostumeGachaDialogManager::ShowDialog();
+  Frames(40);
+  ASSERT_TRUE(SceneManager::GetSceneByName("CostumeGachaDialog").isLoaded());
+  EXPECT_EQ(tutorial->Type(), T::CostumeGachaGachaButton);
+  Button* pointed = Pointed(1);
+  ASSERT_NE(pointed, nullptr) << "no arrow in the gacha dialog";
+  EXPECT_EQ(pointed->gameObject().name(), "GachaCostumeTicketButton");
+  display->SaveScreenshot("tutorial-costume-gacha-portrait.png");
+  Follow(1);
+  EXPECT_EQ(tutorial->Type(), T::EndCostumeGacha);
+  EXPECT_EQ(GameDataManager::GameData().costumeTicketCount, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 //   qv_e2e_record DIR STAGE CLEARED N  the same with N reincarnations behind the player;
 //   qv_e2e_record DIR daily COUNT      first sets the daily bonuses received to COUNT and saves the record;
 //   qv_e2e_record DIR hero LEVEL       first sets the hero's level to LEVEL and saves the record;
+//   qv_e2e_record DIR companion LEVEL  first has the first companion join at LEVEL and saves the record;
 //   qv_e2e_record DIR planter IDS      first gives the player every accessory of IDS (comma-separated) at level 1,
 //                                      one reincarnation, the planter at level 1 (unlocked an hour ago), ten points
 //                                      of its price, stage 10 and the first quest cleared, and saves the record.
@@ -43,7 +44,8 @@ std::string CostumeLevels(const qv::GameData& data) {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 4 && argc != 5) {
-    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT | hero LEVEL | planter IDS]\n";
+    std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT | hero LEVEL | companion LEVEL"
+                 " | planter IDS]\n";
     return 2;
   }
   try {
@@ -64,6 +66,9 @@ int main(int argc, char** argv) {
       qv::GameDataManager::SaveGameData();
     } else if (argc == 4 && std::string(argv[2]) == "hero") {
       data.miboLevel = std::stoi(argv[3]);
+      qv::GameDataManager::SaveGameData();
+    } else if (argc == 4 && std::string(argv[2]) == "companion") {
+      data.companionLevelDictionary[1] = std::stoi(argv[3]);
       qv::GameDataManager::SaveGameData();
     } else if (argc == 4 && std::string(argv[2]) == "daily") {
       data.dailyBonusCount = std::stoi(argv[3]);

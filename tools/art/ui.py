@@ -541,6 +541,34 @@ def daily_bonus_icon_svg(name, px=96):
 
 DAILY_BONUS_ICONS = ["Point", "Gem", "Bomb", "CostumeTicket", "RouletteChance", "Stamp"]
 
+# The gem shop's products: a growing heap of gems (x, y, size, back to front), and the special pack.
+SHOP_GEM_HEAPS = {
+    "Gem1": [(100, 104, 1.2)],
+    "Gem2": [(70, 112, 0.9), (130, 96, 0.9)],
+    "Gem3": [(58, 124, 0.75), (142, 124, 0.75), (100, 84, 0.85)],
+    "Gem4": [(54, 88, 0.62), (146, 88, 0.62), (62, 138, 0.7), (138, 138, 0.7), (100, 110, 0.8)],
+    "Gem5": [(46, 84, 0.55), (154, 84, 0.55), (100, 58, 0.6), (56, 140, 0.62), (144, 140, 0.62), (100, 118, 0.78)],
+}
+SHOP_PRODUCTS = list(SHOP_GEM_HEAPS) + ["SpecialPack"]
+
+
+def shop_icon_svg(name, px=96):
+    """A gem shop row's picture: the gems a pack holds, or the special pack (a present with a gem on it)."""
+    a = Art(px)
+    if name == "SpecialPack":
+        a.flat(circle(100, 104, 90), base("yellow"), 0.25)
+        a.part(rounded_poly([(36, 96), (164, 96), (164, 176), (36, 176)], 10), "yellow", dark=base("orange"))
+        a.part(rounded_poly([(28, 76), (172, 76), (172, 104), (28, 104)], 8), "orange")
+        a.part(rounded_poly([(88, 76), (112, 76), (112, 176), (88, 176)], 4), "red", lit=False)
+        gem(a, 100, 52, 0.55, "pink")
+        a.flat(effects.sparkle(160, 40, 14), WHITE)
+    else:
+        a.flat(circle(100, 104, 90), base("pink"), 0.25)
+        for x, y, size in SHOP_GEM_HEAPS[name]:
+            gem(a, x, y, size, "pink")
+        a.flat(effects.sparkle(164, 42, 14), WHITE)
+    return a.text()
+
 LANGUAGES = ["Japan", "English", "ChinaTw"]
 
 
@@ -669,6 +697,8 @@ def all_ui():
     out["UI/MenuIcons/NotificationBadge"] = notification_badge_svg()
     for name in DAILY_BONUS_ICONS:
         out[f"UI/DailyBonus/{name}"] = daily_bonus_icon_svg(name)
+    for name in SHOP_PRODUCTS:
+        out[f"UI/ShopIcons/{name}"] = shop_icon_svg(name)
     for number in (1, 2, 3):
         out[f"UI/Closet/Badge{number}"] = closet_badge_svg(number)
     out["UI/CurrencyIcons/CostumeTicket"] = costume_ticket_svg()

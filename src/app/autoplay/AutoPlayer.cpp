@@ -47,6 +47,8 @@
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/MenuManager.h"
 #include "services/backend/Gs2RequestManager.h"
+#include "services/purchase/Purchaser.h"
+#include "services/purchase/ShopManager.h"
 #include "services/transfer/InheritanceDialogManager.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
@@ -160,6 +162,7 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
   if (scene.name() == "RouletteDialog") return PlayRoulette(scene);
   if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
+  if (scene.name() == "Shop" && BuyGems(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   if (scene.name() == "QuestDescriptionDialog" && scene.handle() != stuckScene_)
     Log::Info("autoplay: reads the quest description");
@@ -449,12 +452,46 @@ bool AutoPlayer::OpenMissions() {
 }
 
 bool AutoPlayer::VisitGemShop(Scene scene) {
-  // Once a run: the gem shop is opened from its button, looked at and closed; nothing is bought.
+  // Once a run: the gem shop is opened from its button, the cheapest pack is bought (BuyGems) and the shop closed.
   if (gemShopSeen_ || shoppingTab_ >= 0) return false;
   if (!PressIfTappable(FindTappable(scene, "ShopButton"))) return false;
   gemShopSeen_ = true;
+  gemsBoughtThisVisit_ = false;
   Log::Info("autoplay: opens the gem shop");
   return true;
+}
+
+bool AutoPlayer::TurnListDown(Scene scene) {
+  // The mouse wheel over the first list of the scene on screen.
+  for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
+    const auto* rect = list->gameObject().GetComponent<RectTransform>();
+    const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
+    if (!at) continue;
+    Input::SetMousePosition(*at);
+    Input::InjectScroll({0, -2});
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::BuyGems(Scene scene) {
+  // The cheapest pack, one purchase a visit. (Not the special pack: its hour of automatic taps outlasts a
+  // reincarnation, and the seeded runs are measured without it.) The shop is waited for while the store sets up
+  // (a while at most); during the purchase its buttons take no taps, so the message that answers it comes next,
+  // and the shop is closed after it.
+  if (gemsBoughtThisVisit_) return false;
+  for (ShopManager* shop : FindObjectsOfType<ShopManager>()) {
+    if (shop->gameObject().scene() != scene || shop->IsPurchasing()) continue;
+    for (const ProductUISet& row : shop->productUISets)
+      if (row.itemId == qv::ProductType::Gem1 && PressIfTappable(row.button.Get())) {
+        gemsBoughtThisVisit_ = true;
+        Log::Info("autoplay: buys {} in the gem shop ({} gems owned)", ToString(row.itemId),
+                  GameMoneyWalletManager::OwnGameMoney());
+        return true;
+      }
+  }
+  const bool settingUp = Purchaser::ExistsInstance() && Purchaser::Instance()->IsInitializing();
+  return settingUp && ReadingFor(scene) < StuckSeconds;
 }
 
 bool AutoPlayer::ClaimMissions(Scene scene) {
@@ -487,16 +524,10 @@ bool AutoPlayer::AnswerAchievements(Scene scene) {
     if (button->gameObject().scene() == scene && button->gameObject().name() == "ClaimButton" &&
         button->gameObject().activeInHierarchy() && button->IsInteractable())
       hidden = true;
-  if (hidden && scrolls_ < AchievementScrolls)
-    for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
-      const auto* rect = list->gameObject().GetComponent<RectTransform>();
-      const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
-      if (!at) continue;
-      Input::SetMousePosition(*at);
-      Input::InjectScroll({0, -2});
-      ++scrolls_;
-      return true;
-    }
+  if (hidden && scrolls_ < AchievementScrolls && TurnListDown(scene)) {
+    ++scrolls_;
+    return true;
+  }
   if (!claimed_) untilAchievements_ = AchievementsAgainSeconds;
   return false;
 }
@@ -584,16 +615,10 @@ bool AutoPlayer::AnswerAlbum(Scene scene) {
     chosen = node;
     break;
   }
-  if (!chosen && below && albumScrolls_ < AlbumScrolls)
-    for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
-      const auto* rect = list->gameObject().GetComponent<RectTransform>();
-      const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
-      if (!at) continue;
-      Input::SetMousePosition(*at);
-      Input::InjectScroll({0, -2});
-      ++albumScrolls_;
-      return true;
-    }
+  if (!chosen && below && albumScrolls_ < AlbumScrolls && TurnListDown(scene)) {
+    ++albumScrolls_;
+    return true;
+  }
   albumScrolls_ = 0;
   if (!chosen || !PressIfTappable(chosen->button.Get())) return PressIfTappable(FindTappable(scene, "CloseButton"));
   albumReplaying_ = true;

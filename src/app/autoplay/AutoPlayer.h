@@ -120,6 +120,9 @@ class AutoPlayer : public platform::Component {
   // The mission badge lit: open the missions from their button.
   bool OpenMissions();
   bool VisitGemShop(platform::Scene scene);
+  bool BuyGems(platform::Scene scene);
+  // Turns the wheel down over the scene's list on screen; false when it shows none.
+  bool TurnListDown(platform::Scene scene);
   // In the missions dialog: take each reward that is ready, wait for its row to go, then close.
   bool ClaimMissions(platform::Scene scene);
   // The goals: a lit achievement badge is opened; once a run the hero's details, then the statistics, are looked at.
@@ -209,7 +212,8 @@ class AutoPlayer : public platform::Component {
   // The statistics: asked for in the settings, then seen.
   bool statisticsAsked_ = false;
   bool statisticsSeen_ = false;
-  bool gemShopSeen_ = false;  // the gem shop was opened once
+  bool gemShopSeen_ = false;          // the gem shop was opened once
+  bool gemsBoughtThisVisit_ = false;  // a pack was bought in the open shop
   float untilPlanter_ = 0;
   int planterScene_ = 0;
   float planterFor_ = 0;

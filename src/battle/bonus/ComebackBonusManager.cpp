@@ -6,6 +6,7 @@
 #include "battle/bonus/BonusTimes.h"
 #include "core/save/GameDataManager.h"
 #include "core/types/Const.h"
+#include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
 #include "rules/BonusFormulas.h"
@@ -112,8 +113,10 @@ void ComebackBonusManager::OnTapComebackButton(const Button& button) {
 void ComebackBonusManager::ComebackBonus(Vector3 position, float magnification) {
   const InfiniteFloat points = CurrentBonus() * magnification;
   // Collected twice (a second offer answered after the first): the second has nothing left to pay.
-  if (points > InfiniteFloat::Zero())
+  if (points > InfiniteFloat::Zero()) {
+    platform::Log::Info("The comeback bonus of {} points (x{}) is credited", points.ToString(), magnification);
     BonusLinkCalls::AddPointEffect(links, position, points, Const::MaxPointEffectCount);
+  }
   GameDataManager::GameData().comebackBonusTimeDiff = 0;
   HideComebackButton();
 }

@@ -206,7 +206,7 @@ TabButton HeaderButton(Transform& header, const std::string& name, int textId, f
 }
 
 std::shared_ptr<const AnimatorController> CurtainController() {
-  static const auto controller = UpgradeNodeView::FadeController(
+  static const auto controller = ValueInformationView::FadeController(
       "CostumeCurtain", CurtainCloseSeconds, "OnClosedCurtain", CurtainOpenSeconds, "OnOpenedCurtain");
   return controller;
 }
@@ -299,9 +299,10 @@ void BuildCurtain(CostumeManager& manager, Transform& hero) {
 void BuildTicketCounter(CostumeTicketManager& tickets, const std::array<Transform*, 2>& canvases,
                         const std::array<float, 2>& topOffset) {
   // Landscape: at the left, clear of the menu's side panel; portrait: at the right, clear of the companions.
-  tickets.valueInformation =
-      &ValueInformationView::Build(tickets.gameObject(), "CostumeTicketInformation", kTicketIcon, canvases,
-                                   {{{{0, 1}, {90, -topOffset[0] - 30}}, {{1, 1}, {-90, -topOffset[1] - 30}}}});
+  const std::array<ValueInformationView::Place, 2> places{
+      {{{0, 1}, {90, -topOffset[0] - 30}}, {{1, 1}, {-90, -topOffset[1] - 30}}}};
+  tickets.valueInformation = ValueInformationView::Build(tickets.gameObject(), "CostumeTicketInformation", canvases,
+                                                         places, kTicketIcon, kGold);
 }
 
 }  // namespace qv::CostumeView

@@ -99,6 +99,8 @@ CostumeGachaDialogManager::Links& CostumeGachaDialogManager::links() {
 void CostumeGachaDialogManager::ShowDialog() { DialogScene::Show(kScene); }
 
 void CostumeGachaDialogManager::Start() {
+  if (links().setGuid)
+    links().setGuid(TutorialType::CostumeGachaGachaButton, {gachaGuidArray[0].Get(), gachaGuidArray[1].Get()});
   if (TutorialAt(TutorialType::CostumeGachaDialogButton))
     Tutorial()->ShowGuid(TutorialType::CostumeGachaGachaButton, false);
   GameData& gameData = GameDataManager::GameData();

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/types/StatisticsCategory.h"
+#include "core/types/TutorialType.h"
 #include "growth/costumegacha/CostumeGachaDraw.h"
 #include "growth/costumegacha/CostumeGachaPool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -36,6 +38,8 @@ class CostumeGachaDialogManager : public DialogManagerParent {
     std::function<void()> saveData;  // GameManager.SaveData(false)
     std::function<void(StatisticsCategory)> addStatistics;
     std::function<bool(int count)> subGameMoney;  // GameMoneyManager.SubCount(count, CostumeGacha)
+    // Where the guided tutorial points in a step (landscape, portrait): the draw buttons, while the dialog lives.
+    std::function<void(TutorialType step, std::array<platform::RectTransform*, 2> guids)> setGuid;
   };
   static Links& links();
 

@@ -47,24 +47,6 @@ AnimationClip Shade(std::string name, float seconds, float from, float to, bool 
   return clip;
 }
 
-// Fades in when its object is shown, firing `shownEvent` at the end; on the trigger "Close" fades out, firing
-// `hiddenEvent` at the end.
-std::shared_ptr<const AnimatorController> FadeController(const std::string& name, float inSeconds,
-                                                         const std::string& shownEvent, float outSeconds,
-                                                         const std::string& hiddenEvent) {
-  auto c = std::make_shared<AnimatorController>(name);
-  c->AddTrigger("Close");
-  auto& layer = c->AddLayer("Base Layer");
-  layer.AddState("In", Shade("In", inSeconds, 0, 1).Event(1, shownEvent));
-  layer.AddState("Shown", Shade("Shown", 0.05f, 1, 1, true));
-  layer.AddState("Out", Shade("Out", outSeconds, 1, 0).Event(1, hiddenEvent));
-  layer.AddState("Hidden", Shade("Hidden", 0.05f, 0, 0, true));
-  layer.AddTransition("In", "Shown").ExitTime(1);
-  layer.AddAnyStateTransition("Out").If("Close");
-  layer.AddTransition("Out", "Hidden").ExitTime(1);
-  return c;
-}
-
 namespace {
 
 using namespace UiKit;

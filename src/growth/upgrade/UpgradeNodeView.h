@@ -4,7 +4,6 @@
 // their animations ("Upgrade", "Get"; the lock's "IsUnLock" and "IsLevelMax"), and the scrolling list of a tab
 // that the nodes are cloned into, stacked from the top.
 
-#include <memory>
 #include <string>
 
 #include "growth/upgrade/UpgradeNode.h"
@@ -36,11 +35,6 @@ inline constexpr float UnlockSeconds = 0.3f;
 
 // A clip that fades its object's alpha from `from` to `to`.
 platform::AnimationClip Shade(std::string name, float seconds, float from, float to, bool loop = false);
-// Fades in when its object is shown, firing `shownEvent` at the end; on the trigger "Close" fades out, firing
-// `hiddenEvent` at the end.
-std::shared_ptr<const platform::AnimatorController> FadeController(const std::string& name, float inSeconds,
-                                                                   const std::string& shownEvent, float outSeconds,
-                                                                   const std::string& hiddenEvent);
 
 // The node template of `kind` for `layout` (0 landscape, 1 portrait): a registered template under
 // "UpgradeNodes/", so each copy is built afresh with references to its own parts.

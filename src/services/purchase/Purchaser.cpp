@@ -156,6 +156,7 @@ platform::PurchaseProcessingResult Purchaser::ProcessPurchase(const platform::Pr
       }
       Gs2RequestManager::Instance()->StoreReceiptCheck(std::move(receipt), std::move(done));
     };
+  Log::Info("the receipt of {} ({}) is sent to be checked", purchase.transactionId, purchase.id);
   std::weak_ptr<int> weak = alive_;
   check(purchase.receipt, [this, weak, purchase](bool valid) {
     if (weak.expired()) return;

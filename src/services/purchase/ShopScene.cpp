@@ -2,7 +2,9 @@
 // layouts.
 #include <array>
 
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiImage.h"
 #include "presentation/dialogs/DialogKit.h"
 #include "presentation/widgets/UiKit.h"
 #include "services/purchase/ProductNames.h"
@@ -20,7 +22,9 @@ constexpr int kCloseTextId = 71001;
 constexpr float kRowHeight = 84;
 constexpr float kPad = 12;
 constexpr Vector2 kBuySize{150, 56};
-constexpr Color kGemColor = UiKit::kMint;
+constexpr float kIconSide = 60;
+constexpr float kTextLeft = kIconSide + 2 * kPad;
+constexpr const char* kIconFolder = "UI/ShopIcons/";
 
 // The row's name: the gems it holds, or the offer's text for the special pack.
 std::string RowName(ProductType type) {
@@ -33,15 +37,19 @@ ProductUISet MakeRow(ShopManager& shop, RectTransform& content, ProductType type
   auto* rect = back->gameObject().GetComponent<RectTransform>();
   rect->Place({0, 1}, {1, 1}, {0, -index * kRowHeight - kPad / 2}, {-2 * kPad, kRowHeight - kPad}, {0.5f, 1});
   Transform& inside = back->gameObject().transform();
-  UiKit::Box("Icon", inside, kGemColor)
-      ->gameObject()
-      .GetComponent<RectTransform>()
-      ->Place({0, 0.5f}, {0, 0.5f}, {kPad, 0}, {44, 44}, {0, 0.5f});
-  auto* name =
-      UiKit::PlacedNode("Name", inside, {0, 0.5f}, {1, 1}, {70, 0}, {-70 - kBuySize.x - 2 * kPad, 0}, {0, 0.5f});
-  UiKit::TextOn(*name, 22, UiKit::kInk, TextAnchor::MiddleLeft)->SetText(RowName(type));
-  auto* own =
-      UiKit::PlacedNode("OwnCount", inside, {0, 0}, {1, 0.5f}, {70, 0}, {-70 - kBuySize.x - 2 * kPad, 0}, {0, 0.5f});
+  auto* iconPlace =
+      UiKit::PlacedNode("Icon", inside, {0, 0.5f}, {0, 0.5f}, {kPad, 0}, {kIconSide, kIconSide}, {0, 0.5f});
+  auto* icon = iconPlace->gameObject().AddComponent<Image>();
+  icon->SetSprite(Sprite::FindOrPlaceholder(std::string(kIconFolder) + std::string(ToString(type))));
+  icon->SetPreserveAspect(true);
+  icon->SetRaycastTarget(false);
+  // The packs' name over their owned count; the special pack's longer offer has the row's height to itself.
+  const bool pack = type == ProductType::SpecialPack;
+  auto* name = UiKit::PlacedNode("Name", inside, {0, pack ? 0.0f : 0.5f}, {1, 1}, {kTextLeft, 0},
+                                 {-kTextLeft - kBuySize.x - 2 * kPad, 0}, {0, 0.5f});
+  UiKit::TextOn(*name, pack ? 18 : 22, UiKit::kInk, TextAnchor::MiddleLeft)->SetText(RowName(type));
+  auto* own = UiKit::PlacedNode("OwnCount", inside, {0, 0}, {1, 0.5f}, {kTextLeft, 0},
+                                {-kTextLeft - kBuySize.x - 2 * kPad, 0}, {0, 0.5f});
   Text* ownText = UiKit::TextOn(*own, 16, UiKit::kInk, TextAnchor::MiddleLeft);
   Button* buy = DialogKit::CaptionButton(inside, "BuyButton", "", DialogKit::ButtonRole::Yes, 20);
   buy->GetComponent<RectTransform>()->Place({1, 0.5f}, {1, 0.5f}, {-kPad, 0}, kBuySize, {1, 0.5f});
