@@ -614,6 +614,11 @@ void GameDataManager::SaveGameData() {
   ReportSave(exceptionMain, exceptionBackup, 1);
 }
 
+void GameDataManager::SaveGameDataAndWait() {
+  SaveGameData();
+  if (platform::SaveWriter::UsesWorker()) platform::SaveWriter::Finish();
+}
+
 int GameDataManager::SavesWritten() { return State().savesWritten; }
 
 std::string GameDataManager::GetGameDataString() { return GameDataToString(GameData()); }

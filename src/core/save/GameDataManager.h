@@ -62,6 +62,9 @@ struct GameDataManager {
   // making the text reaches the caller; errors of the two writes are reported, never raised. A record outside
   // the limits of GameData::CheckLimits is logged and not written: the stored copies stay as they were.
   static void SaveGameData();
+  // Saves as SaveGameData does and returns once the copies are written and what came of them is told (so
+  // SavesWritten counts it), also when saves are written off the frame.
+  static void SaveGameDataAndWait();
   // How many saves stored at least one copy since the start (or the last Reset).
   static int SavesWritten();
 

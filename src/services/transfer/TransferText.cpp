@@ -41,7 +41,7 @@ struct Stored {
 // Writes what is in memory now; false when any of the three was not stored.
 bool WriteAll() {
   const int before = GameDataManager::SavesWritten();
-  GameDataManager::SaveGameData();
+  GameDataManager::SaveGameDataAndWait();
   if (GameDataManager::SavesWritten() == before) return false;
   if (!GameMoneyWalletManager::SaveWallet()) return false;
   try {

@@ -6,6 +6,7 @@
 #include "core/save/VorelStorageManager.h"
 #include "core/types/Const.h"
 #include "platform/io/FileIO.h"
+#include "platform/io/SaveWriter.h"
 #include "services/WalletFixture.h"
 #include "services/transfer/TransferText.h"
 
@@ -81,6 +82,18 @@ TEST_F(TransferTextTest, ThreeFieldsReplaceTheDataAndLeaveTheAccount) {
   EXPECT_EQ(W::UserWallet().payd, 120);
   EXPECT_EQ(W::UserWallet().free, 30);
   EXPECT_TRUE(W::HasTransaction("tx-1"));
+}
+
+// A launch writes its saves off the frame: the transfer still knows its record was stored before it answers.
+TEST_F(TransferTextTest, WithSavesWrittenOffTheFrameTheTransferIsStoredBeforeItAnswers) {
+  const std::string text = DeviceAText();
+  platform::SaveWriter::UseWorker(true);
+  const bool applied = ReadAndApply(text);
+  platform::SaveWriter::UseWorker(false);
+  ASSERT_TRUE(applied);
+  Restart();
+  EXPECT_EQ(GameDataManager::GameData().stageCount, 37);
+  EXPECT_EQ(W::UserWallet().payd, 120);
 }
 
 TEST_F(TransferTextTest, FiveFieldsAlsoReplaceTheAccountEncipheredOrPlain) {
