@@ -217,17 +217,27 @@ void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* back
     return driver && driver->reincarnation() != ReincarnationState::None;
   };
   l.hasUnwatchedCutIn = [](int count) { return CutInManager::CheckCutIn(count, kStageCutIns); };
-  l.playCutIn = [](int count, StageLinks::Action end) { CutInManager::ShowScene(count, std::move(end), kStageCutIns); };
-  l.hasUnwatchedBossCutIn = [](int count) { return CutInManager::CheckCutIn(count, kBossCutIns); };
-  l.playBossCutIn = [](int count, StageLinks::Action end) {
-    CutInManager::ShowScene(count, std::move(end), kBossCutIns);
-  };
-  // The next-story label, refreshed by the stage after a story and by the driver at the scene's start.
+  // The next-story label: refreshed whenever the stage changes, after a story, and by the driver at the scene's
+  // start.
   const auto updateNextStory = [ref = Ref<StageManager>(&stage)] {
     const int now = ref ? ref->StageCount() : GameDataManager::GameData().stageCount;
     if (NextStory::ExistsInstance()) NextStory::Instance()->UpdateUI(CutInManager::GetNextStoryCutIn(now));
   };
   l.updateNextStory = updateNextStory;
+  stage.onUpdateStage.AddListener([updateNextStory](int) { updateNextStory(); });
+  l.playCutIn = [updateNextStory](int count, StageLinks::Action end) {
+    CutInManager::ShowScene(
+        count,
+        [updateNextStory, end = std::move(end)] {
+          updateNextStory();
+          if (end) end();
+        },
+        kStageCutIns);
+  };
+  l.hasUnwatchedBossCutIn = [](int count) { return CutInManager::CheckCutIn(count, kBossCutIns); };
+  l.playBossCutIn = [](int count, StageLinks::Action end) {
+    CutInManager::ShowScene(count, std::move(end), kBossCutIns);
+  };
   l.openNewAreaDialog = [](std::shared_ptr<const AreaData> area, std::shared_ptr<const StageData> row,
                            StageLinks::Action close) {
     if (area && row)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/MainSceneScreen.h"
+#include "battle/stage/StageManager.h"
 #include "core/masterdata/CutInRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/save/GameDataManager.h"
@@ -59,6 +60,18 @@ TEST_P(MainSceneTextsTest, TheNextStoryLabelNamesTheNextStorysStageInBothLayouts
     EXPECT_TRUE(label->gameObject().activeSelf());
     EXPECT_EQ(label->text(), GetParam().nextStoryLabel);
   }
+}
+
+TEST_P(MainSceneTextsTest, TheNextStoryLabelFollowsTheStageWhenItChanges) {
+  Enter({});
+  ASSERT_TRUE(StageManager::ExistsInstance());
+  // The story of stage 151 is seen: the label moves on with the next stage, not only at the scene's next start.
+  for (const auto& row : GameDataManager::Sheets().GetBaseDataList<CutInData>("CutInData"))
+    if (row->isStory && row->stage == 151)
+      GameDataManager::GameData().showedCutInList->push_back(CutInManager::SceneIdentity(*row));
+  StageManager::Instance()->NextStage();
+  for (Text* label : Labels()) EXPECT_NE(label->text(), GetParam().nextStoryLabel);
+  for (Text* label : Labels()) EXPECT_NE(label->text().find("201"), std::string::npos) << label->text();
 }
 
 TEST_P(MainSceneTextsTest, TheNextStoryLabelHidesWhenEveryStoryIsWatched) {
