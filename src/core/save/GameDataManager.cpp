@@ -616,7 +616,7 @@ void GameDataManager::SaveGameData() {
 
 void GameDataManager::SaveGameDataAndWait() {
   SaveGameData();
-  if (platform::SaveWriter::UsesWorker()) platform::SaveWriter::Finish();
+  platform::SaveWriter::Finish();
 }
 
 int GameDataManager::SavesWritten() { return State().savesWritten; }
