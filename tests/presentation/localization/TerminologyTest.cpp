@@ -1,6 +1,6 @@
 // The shipped sheets call each thing by the one word docs/glossary.md gives it in each language: the variants a
-// rewrite replaced do not come back, the Chinese sheets carry no Japanese script or punctuation, and English dialog
-// titles share one case style.
+// rewrite replaced do not come back, the Chinese sheets carry no Japanese script or punctuation, the HUD's counters
+// read alike in both layouts, and English dialog titles share one case style.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ShippedWords.h"
+#include "currency/GameMoneyManager.h"
 
 using namespace qv;
 
@@ -142,6 +143,31 @@ TEST_F(Terminology, TraditionalChineseCarriesNoJapaneseScriptOrPunctuation) {
       japanese = (b0 == 0xE3 && b1 >= 0x81 && b1 <= 0x83) || (b0 == 0xEF && b1 == 0xBD && b2 == 0xA5);
     }
     EXPECT_FALSE(japanese) << row.id << ": " << row.word;
+  }
+}
+
+// The Chinese trail off with the doubled ellipsis "……", never a lone "…".
+TEST_F(Terminology, TraditionalChineseTrailsOffWithTheDoubledEllipsis) {
+  const std::string ellipsis = "…";
+  for (const Row& row : rows_[Zh]) {
+    const std::string& w = row.word;
+    for (auto at = w.find(ellipsis); at != std::string::npos; at = w.find(ellipsis, at)) {
+      std::size_t run = 0;
+      for (; w.compare(at, ellipsis.size(), ellipsis) == 0; at += ellipsis.size()) ++run;
+      EXPECT_EQ(run % 2, 0u) << row.id << ": " << row.word;
+    }
+  }
+}
+
+// The HUD's gem count stands after its gem mark in both layouts, so, like the points, it shows the bare number in
+// both: a landscape "Gems 12" beside a portrait "12" reads as two different counters.
+TEST_F(Terminology, TheGemCountReadsAlikeInBothLayouts) {
+  const auto& shipped = qv::testing::ShippedWords::Get();
+  for (int i = 0; i < 3; ++i) {
+    const std::string& landscape = shipped.ui[i].at(GameMoneyManager::OwnCountTextLandscapeFormatId);
+    const std::string& portrait = shipped.ui[i].at(GameMoneyManager::OwnCountTextPortraitFormatId);
+    EXPECT_EQ(landscape, "{0}") << "language " << i;
+    EXPECT_EQ(portrait, "{0}") << "language " << i;
   }
 }
 
