@@ -19,7 +19,7 @@ using namespace qv::testing;
 
 namespace {
 
-using Shape = std::tuple<ScreenShape, LanguageDataType>;
+using Shape = ShapeAndLanguage;
 
 // Faults the test finds that wait for a mend elsewhere: a word that only fits once the language sheets shorten it,
 // a look not reworked yet. Each is printed as known rather than failed; the list only shrinks.
@@ -92,16 +92,6 @@ TEST_P(Layout, EveryScreenIsLaidOutAndLegible) {
   EXPECT_EQ(faultCount, 0) << report.str();
 }
 
-std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
-  std::string tag = LanguageTag(std::get<1>(info.param));
-  std::erase(tag, '-');
-  return std::string(std::get<0>(info.param).name) + "_" + tag;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, Layout,
-                         ::testing::Combine(::testing::Values(kPortraitShape, kLandscapeShape),
-                                            ::testing::Values(LanguageDataType::English, LanguageDataType::Japan,
-                                                              LanguageDataType::ChinaTw)),
-                         ShapeName);
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, EveryShapeAndLanguage(), ShapeAndLanguageName);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "core/device/BackButtonManager.h"
 #include "core/save/GameDataManager.h"
@@ -35,6 +36,19 @@ inline constexpr ScreenShape kLandscapeShape{"landscape", 1136, 640};
 
 inline const char* LanguageTag(LanguageDataType language) {
   return language == LanguageDataType::Japan ? "ja" : language == LanguageDataType::ChinaTw ? "zh-Hant" : "en";
+}
+
+// Every shape the screens are checked in, in each of the three languages, and a test name for each.
+using ShapeAndLanguage = std::tuple<ScreenShape, LanguageDataType>;
+inline auto EveryShapeAndLanguage() {
+  return ::testing::Combine(
+      ::testing::Values(kPortraitShape, kLandscapeShape),
+      ::testing::Values(LanguageDataType::English, LanguageDataType::Japan, LanguageDataType::ChinaTw));
+}
+inline std::string ShapeAndLanguageName(const ::testing::TestParamInfo<ShapeAndLanguage>& info) {
+  std::string tag = LanguageTag(std::get<1>(info.param));
+  std::erase(tag, '-');
+  return std::string(std::get<0>(info.param).name) + "_" + tag;
 }
 
 // A player well into the game: past the opening, every guided tutorial and today's daily bonus, at stage 12.

@@ -25,7 +25,7 @@ using namespace qv::testing;
 
 namespace {
 
-using Shape = std::tuple<ScreenShape, LanguageDataType>;
+using Shape = ShapeAndLanguage;
 
 class StoryTextFit : public ScreenShotGame, public ::testing::WithParamInterface<Shape> {
  protected:
@@ -110,16 +110,6 @@ TEST_P(StoryTextFit, EveryCaptionAndSpeechLineShowsWhole) {
   EXPECT_TRUE(faults.empty()) << Report();
 }
 
-std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
-  std::string tag = LanguageTag(std::get<1>(info.param));
-  std::erase(tag, '-');
-  return std::string(std::get<0>(info.param).name) + "_" + tag;
-}
-
-INSTANTIATE_TEST_SUITE_P(Story, StoryTextFit,
-                         ::testing::Combine(::testing::Values(kPortraitShape, kLandscapeShape),
-                                            ::testing::Values(LanguageDataType::English, LanguageDataType::Japan,
-                                                              LanguageDataType::ChinaTw)),
-                         ShapeName);
+INSTANTIATE_TEST_SUITE_P(Story, StoryTextFit, EveryShapeAndLanguage(), ShapeAndLanguageName);
 
 }  // namespace
