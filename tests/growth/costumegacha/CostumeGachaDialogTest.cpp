@@ -1,10 +1,13 @@
 // The costume gacha dialog over a launched game: the draw buttons by the price owned, one draw for a double tap,
-// the record saved before the wallet spends, gems taken away before the tap, the tutorial's steps, and the result
-// that follows and closes on a tap. Pictures of both layouts are kept in the build folder
+// the record saved before the wallet spends, gems taken away before the tap, the tutorial's steps, the dated banner
+// by the clock check's answer, and the result that follows and closes on a tap. Pictures of both layouts are kept in
+// the build folder
 // ("costume_screenshots").
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/MenuManager.h"
 #include "presentation/scenes/TransitionManager.h"
+#include "services/time/TimeValidator.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
 using namespace qv;
@@ -194,6 +198,52 @@ TEST_F(CostumeGachaDialogTest, TheTutorialGoesBackOnCloseAndOnAfterATicketDraw) 
   dialog->GachaCostumeTicket();
   Frames(40);
   EXPECT_EQ(guide->Type(), TutorialType::EndCostumeGacha);
+}
+
+TEST_F(CostumeGachaDialogTest, TheDatedBannerWaitsForTheClockCheckAndShowsOnlyOnATrustedAnswer) {
+  using R = TimeValidationResult;
+  struct Case {
+    std::optional<R> answer;  // none: the check never answers while the dialog is open
+    int day;                  // of December; the sheet's first recommendation runs from the 1st to the 25th
+    bool shown;
+  };
+  const Case cases[] = {
+      {R::Success, 10, true},
+      {R::TimeOut, 10, true},
+      {R::OffLine, 10, false},
+      {R::HardwareTimeShiftFaster, 10, false},
+      {R::HardwareTimeShiftLater, 10, false},
+      {R::Success, 25, false},  // its end date is today: it ended at midnight
+      {std::nullopt, 10, false},
+  };
+  Managers(0, 0);
+  auto* validator = GameObject::Create("Services")->AddComponent<TimeValidator>();
+  DontDestroyOnLoad(&validator->gameObject());
+  using namespace std::chrono;
+  for (const Case& c : cases) {
+    const std::string label =
+        (c.answer ? ToString(*c.answer) : std::string("no answer")) + " on the " + std::to_string(c.day);
+    const auto noon = sys_days{year{2026} / December / c.day} + hours(12);
+    PackedDateTime::SetClock([noon] { return floor<PackedDateTime::Ticks>(noon); });
+    validator->HoldAnswer();
+    auto* dialog = Open();
+    ASSERT_TRUE(dialog) << label;
+    auto bannerShown = [dialog] {
+      return dialog->newCostumeObjectArray[0]->activeSelf() || dialog->newCostumeObjectArray[1]->activeSelf();
+    };
+    EXPECT_FALSE(bannerShown()) << label << ": shown before the answer";
+    EXPECT_EQ(validator->WaitingCount(), 1u) << label;
+    if (c.answer) validator->Answer(*c.answer);
+    Frames(2);
+    EXPECT_EQ(bannerShown(), c.shown) << label;
+    if (c.shown) {
+      EXPECT_FALSE(dialog->newCostumeTextArray[1]->text().empty()) << label;
+    }
+    dialog->OnClose();
+    Frames(40);
+    EXPECT_EQ(validator->WaitingCount(), 0u) << label << ": the closed dialog still waits for the answer";
+  }
+  PackedDateTime::SetClock({});
 }
 
 }  // namespace
