@@ -10,6 +10,7 @@
 #include "currency/GameMoneyManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
+#include "growth/costumegacha/CostumeGachaClips.h"
 #include "growth/costumegacha/CostumeGachaResultManager.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
@@ -164,10 +165,26 @@ void CostumeGachaDialogManager::Start() {
 }
 
 void CostumeGachaDialogManager::Update() {
+  if (isClosing) return;
   updateRecomendTimer += Time::deltaTime();
   if (updateRecomendTimer < updateTime) return;
   updateRecomendTimer = 0;
-  OnUpdateRecomend();
+  // The headgear's picture moves the pair on halfway through its "Change".
+  SetRecommendTrigger(CostumeGachaClips::ChangeTrigger);
+}
+
+void CostumeGachaDialogManager::Hide() {
+  SetRecommendTrigger(CostumeGachaClips::HideTrigger);
+  DialogManagerParent::Hide();
+}
+
+void CostumeGachaDialogManager::SetRecommendTrigger(std::string_view trigger) {
+  for (std::size_t l = 0; l < 2; ++l) {
+    const auto& headgear = recomendHeadgearIconAnimatorArray[l];
+    if (!headgear || !headgear->gameObject().activeInHierarchy()) continue;
+    headgear->SetTrigger(trigger);
+    if (const auto& partner = recomendIconAnimatorArray[l]) partner->SetTrigger(trigger);
+  }
 }
 
 void CostumeGachaDialogManager::OnDestroy() {

@@ -8,9 +8,11 @@
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "growth/costume/CostumeManager.h"
+#include "growth/costumegacha/CostumeGachaClips.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
 #include "platform/math/Random.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/dialogs/DialogKit.h"
@@ -29,6 +31,19 @@ constexpr int kFastTextId = 37011;
 constexpr int kTapTextId = 37012;
 constexpr int kNewTextId = 37010;
 constexpr float kPictureSize = 230;
+constexpr Vector2 kRaritySize{150, 50};
+constexpr const char* kBoxSprite = "UI/CostumeGacha/Box";
+constexpr const char* kRaritySprite = "UI/CostumeGacha/Rarity";
+
+// A picture centred at `position` in the window, kept in its shape, not taking taps.
+Image* Picture(Transform& window, const std::string& name, Vector2 position, Vector2 size, SpritePtr sprite) {
+  auto* node = UiKit::PlacedNode(name, window, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+  auto* image = node->gameObject().AddComponent<Image>();
+  if (sprite) image->SetSprite(std::move(sprite));
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
 
 std::string Word(int nameId) {
   return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->getWord(nameId) : std::string();
@@ -58,6 +73,7 @@ std::optional<float> CostumeGachaResultManager::StoredSpeed() {
 
 void CostumeGachaResultManager::Start() {
   RegisterBackAction();
+  startFrame = Time::frameCount();
   std::optional<float> stored = isRareOnly ? std::nullopt : StoredSpeed();
   for (std::size_t l = 0; l < 2; ++l) {
     if (changeSpeedObjectArray[l]) changeSpeedObjectArray[l]->SetActive(!isRareOnly);
@@ -72,12 +88,16 @@ void CostumeGachaResultManager::Start() {
 }
 
 void CostumeGachaResultManager::Update() {
-  // The reveal ends with the window's opening, played at the chosen speed.
-  if (shown) return;
-  revealTime += Time::unscaledDeltaTime() * speed;
-  if (revealTime < DialogKit::kShowSeconds) return;
-  shown = true;
-  OnShow();
+  // One frame after the scene is made, the reveal learns what it shows.
+  if (revealStarted || Time::frameCount() <= startFrame) return;
+  revealStarted = true;
+  const bool rare = costumeData && costumeData->rarity > 2;
+  for (const auto* animators : {&animatorArray, &boxAnimatorArray})
+    for (const auto& animator : *animators) {
+      if (!animator || !animator->gameObject().activeInHierarchy()) continue;
+      animator->SetBool(CostumeGachaClips::IsLevelUpBool, isLevelUp);
+      if (rare) animator->SetTrigger(CostumeGachaClips::IsRareTrigger);
+    }
 }
 
 void CostumeGachaResultManager::ChangeSpeed(bool isFast) {
@@ -93,9 +113,14 @@ void CostumeGachaResultManager::ChangeSpeed(bool isFast) {
 }
 
 void CostumeGachaResultManager::ChangeSpeed(float value) {
+  if (!std::isfinite(value) || value <= 0) {
+    Log::Error("The reveal speed {} is refused; it stays {}", value, speed);
+    return;
+  }
   speed = value;
-  for (auto& animator : dialogAnimatorArray)
-    if (animator) animator->speed = value;
+  for (const auto* animators : {&animatorArray, &boxAnimatorArray})
+    for (const auto& animator : *animators)
+      if (animator) animator->speed = value;
 }
 
 void CostumeGachaResultManager::OnShow() {
@@ -137,16 +162,25 @@ void BuildCostumeGachaResult(Scene) {
   for (std::size_t l = 0; l < 2; ++l) {
     const DialogWindow& w = view.windows[l];
     w.body->rectTransform()->SetSizeDelta({w.body->rectTransform()->sizeDelta().x, 60});
-    auto* picture = UiKit::PlacedNode("CostumeIconPivot", w.window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10},
-                                      {kPictureSize, kPictureSize});
-    auto* image = picture->gameObject().AddComponent<Image>();
-    if (costume) image->SetSprite(CostumeManager::LoadImage(*costume));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    auto* rarity = UiKit::PlacedNode("Rarity", w.window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                     {0, -kPictureSize / 2 - 30}, {300, 40});
-    UiKit::TextOn(*rarity, 34, UiKit::kGold)
-        ->SetText(costume ? std::string(static_cast<std::size_t>(costume->rarity), '*') : "");
+    // The piece's picture appears out of the box over it.
+    Transform& window = w.window->transform();
+    Image* image = Picture(window, "CostumeIconPivot", {0, -10}, {kPictureSize, kPictureSize},
+                           costume ? CostumeManager::LoadImage(*costume) : nullptr);
+    Animator* reveal = CostumeGachaClips::AddAnimator(image->gameObject(), CostumeGachaClips::RevealController());
+    reveal->AddEventHandler(dialog, std::string(CostumeGachaClips::ShowEvent),
+                            [self = Ref<CostumeGachaResultManager>(dialog)](const AnimationEvent&) {
+                              if (self) self->OnShow();
+                            });
+    dialog->animatorArray[l] = reveal;
+    Image* box = Picture(window, "Box", {0, -10}, {kPictureSize, kPictureSize}, Sprite::FindOrPlaceholder(kBoxSprite));
+    dialog->boxAnimatorArray[l] = CostumeGachaClips::AddAnimator(box->gameObject(), CostumeGachaClips::BoxController());
+    if (costume && costume->rarity >= 1 && costume->rarity <= 3) {
+      Picture(window, "Rarity", {0, -kPictureSize / 2 - 34}, kRaritySize,
+              Sprite::FindOrPlaceholder(std::string(kRaritySprite) + std::to_string(costume->rarity)));
+    } else if (costume) {
+      Log::Error("CostumeGachaResult: costume {} has the rarity {}, which has no picture", costume->id,
+                 costume->rarity);
+    }
     // A tap anywhere on the window closes it; the fast toggle lies over it.
     auto* tap = UiKit::Node("CloseButton", w.window->transform());
     tap->Stretch();
@@ -155,7 +189,7 @@ void BuildCostumeGachaResult(Scene) {
     UiKit::ButtonOn(*tap, *face)->onClick().AddListener([dialog] { dialog->OnClose(); });
     auto* hint = UiKit::PlacedNode("TapText", w.window->transform(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 40});
     UiKit::TextOn(*hint, 24, kBodyColor)->SetText(UiWord(kTapTextId));
-    auto* strip = UiKit::PlacedNode("ChangeSpeed", w.window->transform(), {1, 0}, {1, 0}, {-90, 90}, {150, 50});
+    auto* strip = UiKit::PlacedNode("ChangeSpeed", w.window->transform(), {1, 0}, {1, 0}, {-105, 90}, {150, 50});
     auto* back = strip->gameObject().AddComponent<Image>();
     back->SetColor(kNoColor);
     auto* check = UiKit::Node("Checkmark", strip->transform());
