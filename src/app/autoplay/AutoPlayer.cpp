@@ -30,6 +30,7 @@
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
@@ -806,6 +807,9 @@ bool AutoPlayer::CanPayCostumeGacha(bool withGems) {
 }
 
 bool AutoPlayer::DrawCostume(Scene scene) {
+  // A dialog that has drawn is closing: its buttons no longer draw, so nothing is pressed while it goes.
+  for (const CostumeGachaDialogManager* dialog : FindObjectsOfType<CostumeGachaDialogManager>())
+    if (dialog->isClosing) return true;
   // A ticket first; gems only above the reserve; else the dialog is closed.
   if (CanPayCostumeGacha(false) && PressIfTappable(FindTappable(scene, "GachaCostumeTicketButton"))) {
     Log::Info("autoplay: draws a costume with a ticket");
