@@ -68,10 +68,11 @@ bool TutorialAt(TutorialType step) {
 
 int OwnTickets() { return CostumeTicketManager::ExistsInstance() ? CostumeTicketManager::Instance()->OwnCount() : 0; }
 
-std::string RarityMarks(int rarity) {
-  std::string marks;
-  for (int i = 0; i < rarity; ++i) marks += "*";
-  return marks;
+void SetRarity(const Ref<Image>& image, int rarity) {
+  if (!image) return;
+  auto picture = CostumeGachaResultManager::RarityPicture(rarity);
+  image->gameObject().SetActive(picture != nullptr);
+  if (picture) image->SetSprite(std::move(picture));
 }
 
 void SetText(const Ref<Text>& text, const std::string& value) {
@@ -204,8 +205,8 @@ void CostumeGachaDialogManager::OnUpdateRecomend() {
     SetSprite(recomendIconArray[l], pair.partner);
     SetText(recomendHeadgearTextArray[l], RecommendText(*pair.headgear));
     SetText(recomendTextArray[l], RecommendText(*pair.partner));
-    SetText(recomendHeadgearRarityArray[l], RarityMarks(pair.headgear->rarity));
-    SetText(recomendRarityArray[l], RarityMarks(pair.partner->rarity));
+    SetRarity(recomendHeadgearRarityArray[l], pair.headgear->rarity);
+    SetRarity(recomendRarityArray[l], pair.partner->rarity);
     SetActive(newIconHeadgearArray[l], pair.headgearNew);
     SetActive(newIconArray[l], pair.partnerNew);
   }
@@ -235,7 +236,7 @@ void CostumeGachaDialogManager::OnTimeValidated(TimeValidationResult result, con
     SetText(newCostumeTextArray[l], Word(banner->nameId));
     SetSprite(newHeadgearImageArray[l], banner->headgear);
     SetSprite(newCostumeImageArray[l], banner->costume);
-    SetText(newRarityArray[l], RarityMarks(banner->headgear->rarity));
+    SetRarity(newRarityArray[l], banner->headgear->rarity);
   }
 }
 

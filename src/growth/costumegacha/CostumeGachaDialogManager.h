@@ -58,10 +58,11 @@ class CostumeGachaDialogManager : public DialogManagerParent {
   // when the dialog closes.
   Pair<platform::Animator> recomendHeadgearIconAnimatorArray, recomendIconAnimatorArray;
   Pair<platform::Text> recomendHeadgearTextArray, recomendTextArray;
-  Pair<platform::Text> recomendHeadgearRarityArray, recomendRarityArray;
+  Pair<platform::Image> recomendHeadgearRarityArray, recomendRarityArray;
   Pair<platform::GameObject> newIconHeadgearArray, newIconArray, recomendObjectArray;
   Pair<platform::GameObject> newCostumeObjectArray;
-  Pair<platform::Text> newCostumeTextArray, newRarityArray;
+  Pair<platform::Text> newCostumeTextArray;
+  Pair<platform::Image> newRarityArray;
   Pair<platform::Image> newHeadgearImageArray, newCostumeImageArray;
   Pair<platform::Button> detailsButtonArray;
   Pair<platform::Text> detailsButtonTextArray;

@@ -40,11 +40,17 @@ Text* TextAt(Transform& parent, const std::string& name, float x, float top, flo
   return UiKit::TextOn(*FromTop(parent, name, x, top, width, height), size, DialogKit::kBodyColor, anchor);
 }
 
-Image* Picture(Transform& parent, const std::string& name, float x, float top, float size) {
-  auto* image = FromTop(parent, name, x, top, size, size)->gameObject().AddComponent<Image>();
+// A picture kept in its shape, square unless a height is given.
+Image* Picture(Transform& parent, const std::string& name, float x, float top, float width, float height = -1) {
+  auto* image = FromTop(parent, name, x, top, width, height < 0 ? width : height)->gameObject().AddComponent<Image>();
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);
   return image;
+}
+
+// A rarity's stars, three times as wide as high.
+Image* RarityPicture(Transform& parent, const std::string& name, float x, float top, float width) {
+  return Picture(parent, name, x, top, width, width / 3);
 }
 
 GameObject* NewMark(Transform& parent, float x, float top) {
@@ -60,7 +66,7 @@ struct Member {
   Animator* animator;
   Image* icon;
   Text* text;
-  Text* rarity;
+  Image* rarity;
   GameObject* newMark;
 };
 Member RecommendMember(Transform& parent, const std::string& name, float x, float width, float height,
@@ -72,8 +78,7 @@ Member RecommendMember(Transform& parent, const std::string& name, float x, floa
   Member m{};
   m.animator = CostumeGachaClips::AddAnimator(node->gameObject(), CostumeGachaClips::RecommendController(callsUpdate));
   m.icon = Picture(half, "RecomendIcon", left, 0, picture);
-  m.rarity = TextAt(half, "Rarity", left, picture - 4, picture, 24, kSmallSize);
-  m.rarity->SetColor(UiKit::kAmberInk);
+  m.rarity = RarityPicture(half, "Rarity", left, picture - 14, picture * 0.7f);
   m.newMark = NewMark(half, -width / 2 + 40, 0);
   m.text = TextAt(half, "RecomendText", picture / 2 + 4, 0, width - picture - 24, height, kSmallSize,
                   TextAnchor::MiddleLeft);
@@ -147,7 +152,7 @@ void BuildCostumeGachaDialog(Scene) {
     dialog->newCostumeTextArray[l] =
         TextAt(banner->transform(), "NewCostumeText", icon, 0, width - 2 * icon - 110, r.bannerHeight, kTextSize);
     dialog->newRarityArray[l] =
-        TextAt(banner->transform(), "NewRarity", width / 2 - 50, 0, 90, r.bannerHeight, kTextSize);
+        RarityPicture(banner->transform(), "NewRarity", width / 2 - 55, r.bannerHeight / 2 - 15, 90);
     dialog->newCostumeObjectArray[l] = &banner->gameObject();
 
     const float listWidth = width - 160;

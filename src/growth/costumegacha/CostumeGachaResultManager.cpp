@@ -71,6 +71,14 @@ std::optional<float> CostumeGachaResultManager::StoredSpeed() {
   return stored;
 }
 
+SpritePtr CostumeGachaResultManager::RarityPicture(int rarity) {
+  if (rarity < 1 || rarity > 3) {
+    Log::Error("The rarity {} has no picture", rarity);
+    return nullptr;
+  }
+  return Sprite::FindOrPlaceholder(std::string(kRaritySprite) + std::to_string(rarity));
+}
+
 void CostumeGachaResultManager::Start() {
   RegisterBackAction();
   startFrame = Time::frameCount();
@@ -174,13 +182,9 @@ void BuildCostumeGachaResult(Scene) {
     dialog->animatorArray[l] = reveal;
     Image* box = Picture(window, "Box", {0, -10}, {kPictureSize, kPictureSize}, Sprite::FindOrPlaceholder(kBoxSprite));
     dialog->boxAnimatorArray[l] = CostumeGachaClips::AddAnimator(box->gameObject(), CostumeGachaClips::BoxController());
-    if (costume && costume->rarity >= 1 && costume->rarity <= 3) {
+    if (costume)
       Picture(window, "Rarity", {0, -kPictureSize / 2 - 34}, kRaritySize,
-              Sprite::FindOrPlaceholder(std::string(kRaritySprite) + std::to_string(costume->rarity)));
-    } else if (costume) {
-      Log::Error("CostumeGachaResult: costume {} has the rarity {}, which has no picture", costume->id,
-                 costume->rarity);
-    }
+              CostumeGachaResultManager::RarityPicture(costume->rarity));
     // A tap anywhere on the window closes it; the fast toggle lies over it.
     auto* tap = UiKit::Node("CloseButton", w.window->transform());
     tap->Stretch();

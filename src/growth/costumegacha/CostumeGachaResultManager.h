@@ -9,6 +9,7 @@
 
 #include "growth/costumegacha/CostumeGachaPool.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiText.h"
@@ -32,6 +33,8 @@ class CostumeGachaResultManager : public DialogManagerParent {
   // The stored reveal speed: the settings store, then the older ones; none when missing or not a speed (not
   // finite, or ≤ 0).
   static std::optional<float> StoredSpeed();
+  // The stars of a rarity (1 to 3); none, logged, for another.
+  static platform::SpritePtr RarityPicture(int rarity);
 
   std::vector<std::string> voiceListRare = {"Sounds/Voice/1_160_voice", "Sounds/Voice/1_161_voice"};
   std::vector<std::string> voiceList = {"Sounds/Voice/1_150_voice", "Sounds/Voice/1_151_voice",

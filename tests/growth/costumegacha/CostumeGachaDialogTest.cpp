@@ -149,7 +149,10 @@ TEST_F(CostumeGachaDialogTest, ADoubleTapDrawsOnceAndTheRecordIsSavedBeforeTheWa
   EXPECT_EQ(saved, owned + 1) << "the costume was in the record when it was saved";
   EXPECT_EQ(GameMoneyWalletManager::OwnGameMoney(), 500);
   EXPECT_EQ(ticketManager->OwnCount(), 1);
-  Frames(150);  // the dialog closes and the result's reveal ends
+  Frames(50);  // the dialog has closed; the result's box shakes
+  Redraw();
+  display->SaveScreenshot(ShotPath("gacha-reveal-portrait.png"));
+  Frames(100);  // the reveal has ended
   EXPECT_FALSE(Shown(GameScenes::CostumeGachaDialog));
   ASSERT_TRUE(Shown(GameScenes::CostumeGachaResult)) << "the result follows";
   Redraw();
