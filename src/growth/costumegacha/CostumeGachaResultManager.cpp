@@ -35,9 +35,9 @@ constexpr Vector2 kRaritySize{150, 50};
 constexpr const char* kBoxSprite = "UI/CostumeGacha/Box";
 constexpr const char* kRaritySprite = "UI/CostumeGacha/Rarity";
 
-// A picture centred at `position` in the window, kept in its shape, not taking taps.
-Image* Picture(Transform& window, const std::string& name, Vector2 position, Vector2 size, SpritePtr sprite) {
-  auto* node = UiKit::PlacedNode(name, window, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+// A picture centred at `position` in `parent`, kept in its shape, not taking taps.
+Image* Picture(Transform& parent, const std::string& name, Vector2 position, Vector2 size, SpritePtr sprite) {
+  auto* node = UiKit::PlacedNode(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
   auto* image = node->gameObject().AddComponent<Image>();
   if (sprite) image->SetSprite(std::move(sprite));
   image->SetPreserveAspect(true);
@@ -182,8 +182,9 @@ void BuildCostumeGachaResult(Scene) {
     dialog->animatorArray[l] = reveal;
     Image* box = Picture(window, "Box", {0, -10}, {kPictureSize, kPictureSize}, Sprite::FindOrPlaceholder(kBoxSprite));
     dialog->boxAnimatorArray[l] = CostumeGachaClips::AddAnimator(box->gameObject(), CostumeGachaClips::BoxController());
+    // The stars come out with the piece.
     if (costume)
-      Picture(window, "Rarity", {0, -kPictureSize / 2 - 34}, kRaritySize,
+      Picture(image->transform(), "Rarity", {0, -kPictureSize / 2 - 34}, kRaritySize,
               CostumeGachaResultManager::RarityPicture(costume->rarity));
     // A tap anywhere on the window closes it; the fast toggle lies over it.
     auto* tap = UiKit::Node("CloseButton", w.window->transform());
