@@ -31,6 +31,7 @@
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
+#include "growth/costumegacha/CostumeGachaResultManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
@@ -163,6 +164,7 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
   if (scene.name() == "RouletteDialog") return PlayRoulette(scene);
   if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
+  if (scene.name() == "CostumeGachaResult" && !CostumeRevealed(scene)) return false;
   if (scene.name() == "Shop" && BuyGems(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   if (scene.name() == "QuestDescriptionDialog" && scene.handle() != stuckScene_)
@@ -804,6 +806,14 @@ bool AutoPlayer::CanPayCostumeGacha(bool withGems) {
     return GameMoneyWalletManager::OwnGameMoney() >= kept;
   }
   return CostumeTicketManager::ExistsInstance() && CostumeTicketManager::Instance()->OwnCount() >= 1;
+}
+
+bool AutoPlayer::CostumeRevealed(Scene scene) {
+  // The piece is watched coming out of its box before the result is tapped away (for a while at most).
+  if (ReadingFor(scene) >= StuckSeconds) return true;
+  for (const CostumeGachaResultManager* result : FindObjectsOfType<CostumeGachaResultManager>())
+    if (result->gameObject().scene() == scene && !result->Revealed()) return false;
+  return true;
 }
 
 bool AutoPlayer::DrawCostume(Scene scene) {

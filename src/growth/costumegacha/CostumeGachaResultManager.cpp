@@ -132,6 +132,7 @@ void CostumeGachaResultManager::ChangeSpeed(float value) {
 }
 
 void CostumeGachaResultManager::OnShow() {
+  revealed = true;
   if (!costumeData || !SoundManager::ExistsInstance()) return;
   const auto& list = costumeData->rarity >= 3 ? voiceListRare : voiceList;
   if (list.empty()) return;

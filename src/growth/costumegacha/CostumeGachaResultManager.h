@@ -58,6 +58,8 @@ class CostumeGachaResultManager : public DialogManagerParent {
   float Speed() const { return speed; }
   // The reveal: one voice, of the rare list from rarity 3.
   void OnShow();
+  // The piece has come out of its box.
+  bool Revealed() const { return revealed; }
 
  protected:
   void OnClosed() override;
@@ -66,6 +68,7 @@ class CostumeGachaResultManager : public DialogManagerParent {
   float speed = NormalSpeed;
   int startFrame = 0;
   bool revealStarted = false;
+  bool revealed = false;
 };
 
 void BuildCostumeGachaResult(platform::Scene scene);
