@@ -6,6 +6,7 @@
 //   qv_e2e_record DIR daily COUNT      first sets the daily bonuses received to COUNT and saves the record;
 //   qv_e2e_record DIR hero LEVEL       first sets the hero's level to LEVEL and saves the record;
 //   qv_e2e_record DIR companion LEVEL  first has the first companion join at LEVEL and saves the record;
+//   qv_e2e_record DIR tickets COUNT    first sets the costume tickets owned to COUNT and saves the record;
 //   qv_e2e_record DIR planter IDS      first gives the player every accessory of IDS (comma-separated) at level 1,
 //                                      one reincarnation, the planter at level 1 (unlocked an hour ago), ten points
 //                                      of its price, stage 10 and the first quest cleared, and saves the record.
@@ -45,7 +46,7 @@ std::string CostumeLevels(const qv::GameData& data) {
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 4 && argc != 5) {
     std::cerr << "usage: qv_e2e_record DIR [STAGE CLEARED [REINCARNATIONS] | daily COUNT | hero LEVEL | companion LEVEL"
-                 " | planter IDS]\n";
+                 " | tickets COUNT | planter IDS]\n";
     return 2;
   }
   try {
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
     } else if (argc == 4 && std::string(argv[2]) == "companion") {
       data.companionLevelDictionary[1] = std::stoi(argv[3]);
       qv::GameDataManager::SaveGameData();
+    } else if (argc == 4 && std::string(argv[2]) == "tickets") {
+      data.costumeTicketCount = std::stoi(argv[3]);
+      qv::GameDataManager::SaveGameData();
     } else if (argc == 4 && std::string(argv[2]) == "daily") {
       data.dailyBonusCount = std::stoi(argv[3]);
       qv::GameDataManager::SaveGameData();
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
               << "  hero level: " << data.miboLevel << "\n"
               << "  tutorial step: " << qv::ToString(data.lastTutorialType) << "\n"
               << "  costume tickets: " << data.costumeTicketCount << "\n"
+              << "  costume gacha counter: " << data.costumeGachaBonusCounter << "\n"
               << "  cleared quests: " << Joined(data.clearedQuestIdList) << "\n"
               << "  last quest start: " << data.lastQuestPlayTime << "\n"
               << "  costume levels: " << CostumeLevels(data) << "\n"

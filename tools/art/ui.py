@@ -661,6 +661,29 @@ def roulette_icon_svg(name, px=96):
     return a.text()
 
 
+def costume_gacha_box_svg(px=256):
+    """The outfit draw's box, shaking before it opens: a violet present with a gold ribbon and bow."""
+    a = Art(px)
+    a.part(rounded_poly([(34, 84), (166, 84), (166, 180), (34, 180)], 10), "violet")
+    a.part(rounded_poly([(24, 62), (176, 62), (176, 94), (24, 94)], 8), "violet")
+    a.part(rounded_poly([(88, 62), (112, 62), (112, 180), (88, 180)], 4), "yellow", lit=False)
+    a.part(rounded_poly([(100, 60), (62, 30), (58, 56)], 10), "yellow", dark=base("orange"))
+    a.part(rounded_poly([(100, 60), (138, 30), (142, 56)], 10), "yellow", dark=base("orange"))
+    a.part(circle(100, 58, 10), "yellow", dark=base("orange"))
+    a.flat(effects.sparkle(164, 44, 14), WHITE)
+    return a.text()
+
+
+def costume_rarity_svg(rarity, px=240, py=80):
+    """A piece's rarity: one gold star a step, on a dark plate that reads over any picture."""
+    a = Art(px, py, view=300, view_h=100)
+    a.part(rounded_poly([(6, 14), (294, 14), (294, 86), (6, 86)], 30), "night", lit=False)
+    for k in range(rarity):
+        x = 150 + (k - (rarity - 1) / 2) * 84
+        a.part(star(x, 52, 34, 0.5), "yellow", dark=base("orange"))
+    return a.text()
+
+
 def all_ui():
     out = {
         "UI/Dialog/Frame": dialog_frame_svg(),
@@ -709,6 +732,9 @@ def all_ui():
         out[f"UI/Roulette/{name}"] = roulette_icon_svg(name)
     for level in (1, 2, 3, 4):
         out[f"UI/Vip/Level{level}"] = vip_icon_svg(level)
+    out["UI/CostumeGacha/Box"] = costume_gacha_box_svg()
+    for rarity in (1, 2, 3):
+        out[f"UI/CostumeGacha/Rarity{rarity}"] = costume_rarity_svg(rarity)
     for lang in LANGUAGES:
         out[f"Title/TitleLogo_{lang}"] = logo_svg(lang)
     return out

@@ -30,6 +30,8 @@
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
+#include "growth/costumegacha/CostumeGachaDialogManager.h"
+#include "growth/costumegacha/CostumeGachaResultManager.h"
 #include "growth/upgrade/UpgradeNode.h"
 #include "growth/upgrade/UpgradeParent.h"
 #include "platform/input/Input.h"
@@ -162,6 +164,7 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
   if (scene.name() == "ClosetDialog") return HangInCloset(scene);
   if (scene.name() == "RouletteDialog") return PlayRoulette(scene);
   if (scene.name() == "CostumeGachaDialog" && DrawCostume(scene)) return true;
+  if (scene.name() == "CostumeGachaResult" && !CostumeRevealed(scene)) return false;
   if (scene.name() == "Shop" && BuyGems(scene)) return true;
   if (scene.name() == "AchievementDialog" && AnswerAchievements(scene)) return true;
   if (scene.name() == "QuestDescriptionDialog" && scene.handle() != stuckScene_)
@@ -805,7 +808,18 @@ bool AutoPlayer::CanPayCostumeGacha(bool withGems) {
   return CostumeTicketManager::ExistsInstance() && CostumeTicketManager::Instance()->OwnCount() >= 1;
 }
 
+bool AutoPlayer::CostumeRevealed(Scene scene) {
+  // The piece is watched coming out of its box before the result is tapped away (for a while at most).
+  if (ReadingFor(scene) >= StuckSeconds) return true;
+  for (const CostumeGachaResultManager* result : FindObjectsOfType<CostumeGachaResultManager>())
+    if (result->gameObject().scene() == scene && !result->Revealed()) return false;
+  return true;
+}
+
 bool AutoPlayer::DrawCostume(Scene scene) {
+  // A dialog that has drawn is closing: its buttons no longer draw, so nothing is pressed while it goes.
+  for (const CostumeGachaDialogManager* dialog : FindObjectsOfType<CostumeGachaDialogManager>())
+    if (dialog->isClosing) return true;
   // A ticket first; gems only above the reserve; else the dialog is closed.
   if (CanPayCostumeGacha(false) && PressIfTappable(FindTappable(scene, "GachaCostumeTicketButton"))) {
     Log::Info("autoplay: draws a costume with a ticket");

@@ -153,6 +153,7 @@ class AutoPlayer : public platform::Component {
   static std::optional<Hanging> NextHanging(const GameData& data);
   // The costume gacha: opened from the Outfits tab while a ticket, or gems enough to keep a reserve, can pay.
   static bool CanPayCostumeGacha(bool withGems);
+  bool CostumeRevealed(platform::Scene scene);
   bool DrawCostume(platform::Scene scene);
   bool Revenge();
   // The quest mode (QuestPlay.cpp): the quest button while a quest waits, the list's first quest that can be

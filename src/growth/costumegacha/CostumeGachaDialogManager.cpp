@@ -10,6 +10,7 @@
 #include "currency/GameMoneyManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
+#include "growth/costumegacha/CostumeGachaClips.h"
 #include "growth/costumegacha/CostumeGachaResultManager.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
@@ -67,10 +68,11 @@ bool TutorialAt(TutorialType step) {
 
 int OwnTickets() { return CostumeTicketManager::ExistsInstance() ? CostumeTicketManager::Instance()->OwnCount() : 0; }
 
-std::string RarityMarks(int rarity) {
-  std::string marks;
-  for (int i = 0; i < rarity; ++i) marks += "*";
-  return marks;
+void SetRarity(const Ref<Image>& image, int rarity) {
+  if (!image) return;
+  auto picture = CostumeGachaResultManager::RarityPicture(rarity);
+  image->gameObject().SetActive(picture != nullptr);
+  if (picture) image->SetSprite(std::move(picture));
 }
 
 void SetText(const Ref<Text>& text, const std::string& value) {
@@ -164,10 +166,26 @@ void CostumeGachaDialogManager::Start() {
 }
 
 void CostumeGachaDialogManager::Update() {
+  if (isClosing) return;
   updateRecomendTimer += Time::deltaTime();
   if (updateRecomendTimer < updateTime) return;
   updateRecomendTimer = 0;
-  OnUpdateRecomend();
+  // The headgear's picture moves the pair on halfway through its "Change".
+  SetRecommendTrigger(CostumeGachaClips::ChangeTrigger);
+}
+
+void CostumeGachaDialogManager::Hide() {
+  SetRecommendTrigger(CostumeGachaClips::HideTrigger);
+  DialogManagerParent::Hide();
+}
+
+void CostumeGachaDialogManager::SetRecommendTrigger(std::string_view trigger) {
+  for (std::size_t l = 0; l < 2; ++l) {
+    const auto& headgear = recomendHeadgearIconAnimatorArray[l];
+    if (!headgear || !headgear->gameObject().activeInHierarchy()) continue;
+    headgear->SetTrigger(trigger);
+    if (const auto& partner = recomendIconAnimatorArray[l]) partner->SetTrigger(trigger);
+  }
 }
 
 void CostumeGachaDialogManager::OnDestroy() {
@@ -187,8 +205,8 @@ void CostumeGachaDialogManager::OnUpdateRecomend() {
     SetSprite(recomendIconArray[l], pair.partner);
     SetText(recomendHeadgearTextArray[l], RecommendText(*pair.headgear));
     SetText(recomendTextArray[l], RecommendText(*pair.partner));
-    SetText(recomendHeadgearRarityArray[l], RarityMarks(pair.headgear->rarity));
-    SetText(recomendRarityArray[l], RarityMarks(pair.partner->rarity));
+    SetRarity(recomendHeadgearRarityArray[l], pair.headgear->rarity);
+    SetRarity(recomendRarityArray[l], pair.partner->rarity);
     SetActive(newIconHeadgearArray[l], pair.headgearNew);
     SetActive(newIconArray[l], pair.partnerNew);
   }
@@ -218,7 +236,7 @@ void CostumeGachaDialogManager::OnTimeValidated(TimeValidationResult result, con
     SetText(newCostumeTextArray[l], Word(banner->nameId));
     SetSprite(newHeadgearImageArray[l], banner->headgear);
     SetSprite(newCostumeImageArray[l], banner->costume);
-    SetText(newRarityArray[l], RarityMarks(banner->headgear->rarity));
+    SetRarity(newRarityArray[l], banner->headgear->rarity);
   }
 }
 

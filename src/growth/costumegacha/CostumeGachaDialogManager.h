@@ -7,12 +7,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/types/StatisticsCategory.h"
 #include "core/types/TutorialType.h"
 #include "growth/costumegacha/CostumeGachaDraw.h"
 #include "growth/costumegacha/CostumeGachaPool.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Ui.h"
@@ -52,11 +54,15 @@ class CostumeGachaDialogManager : public DialogManagerParent {
   Pair<platform::Text> gameMoneyTextArray, gameMoneyCostTextArray, costumeTicketTextArray, costumeTicketCostTextArray;
   Pair<platform::Button> gachaButtonWithGameMoneyArray, gachaButtonWithCostumeTicketArray;
   Pair<platform::Image> recomendHeadgearIconArray, recomendIconArray;
+  // The two pictures' animators: "Change" every updateTime seconds (the headgear's calls OnUpdateRecomend), "Hide"
+  // when the dialog closes.
+  Pair<platform::Animator> recomendHeadgearIconAnimatorArray, recomendIconAnimatorArray;
   Pair<platform::Text> recomendHeadgearTextArray, recomendTextArray;
-  Pair<platform::Text> recomendHeadgearRarityArray, recomendRarityArray;
+  Pair<platform::Image> recomendHeadgearRarityArray, recomendRarityArray;
   Pair<platform::GameObject> newIconHeadgearArray, newIconArray, recomendObjectArray;
   Pair<platform::GameObject> newCostumeObjectArray;
-  Pair<platform::Text> newCostumeTextArray, newRarityArray;
+  Pair<platform::Text> newCostumeTextArray;
+  Pair<platform::Image> newRarityArray;
   Pair<platform::Image> newHeadgearImageArray, newCostumeImageArray;
   Pair<platform::Button> detailsButtonArray;
   Pair<platform::Text> detailsButtonTextArray;
@@ -70,6 +76,8 @@ class CostumeGachaDialogManager : public DialogManagerParent {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  // The recommendation's pictures fade out with the window.
+  void Hide() override;
 
   void GachaGameMoney();
   void GachaCostumeTicket();
@@ -88,6 +96,8 @@ class CostumeGachaDialogManager : public DialogManagerParent {
   bool Gacha(CostumeGachaPayment payment);
   CostumeGachaDraw MakeDraw() const;
   void OnTimeValidated(TimeValidationResult result, const CostumeGachaPool::Rows& pool2);
+  // Sets `trigger` on both recommendation animators of each layout whose headgear animator is active.
+  void SetRecommendTrigger(std::string_view trigger);
 
   float updateRecomendTimer = 0;
   std::vector<CostumeGachaPool::Pair> recomendTupleList;

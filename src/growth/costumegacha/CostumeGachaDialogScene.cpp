@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "growth/costumegacha/CostumeGachaClips.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/dialogs/DialogKit.h"
 
@@ -38,11 +40,17 @@ Text* TextAt(Transform& parent, const std::string& name, float x, float top, flo
   return UiKit::TextOn(*FromTop(parent, name, x, top, width, height), size, DialogKit::kBodyColor, anchor);
 }
 
-Image* Picture(Transform& parent, const std::string& name, float x, float top, float size) {
-  auto* image = FromTop(parent, name, x, top, size, size)->gameObject().AddComponent<Image>();
+// A picture kept in its shape, square unless a height is given.
+Image* Picture(Transform& parent, const std::string& name, float x, float top, float width, float height = -1) {
+  auto* image = FromTop(parent, name, x, top, width, height < 0 ? width : height)->gameObject().AddComponent<Image>();
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);
   return image;
+}
+
+// A rarity's stars, three times as wide as high.
+Image* RarityPicture(Transform& parent, const std::string& name, float x, float top, float width) {
+  return Picture(parent, name, x, top, width, width / 3);
 }
 
 GameObject* NewMark(Transform& parent, float x, float top) {
@@ -52,21 +60,27 @@ GameObject* NewMark(Transform& parent, float x, float top) {
   return &text->gameObject();
 }
 
-// One member of the recommended pair: picture, rarity, "new" mark and text, on the left or the right half.
+// One member of the recommended pair on the left or the right half: picture, rarity, "new" mark and text, under
+// the animator that changes them.
 struct Member {
+  Animator* animator;
   Image* icon;
   Text* text;
-  Text* rarity;
+  Image* rarity;
   GameObject* newMark;
 };
-Member RecommendMember(Transform& parent, float x, float width, float height) {
+Member RecommendMember(Transform& parent, const std::string& name, float x, float width, float height,
+                       bool callsUpdate) {
+  auto* node = FromTop(parent, name, x, 0, width, height);
+  Transform& half = node->transform();
   const float picture = height - 20;
+  const float left = -width / 2 + picture / 2 + 8;
   Member m{};
-  m.icon = Picture(parent, "RecomendIcon", x - width / 2 + picture / 2 + 8, 0, picture);
-  m.rarity = TextAt(parent, "Rarity", x - width / 2 + picture / 2 + 8, picture - 4, picture, 24, kSmallSize);
-  m.rarity->SetColor(UiKit::kAmberInk);
-  m.newMark = NewMark(parent, x - width / 2 + 40, 0);
-  m.text = TextAt(parent, "RecomendText", x + picture / 2 + 4, 0, width - picture - 24, height, kSmallSize,
+  m.animator = CostumeGachaClips::AddAnimator(node->gameObject(), CostumeGachaClips::RecommendController(callsUpdate));
+  m.icon = Picture(half, "RecomendIcon", left, 0, picture);
+  m.rarity = RarityPicture(half, "Rarity", left, picture - 14, picture * 0.7f);
+  m.newMark = NewMark(half, -width / 2 + 40, 0);
+  m.text = TextAt(half, "RecomendText", picture / 2 + 4, 0, width - picture - 24, height, kSmallSize,
                   TextAnchor::MiddleLeft);
   return m;
 }
@@ -108,8 +122,16 @@ void BuildCostumeGachaDialog(Scene) {
 
     auto* recommend = FromTop(window, "Recomend", 0, r.recommend, width, r.recommendHeight);
     recommend->gameObject().AddComponent<Image>()->SetColor(kPanelColor);
-    const Member head = RecommendMember(recommend->transform(), -width / 4, width / 2, r.recommendHeight);
-    const Member partner = RecommendMember(recommend->transform(), width / 4, width / 2, r.recommendHeight);
+    const Member head =
+        RecommendMember(recommend->transform(), "RecomendHeadgear", -width / 4, width / 2, r.recommendHeight, true);
+    const Member partner =
+        RecommendMember(recommend->transform(), "RecomendPartner", width / 4, width / 2, r.recommendHeight, false);
+    dialog->recomendHeadgearIconAnimatorArray[l] = head.animator;
+    dialog->recomendIconAnimatorArray[l] = partner.animator;
+    head.animator->AddEventHandler(dialog, std::string(CostumeGachaClips::UpdateRecomendEvent),
+                                   [self = Ref<CostumeGachaDialogManager>(dialog)](const AnimationEvent&) {
+                                     if (self) self->OnUpdateRecomend();
+                                   });
     dialog->recomendObjectArray[l] = &recommend->gameObject();
     dialog->recomendHeadgearIconArray[l] = head.icon;
     dialog->recomendHeadgearTextArray[l] = head.text;
@@ -130,7 +152,7 @@ void BuildCostumeGachaDialog(Scene) {
     dialog->newCostumeTextArray[l] =
         TextAt(banner->transform(), "NewCostumeText", icon, 0, width - 2 * icon - 110, r.bannerHeight, kTextSize);
     dialog->newRarityArray[l] =
-        TextAt(banner->transform(), "NewRarity", width / 2 - 50, 0, 90, r.bannerHeight, kTextSize);
+        RarityPicture(banner->transform(), "NewRarity", width / 2 - 55, r.bannerHeight / 2 - 15, 90);
     dialog->newCostumeObjectArray[l] = &banner->gameObject();
 
     const float listWidth = width - 160;

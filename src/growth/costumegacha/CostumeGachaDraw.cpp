@@ -43,6 +43,8 @@ std::optional<CostumeGachaDraw::Result> CostumeGachaDraw::Run(CostumeGachaPaymen
   if (!useTicket && !(spendGameMoney && spendGameMoney(Const::CostumeGachaCost)))
     platform::Log::Error("The wallet refused the costume gacha's {} gems after the draw was saved",
                          Const::CostumeGachaCost);
+  platform::Log::Info("The costume gacha drew the costume {} of rarity {} ({}) with {}", result.costume->id,
+                      result.costume->rarity, result.isNew ? "new" : "a level up", useTicket ? "a ticket" : "gems");
   RunIfSet(report, useTicket);
   return result;
 }

@@ -8,9 +8,11 @@
 #include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "growth/costume/CostumeManager.h"
+#include "growth/costumegacha/CostumeGachaClips.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
 #include "platform/math/Random.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/dialogs/DialogKit.h"
@@ -29,6 +31,19 @@ constexpr int kFastTextId = 37011;
 constexpr int kTapTextId = 37012;
 constexpr int kNewTextId = 37010;
 constexpr float kPictureSize = 230;
+constexpr Vector2 kRaritySize{150, 50};
+constexpr const char* kBoxSprite = "UI/CostumeGacha/Box";
+constexpr const char* kRaritySprite = "UI/CostumeGacha/Rarity";
+
+// A picture centred at `position` in `parent`, kept in its shape, not taking taps.
+Image* Picture(Transform& parent, const std::string& name, Vector2 position, Vector2 size, SpritePtr sprite) {
+  auto* node = UiKit::PlacedNode(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+  auto* image = node->gameObject().AddComponent<Image>();
+  if (sprite) image->SetSprite(std::move(sprite));
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
 
 std::string Word(int nameId) {
   return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->getWord(nameId) : std::string();
@@ -56,8 +71,17 @@ std::optional<float> CostumeGachaResultManager::StoredSpeed() {
   return stored;
 }
 
+SpritePtr CostumeGachaResultManager::RarityPicture(int rarity) {
+  if (rarity < 1 || rarity > 3) {
+    Log::Error("The rarity {} has no picture", rarity);
+    return nullptr;
+  }
+  return Sprite::FindOrPlaceholder(std::string(kRaritySprite) + std::to_string(rarity));
+}
+
 void CostumeGachaResultManager::Start() {
   RegisterBackAction();
+  startFrame = Time::frameCount();
   std::optional<float> stored = isRareOnly ? std::nullopt : StoredSpeed();
   for (std::size_t l = 0; l < 2; ++l) {
     if (changeSpeedObjectArray[l]) changeSpeedObjectArray[l]->SetActive(!isRareOnly);
@@ -72,12 +96,16 @@ void CostumeGachaResultManager::Start() {
 }
 
 void CostumeGachaResultManager::Update() {
-  // The reveal ends with the window's opening, played at the chosen speed.
-  if (shown) return;
-  revealTime += Time::unscaledDeltaTime() * speed;
-  if (revealTime < DialogKit::kShowSeconds) return;
-  shown = true;
-  OnShow();
+  // One frame after the scene is made, the reveal learns what it shows.
+  if (revealStarted || Time::frameCount() <= startFrame) return;
+  revealStarted = true;
+  const bool rare = costumeData && costumeData->rarity > 2;
+  for (const auto* animators : {&animatorArray, &boxAnimatorArray})
+    for (const auto& animator : *animators) {
+      if (!animator || !animator->gameObject().activeInHierarchy()) continue;
+      animator->SetBool(CostumeGachaClips::IsLevelUpBool, isLevelUp);
+      if (rare) animator->SetTrigger(CostumeGachaClips::IsRareTrigger);
+    }
 }
 
 void CostumeGachaResultManager::ChangeSpeed(bool isFast) {
@@ -93,12 +121,18 @@ void CostumeGachaResultManager::ChangeSpeed(bool isFast) {
 }
 
 void CostumeGachaResultManager::ChangeSpeed(float value) {
+  if (!std::isfinite(value) || value <= 0) {
+    Log::Error("The reveal speed {} is refused; it stays {}", value, speed);
+    return;
+  }
   speed = value;
-  for (auto& animator : dialogAnimatorArray)
-    if (animator) animator->speed = value;
+  for (const auto* animators : {&animatorArray, &boxAnimatorArray})
+    for (const auto& animator : *animators)
+      if (animator) animator->speed = value;
 }
 
 void CostumeGachaResultManager::OnShow() {
+  revealed = true;
   if (!costumeData || !SoundManager::ExistsInstance()) return;
   const auto& list = costumeData->rarity >= 3 ? voiceListRare : voiceList;
   if (list.empty()) return;
@@ -137,16 +171,22 @@ void BuildCostumeGachaResult(Scene) {
   for (std::size_t l = 0; l < 2; ++l) {
     const DialogWindow& w = view.windows[l];
     w.body->rectTransform()->SetSizeDelta({w.body->rectTransform()->sizeDelta().x, 60});
-    auto* picture = UiKit::PlacedNode("CostumeIconPivot", w.window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10},
-                                      {kPictureSize, kPictureSize});
-    auto* image = picture->gameObject().AddComponent<Image>();
-    if (costume) image->SetSprite(CostumeManager::LoadImage(*costume));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    auto* rarity = UiKit::PlacedNode("Rarity", w.window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                     {0, -kPictureSize / 2 - 30}, {300, 40});
-    UiKit::TextOn(*rarity, 34, UiKit::kGold)
-        ->SetText(costume ? std::string(static_cast<std::size_t>(costume->rarity), '*') : "");
+    // The piece's picture appears out of the box over it.
+    Transform& window = w.window->transform();
+    Image* image = Picture(window, "CostumeIconPivot", {0, -10}, {kPictureSize, kPictureSize},
+                           costume ? CostumeManager::LoadImage(*costume) : nullptr);
+    Animator* reveal = CostumeGachaClips::AddAnimator(image->gameObject(), CostumeGachaClips::RevealController());
+    reveal->AddEventHandler(dialog, std::string(CostumeGachaClips::ShowEvent),
+                            [self = Ref<CostumeGachaResultManager>(dialog)](const AnimationEvent&) {
+                              if (self) self->OnShow();
+                            });
+    dialog->animatorArray[l] = reveal;
+    Image* box = Picture(window, "Box", {0, -10}, {kPictureSize, kPictureSize}, Sprite::FindOrPlaceholder(kBoxSprite));
+    dialog->boxAnimatorArray[l] = CostumeGachaClips::AddAnimator(box->gameObject(), CostumeGachaClips::BoxController());
+    // The stars come out with the piece.
+    if (costume)
+      Picture(image->transform(), "Rarity", {0, -kPictureSize / 2 - 34}, kRaritySize,
+              CostumeGachaResultManager::RarityPicture(costume->rarity));
     // A tap anywhere on the window closes it; the fast toggle lies over it.
     auto* tap = UiKit::Node("CloseButton", w.window->transform());
     tap->Stretch();
@@ -155,7 +195,7 @@ void BuildCostumeGachaResult(Scene) {
     UiKit::ButtonOn(*tap, *face)->onClick().AddListener([dialog] { dialog->OnClose(); });
     auto* hint = UiKit::PlacedNode("TapText", w.window->transform(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 40});
     UiKit::TextOn(*hint, 24, kBodyColor)->SetText(UiWord(kTapTextId));
-    auto* strip = UiKit::PlacedNode("ChangeSpeed", w.window->transform(), {1, 0}, {1, 0}, {-90, 90}, {150, 50});
+    auto* strip = UiKit::PlacedNode("ChangeSpeed", w.window->transform(), {1, 0}, {1, 0}, {-105, 90}, {150, 50});
     auto* back = strip->gameObject().AddComponent<Image>();
     back->SetColor(kNoColor);
     auto* check = UiKit::Node("Checkmark", strip->transform());

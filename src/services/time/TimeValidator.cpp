@@ -131,6 +131,16 @@ void TimeValidator::BeginTimeValidation() {
   }));
 }
 
+void TimeValidator::HoldAnswer() {
+  StopValidation();
+  state_ = TimeValidateState::Requesting;
+}
+
+void TimeValidator::Answer(TimeValidationResult result) {
+  StopValidation();
+  Finish(result);
+}
+
 TimeValidationResult TimeValidator::Evaluate(std::int64_t network, std::int64_t device, float boundaryMinutes) {
   const double difference = std::abs(static_cast<double>(PackedDateTime::UtcTicks(device)) -
                                      static_cast<double>(PackedDateTime::UtcTicks(network))) /

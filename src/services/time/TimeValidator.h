@@ -12,6 +12,7 @@
 // stand-in (platform::SntpStandIn) and asks it twice.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +76,13 @@ class TimeValidator : public SceneSingleton<TimeValidator> {
   void SetFixedAnswerDelay(std::optional<int> delay);
 
   void BeginTimeValidation();
+  // A scripted answer (for tests): HoldAnswer stops the running validation and lets every caller wait, for ever
+  // unless Answer comes; Answer ends the wait with `result` for the waiting callers and for every later one, until
+  // the next validation (a resume, BeginTimeValidation or Configure).
+  void HoldAnswer();
+  void Answer(TimeValidationResult result);
+  // Callers waiting for the running validation's outcome.
+  std::size_t WaitingCount() const { return callbackList_.size(); }
   // Calls back at once (and returns null) when the outcome is known; otherwise queues the callback.
   std::shared_ptr<TimeValidateCoroutine> TimeValidation(std::function<void(TimeValidationResult)> callback);
 

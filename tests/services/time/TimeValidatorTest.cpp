@@ -208,4 +208,23 @@ TEST_F(TimeValidatorTest, AFixedAnswerDelayTakesTheAnswerOnThatTickAndNotBefore)
   EXPECT_EQ(validator->state(), TimeValidateState::Succeeded);
 }
 
+TEST_F(TimeValidatorTest, AHeldAnswerKeepsCallersWaitingUntilTheScriptedResultAnswersThemAndLaterOnes) {
+  Responder server(Honest());
+  Configure({server.Address(), server.Address()});
+  validator->HoldAnswer();
+  const auto taken = validator->TimeValidation(Record("taken back"));
+  validator->TimeValidation(Record("waiting"));
+  for (int i = 0; i < 60; ++i) PlayerLoop::StepFrame(1.0 / 60);
+  EXPECT_EQ(validator->state(), TimeValidateState::Requesting) << "the held answer never comes by itself";
+  EXPECT_EQ(validator->WaitingCount(), 2u);
+  StopCoroutine(taken);
+  EXPECT_EQ(validator->WaitingCount(), 1u);
+  validator->Answer(TimeValidationResult::HardwareTimeShiftLater);
+  EXPECT_EQ(calls, (std::vector<std::string>{"waiting HardwareTimeShiftLater"}));
+  EXPECT_EQ(validator->WaitingCount(), 0u);
+  EXPECT_EQ(validator->TimeValidation(Record("later")), nullptr);
+  EXPECT_EQ(calls.back(), "later HardwareTimeShiftLater");
+  EXPECT_EQ(validator->state(), TimeValidateState::Failed);
+}
+
 }  // namespace
