@@ -18,11 +18,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/ServicesUpdater.h"
 #include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "services/backend/Gs2RequestManager.h"
+#include "services/purchase/Purchaser.h"
 
 namespace qv::testing {
 
@@ -56,6 +59,10 @@ class ScreenShotGame : public LaunchedGame {
     persistent->AddComponent<BackButtonManager>();
     persistent->AddComponent<SoundManager>();
     persistent->AddComponent<LanguageManager>();
+    // The store's stand-in and the backend account, as the launch makes them: the shop opens on its prices.
+    persistent->AddComponent<platform::ServicesUpdater>();
+    persistent->AddComponent<Gs2RequestManager>();
+    persistent->AddComponent<Purchaser>();
     platform::DontDestroyOnLoad(persistent);
   }
   void TearDown() override {
