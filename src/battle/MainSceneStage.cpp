@@ -53,6 +53,7 @@ using namespace UiKit;
 
 constexpr float kGaugeBarHeight = 22;
 constexpr int kStageTextSize = 26, kGaugeTextSize = 16;
+constexpr float kLandscapeStageShare = 0.5f;  // of the landscape stage slot's width, for the stage's name
 
 // ---- Texts ----
 constexpr int kStageClearId = 15004, kBossAppearId = 15005, kRevengeId = 15006, kRebirthId = 15007, kRetreatId = 15008,
@@ -399,13 +400,19 @@ void BuildStageBand(MainScreen& screen) {
   for (std::size_t l = 0; l < 2; ++l) {
     RectTransform* slot = screen.topBandSlots[l][0];
     if (!slot) continue;
+    // Portrait stacks the stage's name over its gauge; the lower landscape band sets them side by side, each on
+    // the slot's full height, so the taller lines of the CJK faces fit.
+    const bool landscape = l == static_cast<std::size_t>(kLandscape);
     auto* label = Node("StageText", slot->transform());
-    label->Place({0, 0.4f}, {1, 1}, {0, 0}, {0, 0});
+    label->Place({0, landscape ? 0.0f : 0.4f}, {landscape ? kLandscapeStageShare : 1.0f, 1}, {0, 0}, {0, 0});
     auto* stageText = TextOn(*label, kStageTextSize, Color::White(), TextAnchor::MiddleLeft);
     stage->stageTextArray.push_back(stageText);
 
     auto* gauge = Node("PhaseGauge", slot->transform());
-    gauge->Place({0, 0}, {1, 0}, {0, 0}, {0, kGaugeBarHeight}, {0.5f, 0});
+    if (landscape)
+      gauge->Place({kLandscapeStageShare, 0.5f}, {1, 0.5f}, {0, 0}, {0, kGaugeBarHeight}, {0.5f, 0.5f});
+    else
+      gauge->Place({0, 0}, {1, 0}, {0, 0}, {0, kGaugeBarHeight}, {0.5f, 0});
     gauge->gameObject().AddComponent<Image>()->SetColor(kNight);
     auto* fillRect = Node("Fill", gauge->transform());
     fillRect->Stretch();

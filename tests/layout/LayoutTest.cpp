@@ -1,14 +1,18 @@
 // Every screen and dialog of the table in LayoutScreens.h, in portrait and turned, in each of the three languages,
 // after its opening animation: each text fits its rect and the screen, no two texts of one screen overlap, no
 // control lies under another that takes its touch, and each text stands out from what is drawn behind it. Each
-// screen is kept in build/<preset>/tests/screens/ to look at.
+// screen is kept in build/<preset>/tests/screens/ to look at. A known fault no run finds any more fails the run
+// that completes the pool of what the runs matched (build/<preset>/tests/layout-known/).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <tuple>
 
+#include "layout/KnownFaultPool.h"
 #include "layout/LayoutCheck.h"
 #include "layout/LayoutScreens.h"
 #include "layout/ScreenShotGame.h"
@@ -22,7 +26,8 @@ namespace {
 using Shape = ShapeAndLanguage;
 
 // Faults the test finds that wait for a mend elsewhere: a word that only fits once the language sheets shorten it,
-// a look not reworked yet. Each is printed as known rather than failed; the list only shrinks.
+// a look not reworked yet. Each is printed as known rather than failed; the list only shrinks, and an entry that
+// matches no fault in any run fails, so a mended fault leaves the list with its mend.
 struct KnownFault {
   const char* screen;  // "" any
   const char* check;
@@ -44,6 +49,29 @@ const KnownFault* Known(const std::string& screen, const LayoutFault& fault) {
   return nullptr;
 }
 
+std::vector<std::string> AllRunNames() {
+  std::vector<std::string> runs;
+  for (const ScreenShape& shape : kShapes)
+    for (LanguageDataType language : kLanguages) runs.push_back(RunName(shape, language));
+  return runs;
+}
+
+// Adds what this run matched to the pool; once every run has written, names each entry none of them matched.
+std::string StaleKnownFaults(const std::string& run, const std::set<std::size_t>& matched) {
+  const auto folder = std::filesystem::current_path() / "layout-known";
+  RecordKnownMatches(folder, run, matched);
+  const auto pooled = PooledKnownMatches(folder, AllRunNames());
+  if (!pooled) return {};
+  std::ostringstream stale;
+  for (std::size_t entry = 0; entry < kKnownFaults.size(); ++entry)
+    if (!pooled->contains(entry)) {
+      const KnownFault& known = kKnownFaults[entry];
+      stale << "known fault no longer found in any run, remove it from the list: {\"" << known.screen << "\", \""
+            << known.check << "\", \"" << known.pathEnd << "\"} (" << known.why << ")\n";
+    }
+  return stale.str();
+}
+
 class Layout : public ScreenShotGame, public ::testing::WithParamInterface<Shape> {
  protected:
   Layout() : ScreenShotGame(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
@@ -62,6 +90,7 @@ TEST_P(Layout, EveryScreenIsLaidOutAndLegible) {
   EnterMain();
   std::ostringstream report;
   int faultCount = 0;
+  std::set<std::size_t> matched;
   for (const LayoutScreen& screen : LayoutScreens()) {
     if (screen.open) screen.open();
     Step(screen.settleFrames);
@@ -79,6 +108,7 @@ TEST_P(Layout, EveryScreenIsLaidOutAndLegible) {
       line << screen.name << " " << shape.name << " " << LanguageTag(language) << " [" << fault.check << "] "
            << fault.path << ": " << fault.detail << "\n";
       if (known) {
+        matched.insert(static_cast<std::size_t>(known - kKnownFaults.data()));
         std::cout << "known (" << known->why << "): " << line.str();
       } else {
         report << line.str();
@@ -90,6 +120,8 @@ TEST_P(Layout, EveryScreenIsLaidOutAndLegible) {
     Step(10);
   }
   EXPECT_EQ(faultCount, 0) << report.str();
+  const std::string stale = StaleKnownFaults(RunName(shape, language), matched);
+  EXPECT_TRUE(stale.empty()) << stale;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout, EveryShapeAndLanguage(), ShapeAndLanguageName);

@@ -19,11 +19,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/ServicesUpdater.h"
 #include "presentation/LaunchedGame.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "services/backend/Gs2RequestManager.h"
+#include "services/purchase/Purchaser.h"
 
 namespace qv::testing {
 
@@ -38,17 +41,21 @@ inline const char* LanguageTag(LanguageDataType language) {
   return language == LanguageDataType::Japan ? "ja" : language == LanguageDataType::ChinaTw ? "zh-Hant" : "en";
 }
 
-// Every shape the screens are checked in, in each of the three languages, and a test name for each.
+// Every shape the screens are checked in, in each of the three languages, and a name for each run.
 using ShapeAndLanguage = std::tuple<ScreenShape, LanguageDataType>;
+inline constexpr ScreenShape kShapes[] = {kPortraitShape, kLandscapeShape};
+inline constexpr LanguageDataType kLanguages[] = {LanguageDataType::English, LanguageDataType::Japan,
+                                                  LanguageDataType::ChinaTw};
+inline std::string RunName(const ScreenShape& shape, LanguageDataType language) {
+  std::string tag = LanguageTag(language);
+  std::erase(tag, '-');
+  return std::string(shape.name) + "_" + tag;
+}
 inline auto EveryShapeAndLanguage() {
-  return ::testing::Combine(
-      ::testing::Values(kPortraitShape, kLandscapeShape),
-      ::testing::Values(LanguageDataType::English, LanguageDataType::Japan, LanguageDataType::ChinaTw));
+  return ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kLanguages));
 }
 inline std::string ShapeAndLanguageName(const ::testing::TestParamInfo<ShapeAndLanguage>& info) {
-  std::string tag = LanguageTag(std::get<1>(info.param));
-  std::erase(tag, '-');
-  return std::string(std::get<0>(info.param).name) + "_" + tag;
+  return RunName(std::get<0>(info.param), std::get<1>(info.param));
 }
 
 // A player well into the game: past the opening, every guided tutorial and today's daily bonus, at stage 12.
@@ -70,6 +77,10 @@ class ScreenShotGame : public LaunchedGame {
     persistent->AddComponent<BackButtonManager>();
     persistent->AddComponent<SoundManager>();
     persistent->AddComponent<LanguageManager>();
+    // The store's stand-in and the backend account, as the launch makes them: the shop opens on its prices.
+    persistent->AddComponent<platform::ServicesUpdater>();
+    persistent->AddComponent<Gs2RequestManager>();
+    persistent->AddComponent<Purchaser>();
     platform::DontDestroyOnLoad(persistent);
   }
   void TearDown() override {

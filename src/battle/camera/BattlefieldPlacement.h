@@ -22,8 +22,10 @@ class EnemyManager;
 struct BattlefieldPlacement {
   // The hero's line the flyers' heights are measured from, in the field's own layout.
   static constexpr float HeroLineY = -0.75f;
-  // On a portrait screen: how far the field goes down, and how much the flyers' heights over the hero's line grow.
-  static constexpr float PortraitDrop = 7.0f;
+  // On a portrait screen: how far the field goes down, so the ground reaches the DPS lines, and how much the
+  // flyers' heights over the hero's line grow, up to the enemy's name and life gauge. Under the hero's line they
+  // keep their designed depth: lower, they would fly over the fire button at the play area's lower right.
+  static constexpr float PortraitDrop = 8.2f;
   static constexpr float PortraitSpread = 1.6f;
 
   float drop = 0;
@@ -34,7 +36,8 @@ struct BattlefieldPlacement {
   }
   platform::Vector3 OnGround(platform::Vector3 designed) const { return {designed.x, designed.y - drop, designed.z}; }
   platform::Vector3 InAir(platform::Vector3 designed) const {
-    return {designed.x, HeroLineY - drop + (designed.y - HeroLineY) * spread, designed.z};
+    const float over = designed.y - HeroLineY;
+    return {designed.x, HeroLineY - drop + (over > 0 ? over * spread : over), designed.z};
   }
 };
 

@@ -37,7 +37,11 @@ std::string DamageEffectManager::DamageText(const InfiniteFloat& damage, bool is
 void DamageEffectManager::UpdatePosition(const platform::Canvas* canvas, platform::Transform* parent,
                                          RectTransform* number, Vector3 position) const {
   if (!number) return;
-  number->transform().SetParent(parent, false);
+  if (number->transform().parent() != parent) {
+    number->transform().SetParent(parent, false);
+    // Under the rest of the layer: the enemy's name and life and the controls stay readable over the numbers.
+    number->transform().SetAsFirstSibling();
+  }
   platform::Camera* main = platform::Camera::main();
   platform::Camera* canvasCamera = canvas && canvas->worldCamera() ? canvas->worldCamera() : main;
   if (main && canvasCamera) {

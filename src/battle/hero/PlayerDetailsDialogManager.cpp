@@ -221,11 +221,12 @@ void BuildPlayerDetailsDialog(Scene) {
                                                              {24014, &dialog->ownCostumeTicketCountTextArray}};
     for (std::size_t i = 0; i < 4; ++i) {
       const float left = i % 2 == 0 ? 0.0f : 0.5f, top = i < 2 ? 1.0f : 0.9f;
+      // The left cell keeps a gap before the right one's label.
       auto* cell = UiKit::PlacedNode("Own" + std::to_string(i), info->transform(), {left, top - 0.1f},
-                                     {left + 0.5f, top}, {0, 0}, {0, 0});
-      // The label over its value.
-      Line("Label", cell->transform(), {0, 0.5f}, {1, 1}, 16)->SetText(UiWord(owned[i].first));
-      owned[i].second->emplace_back(Line("Value", cell->transform(), {0, 0}, {1, 0.5f}, 20));
+                                     {left + 0.5f, top}, {0, 0}, {i % 2 == 0 ? -32.0f : 0.0f, 0});
+      // The label beside its value, so each has the cell's full height for the taller lines of the CJK faces.
+      Line("Label", cell->transform(), {0, 0}, {0.6f, 1}, 16)->SetText(UiWord(owned[i].first));
+      owned[i].second->emplace_back(Line("Value", cell->transform(), {0.6f, 0}, {1, 1}, 20, TextAnchor::MiddleRight));
     }
     dialog->jkNameText.emplace_back(Line("JkName", info->transform(), {0, 0.72f}, {1, 0.8f}, 22));
     dialog->jkExpText.emplace_back(Line("JkExp", info->transform(), {0, 0.6f}, {1, 0.72f}, 16, TextAnchor::UpperLeft));

@@ -216,13 +216,11 @@ void PlanterDialogManager::OnTimeValidated(TimeValidationResult result) {
   switch (readiness_.state) {
     case PlanterRules::State::Unvalidated:
       SetButtons(false);
-      for (auto& lock : lockObjectArray)
-        if (lock) lock->SetActive(true);
+      ShowLock(true);
       SetWaitingTexts(Format(intervalTextFormat, "-"));
       return;
     case PlanterRules::State::Ready: {
-      for (auto& lock : lockObjectArray)
-        if (lock) lock->SetActive(false);
+      ShowLock(false);
       const InfiniteFloat own = ReincarnationPointManager::ExistsInstance()
                                     ? ReincarnationPointManager::Instance()->OwnPoint()
                                     : InfiniteFloat::Zero();
@@ -230,8 +228,7 @@ void PlanterDialogManager::OnTimeValidated(TimeValidationResult result) {
       return;
     }
     case PlanterRules::State::Waiting: {
-      for (auto& lock : lockObjectArray)
-        if (lock) lock->SetActive(true);
+      ShowLock(true);
       SetButtons(false);
       const auto remaining = static_cast<float>(readiness_.remainingSeconds);
       timerHandle = T::CallLerpRealtime(
@@ -255,6 +252,16 @@ void PlanterDialogManager::OnTimeValidated(TimeValidationResult result) {
 void PlanterDialogManager::SetButtons(bool interactable) {
   for (auto& button : levelUpButtonArray)
     if (button) button->SetInteractable(interactable);
+}
+
+// The lock lies over the grow button with a text of its own: the button's caption hides under it, never showing
+// through the lock's shade beside the lock's text.
+void PlanterDialogManager::ShowLock(bool locked) {
+  for (auto& lock : lockObjectArray)
+    if (lock) lock->SetActive(locked);
+  for (auto& button : levelUpButtonArray)
+    if (auto* caption = button ? button->gameObject().GetComponentInChildren<Text>(true) : nullptr)
+      caption->gameObject().SetActive(!locked);
 }
 
 void PlanterDialogManager::SetWaitingTexts(const std::string& text) {

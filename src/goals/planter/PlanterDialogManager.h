@@ -92,6 +92,7 @@ class PlanterDialogManager : public DialogManagerParent {
  private:
   void OnTimeValidated(TimeValidationResult result);
   void SetButtons(bool interactable);
+  void ShowLock(bool locked);
   void SetWaitingTexts(const std::string& text);
   void ScrollToNewest();
   PlanterRules::DiaryRows Rows() const;

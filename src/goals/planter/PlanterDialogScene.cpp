@@ -133,8 +133,11 @@ void BuildDiary(PlanterDialogManager& dialog, Transform& window, int layout, con
 void BuildPlants(PlanterDialogManager& dialog, Transform& window, int layout, const Frame& frame) {
   const auto l = static_cast<std::size_t>(layout);
   const float size = kPlantSize[l];
-  Text* level = LineText("LevelText", window, {frame.plantAt.x - size / 2, frame.plantAt.y + size / 2 + 44}, size, 34,
-                         TextAnchor::MiddleCenter, UiKit::kInk);
+  // The level's line is taller than the others: its large digits stand in the CJK faces' taller lines too.
+  constexpr float kLevelLineHeight = kLineHeight + 16;
+  auto* levelPlace = TopLeft("LevelText", window, {frame.plantAt.x - size / 2, frame.plantAt.y + size / 2 + 52},
+                             {size, kLevelLineHeight});
+  Text* level = UiKit::TextOn(*levelPlace, 34, UiKit::kInk, TextAnchor::MiddleCenter);
   dialog.levelTextArray[l] = level;
   auto& pictures = layout == UiKit::kLandscape ? dialog.planterObjectArrayLandscape : dialog.planterObjectArrayPortrait;
   for (int p = 1; p <= PlanterArt::kPlantCount; ++p) {

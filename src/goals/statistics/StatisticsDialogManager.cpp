@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kCloseId = 71001;
 constexpr std::array<Vector2, 2> kSize{Vector2(800, 600), Vector2(580, 820)};
-constexpr std::array<int, 2> kLineSize{23, 25};
+constexpr std::array<int, 2> kLineSize{23, 22};
 // The columns' band inside the window, between the header and the close button.
 constexpr float kColumnsTop = 100, kColumnsBottom = 122, kColumnsInset = 40;
 
@@ -105,7 +105,10 @@ void BuildStatisticsDialog(Scene) {
     auto column = [&](const char* name, TextAnchor anchor) {
       Text* text = AddText(w.window->transform(), name, "", kLineSize[static_cast<std::size_t>(layout)], kBodyColor);
       text->SetAlignment(anchor);
+      // Neither column wraps, so a name and its value stay on one line; the size leaves the longest name and the
+      // longest value (the first start's date and time) room side by side.
       text->SetVerticalOverflow(VerticalWrapMode::Overflow);
+      text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
       text->rectTransform()->Place({0, 0}, {1, 1}, {0, (kColumnsBottom - kColumnsTop) / 2},
                                    {-2 * kColumnsInset, -(kColumnsTop + kColumnsBottom)});
       return text;

@@ -186,7 +186,10 @@ Layout BuildLayout(CutInManager& player, int index) {
 
   Button* skip =
       DialogKit::CaptionButton(root, "SkipButton", DialogKit::UiWord(kSkipTextId), DialogKit::ButtonRole::No, 26);
-  skip->GetComponent<RectTransform>()->Place({1, 1}, {1, 1}, {-90, -50}, {150, 56});
+  // Over the dialogue window's right end, opposite the name plate: clear of the main screen's top band and its
+  // counters, which the tutorial points at.
+  skip->GetComponent<RectTransform>()->Place({0.5f, 0}, {0.5f, 0},
+                                             {windowWidth / 2 - 85, windowY + windowHeight / 2 + 34}, {150, 56});
   skip->onClick().AddListener([&player] { player.OnSkip(); });
   return layout;
 }

@@ -23,6 +23,18 @@ using namespace qv::platform;
 
 namespace {
 
+// Keeps a list's content as tall as its one text wrapped to the list's width, so the list scrolls through all of it.
+class ContentFitsText final : public Component {
+ public:
+  Ref<Text> text;
+  void LateUpdate() override {
+    if (!text) return;
+    auto* content = GetComponent<RectTransform>();
+    const float height = text->preferredHeight();
+    if (content->sizeDelta().y != height) content->SetSizeDelta({content->sizeDelta().x, height});
+  }
+};
+
 // Texts of the kit (shared by every dialog).
 constexpr int kCloseId = 71001;
 constexpr int kOkId = 71004;
@@ -166,6 +178,7 @@ void BuildCreditDialog(Scene) {
     text->SetAlignment(TextAnchor::UpperCenter);
     text->SetVerticalOverflow(VerticalWrapMode::Overflow);
     text->rectTransform()->Stretch();
+    window.listContent->gameObject().AddComponent<ContentFitsText>()->text = text;
   }
   auto* dialog = AddManager<CreditDialogManager>(view, "CreditDialogManager");
   OnButton(view, "CloseButton", [dialog] { dialog->OnCloseButton(); });

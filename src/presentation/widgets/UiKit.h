@@ -36,7 +36,7 @@ constexpr platform::Color Rgb(unsigned rgb, float alpha = 1) {
 constexpr platform::Color WithAlpha(platform::Color color, float alpha) {
   return platform::Color(color.r, color.g, color.b, alpha);
 }
-inline constexpr platform::Color kInk = Rgb(0x3B2F4A);             // every outline and dark text
+inline constexpr platform::Color kInk = Rgb(0x2A2138);             // every outline and dark text
 inline constexpr platform::Color kNight = Rgb(0x2E2D52);           // bands, tracks and shades
 inline constexpr platform::Color kBand = WithAlpha(kNight, 0.9f);  // bands and panels over the field
 inline constexpr platform::Color kPaper = Rgb(0xF4F8FF);           // light panels and rows
@@ -45,15 +45,15 @@ inline constexpr platform::Color kOrange = Rgb(0xFFA94D);          // tabs, togg
 inline constexpr platform::Color kCoral = Rgb(0xFF6B6B);           // life gauges and close marks
 inline constexpr platform::Color kMint = Rgb(0x7CF0C8);            // gems and buy buttons
 // What texts stand on, so each reads at 4.5:1 (3:1 large): ink on every light or bright face (paper, gold, orange,
-// mint; coral only for large or bold text), white on night and on the plates laid under texts over the field.
+// mint, coral, and each of them tinted as disabled), white on night and on the plates laid under texts over the field.
 inline constexpr platform::Color kOnDark = platform::Color(1, 1, 1);
 inline constexpr platform::Color kPlate = WithAlpha(kNight, 0.8f);  // under a text over the field or the sky
 inline constexpr platform::Color kTrack = Rgb(0xDDD8EA);            // a gauge's empty part, under its ink text
-inline constexpr platform::Color kGainInk = Rgb(0x1E5A24);          // a gain (+1, Lv +1) on a bright face
+inline constexpr platform::Color kGainInk = Rgb(0x143F18);          // a gain (+1, Lv +1) on a bright or a disabled face
 inline constexpr platform::Color kAmberInk = Rgb(0x8A5200);         // numbers and stars of a reward on a light face
 inline constexpr platform::Color kAlertInk = Rgb(0xB3261E);         // a "new" mark on a light face
 // A control that cannot be pressed: its face tinted grey but kept opaque, so its ink texts still read on it.
-inline constexpr platform::Color kDisabledTint = Rgb(0xBDBDC6);
+inline constexpr platform::Color kDisabledTint = Rgb(0xD6D6DC);
 
 // ---- Builders ----
 // A new UI node under `parent`.

@@ -104,6 +104,8 @@ void ShopManager::ShowSpecialPack() {
 void ShopManager::SetInitializing(bool shown) {
   for (GameObject* object : initializingObjectArray)
     if (object) object->SetActive(shown);
+  for (GameObject* object : listObjectArray)
+    if (object) object->SetActive(!shown);
 }
 
 void ShopManager::BuildRows() {

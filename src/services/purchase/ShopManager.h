@@ -39,6 +39,7 @@ class ShopManager : public DialogManagerParent {
   std::vector<platform::GameObject*> specialPackArray;
   std::vector<platform::Ref<TextWithCountUpInt>> ownGameMoneyCountArray;
   std::vector<platform::GameObject*> initializingObjectArray;
+  std::vector<platform::GameObject*> listObjectArray;  // hidden while the notice above shows
   std::vector<ProductUISet> productUISets;
   std::vector<platform::GameObject*> restoreButtonArray;
 

@@ -78,10 +78,16 @@ void BuildShop(Scene) {
     auto* own = UiKit::Node("OwnGameMoney", w.body->transform());
     own->Stretch();
     shop->ownGameMoneyCountArray.emplace_back(UiKit::TextOn<TextWithCountUpInt>(*own, 26, UiKit::kInk));
-    auto* waiting = UiKit::Label("Initializing", w.window->transform(), 22, UiKit::kInk);
+    // While the store is prepared its notice stands in the list's place, the list (no prices yet) hidden.
+    RectTransform& content = *w.listContent;
+    Transform& list = *content.transform().parent();
+    auto* waiting = UiKit::Label("Initializing", *list.parent(), 22, UiKit::kInk);
+    const RectTransform& listRect = *list.GetComponent<RectTransform>();
+    waiting->rectTransform()->Place(listRect.anchorMin(), listRect.anchorMax(), listRect.anchoredPosition(),
+                                    listRect.sizeDelta(), listRect.pivot());
     waiting->SetText(UiWord(ShopManager::InitializingTextId));
     shop->initializingObjectArray.push_back(&waiting->gameObject());
-    RectTransform& content = *w.listContent;
+    shop->listObjectArray.push_back(&list.gameObject());
     int index = 0;
     for (const PurchaseItem& item : PurchaseConst::ConsumableItems())
       shop->productUISets.push_back(MakeRow(*shop, content, *ProductTypeFromId(item.productId), index++));

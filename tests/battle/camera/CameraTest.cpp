@@ -53,8 +53,9 @@ TEST_F(CameraTest, TheFitterFindsTheCameraAmongItsChildren) {
 
 // On the portrait screen the fitted camera shows the field's designed band at its top; placed, the hero's line
 // lies in the lower part of the play area (between the top band, a tenth of the screen, and the DPS lines, three
-// quarters down), the highest flyer in its upper part, and the sky still reaches above the top band. In landscape
-// the field stays as designed.
+// quarters down), the highest flyer above the play area's middle, the lowest still over the fire button at the
+// play area's lower right (seven tenths down), and the sky still reaches above the top band. In landscape the field
+// stays as designed.
 TEST_F(CameraTest, ThePortraitFieldFillsThePlayArea) {
   Open(640, 1136);
   auto* object = GameObject::Create("Camera");
@@ -72,11 +73,13 @@ TEST_F(CameraTest, ThePortraitFieldFillsThePlayArea) {
   EXPECT_GT(down(heroLine), 0.5f);
   EXPECT_LT(down(heroLine), 0.7f);
   EXPECT_GT(down(highestFlyer), 0.1f);
-  EXPECT_LT(down(highestFlyer), 0.4f);
+  EXPECT_LT(down(highestFlyer), 0.44f);
+  EXPECT_LT(down(portrait.InAir({0, -1.0f, 0}).y), 0.7f);  // the lowest enemy's place
   EXPECT_LT(down(skyTop), 0.1f);
   // The flyers keep their order over the hero's line, farther apart; the ground things only go down.
   EXPECT_NEAR(portrait.InAir({1, BattlefieldPlacement::HeroLineY, 0}).y, heroLine, 1e-5f);
   EXPECT_GT(portrait.InAir({0, 1, 0}).y - portrait.InAir({0, 0, 0}).y, 1.0f);
+  EXPECT_FLOAT_EQ(portrait.InAir({0, BattlefieldPlacement::HeroLineY - 1, 0}).y, heroLine - 1);  // not spread down
   EXPECT_FLOAT_EQ(portrait.OnGround({0, 1, 0}).y - portrait.OnGround({0, 0, 0}).y, 1.0f);
 
   const BattlefieldPlacement landscape = BattlefieldPlacement::For(false);

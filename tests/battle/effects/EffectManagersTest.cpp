@@ -2,6 +2,8 @@
 // touch ripple.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../bullet/BulletFixture.h"
 #include "battle/effects/DamageEffectManager.h"
 #include "battle/effects/DamageNumberText.h"
@@ -97,6 +99,27 @@ TEST_P(DamageNumberTest, ANumberShowsInTheLanguageOverItsWorldPointAndGoesBackAf
 
   numbers->AddEffect(InfiniteFloat(1, 0), {0, 0, 0}, false);
   EXPECT_EQ(numbers->EffectList()[0].first.Get(), number);  // the pool hands the same number out again
+}
+
+// The numbers fly under what the layer already shows (the enemy's name and life gauge, the buttons), also a
+// number the pool hands out again.
+TEST_F(EffectManagersTest, NumbersAreDrawnUnderTheLayersOtherParts) {
+  platform::RectTransform* backUI = Canvas();
+  auto* hud = GameObject::Create("EnemyHud", &backUI->transform())->AddComponent<platform::RectTransform>();
+  DamageEffectManager* numbers = Numbers();
+  auto index = [&](const platform::Transform& t) {
+    const auto& children = backUI->transform().children();
+    return std::find(children.begin(), children.end(), &t) - children.begin();
+  };
+  for (int round = 0; round < 2; ++round) {
+    numbers->AddEffect(InfiniteFloat(5, 0), {0, 0, 0}, false);
+    numbers->AddEffect(InfiniteFloat(7, 0), {0, 0, 0}, true);
+    for (const auto& [number, at] : numbers->EffectList()) {
+      ASSERT_TRUE(number);
+      EXPECT_LT(index(number->transform()), index(hud->transform())) << "round " << round;
+    }
+    Frames(60);  // both gone back to the pool
+  }
 }
 
 TEST_F(EffectManagersTest, NumbersShownAfterTheManagerWasSwitchedOffAndOnLiveTheirWholeLifeAndGoBack) {

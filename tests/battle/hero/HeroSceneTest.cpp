@@ -76,7 +76,7 @@ TEST_F(HeroSceneTest, ATapOnTheFieldThrowsAndATapOnTheMenuDoesNot) {
   Player* player = Player::Instance();
   ASSERT_TRUE(player);
   int before = player->ShotCount();
-  Input::InjectTap({420, 700});  // the field, to the right of the hero
+  Input::InjectTap({420, 640});  // the field, to the right of the hero at the highest enemy's height
   Frames(3);
   EXPECT_EQ(player->ShotCount(), before + 1);
   Input::InjectTap({320, 40});  // the tab row

@@ -141,6 +141,10 @@ TEST_F(PlanterDialogTest, EveryClockCheckOutcomeDecidesTheButtonAndTheWaitingTex
     EXPECT_EQ(GrowButton()->interactable(), c.buyable);
     EXPECT_EQ(dialog->state(), c.buyable ? State::Ready : State::Unvalidated);
     EXPECT_EQ(LockText(), c.buyable ? "(hidden)" : Format(language->GetWordUI(44001), "-"));
+    // The button's caption hides under the lock rather than show through its shade beside the lock's text.
+    const Text* caption = GrowButton()->gameObject().GetComponentInChildren<Text>(true);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->gameObject().activeInHierarchy(), c.buyable);
     dialog->OnClose();
     Frames(30);
     ASSERT_FALSE(SceneManager::GetSceneByName("PlanterDialog").isLoaded());

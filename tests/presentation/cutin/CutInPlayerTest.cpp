@@ -149,8 +149,9 @@ TEST_F(CutInPlayer, ATapOnTheSkipButtonIsNotATapToContinue) {
   Start(15);
   UntilWaiting();
   CutInManager* player = Player();
-  // The skip button sits at the top right of the portrait layout (1136 px high, 150 x 56 at -90, -50).
-  Input::InjectTap({640 - 90, 1136 - 50});
+  // The skip button sits over the right end of the portrait dialogue window (600 x 250, its middle 150 px up), its
+  // middle 85 px in from the window's end and 34 px over its top.
+  Input::InjectTap({320 + 300 - 85, 150 + 125 + 34});
   Frames(2);
   EXPECT_EQ(player->CurrentIndex(), 4) << "the skip button ends the scene, it does not go on to the next row";
   Frames(120);

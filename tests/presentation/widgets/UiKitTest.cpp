@@ -28,7 +28,7 @@ TEST(UiKitPalette, ReadsHexAsRedGreenBlueWithItsAlpha) {
   for (const Case& c : cases) {
     EXPECT_EQ(UiKit::Rgb(c.rgb, c.alpha), c.expected) << std::hex << c.rgb;
   }
-  EXPECT_EQ(UiKit::WithAlpha(UiKit::kInk, 0.25f), UiKit::Rgb(0x3B2F4A, 0.25f));
+  EXPECT_EQ(UiKit::WithAlpha(UiKit::kInk, 0.25f), UiKit::Rgb(0x2A2138, 0.25f));
 }
 
 using UiKitBuilders = testing::WidgetTest;
