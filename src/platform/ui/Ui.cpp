@@ -18,6 +18,7 @@ namespace {
 struct CanvasList {
   std::vector<Canvas*> canvases;
   std::vector<Canvas*> roots, laidOut;  // kept for the pointer's queries and the layout pass
+  std::vector<RaycastResult> anyHit;
 };
 std::vector<Canvas*>& Canvases() { return Engine::Current().Get<CanvasList>().canvases; }
 std::uint64_t g_canvasSerial = 0;
@@ -474,7 +475,8 @@ struct WalkState {
   std::optional<Rect> clip;  // output pixels, top-left origin
 };
 
-void ApplyGroups(const GameObject& go, WalkState& state) {
+template <class State>
+void ApplyGroups(const GameObject& go, State& state) {
   go.ForEachComponent<CanvasGroup>([&state](CanvasGroup* g) {
     if (!Enabled(g)) return;
     if (g->ignoreParentGroups()) {
@@ -569,32 +571,65 @@ Rect PixelBounds(const Canvas& canvas, const RaycastLink& link, const Rect& r) {
   return PixelBounds(corners);
 }
 
-void RaycastTree(const Transform& t, Canvas& canvas, Vector2 screen, const RaycastLink* up, Vector3 canvasPoint,
-                 WalkState state, int& depth, std::vector<RaycastResult>& hits) {
+// What the pointer's walk carries down: the groups' blocking and the masks' clip.
+struct PointerState {
+  float alpha = 1;
+  bool blocks = true;
+  std::optional<Rect> clip;  // output pixels, top-left origin
+};
+
+struct RaycastQuery {
+  Canvas* canvas;
+  Vector2 screen;
+  Vector3 canvasPoint;
+  bool anyHit;  // one hit answers the question: the walk stops there
+  int depth;
+  std::vector<RaycastResult>& hits;
+  bool Done() const { return anyHit && !hits.empty(); }
+};
+
+void RaycastTree(const Transform& t, const RaycastLink* up, PointerState state, RaycastQuery& q) {
   GameObject& go = t.gameObject();
   if (!go.activeSelf()) return;
   RaycastParts parts(go);
   const Vector3 position = parts.rect ? parts.rect->SyncedLocalPosition() : t.localPosition();
-  const RaycastLink link{&t, position, up ? t.InverseParentPoint(up->pointer, position) : canvasPoint, up};
+  const RaycastLink link{&t, position, up ? t.InverseParentPoint(up->pointer, position) : q.canvasPoint, up};
   const Vector3& local = link.pointer;
   if (parts.groups) ApplyGroups(go, state);
   if (!state.blocks) return;  // nothing below takes pointer hits
   if (parts.rect && Enabled(parts.mask)) {
-    state.clip = Intersect(state.clip, PixelBounds(canvas, link, parts.rect->rect()));
-    if (!ClipContains(state.clip, screen)) return;  // masked away here and below
+    state.clip = Intersect(state.clip, PixelBounds(*q.canvas, link, parts.rect->rect()));
+    if (!ClipContains(state.clip, q.screen)) return;  // masked away here and below
   }
   if (parts.graphics) {
-    const bool inside = ClipContains(state.clip, screen);
+    const bool inside = ClipContains(state.clip, q.screen);
     go.ForEachComponent<Graphic>([&](Graphic* g) {
-      ++depth;
+      ++q.depth;
       if (!inside || !parts.rect || !Enabled(g) || !g->raycastTarget()) return;
       Rect r = parts.rect->rect();
       if (local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax())
-        hits.push_back(RaycastResult{&go, g, &canvas, depth, screen});
+        q.hits.push_back(RaycastResult{&go, g, q.canvas, q.depth, q.screen});
     });
   }
-  for (const Transform* child : t.children())
-    RaycastTree(*child, canvas, screen, &link, canvasPoint, state, depth, hits);
+  for (const Transform* child : t.children()) {
+    if (q.Done()) return;
+    RaycastTree(*child, &link, state, q);
+  }
+}
+
+void Raycast(Vector2 screen, bool anyHit, std::vector<RaycastResult>& hits) {
+  hits.clear();
+  std::vector<Canvas*>& canvases = Engine::Current().Get<CanvasList>().roots;
+  Canvas::ActiveRootCanvases(canvases);
+  RaycastQuery q{nullptr, screen, {}, anyHit, 0, hits};
+  for (Canvas* canvas : canvases) {
+    if (q.Done()) break;
+    Vector2 c = canvas->ScreenToCanvas(screen);
+    q.canvas = canvas;
+    q.canvasPoint = Vector3(c.x, c.y, 0);
+    RaycastTree(canvas->transform(), nullptr, PointerState{}, q);
+  }
+  std::reverse(hits.begin(), hits.end());  // found in drawing order, so this is nearest first
 }
 
 }  // namespace
@@ -620,19 +655,13 @@ std::vector<RaycastResult> RaycastUi(Vector2 screen) {
   return hits;
 }
 
-void RaycastUi(Vector2 screen, std::vector<RaycastResult>& hits) {
-  hits.clear();
-  std::vector<Canvas*>& canvases = Engine::Current().Get<CanvasList>().roots;
-  Canvas::ActiveRootCanvases(canvases);
-  int depth = 0;
-  for (Canvas* canvas : canvases) {
-    Vector2 c = canvas->ScreenToCanvas(screen);
-    RaycastTree(canvas->transform(), *canvas, screen, nullptr, Vector3(c.x, c.y, 0), WalkState{}, depth, hits);
-  }
-  std::reverse(hits.begin(), hits.end());  // found in drawing order, so this is nearest first
-}
+void RaycastUi(Vector2 screen, std::vector<RaycastResult>& hits) { Raycast(screen, false, hits); }
 
-bool IsScreenPointOverUi(Vector2 screen) { return !RaycastUi(screen).empty(); }
+bool IsScreenPointOverUi(Vector2 screen) {
+  std::vector<RaycastResult>& hits = Engine::Current().Get<CanvasList>().anyHit;
+  Raycast(screen, true, hits);
+  return !hits.empty();
+}
 
 bool GroupsAllowInteraction(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
