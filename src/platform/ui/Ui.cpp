@@ -140,15 +140,24 @@ RectTransform::Placement RectTransform::Resolve() const {
   return Placement{anchored, Vector3(ref.x + anchored.x, ref.y + anchored.y, local.z)};
 }
 
-Vector3 RectTransform::SyncedLocalPosition() const { return Resolve().local; }
+bool RectTransform::InPlace() const {
+  const Vector3 local = transform().localPosition();
+  return synced_ && syncedLayout_ == g_layoutSerial && syncedHierarchy_ == Transform::HierarchySerial() &&
+         local.x == lastLocal_.x && local.y == lastLocal_.y;
+}
+
+Vector3 RectTransform::SyncedLocalPosition() const { return InPlace() ? transform().localPosition() : Resolve().local; }
 
 void RectTransform::Sync() const {
+  if (InPlace()) return;
   const Placement placement = Resolve();
   anchoredPosition_ = placement.anchored;
   Vector3 local = transform().localPosition();
   if (placement.local.x != local.x || placement.local.y != local.y) transform().SetLocalPosition(placement.local);
   lastLocal_ = placement.local;
   synced_ = true;
+  syncedLayout_ = g_layoutSerial;
+  syncedHierarchy_ = Transform::HierarchySerial();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -159,6 +168,7 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   Sync();
   anchoredPosition_ = v;
+  syncedLayout_ = 0;  // to be placed again
   Sync();
 }
 
@@ -226,6 +236,7 @@ RectTransform& RectTransform::Place(Vector2 min, Vector2 max, Vector2 position, 
   pivot_ = pivot;
   sizeDelta_ = size;
   anchoredPosition_ = position;
+  syncedLayout_ = 0;
   ++g_layoutSerial;
   Sync();
   return *this;

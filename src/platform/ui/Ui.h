@@ -135,6 +135,10 @@ class RectTransform : public Component {
   mutable Vector2 anchoredPosition_;
   mutable Vector3 lastLocal_;
   mutable bool synced_ = false;
+  // The layout and hierarchy the last Sync placed the element in: while both stand and the transform was not
+  // moved, Sync would change nothing.
+  mutable std::uint64_t syncedLayout_ = 0, syncedHierarchy_ = 0;
+  bool InPlace() const;
 };
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
