@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -51,17 +52,35 @@ void WalkEvolutions(const CompanionEvolutionList& list, int levelLimit, Apply&& 
   }
 }
 
+// A cache key written in place: keys this short need no allocation.
+using KeyText = fmt::memory_buffer;
+std::string_view View(const KeyText& text) { return {text.data(), text.size()}; }
+
 // What the cached values of a companion depend on besides level and up-count: the evolutions that can apply,
-// that is every row before the first one whose conditions are unmet (a walk never gets past that row). Empty
+// that is every row before the first one whose conditions are unmet (a walk never gets past that row). Nothing
 // when there are no evolutions, so those keys keep their plain form.
-std::string EvolutionKey(const CompanionEvolutionList& list) {
-  std::string key;
+void AppendEvolutionKey(KeyText& key, const CompanionEvolutionList& list) {
   for (const auto& row : list) {
     if (!ConditionsMet(*row)) break;
-    key += fmt::format("|{}:{}", row->level, row->costUpRate);
+    fmt::format_to(std::back_inserter(key), "|{}:{}", row->level, row->costUpRate);
   }
-  return key;
 }
+
+// The category key "15_3" and the cache key "120" or "120_10", each followed by the evolutions' part.
+struct CompanionKeys {
+  KeyText category, cache;
+  CompanionKeys(CacheCategory what, int supporterId, const CompanionEvolutionList& list, int level) {
+    fmt::format_to(std::back_inserter(category), "{}_{}", static_cast<int>(what), supporterId);
+    fmt::format_to(std::back_inserter(cache), "{}", level);
+    Evolutions(list);
+  }
+  CompanionKeys(CacheCategory what, int supporterId, const CompanionEvolutionList& list, int level, int upCount) {
+    fmt::format_to(std::back_inserter(category), "{}_{}", static_cast<int>(what), supporterId);
+    fmt::format_to(std::back_inserter(cache), "{}_{}", level, upCount);
+    Evolutions(list);
+  }
+  void Evolutions(const CompanionEvolutionList& list) { AppendEvolutionKey(cache, list); }
+};
 
 // The attack factor of the evolutions reached at the level: the last one passed decides, never below 1.
 float EvolutionAttackFactor(int level, const CompanionEvolutionList& list) {
@@ -79,9 +98,8 @@ void SetEvolutionConditionCheck(EvolutionConditionCheck check) { ConditionCheck(
 InfiniteFloat DefaultSupporterAttack(int supporterId, int level, const CompanionEvolutionList& list) {
   CheckSupporterId(supporterId, "DefaultSupporterAttack");
   if (level == 0) return InfiniteFloat::Zero();
-  const std::string categoryKey = ToCacheKey(CacheCategory::CompanionAttack, supporterId);
-  const std::string cacheKey = ToCacheKey(level) + EvolutionKey(list);
-  return GetCache(categoryKey, cacheKey, [&] {
+  const CompanionKeys keys(CacheCategory::CompanionAttack, supporterId, list, level);
+  return GetCache(View(keys.category), View(keys.cache), [&] {
     const float evolution = EvolutionAttackFactor(level, list);
     const InfiniteFloat a = H(1.0f - SUPPORTER_ATTACK_ID_RATE * static_cast<float>(supporterId)).Pow(supporterId);
     const InfiniteFloat b = H(SUPPORTER_ATTACK_MAGNIFICATION).Pow(level) - 1.0f;
@@ -112,9 +130,8 @@ InfiniteFloat SupporterAttackExcludingActiveSkill(int supporterId, int level, co
 
 InfiniteFloat DefaultSupporterAttackCost(int supporterId, int level, int upCount, const CompanionEvolutionList& list) {
   CheckSupporterId(supporterId, "DefaultSupporterAttackCost");
-  const std::string categoryKey = ToCacheKey(CacheCategory::CompanionAttackCost, supporterId);
-  const std::string cacheKey = ToCacheKey(level, upCount) + EvolutionKey(list);
-  return GetCache(categoryKey, cacheKey, [&] {
+  const CompanionKeys keys(CacheCategory::CompanionAttackCost, supporterId, list, level, upCount);
+  return GetCache(View(keys.category), View(keys.cache), [&] {
     const InfiniteFloat m = H(SUPPORTER_ATTACK_COST_MAGNIFICATION);
     InfiniteFloat b = H(supporterAttackCostInit[static_cast<std::size_t>(supporterId - 1)]) * m.Pow(level);
     b = b * (1.0f - SUPPORTER_ATTACK_COST_ID_RATE * static_cast<float>(supporterId));

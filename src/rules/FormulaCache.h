@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -42,7 +43,20 @@ enum class CacheCategory : std::int32_t {
   EnemyHP = 18,
 };
 
-using CacheCalc = std::function<InfiniteFloat()>;
+// The formula a lookup works out on a miss: a reference to the caller's callable for the length of the
+// lookup, so neither the call nor a lambda's captures allocate.
+class CacheCalc {
+ public:
+  template <class F>
+  requires(std::is_invocable_r_v<InfiniteFloat, const F&> && !std::is_same_v<std::remove_cvref_t<F>, CacheCalc>)
+      CacheCalc(const F& f)  // NOLINT(google-explicit-constructor): lambdas are passed as they are
+      : object_(&f), call_([](const void* o) -> InfiniteFloat { return (*static_cast<const F*>(o))(); }) {}
+  InfiniteFloat operator()() const { return call_(object_); }
+
+ private:
+  const void* object_;
+  InfiniteFloat (*call_)(const void*);
+};
 
 // One table of category keys to short first-in-first-out lists of (cache key, value).
 class FormulaCache {

@@ -52,8 +52,10 @@ std::vector<Button*> TappableButtons(Scene scene) {
 }
 
 Button* FindTappable(Scene scene, std::string_view name) {
-  for (Button* button : TappableButtons(scene))
-    if (button->gameObject().name() == name) return button;
+  // The name first: the ray cast of the tap test is the costly part.
+  for (Button* button : FindObjectsOfType<Button>())
+    if (button->gameObject().name() == name && button->gameObject().scene() == scene && IsTappable(*button))
+      return button;
   return nullptr;
 }
 

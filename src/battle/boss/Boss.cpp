@@ -1,5 +1,6 @@
 #include "battle/boss/Boss.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/types/Const.h"
@@ -24,9 +25,18 @@ void Boss::ShowTimer(float t) {
   const long tenths = std::lround(static_cast<double>(left) * 10);
   if (tenths == shownTenths_) return;
   shownTenths_ = tenths;
-  const std::string text = platform::Format("{0:F1}", left);
+  // The tenths are the text: whole seconds, a point and one digit, written in place (a short text allocates
+  // nothing). A time below zero, which the timer never shows, keeps the format's own sign.
+  char digits[24];
+  std::size_t n = 0;
+  const bool plain = left >= 0;
+  if (plain) {
+    n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits - 2, tenths / 10).ptr - digits);
+    digits[n++] = '.';
+    digits[n++] = static_cast<char>('0' + tenths % 10);
+  }
   for (auto& each : bossTimerTextArray)
-    if (auto* t2 = each.Get()) t2->SetText(text);
+    if (auto* t2 = each.Get()) t2->SetText(plain ? std::string(digits, n) : platform::Format("{0:F1}", left));
 }
 
 void Boss::SetBossTimer(float time, TimerGaugeArray gauges, TimerTextArray texts) {

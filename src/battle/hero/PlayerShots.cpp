@@ -1,6 +1,5 @@
-#include "battle/hero/PlayerParent.h"
-
 #include "battle/camera/MainCameraManager.h"
+#include "battle/hero/PlayerParent.h"
 
 namespace qv::PlayerShots {
 
@@ -26,7 +25,7 @@ void PlaySE(const std::string& path, int maxCount) {
 }
 
 bool IsShotTap(Vector2 screen, const Camera* camera, std::vector<RaycastResult>& results) {
-  results = RaycastUi(screen);
+  RaycastUi(screen, results);
   if (!results.empty()) return false;
   Vector3 origin = camera ? camera->ScreenPointToRayOrigin(screen) : Vector3(screen.x, screen.y, 0);
   // The camera looks straight into the field: in x and y its ray is a point.

@@ -7,6 +7,7 @@
 #include "core/extensions/OrderedMap.h"
 #include "core/masterdata/JsonFields.h"
 #include "core/masterdata/MasterRow.h"
+#include "core/masterdata/StageRows.h"
 
 namespace qv {
 
@@ -42,16 +43,22 @@ struct CompanionEvolutionData : MasterRow {
   // The same on any map of accessory ids (with contains or Contains).
   template <class LevelMap>
   bool CheckConditions(const LevelMap& reincarnationAccessoryLevels) const {
-    for (int id : conditions()) {
-      bool owned;
+    // Every piece must be an id, as conditions() demands, before the first missing one answers.
+    ForEachIdPiece(conditionsString, [](std::string_view piece) {
+      static_cast<void>(ParseIdPiece(piece));
+      return true;
+    });
+    bool owned = true;
+    ForEachIdPiece(conditionsString, [&](std::string_view piece) {
+      const int id = ParseIdPiece(piece);
       if constexpr (requires { reincarnationAccessoryLevels.Contains(id); }) {
         owned = reincarnationAccessoryLevels.Contains(id);
       } else {
         owned = reincarnationAccessoryLevels.contains(id);
       }
-      if (!owned) return false;
-    }
-    return true;
+      return owned;
+    });
+    return owned;
   }
 
   static const FieldTable<CompanionEvolutionData>& Fields() {

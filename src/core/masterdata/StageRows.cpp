@@ -9,17 +9,10 @@ namespace qv {
 
 std::vector<std::string> SplitIdList(std::string_view text) {
   std::vector<std::string> pieces;
-  std::size_t begin = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', begin);
-    std::string_view piece =
-        text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
-    while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+  ForEachIdPiece(text, [&pieces](std::string_view piece) {
     pieces.emplace_back(piece);
-    if (comma == std::string_view::npos) break;
-    begin = comma + 1;
-  }
+    return true;
+  });
   return pieces;
 }
 

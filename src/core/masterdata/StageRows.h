@@ -11,6 +11,21 @@
 
 namespace qv {
 
+// Calls `each` with every piece of a comma-separated id list, trimmed of spaces, in order, until it returns false.
+// "" has one empty piece.
+template <class Each>
+void ForEachIdPiece(std::string_view text, Each&& each) {
+  std::size_t begin = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', begin);
+    std::string_view piece =
+        text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
+    while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+    if (!each(piece) || comma == std::string_view::npos) return;
+    begin = comma + 1;
+  }
+}
 // Splits a comma-separated id list; pieces are trimmed of spaces. "" gives one empty piece.
 std::vector<std::string> SplitIdList(std::string_view text);
 // Parses one piece of an id list; throws std::invalid_argument naming the text when it is not an integer.

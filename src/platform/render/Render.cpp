@@ -317,11 +317,14 @@ void Install() {
   g_guiFrame = -1;  // the frame clock starts again with a fresh engine
   g_guiDraws.clear();
   PlayerLoop::SetStageHook(PlayerLoop::Stage::Render, [] {
-    // Undrawn frames still run the overlay passes (they keep time, as a fade does), without drawing.
-    if (g_stageEnabled)
+    // Undrawn frames still lay the canvases out, as drawing them does, and run the overlay passes (they keep
+    // time, as a fade does), without drawing.
+    if (g_stageEnabled && Display::Current()) {
       RenderFrame();
-    else
+    } else {
+      Canvas::ForceUpdateCanvases();
       OverlayPasses(Display::Current(), false);
+    }
   });
 }
 

@@ -159,12 +159,14 @@ bool Unturned(const Quaternion& q) { return q.x == 0 && q.y == 0 && q.z == 0 && 
 bool Unscaled(const Vector3& s) { return s.x == 1 && s.y == 1 && s.z == 1; }
 }  // namespace
 
+Vector3 Transform::ParentPoint(Vector3 p, Vector3 localPosition) const {
+  if (!Unscaled(localScale_)) p = Vector3::Scale(localScale_, p);
+  if (!Unturned(localRotation_)) p = localRotation_ * p;
+  return localPosition + p;
+}
+
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  for (const Transform* t = this; t; t = t->parent_) {
-    if (!Unscaled(t->localScale_)) p = Vector3::Scale(t->localScale_, p);
-    if (!Unturned(t->localRotation_)) p = t->localRotation_ * p;
-    p = t->localPosition_ + p;
-  }
+  for (const Transform* t = this; t; t = t->parent_) p = t->ParentPoint(p, t->localPosition_);
   return p;
 }
 
@@ -172,8 +174,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   return InverseParentPoint(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
-Vector3 Transform::InverseParentPoint(Vector3 p) const {
-  Vector3 d = p - localPosition_;
+Vector3 Transform::InverseParentPoint(Vector3 p, Vector3 localPosition) const {
+  Vector3 d = p - localPosition;
   if (!Unturned(localRotation_)) d = localRotation_.Inverse() * d;
   if (Unscaled(localScale_)) return d;
   auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };

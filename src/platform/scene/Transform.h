@@ -63,7 +63,11 @@ class Transform final : public Component {
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   // One level of that: a point in the parent's space into this node's own.
-  Vector3 InverseParentPoint(Vector3 parentPoint) const;
+  Vector3 InverseParentPoint(Vector3 parentPoint) const { return InverseParentPoint(parentPoint, localPosition_); }
+  // The same, as if the node stood at `localPosition` (a query that must not move it).
+  Vector3 InverseParentPoint(Vector3 parentPoint, Vector3 localPosition) const;
+  // And back: a point in this node's space into the parent's, the node standing at `localPosition`.
+  Vector3 ParentPoint(Vector3 point, Vector3 localPosition) const;
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
 

@@ -17,6 +17,8 @@ namespace {
 
 struct CanvasList {
   std::vector<Canvas*> canvases;
+  std::vector<Canvas*> roots, laidOut;  // kept for the pointer's queries and the layout pass
+  std::vector<RaycastResult> anyHit;
 };
 std::vector<Canvas*>& Canvases() { return Engine::Current().Get<CanvasList>().canvases; }
 std::uint64_t g_canvasSerial = 0;
@@ -35,17 +37,39 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
   return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// The output-pixel (top-left origin) bounding box of an element.
-std::optional<Rect> PixelBounds(const RectTransform& rt) {
-  Vector2 c[4];
-  if (!rt.GetScreenCorners(c)) return std::nullopt;
+// The output-pixel (top-left origin) bounding box of four screen corners.
+Rect PixelBounds(const Vector2 (&c)[4]) {
   float h = static_cast<float>(Screen::Height());
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   return Rect{x0, h - y1, x1 - x0, y1 - y0};
 }
 
+// The output-pixel bounding box of an element.
+std::optional<Rect> PixelBounds(const RectTransform& rt) {
+  Vector2 c[4];
+  if (!rt.GetScreenCorners(c)) return std::nullopt;
+  return PixelBounds(c);
+}
+
 bool Enabled(const Component* c) { return c && c->IsAlive() && c->enabled(); }
+
+// Positions as the layout pass places them, read without moving anything: a node's local position is its rect's
+// placement by the anchors (else the transform's own).
+Vector3 LaidOutLocalPosition(const Transform& t) {
+  const auto* rt = t.gameObject().GetComponent<RectTransform>();
+  return rt ? rt->SyncedLocalPosition() : t.localPosition();
+}
+void LaidOutTransformPoints(const Transform& from, Vector3* points, int count) {
+  for (const Transform* t = &from; t; t = t->parent()) {
+    const Vector3 position = LaidOutLocalPosition(*t);
+    for (int i = 0; i < count; ++i) points[i] = t->ParentPoint(points[i], position);
+  }
+}
+Vector3 LaidOutInverseTransformPoint(const Transform& t, Vector3 world) {
+  const Vector3 parentPoint = t.parent() ? LaidOutInverseTransformPoint(*t.parent(), world) : world;
+  return t.InverseParentPoint(parentPoint, LaidOutLocalPosition(t));
+}
 
 }  // namespace
 
@@ -107,15 +131,33 @@ Vector2 RectTransform::AnchorReference() const {
                  p.y + p.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y));
 }
 
-void RectTransform::Sync() const {
+RectTransform::Placement RectTransform::Resolve() const {
   Vector3 local = transform().localPosition();
   Vector2 ref = AnchorReference();
+  Vector2 anchored = anchoredPosition_;
   if (!synced_ || local.x != lastLocal_.x || local.y != lastLocal_.y)
-    anchoredPosition_ = Vector2(local.x, local.y) - ref;  // moved through the transform
-  Vector3 placed(ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, local.z);
-  if (placed.x != local.x || placed.y != local.y) transform().SetLocalPosition(placed);
-  lastLocal_ = placed;
+    anchored = Vector2(local.x, local.y) - ref;  // moved through the transform
+  return Placement{anchored, Vector3(ref.x + anchored.x, ref.y + anchored.y, local.z)};
+}
+
+bool RectTransform::InPlace() const {
+  const Vector3 local = transform().localPosition();
+  return synced_ && syncedLayout_ == g_layoutSerial && syncedHierarchy_ == Transform::HierarchySerial() &&
+         local.x == lastLocal_.x && local.y == lastLocal_.y;
+}
+
+Vector3 RectTransform::SyncedLocalPosition() const { return InPlace() ? transform().localPosition() : Resolve().local; }
+
+void RectTransform::Sync() const {
+  if (InPlace()) return;
+  const Placement placement = Resolve();
+  anchoredPosition_ = placement.anchored;
+  Vector3 local = transform().localPosition();
+  if (placement.local.x != local.x || placement.local.y != local.y) transform().SetLocalPosition(placement.local);
+  lastLocal_ = placement.local;
   synced_ = true;
+  syncedLayout_ = g_layoutSerial;
+  syncedHierarchy_ = Transform::HierarchySerial();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -126,6 +168,7 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   Sync();
   anchoredPosition_ = v;
+  syncedLayout_ = 0;  // to be placed again
   Sync();
 }
 
@@ -193,6 +236,7 @@ RectTransform& RectTransform::Place(Vector2 min, Vector2 max, Vector2 position, 
   pivot_ = pivot;
   sizeDelta_ = size;
   anchoredPosition_ = position;
+  syncedLayout_ = 0;
   ++g_layoutSerial;
   Sync();
   return *this;
@@ -201,13 +245,12 @@ RectTransform& RectTransform::Place(Vector2 min, Vector2 max, Vector2 position, 
 RectTransform& RectTransform::Stretch() { return Place({0, 0}, {1, 1}, {0, 0}, {0, 0}); }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
-  Sync();
   Rect r = rect();
-  const Transform& t = transform();
-  corners[0] = t.TransformPoint(Vector3(r.x, r.y, 0));
-  corners[1] = t.TransformPoint(Vector3(r.x, r.yMax(), 0));
-  corners[2] = t.TransformPoint(Vector3(r.xMax(), r.yMax(), 0));
-  corners[3] = t.TransformPoint(Vector3(r.xMax(), r.y, 0));
+  corners[0] = Vector3(r.x, r.y, 0);
+  corners[1] = Vector3(r.x, r.yMax(), 0);
+  corners[2] = Vector3(r.xMax(), r.yMax(), 0);
+  corners[3] = Vector3(r.xMax(), r.y, 0);
+  LaidOutTransformPoints(transform(), corners, 4);
 }
 
 bool RectTransform::GetScreenCorners(Vector2 corners[4]) const {
@@ -216,7 +259,7 @@ bool RectTransform::GetScreenCorners(Vector2 corners[4]) const {
   Vector3 world[4];
   GetWorldCorners(world);
   for (int i = 0; i < 4; ++i) {
-    Vector3 local = canvas->transform().InverseTransformPoint(world[i]);
+    Vector3 local = LaidOutInverseTransformPoint(canvas->transform(), world[i]);
     corners[i] = canvas->CanvasToScreen(Vector2(local.x, local.y));
   }
   return true;
@@ -298,16 +341,24 @@ void Canvas::UpdateLayout() {
 
 std::vector<Canvas*> Canvas::ActiveRootCanvases() {
   std::vector<Canvas*> out;
+  ActiveRootCanvases(out);
+  return out;
+}
+
+void Canvas::ActiveRootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
   for (Canvas* c : Canvases()) {
     if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
     if (RootCanvasOf(c->gameObject()) != c) continue;
     out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+  // A handful of canvases: an insertion sort, which needs no buffer.
+  auto before = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->serial_ < b->serial_;
-  });
-  return out;
+  };
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 namespace {
@@ -319,7 +370,9 @@ void SyncTree(Transform& t) {
 }  // namespace
 
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* c : ActiveRootCanvases()) {
+  std::vector<Canvas*>& roots = Engine::Current().Get<CanvasList>().laidOut;
+  ActiveRootCanvases(roots);
+  for (Canvas* c : roots) {
     c->UpdateLayout();
     SyncTree(c->transform());
   }
@@ -433,7 +486,8 @@ struct WalkState {
   std::optional<Rect> clip;  // output pixels, top-left origin
 };
 
-void ApplyGroups(const GameObject& go, WalkState& state) {
+template <class State>
+void ApplyGroups(const GameObject& go, State& state) {
   go.ForEachComponent<CanvasGroup>([&state](CanvasGroup* g) {
     if (!Enabled(g)) return;
     if (g->ignoreParentGroups()) {
@@ -507,29 +561,86 @@ struct RaycastParts {
   }
 };
 
-// `local` is the pointer in the parent's space (null for the canvas itself, where it is `canvasPoint`): each
-// level undoes one transform on the way down instead of every element going back up to the canvas.
-void RaycastTree(Transform& t, Canvas& canvas, Vector2 screen, const Vector3* parentLocal, Vector3 canvasPoint,
-                 WalkState state, int& depth, std::vector<RaycastResult>& hits) {
+// One node on the way down from the canvas: where the layout places it and the pointer in its own space. Each
+// level undoes one transform instead of every element going back up to the canvas, and nothing is moved.
+struct RaycastLink {
+  const Transform* transform;
+  Vector3 position;       // its local position as the layout pass places it
+  Vector3 pointer;        // the pointer in its own space
+  const RaycastLink* up;  // null at the canvas
+};
+
+// An element's rectangle in screen pixels through the placed positions of the nodes above it.
+Rect PixelBounds(const Canvas& canvas, const RaycastLink& link, const Rect& r) {
+  const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
+  Vector2 corners[4];
+  for (int i = 0; i < 4; ++i) {
+    Vector3 p = local[i];
+    for (const RaycastLink* l = &link; l->up; l = l->up) p = l->transform->ParentPoint(p, l->position);
+    corners[i] = canvas.CanvasToScreen(Vector2(p.x, p.y));
+  }
+  return PixelBounds(corners);
+}
+
+// What the pointer's walk carries down: the groups' blocking and the masks' clip.
+struct PointerState {
+  float alpha = 1;
+  bool blocks = true;
+  std::optional<Rect> clip;  // output pixels, top-left origin
+};
+
+struct RaycastQuery {
+  Canvas* canvas;
+  Vector2 screen;
+  Vector3 canvasPoint;
+  bool anyHit;  // one hit answers the question: the walk stops there
+  int depth;
+  std::vector<RaycastResult>& hits;
+  bool Done() const { return anyHit && !hits.empty(); }
+};
+
+void RaycastTree(const Transform& t, const RaycastLink* up, PointerState state, RaycastQuery& q) {
   GameObject& go = t.gameObject();
   if (!go.activeSelf()) return;
   RaycastParts parts(go);
-  if (parts.rect) parts.rect->Sync();  // its local position follows its anchors before the point goes into it
-  const Vector3 local = parentLocal ? t.InverseParentPoint(*parentLocal) : canvasPoint;
+  const Vector3 position = parts.rect ? parts.rect->SyncedLocalPosition() : t.localPosition();
+  const RaycastLink link{&t, position, up ? t.InverseParentPoint(up->pointer, position) : q.canvasPoint, up};
+  const Vector3& local = link.pointer;
   if (parts.groups) ApplyGroups(go, state);
   if (!state.blocks) return;  // nothing below takes pointer hits
-  ApplyMask(parts.mask, parts.rect, state);
+  if (parts.rect && Enabled(parts.mask)) {
+    state.clip = Intersect(state.clip, PixelBounds(*q.canvas, link, parts.rect->rect()));
+    if (!ClipContains(state.clip, q.screen)) return;  // masked away here and below
+  }
   if (parts.graphics) {
-    const bool inside = ClipContains(state.clip, screen);
+    const bool inside = ClipContains(state.clip, q.screen);
     go.ForEachComponent<Graphic>([&](Graphic* g) {
-      ++depth;
+      ++q.depth;
       if (!inside || !parts.rect || !Enabled(g) || !g->raycastTarget()) return;
       Rect r = parts.rect->rect();
       if (local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax())
-        hits.push_back(RaycastResult{&go, g, &canvas, depth, screen});
+        q.hits.push_back(RaycastResult{&go, g, q.canvas, q.depth, q.screen});
     });
   }
-  for (Transform* child : t.children()) RaycastTree(*child, canvas, screen, &local, canvasPoint, state, depth, hits);
+  for (const Transform* child : t.children()) {
+    if (q.Done()) return;
+    RaycastTree(*child, &link, state, q);
+  }
+}
+
+void Raycast(Vector2 screen, bool anyHit, std::vector<RaycastResult>& hits) {
+  hits.clear();
+  std::vector<Canvas*>& canvases = Engine::Current().Get<CanvasList>().roots;
+  Canvas::ActiveRootCanvases(canvases);
+  RaycastQuery q{nullptr, screen, {}, anyHit, 0, hits};
+  for (Canvas* canvas : canvases) {
+    if (q.Done()) break;
+    Vector2 c = canvas->ScreenToCanvas(screen);
+    q.canvas = canvas;
+    q.canvasPoint = Vector3(c.x, c.y, 0);
+    RaycastTree(canvas->transform(), nullptr, PointerState{}, q);
+  }
+  std::reverse(hits.begin(), hits.end());  // found in drawing order, so this is nearest first
 }
 
 }  // namespace
@@ -551,18 +662,17 @@ const std::string& RaycastResult::name() const {
 
 std::vector<RaycastResult> RaycastUi(Vector2 screen) {
   std::vector<RaycastResult> hits;
-  int depth = 0;
-  for (Canvas* canvas : Canvas::ActiveRootCanvases()) {
-    canvas->UpdateLayout();
-    Vector2 c = canvas->ScreenToCanvas(screen);
-    RaycastTree(canvas->transform(), *canvas, screen, nullptr, Vector3(c.x, c.y, 0), WalkState{}, depth, hits);
-  }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+  RaycastUi(screen, hits);
   return hits;
 }
 
-bool IsScreenPointOverUi(Vector2 screen) { return !RaycastUi(screen).empty(); }
+void RaycastUi(Vector2 screen, std::vector<RaycastResult>& hits) { Raycast(screen, false, hits); }
+
+bool IsScreenPointOverUi(Vector2 screen) {
+  std::vector<RaycastResult>& hits = Engine::Current().Get<CanvasList>().anyHit;
+  Raycast(screen, true, hits);
+  return !hits.empty();
+}
 
 bool GroupsAllowInteraction(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
@@ -585,8 +695,9 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 scree
   Canvas* canvas = RootCanvasOf(rect.gameObject());
   if (!canvas) return false;
   Vector2 c = canvas->ScreenToCanvas(screen);
-  Vector3 world = canvas->transform().TransformPoint(Vector3(c.x, c.y, 0));
-  Vector3 l = rect.transform().InverseTransformPoint(world);
+  Vector3 world(c.x, c.y, 0);
+  LaidOutTransformPoints(canvas->transform(), &world, 1);
+  Vector3 l = LaidOutInverseTransformPoint(rect.transform(), world);
   local = Vector2(l.x, l.y);
   return true;
 }

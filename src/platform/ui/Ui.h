@@ -94,9 +94,11 @@ class RectTransform : public Component {
   // Corners in screen pixels (origin bottom-left), same order; false when not under an active canvas.
   bool GetScreenCorners(Vector2 corners[4]) const;
 
-  // Brings the local position in line with the anchors after the parent's size changed (the layout pass
-  // calls it; reading anchoredPosition does it too).
+  // Brings the local position in line with the anchors after the parent's size changed (the frame's layout
+  // pass calls it; reading anchoredPosition does it too).
   void Sync() const;
+  // The local position Sync would give the transform, without moving it (for queries such as the pointer's).
+  Vector3 SyncedLocalPosition() const;
 
   // Lays the element out: anchors, pivot, size and position in one call (scene builders).
   RectTransform& Place(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta,
@@ -107,6 +109,12 @@ class RectTransform : public Component {
  private:
   Vector2 AnchorReference() const;
   RectTransform* ParentRect() const;
+  struct Placement {
+    Vector2 anchored;
+    Vector3 local;
+  };
+  // Where Sync puts the element: a move through the transform sets the anchored position, else the anchors do.
+  Placement Resolve() const;
   // The rectangle and the parent's element, kept until any element's size, anchors or pivot or any parent
   // changes (a copy works them out again under its own parent).
   struct KeptRect {
@@ -127,6 +135,10 @@ class RectTransform : public Component {
   mutable Vector2 anchoredPosition_;
   mutable Vector3 lastLocal_;
   mutable bool synced_ = false;
+  // The layout and hierarchy the last Sync placed the element in: while both stand and the transform was not
+  // moved, Sync would change nothing.
+  mutable std::uint64_t syncedLayout_ = 0, syncedHierarchy_ = 0;
+  bool InPlace() const;
 };
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
@@ -174,7 +186,8 @@ class Canvas : public Component {
 
   // Root canvases of active objects, back to front.
   static std::vector<Canvas*> ActiveRootCanvases();
-  // Lays every canvas out now (before reading positions in code).
+  static void ActiveRootCanvases(std::vector<Canvas*>& out);  // the same into a kept list
+  // Lays every canvas out now (the frame's layout pass, and before reading positions in code).
   static void ForceUpdateCanvases();
 
  private:
@@ -272,8 +285,10 @@ struct RaycastResult {
 };
 
 // The graphics under a screen point, nearest first. Honours canvas groups' blocksRaycasts, masks and the
-// graphics' raycastTarget flags.
+// graphics' raycastTarget flags. A pure query: it reads the layout as the frame's layout pass would place it
+// and moves nothing.
 std::vector<RaycastResult> RaycastUi(Vector2 screen);
+void RaycastUi(Vector2 screen, std::vector<RaycastResult>& hits);  // the same into a kept list
 // Whether any UI graphic is under the screen point.
 bool IsScreenPointOverUi(Vector2 screen);
 

@@ -47,7 +47,7 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
-  results = RaycastUi(data.position);
+  RaycastUi(data.position, results);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -82,9 +82,9 @@ void EventSystem::Hover(PointerEventData& data, GameObject* target) {
 
 void EventSystem::Process(PointerEventData& data, int phaseValue) {
   auto phase = static_cast<TouchPhase>(phaseValue);
-  auto hits = RaycastUi(data.position);
-  data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-  GameObject* current = hits.empty() ? nullptr : hits.front().gameObject;
+  RaycastUi(data.position, hits_);
+  data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+  GameObject* current = hits_.empty() ? nullptr : hits_.front().gameObject;
   if (current) overUi_.push_back(data.pointerId);
 
   if (phase == TouchPhase::Began) {

@@ -119,6 +119,7 @@ class EventSystem : public Component {
   void Hover(PointerEventData& data, GameObject* target);
   std::map<int, PointerEventData> pointers_;
   std::vector<int> overUi_;
+  std::vector<RaycastResult> hits_;  // kept between pointers and frames
   int dragThreshold_ = 10;
   Ref<GameObject> selected_;
 };

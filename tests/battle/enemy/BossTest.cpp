@@ -82,6 +82,16 @@ TEST_F(BossTest, TheTimerTextFollowsTheTimeLeftInEveryFrame) {
   EXPECT_EQ(timerText->text(), "0.0");
 }
 
+// The timer's text is written in place from its tenths of a second: at every size and on the halves it reads as
+// the one-decimal format does.
+TEST_F(BossTest, TheTimerTextReadsAsTheOneDecimalFormatAtEverySize) {
+  Boss* boss = SpawnBoss();
+  for (float limit : {30.0f, 3.0f, 0.0f, 0.04f, 0.05f, 0.25f, 0.35f, 9.95f, 99.99f, 1234.56f, 99999.95f, 1.0e7f}) {
+    boss->SetBossTimer(limit, {}, {platform::Ref<platform::Text>(timerText), {}});
+    EXPECT_EQ(timerText->text(), platform::Format("{0:F1}", limit)) << limit;
+  }
+}
+
 TEST_F(BossTest, TheBombIsOfferedOnlyUnderItsConditions) {
   struct Case {
     const char* name;

@@ -111,6 +111,44 @@ TEST_F(UiWidgets, AStretchedRectangleFollowsEveryChangeAboveIt) {
   EXPECT_EQ(leaf->rect().width, 80);
 }
 
+// The pointer's ray cast and an element's corners read the layout as the frame's layout pass places it and
+// move nothing, so how often they are asked never changes what the game does afterwards.
+TEST_F(UiWidgets, RaycastsAndCornersReadTheLayoutWithoutMovingIt) {
+  auto* panel = Element("Panel", nullptr, {0, 0}, {300, 200});
+  panel->AddComponent<RectMask2D>();
+  auto* row = GameObject::Create("Row", &panel->transform())->AddComponent<RectTransform>();
+  row->Place({0, 1}, {1, 1}, {0, 0}, {0, 40}, {0.5f, 1});  // a 40-high row along the panel's top
+  auto* badge = GameObject::Create("Badge", &row->transform());
+  badge->AddComponent<RectTransform>()->Place({1, 0.5f}, {1, 0.5f}, {-10, 0}, {20, 20});  // at the row's right end
+  badge->AddComponent<Image>();
+  Canvas::ForceUpdateCanvases();
+
+  // The panel grows: the row and the badge stand where the old size put them until the layout pass.
+  panel->GetComponent<RectTransform>()->SetSizeDelta({500, 400});
+  const Vector3 rowStood = row->transform().localPosition();
+  const Vector3 badgeStood = badge->transform().localPosition();
+  Vector2 corners[4];
+  ASSERT_TRUE(badge->GetComponent<RectTransform>()->GetScreenCorners(corners));
+  const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+  EXPECT_NEAR(centre.x, At(240, 180).x, 1e-3f);
+  EXPECT_NEAR(centre.y, At(240, 180).y, 1e-3f);
+  for (int ask = 0; ask < 3; ++ask) {
+    auto hits = RaycastUi(At(240, 180));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().name(), "Badge");
+    EXPECT_TRUE(RaycastUi(At(140, 80)).empty());  // where the old size put it
+  }
+  EXPECT_EQ(row->transform().localPosition(), rowStood);
+  EXPECT_EQ(badge->transform().localPosition(), badgeStood);
+
+  Frames(1);  // the frame's layout pass places them, and the answers stay
+  EXPECT_NE(row->transform().localPosition(), rowStood);
+  ASSERT_FALSE(RaycastUi(At(240, 180)).empty());
+  EXPECT_EQ(RaycastUi(At(240, 180)).front().name(), "Badge");
+  EXPECT_NEAR(badge->transform().position().x, 240, 1e-3f);  // the canvas stands at the origin, one unit a pixel
+  EXPECT_NEAR(badge->transform().position().y, 180, 1e-3f);
+}
+
 TEST_F(UiWidgets, CanvasScalesTheReferenceLayoutToTheScreen) {
   Screen::SetResolution(1280, 2272, false);
   EXPECT_NEAR(canvas->scaleFactor(), 2, 1e-5f);
