@@ -15,10 +15,12 @@
 #include "app/StartUp.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/OlderStorage.h"
 #include "core/save/VorelStorageManager.h"
 #include "core/types/Const.h"
 #include "platform/io/AssetBundles.h"
 #include "platform/io/Log.h"
+#include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Application.h"
@@ -43,6 +45,13 @@ class HeadlessLaunch : public ::testing::Test {
     fs::create_directories(folder);
     options.headless = true;
     options.dataDir = (folder / "data").string();
+    // A case prepares its record outside any launch, from an empty folder at the path the earlier cases used: what
+    // the process read there before (the preferences, which keep the save's backups, and the stores) is forgotten.
+    qv::platform::PlayerPrefs::Reload();
+    qv::GameDataManager::Reset();
+    qv::VorelStorageManager::Reset();
+    qv::DataManager::Reset();
+    qv::GameMoneyWalletManager::Reset();
   }
   void TearDown() override { fs::remove_all(folder); }
   std::shared_ptr<qv::platform::Texture> Run(double seconds, const std::string& shot) {

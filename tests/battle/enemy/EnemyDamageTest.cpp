@@ -45,7 +45,9 @@ TEST_F(EnemyDamageTest, AKillingHitCountsOnlyTheHpLeft) {
   manager->DestroyEnemy();
   Frames(1);
   Enemy* overkill = SpawnEnemy();
-  ASSERT_NE(overkill, exact);
+  // (The second enemy may be built where the first one was freed: it is known by being alive, not by address.)
+  ASSERT_NE(overkill, nullptr);
+  ASSERT_FALSE(overkill->IsDead());
   overkill->AddDamage(BulletOwner::Companion, hp * 100.0f, {}, false);
   ASSERT_EQ(points.size(), 2u);
   EXPECT_TRUE(testing::Same(points[0], points[1]));

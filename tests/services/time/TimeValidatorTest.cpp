@@ -146,6 +146,10 @@ TEST_F(TimeValidatorTest, WithoutReachabilityItIsOffLineWithoutARequestAndQueued
   Responder server(Honest());
   Configure({server.Address(), server.Address()});
   validator->TimeValidation(Record("queued"));
+  // The first request goes out on the exchange's own thread: let it reach the server before counting, or a busy
+  // machine counts it after the pause and takes it for a request made while unreachable.
+  for (int i = 0; i < 500 && server.Requests() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_GE(server.Requests(), 1);
   PlayerLoop::SendApplicationPause(true);
   Reachability::Set(NetworkReachability::NotReachable);
   const int before = server.Requests();
