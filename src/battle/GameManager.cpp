@@ -3,8 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <span>
 
+#include "battle/background/BackgroundManager.h"
+#include "battle/bonus/BonusPresentManager.h"
+#include "battle/bonus/ComebackBonusManager.h"
+#include "battle/bonus/RegularlyBonusManager.h"
+#include "battle/companion/CompanionManager.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Player.h"
 #include "battle/hero/PlayerDetailsDialogManager.h"
+#include "battle/skill/Skill.h"
+#include "battle/specialitem/SpecialItemManager.h"
+#include "battle/stage/StageManager.h"
 #include "core/device/NativeUtils.h"
 #include "core/device/ScreenExtensions.h"
 #include "core/device/ScreenRotateState.h"
@@ -30,7 +41,10 @@
 #include "goals/quest/QuestDescriptionDialogManager.h"
 #include "goals/quest/QuestDialogManager.h"
 #include "goals/statistics/StatisticsManager.h"
+#include "goals/tutorial/TutorialManager.h"
 #include "growth/accessory/ReincarnationAccessoryDescriptionDialogManager.h"
+#include "growth/accessory/ReincarnationAccessoryManager.h"
+#include "growth/costume/CostumeTicketManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/io/Log.h"
@@ -40,8 +54,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Reachability.h"
+#include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/menu/NextStory.h"
 #include "presentation/scenes/FadeManager.h"
 #include "presentation/scenes/GameScenes.h"
 #include "presentation/scenes/TransitionManager.h"
@@ -67,8 +83,6 @@ using Timers = SceneTimerExtensions;
 
 namespace {
 
-// The cut-in categories that begin a stage.
-constexpr int kCutInTutorial = 1, kCutInBeginStage = 2, kCutInBeginStageExtra = 4;
 // The up-count the upgrade rows start a new run with (one level per tap).
 constexpr int kUpCountOne = 0;
 
@@ -124,10 +138,28 @@ SimpleDeviceOrientation Simplify(platform::DeviceOrientation o) {
 
 // ---- Creation and the opening sequence ----
 
+Player* GameManager::Hero() const { return battle && battle->hero ? battle->hero.Get() : nullptr; }
+BackgroundManager* GameManager::Background() const {
+  return battle && battle->background ? battle->background.Get() : nullptr;
+}
+
+void GameManager::ShowCutIn(int stage, CutInCategory category, std::function<void()> ended) {
+  if (category == CutInCategory::Tutorial)
+    CutInManager::ShowScene(category, std::move(ended));
+  else
+    CutInManager::ShowScene(stage, std::move(ended), std::span<const CutInCategory>(&category, 1));
+}
+
+void GameManager::UpdateNextStory() {
+  if (!battle || !battle->nextStory) return;
+  const int stage = battle->stage ? battle->stage->StageCount() : GameDataManager::GameData().stageCount;
+  battle->nextStory->UpdateUI(CutInManager::GetNextStoryCutIn(stage));
+}
+
 void GameManager::Awake() {
   if (CheckInstance()) return;
   if (appVersion.empty()) appVersion = platform::Application::Version();
-  Run(links.hideRegularlyBonusCharacter);
+  if (battle && battle->regularlyBonus) battle->regularlyBonus->HideRegularlyBonusCharacter();
   GameLogic::AllReset();
   isTutorial = LocalCacheManager::Load<bool>(Const::FirstPlayTag, false);
   LocalCacheManager::Remove(Const::FirstPlayTag);
@@ -160,14 +192,14 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
   int phase = 0;
   return platform::Routine::FromFunction([this, phase]() mutable -> Yield {
     if (phase == 0) {
-      Run(links.loadBackgroundSprites);
+      if (BackgroundManager* land = Background()) land->LoadSprites();
       phase = 1;
     }
     if (phase == 1) {
       if (!Ready(links.isPlayerReady)) return Yield::NextFrame();
       phase = 2;
     }
-    if (phase == 2 && !Ready(links.isBackgroundReady)) return Yield::NextFrame();
+    if (phase == 2 && Background() && !Background()->IsInitialized()) return Yield::NextFrame();
 
     qv::GameData& gameData = GameDataManager::GameData();
     // A broken stored point value becomes the start value of a new run.
@@ -176,48 +208,48 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       platform::Log::Warning("The stored points were not a number; the run starts with the points of a new run");
       storedPoint = GameLogic::PointAfterReincarnationCount();
     }
-    Timers::CallWaitForOneFrame(this, [storedPoint] {
-      if (PointManager::ExistsInstance()) PointManager::Instance()->ChangePoint(storedPoint);
+    Timers::CallWaitForOneFrame(this, [this, storedPoint] {
+      if (battle && battle->points) battle->points->ChangePoint(storedPoint);
     });
-    if (links.changeCostumeTicketCount) links.changeCostumeTicketCount(gameData.costumeTicketCount);
-    if (ReincarnationPointManager::ExistsInstance())
-      ReincarnationPointManager::Instance()->ChangePoint(gameData.reincarnationPoint);
-    Run(links.hideComebackButton);
+    if (battle && battle->costumeTickets) battle->costumeTickets->ChangeCount(gameData.costumeTicketCount);
+    if (battle && battle->reincarnationPoints) battle->reincarnationPoints->ChangePoint(gameData.reincarnationPoint);
+    if (battle && battle->comeback) battle->comeback->HideComebackButton();
 
     if (!isTutorial) {
       Timers::CallWaitForSeconds(this, checkNetworkWaitTime, [this] { CheckNetwork(); });
       Timers::CallWaitForSeconds(this, Const::FirstSleepTime - Const::SleepTime, [this] {
-        if (links.setPlayerSleepable) links.setPlayerSleepable(true);
+        if (Player* hero = Hero()) hero->SetIsSleepable(true);
       });
     }
 
     if (LocalCacheManager::Exists(Const::ReincarnationTag)) {
-      Run(links.backgroundSpeedUp);
-      if (links.playerSpeedUp) links.playerSpeedUp(false);
+      if (BackgroundManager* land = Background()) land->SpeedUp();
+      if (Player* hero = Hero()) hero->SpeedUp(false);
       // The scenery's end begins the stage; without a scenery the stage begins after the usual delay.
-      if (links.showReincarnationScenery)
-        links.showReincarnationScenery();
+      auto withoutScenery = [this] { Timers::CallWaitForSeconds(this, startDelay, [this] { OnBeginStage(); }); };
+      if (battle)
+        battle->pending.showReincarnationScenery(withoutScenery);
       else
-        Timers::CallWaitForSeconds(this, startDelay, [this] { OnBeginStage(); });
-      if (gameData.reincarnationCount == 1) Run(links.beginReincarnationAccessoryGachaTutorial);
+        withoutScenery();
+      if (gameData.reincarnationCount == 1 && battle && battle->tutorial)
+        battle->tutorial->BeginReincarnationAccessoryGacha();
       LocalCacheManager::Remove(Const::ReincarnationTag);
-      Run(links.updateNextStory);
+      UpdateNextStory();
     } else if (isTutorial) {
       BeginTutorial();
     } else {
-      Run(links.backgroundSpeedUp);
-      if (links.playerSpeedUp) links.playerSpeedUp(false);
+      if (BackgroundManager* land = Background()) land->SpeedUp();
+      if (Player* hero = Hero()) hero->SpeedUp(false);
       Timers::CallWaitForSeconds(this, startDelay, [this] { BeginStageAfterDelay(); });
     }
 
-    if (AchievementManager::ExistsInstance() && AchievementManager::Instance()->CheckHasCompleted())
-      SetAchievementNotification();
-    if (MissionManager::ExistsInstance() && MissionManager::Instance()->CheckHasCompleted()) SetMissionNotification();
+    if (battle && battle->achievements && battle->achievements->CheckHasCompleted()) SetAchievementNotification();
+    if (battle && battle->missions && battle->missions->CheckHasCompleted()) SetMissionNotification();
 
     Timers::CallWaitForOneFrame(this, [this] {
       isOpening = false;
       Run(links.comeback);
-      Run(links.beginRegularlyBonusTimer);
+      if (battle && battle->regularlyBonus) battle->regularlyBonus->BeginRegularlyBonusTimer();
     });
 
     if (gameData.reincarnationCount > 0) {
@@ -255,46 +287,41 @@ void GameManager::BeginStageAfterDelay() {
   } catch (const std::exception& e) {
     platform::Log::Error("The cut-in sheet could not be read: {}", e.what());
   }
-  if (cutIn && (cutIn->category == kCutInBeginStage || cutIn->category == kCutInBeginStageExtra)) {
+  if (cutIn && (cutIn->category == static_cast<int>(CutInCategory::BeginStage) ||
+                cutIn->category == static_cast<int>(CutInCategory::BeginStageExtra))) {
     auto ended = [self = platform::Ref<GameManager>(this)] {
       if (!self) return;
       self->OnBeginStage();
-      Run(self->links.updateNextStory);
+      self->UpdateNextStory();
     };
-    if (links.showCutIn)
-      links.showCutIn(cutIn->stage, cutIn->category, ended);
-    else
-      ended();
+    ShowCutIn(cutIn->stage, static_cast<CutInCategory>(cutIn->category), ended);
     return;
   }
   OnBeginStage();
-  Run(links.updateNextStory);
+  UpdateNextStory();
   if (LocalCacheManager::Exists(Const::FromEndingTag) && Const::EndingReleaseStage == gameData.clearedStageCount + 1) {
     LocalCacheManager::Remove(Const::FromEndingTag);
-    OpenDialog(links.openEndCard, static_cast<int>(GameScenes::EndCardDialog));
+    OpenSceneDialog(GameScenes::EndCardDialog);
   }
 }
 
 void GameManager::BeginTutorial() {
   if (firstPlayStageEffect && stageEffectsParent)
     platform::Instantiate(firstPlayStageEffect.Get(), stageEffectsParent.Get());
-  Run(links.playerBegin);
+  if (Player* hero = Hero()) hero->Begin();
   auto ended = [self = platform::Ref<GameManager>(this)] {
     if (self) self->OnEndTutorial();
   };
-  if (links.showCutIn)
-    links.showCutIn(0, kCutInTutorial, ended);
-  else
-    ended();
+  ShowCutIn(0, CutInCategory::Tutorial, ended);
 }
 
 void GameManager::OnEndTutorial() {
   if (LocalNotificationManager::ExistsInstance()) LocalNotificationManager::Instance()->RegisterNotification();
-  Run(links.updateNextStory);
+  UpdateNextStory();
   Timers::CallWaitForSeconds(this, 1.0f, [this] {
     isTutorial = false;
     Timers::CallWaitForSeconds(this, Const::FirstSleepTime - Const::SleepTime, [this] {
-      if (links.setPlayerSleepable) links.setPlayerSleepable(true);
+      if (Player* hero = Hero()) hero->SetIsSleepable(true);
     });
     ScreenRotationDialogManager::ShowDialog();
     Timers::CallWaitForSeconds(this, checkNetworkWaitTime, [this] { CheckNetwork(); });
@@ -303,13 +330,10 @@ void GameManager::OnEndTutorial() {
 }
 
 void GameManager::OnBeginStage() {
-  Run(links.playerSpeedDown);
-  Run(links.backgroundSpeedDown);
+  if (Player* hero = Hero()) hero->SpeedDown();
+  if (BackgroundManager* land = Background()) land->SpeedDown();
   Run(links.beginStage);
-  if (links.initializePurchasing)
-    links.initializePurchasing();
-  else if (Purchaser::ExistsInstance())
-    Purchaser::Instance()->InitializePurchasing();
+  if (Purchaser::ExistsInstance()) Purchaser::Instance()->InitializePurchasing();
 }
 
 // ---- Every frame ----
@@ -333,7 +357,7 @@ void GameManager::Update() {
 void GameManager::UpdatePlayTimer() {
   if (playTimer <= 0) return;
   AddStatistics(StatisticsCategory::ActivePlayTime, InfiniteFloat(playTimer, 0));
-  if (MissionManager::ExistsInstance()) MissionManager::Instance()->AddPlayTime(playTimer);
+  if (battle && battle->missions) battle->missions->AddPlayTime(playTimer);
   playTimer = 0;
 }
 
@@ -347,50 +371,51 @@ void GameManager::SaveData(bool isPeriodicSave) {
   qv::GameData& gameData = GameDataManager::GameData();
   gameData.lastPlayTime = PackedDateTime::Now();
   gameData.comebackBonusTime = PackedDateTime::Now();
-  if (links.heroRowLevels) {
-    std::vector<int> levels = links.heroRowLevels();
-    std::array<int*, 7> fields{&gameData.miboLevel,
-                               &gameData.buffSkillPowerUpLevel,
-                               &gameData.buffSkillPointUpLevel,
-                               &gameData.skillMachineGunLevel,
-                               &gameData.skillLaserLevel,
-                               &gameData.skillCutterLevel,
-                               &gameData.buffSkillCriticalLevel};
-    for (std::size_t i = 0; i < fields.size() && i < levels.size(); ++i) *fields[i] = levels[i];
+  if (const Player* hero = Hero()) {
+    // The seven hero rows, in the order of the save record's fields; while any row is missing the levels stay as
+    // stored.
+    const std::array<UpgradeParent*, 7> rows = hero->Rows();
+    if (std::all_of(rows.begin(), rows.end(), [](const UpgradeParent* row) { return row != nullptr; })) {
+      std::array<int*, 7> fields{&gameData.miboLevel,
+                                 &gameData.buffSkillPowerUpLevel,
+                                 &gameData.buffSkillPointUpLevel,
+                                 &gameData.skillMachineGunLevel,
+                                 &gameData.skillLaserLevel,
+                                 &gameData.skillCutterLevel,
+                                 &gameData.buffSkillCriticalLevel};
+      for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = rows[i]->Level();
+    }
   }
-  if (PointManager::ExistsInstance()) gameData.point = PointManager::Instance()->OwnPoint();
-  if (ReincarnationPointManager::ExistsInstance())
-    gameData.reincarnationPoint = ReincarnationPointManager::Instance()->OwnPoint();
-  if (links.costumeTicketCount) gameData.costumeTicketCount = links.costumeTicketCount();
-  if (links.stageCount) gameData.stageCount = links.stageCount();
-  if (links.phaseCount) gameData.phaseCount = links.phaseCount();
-  if (links.companionLevels)
-    for (const auto& row : links.companionLevels()) gameData.companionLevelDictionary[row.id] = row.level;
-  if (links.accessoryLevels)
-    for (const auto& row : links.accessoryLevels()) gameData.reincarnationAccessoryLevelDictionary[row.id] = row.level;
+  if (battle && battle->points) gameData.point = battle->points->OwnPoint();
+  if (battle && battle->reincarnationPoints) gameData.reincarnationPoint = battle->reincarnationPoints->OwnPoint();
+  if (battle && battle->costumeTickets) gameData.costumeTicketCount = battle->costumeTickets->OwnCount();
+  if (battle && battle->stage) {
+    gameData.stageCount = battle->stage->StageCount();
+    gameData.phaseCount = battle->stage->PhaseCountNow();
+  }
+  if (battle && battle->companions)
+    for (const auto& row : battle->companions->Levels()) gameData.companionLevelDictionary[row.id] = row.level;
+  if (battle && battle->accessories)
+    for (const auto& row : battle->accessories->UpgradeList())
+      if (row) gameData.reincarnationAccessoryLevelDictionary[row->ID()] = row->Level();
 
   if (reincarnationState != ReincarnationState::None) {
     isReincarnationed = true;
     try {
-      if (links.applyReincarnation) {
-        links.applyReincarnation(static_cast<int>(reincarnationState), gameData.stageCount);
-      } else {
-        NoStatistics noStatistics;
-        NoMissions noMissions;
-        StatisticsRecorder& statistics = StatisticsManager::ExistsInstance()
-                                             ? static_cast<StatisticsRecorder&>(*StatisticsManager::Instance())
-                                             : noStatistics;
-        MissionCounter& missions =
-            MissionManager::ExistsInstance() ? static_cast<MissionCounter&>(*MissionManager::Instance()) : noMissions;
-        gameData.Reincarnation(statistics, missions, reincarnationState, gameData.stageCount);
-      }
+      NoStatistics noStatistics;
+      NoMissions noMissions;
+      StatisticsRecorder& statistics =
+          battle && battle->statistics ? static_cast<StatisticsRecorder&>(*battle->statistics) : noStatistics;
+      MissionCounter& missions =
+          battle && battle->missions ? static_cast<MissionCounter&>(*battle->missions) : noMissions;
+      gameData.Reincarnation(statistics, missions, reincarnationState, gameData.stageCount);
     } catch (const std::exception& e) {
       platform::Log::Error("The reincarnation could not be written into the save record: {}", e.what());
     }
     AnalyticsManager::Reincarnation(gameData);
     GameLogic::AllReset();
   }
-  if (!isPeriodicSave && StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->UpdateStatistics();
+  if (!isPeriodicSave && battle && battle->statistics) battle->statistics->UpdateStatistics();
 
   try {
     GameDataManager::SaveGameData();
@@ -512,16 +537,16 @@ DailyBonusReceipt GameManager::DailyBonusReceiptOfScene() {
   auto self = platform::Ref<GameManager>(this);
   DailyBonusReceipt receipt;
   receipt.bonusPresent = [self](int bonusDataId, std::function<void()> presented) {
-    if (self && self->links.bonusPresent)
-      self->links.bonusPresent(bonusDataId, std::move(presented));
-    else
+    if (self && self->battle && self->battle->bonusPresent)
+      self->battle->bonusPresent->BonusPresent(bonusDataId, std::move(presented));
+    else if (presented)
       presented();
   };
   receipt.saveData = [self] {
     if (self) self->SaveData(false);
   };
   receipt.dailyBonusAutoTap = [self] {
-    if (self) Run(self->links.dailyBonusAutoTap);
+    if (self && self->battle && self->battle->specialItems) self->battle->specialItems->DailyBonusAutoTap();
   };
   receipt.finished = [self] {
     if (self) self->isShowingDailyBonus = false;
@@ -590,7 +615,11 @@ void GameManager::ReleaseQuestFirst() {
 }
 
 float GameManager::GetMaxSkillCooldownTime() const {
-  return links.maxSkillCooldownTime ? std::max(0.0f, links.maxSkillCooldownTime()) : 0.0f;
+  float longest = 0;
+  if (battle)
+    for (const auto& skill : battle->skills)
+      if (skill && skill->IsInitialized()) longest = std::max(longest, skill->CooldowningTime());
+  return longest;
 }
 
 // ---- Badges ----
@@ -643,18 +672,14 @@ void GameManager::OnOpenCostumeGacha() {
   UpdatePlayTimer();
   CostumeGachaDialogManager::ShowDialog();
 }
-void GameManager::OnOpenSettings() { OpenDialog(links.openSettings, static_cast<int>(GameScenes::SettingsDialog)); }
+void GameManager::OnOpenSettings() { OpenSceneDialog(GameScenes::SettingsDialog); }
 void GameManager::OnOpenReincarnationAccessoryDescription() {
   ReincarnationAccessoryDescriptionDialogManager::ShowDialog();
 }
 
 void GameManager::OnShare() {
   auto open = [self = platform::Ref<GameManager>(this)] {
-    if (!self) return;
-    if (self->links.openShare)
-      self->links.openShare();
-    else
-      ShareDialogManager::ShowDialog();
+    if (self) ShareDialogManager::ShowDialog();
   };
   if (ScreenShotManager::ExistsInstance())
     ScreenShotManager::Instance()->CaptureScreenShot([] {}, [] {}, open);
@@ -667,7 +692,7 @@ void GameManager::OnReincarnation() {
   auto self = platform::Ref<GameManager>(this);
   auto confirmed = [self] {
     DialogManager::ResetAll();
-    if (self) Run(self->links.enemiesReincarnation);
+    if (self && self->battle && self->battle->enemies) self->battle->enemies->Reincarnation();
   };
   auto closed = [self](bool showedAd) {
     if (!self || self->reincarnationState != ReincarnationState::None) return;
@@ -679,7 +704,9 @@ void GameManager::OnReincarnation() {
   ReincarnationConfirmDialogManager::ShowDialog(confirmed, closed);
 }
 
-void GameManager::OnEndReincarnationHarvest() { Run(links.showReincarnationHarvest); }
+void GameManager::OnEndReincarnationHarvest() {
+  if (battle) battle->pending.showReincarnationHarvest();
+}
 
 void GameManager::OnEndReincarnation() {
   auto reload = [] {

@@ -15,6 +15,7 @@
 #include "battle/MainBattle.h"
 #include "battle/MainSceneLinks.h"
 #include "core/extensions/SceneSingleton.h"
+#include "core/masterdata/CutInRows.h"
 #include "core/save/ReincarnationRules.h"
 #include "core/time/TimeValidationResult.h"
 #include "core/types/StatisticsCategory.h"
@@ -26,7 +27,9 @@
 
 namespace qv {
 
+class BackgroundManager;
 class GameData;
+class Player;
 class TimeValidateCoroutine;
 
 class GameManager : public SceneSingleton<GameManager> {
@@ -135,6 +138,13 @@ class GameManager : public SceneSingleton<GameManager> {
   std::shared_ptr<TimeValidateCoroutine> StartTimeValidation(std::function<void(TimeValidationResult)> callback);
   void StopTimeChecks();
   void OpenDialog(const std::function<void()>& slot, int gameScene);
+  // The scene's hero, when it is built.
+  Player* Hero() const;
+  BackgroundManager* Background() const;
+  // The story scene of `category` (the stage's own, or the tutorial's), calling back when it has ended.
+  void ShowCutIn(int stage, CutInCategory category, std::function<void()> ended);
+  // The next-story label, after the stage in force.
+  void UpdateNextStory();
   static void SetBadges(std::vector<platform::Ref<platform::Animator>>& animators, bool on);
 
   float playTimer = 0;

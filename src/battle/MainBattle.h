@@ -41,6 +41,7 @@ class PointEffectManager;
 class PointManager;
 class ReincarnationAccessoryManager;
 class ReincarnationMibo;
+class ReincarnationPointManager;
 class RegularlyBonusManager;
 class Skill;
 class SpecialItemManager;
@@ -48,6 +49,7 @@ class StageManager;
 class StatisticsManager;
 class StatusManager;
 class TelopManager;
+class TutorialManager;
 
 struct MainBattle {
   static constexpr std::size_t SkillCount = 6;
@@ -93,6 +95,11 @@ struct MainBattle {
   platform::Ref<AchievementManager> achievements;
   platform::Ref<CostumeManager> costumes;
   platform::Ref<CostumeTicketManager> costumeTickets;
+
+  // bonus and menu side
+  // BuildCounters: the reincarnation points beside the points; the menu's guided tutorial.
+  platform::Ref<ReincarnationPointManager> reincarnationPoints;
+  platform::Ref<TutorialManager> tutorial;
 
   // The calls into parts not built yet.
   PendingCalls pending;

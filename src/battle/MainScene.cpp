@@ -398,6 +398,7 @@ void BuildCounters(MainScreen& screen) {
       GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
   auto* gems = GameObject::Create("GameMoneyManager")->AddComponent<GameMoneyManager>();
   screen.battle->points = points;
+  screen.battle->reincarnationPoints = reincarnationPoints;
   points->addStatistics = GameManager::AddStatistics;
   reincarnationPoints->addStatistics = GameManager::AddStatistics;
   for (int layout : {kLandscape, kPortrait}) {

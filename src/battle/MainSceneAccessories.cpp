@@ -125,19 +125,6 @@ void FillLinks(MainScreen& screen, ReincarnationAccessoryManager& manager) {
     };
   }
   if (screen.menu) manager.tutorial = screen.menu->tutorial;
-  if (GameManager* game = screen.gameManager) {
-    Ref<ReincarnationAccessoryManager> ref = &manager;
-    game->links.accessoryLevels = [ref] {
-      std::vector<MainSceneLinks::LevelRow> levels;
-      if (ref)
-        for (const auto& row : ref->UpgradeList())
-          if (row) levels.push_back({row->ID(), row->Level()});
-      return levels;
-    };
-    game->links.checkAccessoryGacha = [ref](const InfiniteFloat& own) {
-      if (ref) ref->CheckGacha(own);
-    };
-  }
 }
 
 }  // namespace

@@ -140,22 +140,6 @@ void BuildBonus(MainScreen& screen) {
     slots.comeback = [comeback = Ref<ComebackBonusManager>(comeback)] {
       if (comeback) comeback->Comeback();
     };
-    slots.hideComebackButton = [comeback = Ref<ComebackBonusManager>(comeback)] {
-      if (comeback) comeback->HideComebackButton();
-    };
-    slots.beginRegularlyBonusTimer = [regularly = Ref<RegularlyBonusManager>(regularly)] {
-      if (regularly) regularly->BeginRegularlyBonusTimer();
-    };
-    slots.hideRegularlyBonusCharacter = [regularly = Ref<RegularlyBonusManager>(regularly)] {
-      if (regularly) regularly->HideRegularlyBonusCharacter();
-    };
-    slots.bonusPresent = [presenter = Ref<BonusPresentManager>(presenter)](int bonusDataId,
-                                                                           std::function<void()> granted) {
-      if (presenter)
-        presenter->BonusPresent(bonusDataId, std::move(granted));
-      else if (granted)
-        granted();
-    };
   }
   // A rewarded video stops the hero's tapping while it plays.
   AdManager::links().resetTapping = [player = Ref<Player>(screen.player)] {

@@ -193,9 +193,6 @@ void BuildSpecialItems(MainScreen& screen) {
     game->links.specialItemInterruption = [ref] {
       if (ref) ref->Interruption();
     };
-    game->links.dailyBonusAutoTap = [ref] {
-      if (ref) ref->DailyBonusAutoTap();
-    };
   }
 }
 
@@ -225,10 +222,6 @@ void BuildCompanions(MainScreen& screen) {
   screen.companionManager = manager;
   screen.battle->companions = manager;
   manager->battle = screen.battle;
-  if (GameManager* game = screen.gameManager)
-    game->links.companionLevels = [ref = Ref<CompanionManager>(manager)] {
-      return ref ? ref->Levels() : std::vector<MainSceneLinks::LevelRow>{};
-    };
 
   BuildSpecialItems(screen);
 }

@@ -42,12 +42,6 @@ void LinkHero(CostumeManager& costumes, Player* player, StageManager* stage) {
 void LinkTickets(MainScreen& screen, CostumeTicketManager& tickets, CostumeManager& costumes) {
   Ref<CostumeTicketManager> ticketRef(&tickets);
   Ref<CostumeManager> costumeRef(&costumes);
-  if (GameManager* driver = screen.gameManager) {
-    driver->links.changeCostumeTicketCount = [ticketRef](int count) {
-      if (ticketRef) ticketRef->ChangeCount(count);
-    };
-    driver->links.costumeTicketCount = [ticketRef] { return ticketRef ? ticketRef->OwnCount() : 0; };
-  }
   auto fill = [&](BonusLinks& links) {
     links.addCostumeTicket = [ticketRef](int count) {
       if (ticketRef) ticketRef->AddCount(count);

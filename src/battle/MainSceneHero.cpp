@@ -226,29 +226,8 @@ void LinkDriver(MainScreen& screen, Player& player) {
     MainSceneLinks& links = screen.gameManager->links;
     links.isPlayerReady = [ref] { return ref && ref->IsInitialized(); };
     links.isPlayerDead = [ref] { return ref && ref->IsDead(); };
-    links.playerSpeedUp = [ref](bool fast) {
-      if (ref) ref->SpeedUp(fast);
-    };
-    links.playerSpeedDown = [ref] {
-      if (ref) ref->SpeedDown();
-    };
-    links.setPlayerSleepable = [ref](bool sleepable) {
-      if (ref) ref->SetIsSleepable(sleepable);
-    };
-    links.playerBegin = [ref] {
-      if (ref) ref->Begin();
-    };
     links.playerReincarnation = [ref] {
       if (ref) ref->Reincarnation();
-    };
-    links.heroRowLevels = [ref] {
-      std::vector<int> levels;
-      if (!ref) return levels;
-      for (UpgradeParent* row : ref->Rows()) {
-        if (!row) return std::vector<int>{};
-        levels.push_back(row->Level());
-      }
-      return levels;
     };
   }
   if (EnemyManager::ExistsInstance()) {

@@ -222,17 +222,6 @@ void BuildSkillButtons(MainScreen& screen) {
       if (battle->specialItems) battle->specialItems->OnCheckSkill();
     });
   }
-
-  if (screen.gameManager) {
-    std::array<Ref<Skill>, MainScreen::SkillCount> skills;
-    std::copy(screen.skills.begin(), screen.skills.end(), skills.begin());
-    screen.gameManager->links.maxSkillCooldownTime = [skills] {
-      float longest = 0;
-      for (const auto& skill : skills)
-        if (skill && skill->IsInitialized()) longest = std::max(longest, skill->CooldowningTime());
-      return longest;
-    };
-  }
 }
 
 // ---- The skills' upgrade rows, in the skills tab of the menu ----

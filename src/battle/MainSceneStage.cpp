@@ -184,7 +184,7 @@ constexpr std::array<CutInCategory, 2> kStageCutIns{CutInCategory::BeginStage, C
 constexpr std::array<CutInCategory, 2> kBossCutIns{CutInCategory::BeginBoss, CutInCategory::BeginBossExtra};
 
 // The stage's calls into the enemies, the story player, the dialogs and the scene's driver.
-void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* background) {
+void WireStage(StageManager& stage, GameManager& driver) {
   StageLinks& l = stage.links;
   l.instantiateEnemy = [](int count, int reincarnations, std::shared_ptr<const StageEnemyData> row, bool cleared,
                           StageLinks::Action destroyed) {
@@ -251,29 +251,10 @@ void WireStage(StageManager& stage, GameManager& driver, BackgroundManager* back
     if (ref) ref->BeginCutIn();
   };
 
-  // The driver's opening sequence loads the landscape, waits for it and then begins the stage.
-  MainSceneLinks& d = driver.links;
-  Ref<BackgroundManager> land(background);
-  Ref<StageManager> ref(&stage);
-  d.loadBackgroundSprites = [land] {
-    if (land) land->LoadSprites();
-  };
-  d.isBackgroundReady = [land] { return !land || land->IsInitialized(); };
-  d.backgroundSpeedUp = [land] {
-    if (land) land->SpeedUp();
-  };
-  d.backgroundSpeedDown = [land] {
-    if (land) land->SpeedDown();
-  };
-  d.beginStage = [ref] {
+  // The driver's opening sequence begins the stage.
+  driver.links.beginStage = [ref = Ref<StageManager>(&stage)] {
     if (ref) ref->BeginStage();
   };
-  d.stageCount = [ref] { return ref ? ref->StageCount() : GameDataManager::GameData().stageCount; };
-  d.phaseCount = [ref] { return ref ? ref->PhaseCountNow() : GameDataManager::GameData().phaseCount; };
-  d.enemiesReincarnation = [] {
-    if (EnemyManager* enemies = Enemies()) enemies->Reincarnation();
-  };
-  d.updateNextStory = updateNextStory;
   driver.setInputEnabled = SetSceneInput;
   // The event system outlives the scene: a new main scene takes touches whatever the last one left (the
   // reincarnation turns them off before it reloads the scene).
@@ -464,7 +445,7 @@ void BuildStageBand(MainScreen& screen) {
   if (screen.camera) stage->cameraAnimator = screen.camera->GetComponent<Animator>();
 
   GameManager& driver = Driver(screen);
-  WireStage(*stage, driver, screen.background);
+  WireStage(*stage, driver);
   LinkReincarnationConfirm(*stage, driver);
   LinkClosetDialog(driver);
 }

@@ -40,6 +40,7 @@ GameObject* Arrow(RectTransform* target, T step, GuideArrow::Side side = GuideAr
 void BuildTutorial(MainScreen& screen) {
   auto* tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
   screen.tutorial = tutorial;
+  screen.battle->tutorial = tutorial;
   if (MenuManager* menu = screen.menu) {
     tutorial->menu = menu;
     // Landscape: the menu button opens the side panel, whose tabs and close control follow. Portrait has no menu
@@ -73,10 +74,6 @@ void BuildTutorial(MainScreen& screen) {
   CostumeGachaDialogManager::links().setGuid = [ref](T step, std::array<RectTransform*, 2> guids) {
     if (ref) ref->SetGuid(step, Arrow(guids[0], step), Arrow(guids[1], step));
   };
-  if (GameManager* driver = screen.gameManager)
-    driver->links.beginReincarnationAccessoryGachaTutorial = [ref] {
-      if (ref) ref->BeginReincarnationAccessoryGacha();
-    };
   if (StageManager* stage = screen.stage) {
     stage->links.openStageLimitDialog = [] { StageLimitDialogManager::ShowDialog(); };
     stage->links.openPresentDialog = [ref] {

@@ -18,7 +18,6 @@
 #include "core/save/GameDataManager.h"
 #include "growth/upgrade/Upgrade.h"
 #include "platform/scene/Ref.h"
-#include "presentation/cutin/CutInManager.h"
 
 namespace qv {
 
@@ -114,24 +113,9 @@ void WireBombs(MainScreen& screen) {
     if (links) links->addBomb = addBomb;
 }
 
-void WireCutIns(MainScreen& screen) {
-  if (GameManager* driver = screen.gameManager) {
-    // The opening's story scenes: the tutorial's on a first start, the stage's own when one is waiting.
-    if (!driver->links.showCutIn)
-      driver->links.showCutIn = [](int stage, int category, MainSceneLinks::Action ended) {
-        const auto which = static_cast<CutInCategory>(category);
-        if (which == CutInCategory::Tutorial)
-          CutInManager::ShowScene(which, std::move(ended));
-        else
-          CutInManager::ShowScene(stage, std::move(ended), std::span<const CutInCategory>(&which, 1));
-      };
-  }
-}
-
 }  // namespace
 
 void WireParts(MainScreen& screen) {
-  WireCutIns(screen);
   WireBonus(screen);
   WireDamageStatus(screen);
   if (screen.player) WireHeroSkills(screen, *screen.player);

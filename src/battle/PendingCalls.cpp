@@ -9,7 +9,10 @@ void LogPendingCall(std::string_view name) {
 }
 
 PendingCalls::PendingCalls()
-    : showCompanionEvolution("showCompanionEvolution", [](const CompanionEvolutionData&, const CompanionEvolutionData&,
+    : showReincarnationScenery("showReincarnationScenery",
+                               [](const std::function<void()>& withoutScenery) { withoutScenery(); }),
+      showReincarnationHarvest("showReincarnationHarvest", [] {}),
+      showCompanionEvolution("showCompanionEvolution", [](const CompanionEvolutionData&, const CompanionEvolutionData&,
                                                           const std::function<void()>& ended) { ended(); }),
       showCompanionDetails("showCompanionDetails", [](const CompanionData&, const CompanionEvolutionData&, int) {}) {}
 

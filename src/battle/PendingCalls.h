@@ -19,6 +19,12 @@ struct PendingCalls {
   PendingCalls();
 
   // ---- scenes and dialogs ----
+  // The landscape's reincarnation scenery: shown when a new run begins after a reincarnation, its trigger
+  // "EndReincarnation" fired, and its end begins the stage. Empty: `withoutScenery` runs (the stage begins after
+  // the driver's start delay).
+  PendingCall<void(std::function<void()> withoutScenery)> showReincarnationScenery;
+  // The landscape's harvest, when the hero's reincarnation picture reaches it. Empty: nothing shows.
+  PendingCall<void()> showReincarnationHarvest;
   // The evolution scene from a companion's form to the next, calling back when it has ended. Empty: at once (the
   // new form replaces the old with its "Evolve" clip).
   PendingCall<void(const CompanionEvolutionData& previousForm, const CompanionEvolutionData& nextForm,
@@ -33,6 +39,8 @@ struct PendingCalls {
  private:
   template <class F>
   void ForEach(F&& f) const {
+    f(showReincarnationScenery);
+    f(showReincarnationHarvest);
     f(showCompanionEvolution);
     f(showCompanionDetails);
   }

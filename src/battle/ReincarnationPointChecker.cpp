@@ -1,14 +1,13 @@
 #include "battle/ReincarnationPointChecker.h"
 
-#include "battle/GameManager.h"
 #include "currency/ReincarnationPointManager.h"
+#include "growth/accessory/ReincarnationAccessoryManager.h"
 
 namespace qv {
 
 void ReincarnationPointChecker::OnEnable() {
-  if (!GameManager::ExistsInstance() || !ReincarnationPointManager::ExistsInstance()) return;
-  auto& check = GameManager::Instance()->links.checkAccessoryGacha;
-  if (check) check(ReincarnationPointManager::Instance()->OwnPoint());
+  if (!battle || !battle->accessories || !battle->reincarnationPoints) return;
+  battle->accessories->CheckGacha(battle->reincarnationPoints->OwnPoint());
 }
 
 }  // namespace qv

@@ -19,10 +19,10 @@
 #include "core/types/Const.h"
 #include "currency/PointManager.h"
 #include "currency/ReincarnationPointManager.h"
-#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "goals/achievements/AchievementManager.h"
-#include "goals/statistics/StatisticsManager.h"
 #include "goals/dailybonus/DailyBonusDialogManager.h"
+#include "goals/statistics/StatisticsManager.h"
+#include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
@@ -62,10 +62,12 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
     reincarnationPoints = GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
     auto* object = GameObject::Create("GameManager");
     manager = object->AddComponent<GameManager>();
+    manager->battle = battle;
+    battle->points = points;
+    battle->reincarnationPoints = reincarnationPoints;
     MainSceneLinks& links = manager->links;
     links.comeback = [this] { ++comebacks; };
     links.beginStage = [this] { ++stageBegins; };
-    links.applyReincarnation = [this](int, int) { ++reincarnationsWritten; };
     links.openVersionUp = [this] { ++versionUps; };
     // The network-time check answers when the test says so.
     links.timeValidation = [this](std::function<void(TimeValidationResult)> callback) {
@@ -105,11 +107,13 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
     using StorageFixture::SetUp;
     using StorageFixture::TearDown;
   } storage;
+  // The scene's context the driver reaches its neighbours through.
+  std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
   GameManager* manager = nullptr;
   PointManager* points = nullptr;
   ReincarnationPointManager* reincarnationPoints = nullptr;
   LogCapture log;
-  int comebacks = 0, stageBegins = 0, reincarnationsWritten = 0, versionUps = 0;
+  int comebacks = 0, stageBegins = 0, versionUps = 0;
   std::vector<std::function<void(TimeValidationResult)>> timeChecks;
 };
 
@@ -140,6 +144,19 @@ TEST_F(GameManagerTest, SavingIsANoOpInTheTutorialAfterSetNoSaveAndAfterTheReinc
 }
 
 TEST_F(GameManagerTest, AConfirmedReincarnationIsWrittenExactlyOnceThroughPauseThenDestroy) {
+  // The prestige formulas the start-up installs, as constants: the reset can be written.
+  ReincarnationFormulas formulas;
+  formulas.ReincarnationAccessoryGachaCost = [](int) { return InfiniteFloat(1, 0); };
+  formulas.ReincarnationAccessoryCost = [](int, float, float, int, int) { return InfiniteFloat(1, 0); };
+  formulas.StageSkipCount = [] { return 1; };
+  formulas.StageSkipCountByUpgrade = [](int, int, int) { return 0; };
+  formulas.SkipPointAfterReincarnationCount = [](int) { return InfiniteFloat::Zero(); };
+  formulas.PointAfterReincarnationCount = [] { return InfiniteFloat(5, 0); };
+  formulas.ReincarnationPoint = [](int, int) { return InfiniteFloat(1, 0); };
+  ReincarnationFormulas::Install(formulas);
+  struct Uninstall {
+    ~Uninstall() { ReincarnationFormulas::Install({}); }
+  } uninstall;
   int heroReincarnations = 0;
   Make([&](MainSceneLinks& links) { links.playerReincarnation = [&] { ++heroReincarnations; }; });
   OpenScene();
@@ -159,17 +176,18 @@ TEST_F(GameManagerTest, AConfirmedReincarnationIsWrittenExactlyOnceThroughPauseT
   EXPECT_EQ(manager->reincarnation(), ReincarnationState::ShowedAd);
 
   // From here the frame loop neither saves nor unloads.
+  const int reincarnations = GameDataManager::GameData().reincarnationCount;
   Frames(int(61 * 60));
-  EXPECT_EQ(reincarnationsWritten, 0);
+  EXPECT_EQ(GameDataManager::GameData().reincarnationCount, reincarnations);
 
   manager->OnApplicationPause(true);
-  EXPECT_EQ(reincarnationsWritten, 1);
+  EXPECT_EQ(GameDataManager::GameData().reincarnationCount, reincarnations + 1);
   EXPECT_TRUE(manager->IsReincarnationed());
   EXPECT_EQ(manager->SavesWritten(), 1);
   manager->OnApplicationPause(false);
   Destroy(&manager->gameObject());
   Frames(1);
-  EXPECT_EQ(reincarnationsWritten, 1);
+  EXPECT_EQ(GameDataManager::GameData().reincarnationCount, reincarnations + 1);
 }
 
 TEST_F(GameManagerTest, ThePeriodicSaveComesAfterSixtySecondsOfGameTimeAndNotWhileTheHeroIsDead) {
@@ -358,6 +376,8 @@ class GameManagerGoalsTest : public GameManagerTest {
   StatisticsManager* MakeStatistics() {
     auto* statistics = GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     statistics->achievementManager = GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
+    battle->statistics = statistics;
+    battle->achievements = statistics->achievementManager;
     return statistics;
   }
   static float OnDisk(StatisticsCategory category) {

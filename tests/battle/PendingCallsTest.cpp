@@ -18,7 +18,7 @@ using namespace qv;
 namespace {
 
 // The calls of the main scene that still wait for their part, in the table's order.
-const std::vector<std::string_view> kEmptySlots{};
+const std::vector<std::string_view> kEmptySlots{"showReincarnationScenery", "showReincarnationHarvest"};
 
 class PendingCallsTest : public qv::testing::MainSceneScreen {};
 
@@ -48,7 +48,8 @@ TEST_F(PendingCallsTest, AnEmptySlotLogsItsNameOnceAndRunsItsFallbackAFilledOneR
   pending.showCompanionEvolution(form, form, [&] { ++ended; });
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(ended, 2);
-  EXPECT_EQ(pending.EmptySlots(), (std::vector<std::string_view>{"showCompanionDetails"}));
+  EXPECT_EQ(pending.EmptySlots(), (std::vector<std::string_view>{"showReincarnationScenery", "showReincarnationHarvest",
+                                                                 "showCompanionDetails"}));
 }
 
 }  // namespace

@@ -328,8 +328,8 @@ InfiniteFloat CompanionManager::GetCompanionsPowerExcludingActiveSkill() {
   return sum;
 }
 
-std::vector<MainSceneLinks::LevelRow> CompanionManager::Levels() const {
-  std::vector<MainSceneLinks::LevelRow> levels;
+std::vector<CompanionManager::LevelRow> CompanionManager::Levels() const {
+  std::vector<LevelRow> levels;
   for (const auto& row : upgradeList) levels.push_back({row->ID(), row->Level()});
   return levels;
 }

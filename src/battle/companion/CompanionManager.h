@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "battle/MainBattle.h"
-#include "battle/MainSceneLinks.h"
 #include "battle/companion/CompanionManagerParent.h"
 #include "battle/companion/CompanionRow.h"
 #include "growth/upgrade/UpCountToggleGroup.h"
@@ -83,8 +82,13 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
   InfiniteFloat GetCompanionsPowerExcludingActiveSkill();
 
   const std::vector<std::unique_ptr<CompanionRow>>& UpgradeList() const { return upgradeList; }
+  // A row's id and level.
+  struct LevelRow {
+    int id = 0;
+    int level = 0;
+  };
   // Each row's id and level, in release order (what a save stores).
-  std::vector<MainSceneLinks::LevelRow> Levels() const;
+  std::vector<LevelRow> Levels() const;
   CompanionRow* FindRow(int id) const;
 
  private:

@@ -70,6 +70,7 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     statisticsManager = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     auto* driver = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
     driver->battle = battle;
+    battle->statistics = statisticsManager;
     driver->links.openVersionUp = [] {};
     driver->links.timeValidation = [](std::function<void(TimeValidationResult)>) {
       return std::shared_ptr<TimeValidateCoroutine>();

@@ -1,4 +1,4 @@
-// The rewards in the scene "Main" on a headless screen: the driver's slots are filled, the comeback button shows
+// The rewards in the scene "Main" on a headless screen: the driver reaches them, the comeback button shows
 // after time away (screenshots in both orientations, kept in bonus_screenshots/ of the build folder), and the
 // regular-bonus visitor walks in after its wait.
 #include <gtest/gtest.h>
@@ -63,9 +63,12 @@ class MainSceneBonusTest : public qv::testing::MainSceneScreen {
 TEST_F(MainSceneBonusTest, TheComebackButtonShowsAfterTimeAwayInEitherOrientation) {
   ComebackBonusManager* comeback = ComebackBonusManager::Instance();
   ASSERT_TRUE(GameManager::ExistsInstance());
-  const MainSceneLinks& slots = GameManager::Instance()->links;
-  EXPECT_TRUE(slots.comeback && slots.hideComebackButton && slots.beginRegularlyBonusTimer &&
-              slots.hideRegularlyBonusCharacter && slots.bonusPresent);
+  // The driver reaches the three rewards through the scene's context.
+  ASSERT_TRUE(GameManager::Instance()->battle);
+  const MainBattle& battle = *GameManager::Instance()->battle;
+  EXPECT_TRUE(GameManager::Instance()->links.comeback);
+  EXPECT_EQ(battle.comeback.Get(), comeback);
+  EXPECT_TRUE(battle.regularlyBonus && battle.bonusPresent);
   // The driver credited the two hours on the frame after its opening.
   EXPECT_TRUE(comeback->IsShowingButtons());
   EXPECT_NEAR(GameDataManager::GameData().comebackBonusTimeDiff, 7200, 60);
