@@ -382,22 +382,8 @@ void BuildPointEffects(MainScreen& screen) {
 
 // ---- Seams of the stage, the enemies and the driver ----
 
-// The enemies' seam is filled once the scene's objects are awake (the enemy manager is found then).
-class EnemyPointLinks final : public Component {
- public:
-  Ref<PointEffectManager> points;
-  void Awake() override {
-    if (!EnemyManager::ExistsInstance()) return;
-    EnemyLinks& links = EnemyManager::Instance()->links;
-    links.addPoint = [points = points](const InfiniteFloat& point, Vector3 position, int maxEffectCount) {
-      if (points) points->AddPoint(position, point, maxEffectCount, true);
-    };
-  }
-};
-
 void FillLinks(MainScreen& screen) {
   Ref<PointEffectManager> points = screen.pointEffects;
-  screen.pointEffects->gameObject().AddComponent<EnemyPointLinks>()->points = points;
   if (screen.stage) {
     // A defeated enemy has left the field when its points are flown: they start where the stage enemy stands.
     screen.stage->links.flyPoints = [points](const InfiniteFloat& point, int maxEffects) {
