@@ -131,6 +131,9 @@ class StageManager final : public SceneSingleton<StageManager> {
   float EnemyTimer() const { return enemyTimer; }
 
   int StageCount() const { return stageCounter; }
+  // Points of a destroyed enemy flown to the counter as at most `maxEffects` point effects (none without the
+  // scene's point effects). The enemy has left the field then: they start where the stage enemy stands.
+  void FlyPoints(const InfiniteFloat& points, int maxEffects) const;
   bool IsBoss() const;
   int PhaseCountNow() const;
   bool IsDefeated() const { return isDefeated; }
@@ -161,6 +164,10 @@ class StageManager final : public SceneSingleton<StageManager> {
   void HeroDo(Op op, Args&&... args) const {
     if (Player* hero = Hero()) std::invoke(op, *hero, std::forward<Args>(args)...);
   }
+  // A reincarnation was confirmed and is running (a boss that appears then does not begin).
+  bool IsReincarnationing() const;
+  // The special item's skill recovery, forbidden during a restricted boss.
+  void SetSkillRecoveryAllowed(bool allowed) const;
   // The statistics: a count added, and a best value raised to at least `atLeast`.
   void AddStatistic(StatisticsCategory category, int amount);
   void RaiseStatistic(StatisticsCategory category, int atLeast);

@@ -114,7 +114,7 @@ TEST_F(MainSceneSkillsTest, SixButtonsPerLayoutWithTheirIdsAndTheSeamsAreFilled)
   ASSERT_TRUE(EnemyManager::ExistsInstance());
   // The enemies' damage points fly through the scene's point effects.
   EXPECT_EQ(EnemyManager::Instance()->battle->pointEffects.Get(), FindObjectOfType<PointEffectManager>());
-  EXPECT_TRUE(FindObjectOfType<StageManager>()->links.flyPoints);
+  EXPECT_EQ(FindObjectOfType<StageManager>()->battle->pointEffects.Get(), FindObjectOfType<PointEffectManager>());
   EXPECT_FLOAT_EQ(GameManager::Instance()->GetMaxSkillCooldownTime(), 0);
 
   // A tap uses the skill and gives the others their short lock; the driver learns the longest cooldown.
@@ -152,7 +152,7 @@ TEST_F(MainSceneSkillsTest, PointsWonAreCreditedAtOnceSoAStopOrTheEffectsEndingI
   PlayerLoop::SendApplicationPause(false);
 
   // The effects go away one frame after a kill: the points stay, nothing else is credited later.
-  FindObjectOfType<StageManager>()->links.flyPoints(won, Const::MaxNormalPointEffectCount);
+  FindObjectOfType<StageManager>()->FlyPoints(won, Const::MaxNormalPointEffectCount);
   Frames(1);
   Destroy(&PointEffectManager::Instance()->gameObject());
   Frames(90);
