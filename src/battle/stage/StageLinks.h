@@ -40,8 +40,6 @@ struct StageLinks {
       instantiateBoss;
   // Removes the current main enemy or boss.
   Action destroyEnemy;
-  // Missions by name ("DestroyEnemy", "DestroyPointEnemy", "ClearedStage").
-  std::function<void(const char* name, int amount)> addMission;
   // The scene's UI input (off while the boss retreats and while the ending fades in).
   std::function<void(bool enabled)> setInputEnabled;
   // Companions: release those of earlier stages at once, whether one is owned, release one won from its enemy

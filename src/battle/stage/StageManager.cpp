@@ -17,6 +17,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
+#include "goals/missions/MissionManager.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
@@ -277,7 +278,7 @@ void StageManager::AddPhase(int points) {
 void StageManager::OnEnemyDestroyed() {
   FlyPoints(GameLogic::EnemyPoint(stageCounter), MaxNormalPointEffectCount);
   AddStatistic(StatisticsCategory::DestroyEnemy, 1);
-  Call(links.addMission, "DestroyEnemy", 1);
+  AddMission(MissionCategory::DestroyEnemy);
   bool wasBoss = IsBoss();
   AddPhase(PhasePointEnemy);
   if (!wasBoss && IsBoss()) return;
@@ -376,6 +377,10 @@ void StageManager::FlyPoints(const InfiniteFloat& points, int maxEffects) const 
   const EnemyManager* enemies = battle->enemies.Get();
   const platform::Vector3 from = enemies ? enemies->slotPositions[EnemyManager::NormalSlot] : platform::Vector3();
   effects->AddPoint(from, points, maxEffects, false);
+}
+
+void StageManager::AddMission(MissionCategory category) const {
+  if (MissionManager* missions = battle ? battle->missions.Get() : nullptr) missions->AddMissionCount(category);
 }
 
 bool StageManager::IsReincarnationing() const {

@@ -11,6 +11,7 @@
 #include "battle/MainBattle.h"
 #include "battle/stage/StageLinks.h"
 #include "core/extensions/SceneSingleton.h"
+#include "core/masterdata/GoalRows.h"
 #include "core/types/StatisticsCategory.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Routine.h"
@@ -164,6 +165,8 @@ class StageManager final : public SceneSingleton<StageManager> {
   void HeroDo(Op op, Args&&... args) const {
     if (Player* hero = Hero()) std::invoke(op, *hero, std::forward<Args>(args)...);
   }
+  // One count of a mission's kind, into the scene's missions.
+  void AddMission(MissionCategory category) const;
   // A reincarnation was confirmed and is running (a boss that appears then does not begin).
   bool IsReincarnationing() const;
   // The special item's skill recovery, forbidden during a restricted boss.

@@ -174,7 +174,7 @@ void StageManager::BeginCutIn() {
 void StageManager::OnBossDestroyed(Boss&) {
   FlyPoints(GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
   AddStatistic(StatisticsCategory::DestroyBoss, 1);
-  Call(links.addMission, "DestroyBoss", 1);
+  AddMission(MissionCategory::DestroyBoss);
   GameData& data = GameDataManager::GameData();
   // The first fall of stage 800's boss leads to the ending instead of the next stage.
   if (stageCounter + 1 == Const::EndingReleaseStage && data.clearedStageCount + 2 == Const::EndingReleaseStage) {
@@ -213,7 +213,7 @@ void StageManager::DestroyCompanion(EnemyParent&) {
   onDestroyBoss.Invoke();
   FlyPoints(GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
   AddStatistic(StatisticsCategory::DestroyBoss, 1);
-  Call(links.addMission, "DestroyBoss", 1);
+  AddMission(MissionCategory::DestroyBoss);
 }
 
 void StageManager::BeginGetCompanion(EnemyParent& companion) {
