@@ -4,21 +4,16 @@
 #include <array>
 #include <string>
 
-#include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/bomb/BombClips.h"
 #include "battle/bomb/BombManager.h"
-#include "battle/boss/EnemyCompanion.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/stage/StageManager.h"
-#include "core/save/GameDataManager.h"
 #include "growth/upgrade/ValueInformationView.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"
-#include "presentation/dialogs/DialogManager.h"
 #include "presentation/menu/MainScreenClips.h"
 #include "presentation/menu/TelopManager.h"
 #include "presentation/widgets/ButtonWithText.h"
@@ -109,14 +104,6 @@ GameObject* ThrownBomb(Vector3 at) {
   return object;
 }
 
-void SetSceneInput(bool enabled) {
-  if (GameManager* driver = GameManager::ExistsInstance() ? GameManager::Instance() : nullptr;
-      driver && driver->setInputEnabled)
-    driver->setInputEnabled(enabled);
-}
-
-StageManager* Stage() { return StageManager::ExistsInstance() ? StageManager::Instance() : nullptr; }
-
 }  // namespace
 
 namespace MainSceneBuilder {
@@ -149,23 +136,6 @@ void BuildBomb(MainScreen& screen) {
   bomb->battle = screen.battle;
 
   if (!enemies) return;
-  EnemyLinks& l = enemies->links;
-  l.hasBomb = [] { return GameDataManager::GameData().HasBomb(); };
-  l.showDialogFastest = [](std::function<void()> action) { DialogManager::ShowDialogFastest(std::move(action)); };
-  l.disableUiEventSystem = [] { SetSceneInput(false); };
-  l.confirmUseBomb = [ref = Ref<BombManager>(bomb)](std::function<void()> use, std::function<void()> used,
-                                                    std::function<void()> refuse) {
-    if (ref) ref->ConfirmUseBomb(std::move(use), std::move(used), std::move(refuse));
-  };
-  l.destroyCompanion = [](EnemyCompanion& companion) {
-    if (StageManager* stage = Stage()) stage->DestroyCompanion(companion);
-  };
-  l.beginGetCompanion = [](EnemyCompanion& companion) {
-    if (StageManager* stage = Stage()) stage->BeginGetCompanion(companion);
-  };
-  l.endGetCompanion = [] {
-    if (StageManager* stage = Stage()) stage->EndGetCompanion();
-  };
 
   // The stage shows the enemy's panels from the first stage on and the boss's timer while a boss fights.
   if (StageManager* stage = screen.stage) {

@@ -71,14 +71,6 @@ void BuildBullets(MainScreen& screen) {
   if (EnemyManager* enemies = screen.enemies) {
     enemies->deadEffectTemplate = screen.bulletTemplates.deadEffect;
     enemies->deadFastEffectTemplate = screen.bulletTemplates.deadFastEffect;
-    EnemyLinks& links = enemies->links;
-    links.showDamage = [](const InfiniteFloat& damage, Vector3 position, bool isCritical) {
-      if (DamageEffectManager::ExistsInstance())
-        DamageEffectManager::Instance()->AddEffect(damage, position, isCritical);
-    };
-    links.createEffect = [](const GameObject& effectTemplate, Vector3 position) {
-      if (HitEffectManager::ExistsInstance()) HitEffectManager::Instance()->CreateEffect(&effectTemplate, position);
-    };
   }
 }
 

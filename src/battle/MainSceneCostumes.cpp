@@ -73,10 +73,6 @@ void LinkTickets(MainScreen& screen, CostumeTicketManager& tickets, CostumeManag
       if (costumeRef) costumeRef->ReleaseCloset();
     };
   }
-  if (screen.enemies)
-    screen.enemies->links.disableCostumes = [costumeRef] {
-      if (costumeRef) costumeRef->Disable();
-    };
 }
 
 // The costume gacha saves and counts its draws through the driver.

@@ -24,14 +24,10 @@ namespace MainSceneBuilder {
 
 void BuildEnhancements(MainScreen& screen) {
   auto* manager = GameObject::Create("EnhancementManager")->AddComponent<EnhancementManager>();
-  Ref<EnhancementManager> ref(manager);
   screen.battle->enhancements = manager;
   if (EnemyManager* enemies = screen.enemies) {
     manager->changeEnemiesHP = [enemyRef = Ref<EnemyManager>(enemies)](float magnification) {
       if (enemyRef) enemyRef->ChangeHP(magnification);
-    };
-    enemies->links.deadSubEnemy = [ref](SubEnemyType type) {
-      if (ref) ref->DeadSubEnemy(type);
     };
   }
   if (Player* player = screen.player) {

@@ -230,22 +230,6 @@ void LinkDriver(MainScreen& screen, Player& player) {
       if (ref) ref->Reincarnation();
     };
   }
-  if (EnemyManager::ExistsInstance()) {
-    EnemyLinks& links = EnemyManager::Instance()->links;
-    links.isHeroDead = [ref] { return ref && ref->IsDead(); };
-    links.heroDeadPrev = [ref] {
-      if (ref) ref->DeadPrev();
-    };
-    links.heroResetBeforeDead = [ref] {
-      if (ref) ref->ResetBeforeDead();
-    };
-    links.heroRestartSkill = [ref] {
-      if (ref) ref->RestartSkill();
-    };
-    links.heroGlad = [ref] {
-      if (ref) ref->AnimationGlad();
-    };
-  }
   CutInHooks& hooks = CutInHooks::Get();
   hooks.heroSpriteAnimator = [ref]() -> Animator* { return ref ? ref->SpriteAnimator() : nullptr; };
   hooks.miboAnimator = [ref]() -> Animator* { return ref && ref->mibo ? ref->mibo->Animator() : nullptr; };

@@ -1,17 +1,11 @@
-// The main scene's missions: the mission manager, and the battle's counts, the badge, the rewards and the save it
-// reaches through its links.
-#include <string>
-#include <string_view>
+// The main scene's missions: the mission manager, and the badge, the rewards and the save it reaches through its
+// links (the battle counts into it through the context).
 #include <utility>
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/bonus/BonusPresentManager.h"
-#include "battle/hero/Player.h"
-#include "battle/stage/StageManager.h"
-#include "goals/missions/MissionCategoryExtension.h"
 #include "goals/missions/MissionManager.h"
-#include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
@@ -21,23 +15,9 @@ using namespace qv::platform;
 
 namespace MainSceneBuilder {
 
-namespace {
-
-// One event of the kind the battle names; a name no mission kind has is a slip of the caller's, and logged.
-void Count(const Ref<MissionManager>& missions, std::string_view name) {
-  if (!missions) return;
-  if (auto category = EnumFromName(name, MissionCategoryExtension::MissionCategoryNames))
-    missions->AddMissionCount(*category);
-  else
-    Log::Warning("No mission counts \"{}\"", name);
-}
-
-}  // namespace
-
 void BuildMissions(MainScreen& screen) {
   auto* missions = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
   screen.battle->missions = missions;
-  Ref<MissionManager> ref(missions);
   Ref<GameManager> driver(screen.gameManager);
   missions->links.setMissionNotification = [driver] {
     if (driver) driver->SetMissionNotification();
@@ -55,10 +35,6 @@ void BuildMissions(MainScreen& screen) {
         presenter->BonusPresent(bonusDataId, std::move(granted));
       else if (granted)
         granted();
-    };
-  if (screen.stage)
-    screen.stage->links.addMission = [ref](const char* name, int amount) {
-      for (int i = 0; i < amount; ++i) Count(ref, name);
     };
 }
 

@@ -369,34 +369,10 @@ void BuildPointEffects(MainScreen& screen) {
   screen.battle->pointEffects = manager;
 }
 
-// ---- Seams of the stage, the enemies and the driver ----
+// ---- The point effects follow the screen's turns ----
 
-// The enemies' seam is filled once the scene's objects are awake (the enemy manager is found then).
-class EnemyPointLinks final : public Component {
- public:
-  Ref<PointEffectManager> points;
-  void Awake() override {
-    if (!EnemyManager::ExistsInstance()) return;
-    EnemyLinks& links = EnemyManager::Instance()->links;
-    links.addPoint = [points = points](const InfiniteFloat& point, Vector3 position, int maxEffectCount) {
-      if (points) points->AddPoint(position, point, maxEffectCount, true);
-    };
-  }
-};
-
-void FillLinks(MainScreen& screen) {
+void FollowTurns(MainScreen& screen) {
   Ref<PointEffectManager> points = screen.pointEffects;
-  screen.pointEffects->gameObject().AddComponent<EnemyPointLinks>()->points = points;
-  if (screen.stage) {
-    // A defeated enemy has left the field when its points are flown: they start where the stage enemy stands.
-    screen.stage->links.flyPoints = [points](const InfiniteFloat& point, int maxEffects) {
-      if (!points) return;
-      const Vector3 from = EnemyManager::ExistsInstance()
-                               ? EnemyManager::Instance()->slotPositions[EnemyManager::NormalSlot]
-                               : Vector3();
-      points->AddPoint(from, point, maxEffects, false);
-    };
-  }
   if (screen.orientationChecker)
     screen.orientationChecker->OnChangeDeviceOrientation().AddListener([points](DeviceOrientation o) {
       if (points) points->OnChangeDeviceOrientation(o);
@@ -412,7 +388,7 @@ void BuildSkills(MainScreen& screen) {
   BuildSkillUpgradeRows(screen);
   BuildStatus(screen);
   BuildPointEffects(screen);
-  FillLinks(screen);
+  FollowTurns(screen);
 }
 
 }  // namespace MainSceneBuilder

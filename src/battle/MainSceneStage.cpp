@@ -214,9 +214,6 @@ void WireStage(StageManager& stage, GameManager& driver) {
   };
   l.reportNewStage = [](int count, int) { AnalyticsManager::NewStage(GameDataManager::GameData(), count); };
   l.setInputEnabled = SetSceneInput;
-  l.isReincarnationing = [driver = Ref<GameManager>(&driver)] {
-    return driver && driver->reincarnation() != ReincarnationState::None;
-  };
   l.hasUnwatchedCutIn = [](int count) { return CutInManager::CheckCutIn(count, kStageCutIns); };
   // The next-story label: refreshed whenever the stage changes, after a story, and by the driver at the scene's
   // start.

@@ -84,15 +84,6 @@ void WireStage(MainScreen& screen) {
       return form ? form->templateName : std::string();
     };
   }
-  if (SpecialItemManager* items = screen.specialItemManager) {
-    Ref<SpecialItemManager> ref = items;
-    slots.enableSkillRecovery = [ref] {
-      if (ref) ref->EnableSkillRecovery();
-    };
-    slots.disableSkillRecovery = [ref] {
-      if (ref) ref->DisableSkillRecovery();
-    };
-  }
   // The 80th cleared stage opens the quest mode: its button shows the description first.
   if (GameManager* driver = screen.gameManager)
     slots.releaseQuest = [ref = Ref<GameManager>(driver)] {

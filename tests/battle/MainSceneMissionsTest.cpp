@@ -1,29 +1,31 @@
-// The main scene's missions: every kind the hero counts and every name the stage counts under reaches its mission.
+// The main scene's missions: every kind the hero counts and every kind the stage counts reaches its mission.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "battle/MainSceneScreen.h"
+#include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "goals/missions/MissionManager.h"
-#include "platform/io/Log.h"
 
 namespace qv {
 namespace {
 
 using MainSceneMissions = testing::MainSceneScreen;
 
-TEST_F(MainSceneMissions, EveryNameTheBattleCountsUnderReachesItsMission) {
+TEST_F(MainSceneMissions, EveryKindTheBattleCountsReachesItsMission) {
   LoadMain(3);
   ASSERT_TRUE(MissionManager::ExistsInstance());
-  ASSERT_TRUE(Player::ExistsInstance() && StageManager::ExistsInstance());
+  ASSERT_TRUE(Player::ExistsInstance() && StageManager::ExistsInstance() && EnemyManager::ExistsInstance());
   Player* hero = Player::Instance();
-  auto& stage = StageManager::Instance()->links;
-  ASSERT_TRUE(stage.addMission);
-  // One active mission of a kind, with a norm far off, per name.
+  StageManager* stage = StageManager::Instance();
+  Enemy* enemy = nullptr;
+  for (int i = 0; i < 600 && !enemy; ++i, Frames(1)) enemy = EnemyManager::Instance()->CurrentEnemy();
+  ASSERT_NE(enemy, nullptr);
+  // One active mission of a kind, with a norm far off, per kind.
   struct Case {
     const char* name;
     bool byHero;
@@ -41,7 +43,6 @@ TEST_F(MainSceneMissions, EveryNameTheBattleCountsUnderReachesItsMission) {
       {"DestroyBoss", false, MissionCategory::DestroyBoss},
   };
   MissionManager* missions = MissionManager::Instance();
-  platform::LogCapture log;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int id = 0;
@@ -52,14 +53,18 @@ TEST_F(MainSceneMissions, EveryNameTheBattleCountsUnderReachesItsMission) {
     map.clear();
     map.Add(-1, -1);
     map.Add(id, 0);
-    if (c.byHero)
+    if (c.byHero) {
       hero->AddMissionCount(c.category);
-    else
-      stage.addMission(c.name, 2);
+    } else {
+      // The stage counts its enemies' and bosses' falls, twice here.
+      for (int i = 0; i < 2; ++i)
+        if (c.category == MissionCategory::DestroyEnemy)
+          stage->OnEnemyDestroyed();
+        else
+          stage->DestroyCompanion(*enemy);
+    }
     EXPECT_EQ(*map.Find(id), c.byHero ? 1 : 2);
   }
-  for (const auto& line : log.Texts(platform::LogLevel::Warning))
-    EXPECT_EQ(line.find("No mission counts"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/GameManager.h"
+#include "battle/bomb/BombManager.h"
+#include "battle/hero/Player.h"
+#include "core/save/GameDataManager.h"
 #include "core/types/Const.h"
+#include "growth/costume/CostumeManager.h"
 #include "platform/io/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "presentation/dialogs/DialogManager.h"
 #include "presentation/widgets/GaugeX.h"
 #include "rules/GameLogic.h"
 
@@ -82,7 +88,7 @@ void Boss::OnEndAttack() {
   if (platform::GameObject* zone = AttackZone()) zone->SetActive(false);
   // The attack goes on until it has reached the hero (a last-chance bomb offer holds him out of reach until
   // the player answers).
-  if (isDead || Links().IsHeroDead()) return;
+  if (isDead || IsHeroDead()) return;
   if (auto* own = animator.Get()) own->SetTrigger("Attack");
 }
 
@@ -110,12 +116,13 @@ void Boss::Update() {
 void Boss::StopTimer() { timerRunning_ = false; }
 
 bool Boss::OffersBomb() const {
-  return !isQuest && !Const::CheckRestrictedBoss(Id()) && Links().HasBomb() && hpCounter < GameLogic::BombAttack(maxHp);
+  // The offer needs the scene's bomb and one in stock.
+  const bool hasBomb = Neighbour(&MainBattle::bomb) && GameDataManager::GameData().HasBomb();
+  return !isQuest && !Const::CheckRestrictedBoss(Id()) && hasBomb && hpCounter < GameLogic::BombAttack(maxHp);
 }
 
 void Boss::Attack() {
   isInvincible = true;
-  const EnemyLinks& links = Links();
   if (!OffersBomb()) {
     BeginAttack();
     return;
@@ -124,43 +131,40 @@ void Boss::Attack() {
   auto offer = [self] {
     Boss* boss = self.Get();
     if (!boss) return;
-    const EnemyLinks& l = Links();
-    if (l.disableUiEventSystem) l.disableUiEventSystem();
+    if (GameManager* driver = boss->Neighbour(&MainBattle::driver); driver && driver->setInputEnabled)
+      driver->setInputEnabled(false);
     boss->BeginAttack();
-    if (l.heroDeadPrev) l.heroDeadPrev();
+    if (Player* hero = boss->Neighbour(&MainBattle::hero)) hero->DeadPrev();
     auto waited = std::make_shared<bool>(false);
     boss->bombRoutine_ = boss->StartRoutine(platform::Routine::FromFunction([self, waited] {
       if (!*waited) {
         *waited = true;
         return platform::Yield::Seconds(1);
       }
-      const EnemyLinks& l2 = Links();
-      if (!l2.confirmUseBomb || !self.Get()) return platform::Yield::Done();
-      l2.confirmUseBomb(
+      BombManager* bomb = self ? self->Neighbour(&MainBattle::bomb) : nullptr;
+      if (!bomb) return platform::Yield::Done();
+      bomb->ConfirmUseBomb(
           [self] {
             if (auto* b = self.Get())
               if (auto* a = b->animator.Get()) a->speed = 0;  // the attack freezes
           },
-          [self] {
+          [self, battle = self->battle] {
             if (auto* b = self.Get()) b->Dead();
-            if (Links().heroRestartSkill) Links().heroRestartSkill();
+            if (Player* hero = battle->hero.Get()) hero->RestartSkill();
           },
-          [] {
+          [battle = self->battle] {
             // No bomb: the hero is open to the attack again.
-            if (Links().heroResetBeforeDead) Links().heroResetBeforeDead();
+            if (Player* hero = battle->hero.Get()) hero->ResetBeforeDead();
           });
       return platform::Yield::Done();
     }));
   };
-  if (links.showDialogFastest)
-    links.showDialogFastest(offer);
-  else
-    offer();
+  DialogManager::ShowDialogFastest(offer);
 }
 
 void Boss::BeginAttack() {
   if (auto* own = animator.Get()) own->SetTrigger("Attack");
-  if (Links().disableCostumes) Links().disableCostumes();
+  if (CostumeManager* costumes = Neighbour(&MainBattle::costumes)) costumes->Disable();
   if (beginAttackAction_) beginAttackAction_();
 }
 

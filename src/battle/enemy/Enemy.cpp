@@ -57,11 +57,7 @@ void Enemy::AddBombDamage() {
   if (SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(BombSEName);
   const InfiniteFloat damage = GameLogic::BombAttack(maxHp) * 0.1f;
   AddDamage(
-      BulletOwner::Bomb, damage,
-      [this, damage](bool, bool) {
-        if (Links().showDamage) Links().showDamage(damage, transform().position(), false);
-      },
-      true);
+      BulletOwner::Bomb, damage, [this, damage](bool, bool) { ShowDamage(damage); }, true);
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "battle/GameManager.h"
 #include "battle/boss/Boss.h"
 #include "battle/enemy/DamageTrigger.h"
 #include "battle/enemy/EnemyTemplates.h"
@@ -68,7 +69,8 @@ void EnemyManager::ShowPlates(bool shown) {
     if (auto* g = gauge.Get()) show(g->gameObject());
 }
 
-void EnemyManager::GiveDeadEffects(EnemyParent& enemy) const {
+void EnemyManager::Equip(EnemyParent& enemy) const {
+  enemy.battle = battle;
   enemy.deadEffectTemplate = deadEffectTemplate;
   if (auto* boss = dynamic_cast<Boss*>(&enemy)) boss->deadFastEffectTemplate = deadFastEffectTemplate;
 }
@@ -166,7 +168,7 @@ void EnemyManager::InstantiateEnemy(int stageCount, int /*reincarnationCount*/, 
     if (callback && self.Get()) callback(*self.Get());
   });
   spawned->standPosition = slotPositions[NormalSlot];
-  GiveDeadEffects(*spawned);
+  Equip(*spawned);
   EnhancementGaugeManager::Attach(*object, EnhancementTarget::Enemy, mainCamera.Get(), uiCamera.Get(),
                                   kEnemyGaugePivot);
   enemies_[NormalSlot] = Ref<EnemyParent>(spawned);
@@ -254,7 +256,7 @@ void EnemyManager::SpawnSubEnemy(int stageCount) {
     if (auto* s = self.Get()) OnSubEnemyDestroyed(at, *s);
   });
   spawned->standPosition = slotPositions[static_cast<std::size_t>(at)];
-  GiveDeadEffects(*spawned);
+  Equip(*spawned);
 
   SubEnemy::GaugeArray gauges;
   for (std::size_t i = 0; i < gauges.size(); ++i) {
@@ -271,7 +273,9 @@ void EnemyManager::SpawnSubEnemy(int stageCount) {
   enemies_[at] = Ref<EnemyParent>(spawned);
 
   if (SubEnemyCount() < Const::MaxSubEnemyCount) InstantiateSubEnemy(stageCount, subEnemyCallback_);
-  if (links.IsReincarnationing()) spawned->HideHP();
+  if (const GameManager* driver = battle ? battle->driver.Get() : nullptr;
+      driver && driver->reincarnation() != ReincarnationState::None)
+    spawned->HideHP();
 }
 
 void EnemyManager::OnSubEnemyDestroyed(int slot, SubEnemy& subEnemy) {
@@ -311,7 +315,7 @@ Boss* EnemyManager::InstantiateBossObject(std::shared_ptr<const BossData> bossDa
                      if (destroyCallback && self.Get()) destroyCallback(*self.Get());
                    });
   boss->standPosition = bossPosition;
-  GiveDeadEffects(*boss);
+  Equip(*boss);
   boss->SetIsCleared(isCleared);
   boss->SetIsQuest(isQuest);
   boss->SetBossTimer(battleTime, bossTimerGaugeArray, bossTimerTextArray);
@@ -413,7 +417,7 @@ void EnemyManager::AllDamage(EnemyParent* hitEnemy, InfiniteFloat damage) {
         [this, target, damage](bool isDead, bool) {
           EnemyParent* hit = target.Get();
           if (!hit) return;
-          if (links.showDamage) links.showDamage(damage, hit->transform().position(), false);
+          hit->ShowDamage(damage);
           if (!isDead)
             for (auto* zone : hit->gameObject().GetComponentsInChildren<DamageTrigger>()) zone->PlayHitAnimation(false);
         },

@@ -13,7 +13,6 @@
 
 #include "battle/MainBattle.h"
 #include "battle/enemy/Enemy.h"
-#include "battle/enemy/EnemyLinks.h"
 #include "battle/enemy/SubEnemy.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/masterdata/EnemyRows.h"
@@ -59,9 +58,8 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
   // The name of an enemy by its text id (empty: the language in force).
   std::function<std::string(int nameId)> nameOf;
 
-  // The rest of the battle (each slot empty until its owner fills it).
-  EnemyLinks links;
-  // The main scene's context (bound when the scene is built); the enemies it spawns reach the battle through it.
+  // The scene's context (bound when the scene is built: the main scene's, or the quest's made from the same
+  // pieces); every enemy it spawns is given it and reaches the rest of the battle through it.
   std::shared_ptr<MainBattle> battle;
 
   // The master rows; read from the game's sheets on first use when left empty.
@@ -142,7 +140,8 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
   void ShowName(int nameId);
   // The main enemy's name and HP plate shows while the main enemy or boss is on the field.
   void ShowPlates(bool shown);
-  void GiveDeadEffects(EnemyParent& enemy) const;
+  // Gives a new enemy the context and its death effects.
+  void Equip(EnemyParent& enemy) const;
   std::optional<int> ChooseFreeSlot();
   std::shared_ptr<const SubEnemyData> ChooseSubEnemyRow(int stageCount, EnemyType& type);
 

@@ -3,7 +3,12 @@
 #include <stdexcept>
 
 #include "battle/GameManager.h"
+#include "battle/effects/DamageEffectManager.h"
+#include "battle/effects/HitEffectManager.h"
 #include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Player.h"
+#include "battle/points/PointEffectManager.h"
+#include "battle/stage/StageManager.h"
 #include "core/types/Const.h"
 #include "platform/scene/Transform.h"
 #include "presentation/sound/SoundManager.h"
@@ -14,10 +19,14 @@ namespace qv {
 using platform::AnimationEvent;
 using platform::Animator;
 
-const EnemyLinks& EnemyParent::Links() {
-  static const EnemyLinks none;
-  if (EnemyManager::ExistsInstance()) return EnemyManager::Instance()->links;
-  return none;
+bool EnemyParent::IsHeroDead() const {
+  const Player* hero = Neighbour(&MainBattle::hero);
+  return hero && hero->IsDead();
+}
+
+void EnemyParent::ShowDamage(const InfiniteFloat& damage) const {
+  if (DamageEffectManager* numbers = Neighbour(&MainBattle::damageEffects))
+    numbers->AddEffect(damage, transform().position(), false);
 }
 
 void EnemyParent::HookAnimators() {
@@ -57,16 +66,16 @@ void EnemyParent::Initialize(EnemyType type, InfiniteFloat hp, Action endAppear,
 void EnemyParent::ChangeHP(float magnification) { hpCounter = hpCounter * magnification; }
 
 bool EnemyParent::AddDamage(BulletOwner bulletOwner, InfiniteFloat damage, HitCallback hitCallback, bool isBomb) {
-  const EnemyLinks& links = Links();
   if (isDead) return false;
-  if (!isBomb && (links.IsHeroDead() || isInvincible)) return false;
+  if (!isBomb && (IsHeroDead() || isInvincible)) return false;
   const bool isCompanion = enemyType == EnemyType::Companion;
   if (!isCompanion && SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(DamageSEName, 1);
   GameManager::AddStatistics(StatisticsCategory::Damage, damage);
 
   if (bulletOwner == BulletOwner::Player) {
     const InfiniteFloat share = GameLogic::AllDamageMagnification();
-    if (share > 0.0f && EnemyManager::ExistsInstance()) EnemyManager::Instance()->AllDamage(this, damage * share);
+    if (EnemyManager* enemies = Neighbour(&MainBattle::enemies); share > 0.0f && enemies)
+      enemies->AllDamage(this, damage * share);
   }
 
   InfiniteFloat counted;
@@ -81,11 +90,13 @@ bool EnemyParent::AddDamage(BulletOwner bulletOwner, InfiniteFloat damage, HitCa
     if (hitCallback) hitCallback(true, isCompanion);
   }
 
-  if (auto stage = links.StageCount()) {
+  // Damage earns points only where the stage is known.
+  if (const StageManager* stage = Neighbour(&MainBattle::stage)) {
     InfiniteFloat points;
     bool isSkill = false;
-    if (GameLogic::EnemyDamagePoint(*stage, bulletOwner, enemyType, counted, points, isSkill) && links.addPoint)
-      links.addPoint(points, transform().position(), isSkill ? Const::MaxNormalPointEffectCount : 0);
+    PointEffectManager* effects = Neighbour(&MainBattle::pointEffects);
+    if (GameLogic::EnemyDamagePoint(stage->StageCount(), bulletOwner, enemyType, counted, points, isSkill) && effects)
+      effects->AddPoint(transform().position(), points, isSkill ? Const::MaxNormalPointEffectCount : 0, true);
   }
   return true;
 }
@@ -106,9 +117,8 @@ void EnemyParent::Dead() {
 
 void EnemyParent::CreateEffectHere(platform::GameObject* effectTemplate) {
   if (!effectTemplate) return;
-  const EnemyLinks& links = Links();
-  if (links.createEffect) {
-    links.createEffect(*effectTemplate, transform().position());
+  if (HitEffectManager* effects = Neighbour(&MainBattle::hitEffects)) {
+    effects->CreateEffect(effectTemplate, transform().position());
     return;
   }
   platform::GameObject* effect = platform::Instantiate(effectTemplate);

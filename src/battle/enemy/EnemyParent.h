@@ -5,9 +5,10 @@
 // "OnEndDead" at the end of it (the enemy's object is destroyed).
 
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "battle/enemy/EnemyLinks.h"
+#include "battle/MainBattle.h"
 #include "core/numbers/InfiniteFloat.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Component.h"
@@ -61,10 +62,22 @@ class EnemyParent : public platform::Component {
   InfiniteFloat Hp() const { return hpCounter; }
   platform::Animator* GetAnimator() const { return animator.Get(); }
 
-  // The links of the scene's enemy manager (empty ones without a manager).
-  static const EnemyLinks& Links();
+  // The context of the manager that made the enemy (the main scene's or the quest's); empty for an enemy made
+  // alone. The enemy reaches the hero, the stage, the points and the effects through it.
+  std::shared_ptr<MainBattle> battle;
+
+  // A damage number over the enemy (none without the scene's damage numbers).
+  void ShowDamage(const InfiniteFloat& damage) const;
 
  protected:
+  // A part of the context: null without a context or while that part is not built.
+  template <class Part>
+  Part* Neighbour(platform::Ref<Part> MainBattle::*part) const {
+    return battle ? (battle.get()->*part).Get() : nullptr;
+  }
+  // The main-stage hero is there and down (damage is refused then).
+  bool IsHeroDead() const;
+
   // Listens to the events of the enemy's own animator and of its direct children's.
   void HookAnimators();
   // The effect template at the enemy's position (through the scene's effect link when set).

@@ -1,5 +1,6 @@
 #include "battle/enemy/SubEnemy.h"
 
+#include "growth/enhancement/EnhancementManager.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/widgets/GaugeX.h"
 
@@ -38,7 +39,7 @@ bool SubEnemy::AddDamage(BulletOwner bulletOwner, InfiniteFloat damage, HitCallb
 
 void SubEnemy::Dead() {
   EnemyParent::Dead();
-  if (Links().deadSubEnemy) Links().deadSubEnemy(subEnemyType);
+  if (EnhancementManager* enhancements = Neighbour(&MainBattle::enhancements)) enhancements->DeadSubEnemy(subEnemyType);
 }
 
 void SubEnemy::OnDestroy() {

@@ -40,22 +40,14 @@ struct StageLinks {
       instantiateBoss;
   // Removes the current main enemy or boss.
   Action destroyEnemy;
-  // Points of a destroyed enemy flown to the counter as at most `maxEffects` point effects.
-  std::function<void(const InfiniteFloat& points, int maxEffects)> flyPoints;
-  // Missions by name ("DestroyEnemy", "DestroyPointEnemy", "ClearedStage").
-  std::function<void(const char* name, int amount)> addMission;
   // The scene's UI input (off while the boss retreats and while the ending fades in).
   std::function<void(bool enabled)> setInputEnabled;
-  // A reincarnation was confirmed and is running (a boss that appears then does not begin).
-  std::function<bool()> isReincarnationing;
   // Companions: release those of earlier stages at once, whether one is owned, release one won from its enemy
   // (true when a companion row came back), and the name of its first form.
   std::function<void(const std::vector<int>& companionIds)> releaseCompanions;
   std::function<bool(int companionId)> existsCompanion;
   std::function<bool(int companionId)> releaseCompanion;
   std::function<std::string(int companionId)> companionFirstFormName;
-  // The special item's skill recovery, forbidden during a restricted boss.
-  Action enableSkillRecovery, disableSkillRecovery;
   // Rewards and unlocks.
   Action silentAddCostumeTicket;
   Action showCloset, releaseCloset, releaseQuest;

@@ -7,13 +7,17 @@
 
 #include "battle/GameManager.h"
 #include "battle/background/BackgroundManager.h"
+#include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
+#include "battle/points/PointEffectManager.h"
+#include "battle/specialitem/SpecialItemManager.h"
 #include "battle/stage/AreaProgress.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
+#include "goals/missions/MissionManager.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
@@ -272,9 +276,9 @@ void StageManager::AddPhase(int points) {
 }
 
 void StageManager::OnEnemyDestroyed() {
-  Call(links.flyPoints, GameLogic::EnemyPoint(stageCounter), MaxNormalPointEffectCount);
+  FlyPoints(GameLogic::EnemyPoint(stageCounter), MaxNormalPointEffectCount);
   AddStatistic(StatisticsCategory::DestroyEnemy, 1);
-  Call(links.addMission, "DestroyEnemy", 1);
+  AddMission(MissionCategory::DestroyEnemy);
   bool wasBoss = IsBoss();
   AddPhase(PhasePointEnemy);
   if (!wasBoss && IsBoss()) return;
@@ -283,10 +287,10 @@ void StageManager::OnEnemyDestroyed() {
 
 void StageManager::OnSubEnemyDestroyed(bool isBonus) {
   if (isBonus) {
-    Call(links.flyPoints, GameLogic::SubBonusEnemyPoint(stageCounter), MaxPointEffectCount);
+    FlyPoints(GameLogic::SubBonusEnemyPoint(stageCounter), MaxPointEffectCount);
     AddStatistic(StatisticsCategory::DestroyPointEnemy, 1);
   } else {
-    Call(links.flyPoints, GameLogic::SubEnemyPoint(stageCounter), MaxNormalPointEffectCount);
+    FlyPoints(GameLogic::SubEnemyPoint(stageCounter), MaxNormalPointEffectCount);
     AddStatistic(StatisticsCategory::DestroyEnemy, 1);
   }
   AddPhase(PhasePointSubEnemy);
@@ -315,7 +319,7 @@ void StageManager::ClearStage() {
     onClearStage.Invoke();
   else
     NextStage();
-  Call(links.enableSkillRecovery);
+  SetSkillRecoveryAllowed(true);
 }
 
 void StageManager::NextStage() {
@@ -365,6 +369,32 @@ void StageManager::BeginNextStage() {
   }
   if (stageCounter == StageLimitMax) Call(links.openStageLimitDialog);
   NextEnemy(true, false);
+}
+
+void StageManager::FlyPoints(const InfiniteFloat& points, int maxEffects) const {
+  PointEffectManager* effects = battle ? battle->pointEffects.Get() : nullptr;
+  if (!effects) return;
+  const EnemyManager* enemies = battle->enemies.Get();
+  const platform::Vector3 from = enemies ? enemies->slotPositions[EnemyManager::NormalSlot] : platform::Vector3();
+  effects->AddPoint(from, points, maxEffects, false);
+}
+
+void StageManager::AddMission(MissionCategory category) const {
+  if (MissionManager* missions = battle ? battle->missions.Get() : nullptr) missions->AddMissionCount(category);
+}
+
+bool StageManager::IsReincarnationing() const {
+  const GameManager* driver = battle ? battle->driver.Get() : nullptr;
+  return driver && driver->reincarnation() != ReincarnationState::None;
+}
+
+void StageManager::SetSkillRecoveryAllowed(bool allowed) const {
+  SpecialItemManager* items = battle ? battle->specialItems.Get() : nullptr;
+  if (!items) return;
+  if (allowed)
+    items->EnableSkillRecovery();
+  else
+    items->DisableSkillRecovery();
 }
 
 void StageManager::AddStatistic(StatisticsCategory category, int amount) {

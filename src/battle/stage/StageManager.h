@@ -11,6 +11,7 @@
 #include "battle/MainBattle.h"
 #include "battle/stage/StageLinks.h"
 #include "core/extensions/SceneSingleton.h"
+#include "core/masterdata/GoalRows.h"
 #include "core/types/StatisticsCategory.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Routine.h"
@@ -131,6 +132,9 @@ class StageManager final : public SceneSingleton<StageManager> {
   float EnemyTimer() const { return enemyTimer; }
 
   int StageCount() const { return stageCounter; }
+  // Points of a destroyed enemy flown to the counter as at most `maxEffects` point effects (none without the
+  // scene's point effects). The enemy has left the field then: they start where the stage enemy stands.
+  void FlyPoints(const InfiniteFloat& points, int maxEffects) const;
   bool IsBoss() const;
   int PhaseCountNow() const;
   bool IsDefeated() const { return isDefeated; }
@@ -161,6 +165,12 @@ class StageManager final : public SceneSingleton<StageManager> {
   void HeroDo(Op op, Args&&... args) const {
     if (Player* hero = Hero()) std::invoke(op, *hero, std::forward<Args>(args)...);
   }
+  // One count of a mission's kind, into the scene's missions.
+  void AddMission(MissionCategory category) const;
+  // A reincarnation was confirmed and is running (a boss that appears then does not begin).
+  bool IsReincarnationing() const;
+  // The special item's skill recovery, forbidden during a restricted boss.
+  void SetSkillRecoveryAllowed(bool allowed) const;
   // The statistics: a count added, and a best value raised to at least `atLeast`.
   void AddStatistic(StatisticsCategory category, int amount);
   void RaiseStatistic(StatisticsCategory category, int atLeast);

@@ -80,7 +80,7 @@ void StageManager::InstantiateBoss() {
 
 void StageManager::EndAppear(Boss& boss) {
   boss_ = &boss;
-  if (links.isReincarnationing && links.isReincarnationing()) return;
+  if (IsReincarnationing()) return;
   const int stage = stageCounter;
   if (links.hasUnwatchedBossCutIn && links.hasUnwatchedBossCutIn(stage) && links.playBossCutIn) {
     links.playBossCutIn(stage, [this, ref = platform::Ref<Boss>(&boss)] {
@@ -103,7 +103,7 @@ void StageManager::BeginBoss(Boss& boss) {
   bombLockRoutine = Timers::CallWaitForSeconds(this, GameLogic::BossBattleTime() - Const::UnUsableBombTime, [this] {
     if (BombManager* bomb = Bomb()) bomb->SetUsable(false, false);
   });
-  if (restricted) Call(links.disableSkillRecovery);
+  if (restricted) SetSkillRecoveryAllowed(false);
   bossBattle_ = true;
   ShowRetreatButtons(true);
   for (auto& timer : bossTimerObjectArray)
@@ -172,9 +172,9 @@ void StageManager::BeginCutIn() {
 }
 
 void StageManager::OnBossDestroyed(Boss&) {
-  Call(links.flyPoints, GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
+  FlyPoints(GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
   AddStatistic(StatisticsCategory::DestroyBoss, 1);
-  Call(links.addMission, "DestroyBoss", 1);
+  AddMission(MissionCategory::DestroyBoss);
   GameData& data = GameDataManager::GameData();
   // The first fall of stage 800's boss leads to the ending instead of the next stage.
   if (stageCounter + 1 == Const::EndingReleaseStage && data.clearedStageCount + 2 == Const::EndingReleaseStage) {
@@ -211,9 +211,9 @@ void StageManager::BeginEnding() {
 
 void StageManager::DestroyCompanion(EnemyParent&) {
   onDestroyBoss.Invoke();
-  Call(links.flyPoints, GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
+  FlyPoints(GameLogic::BossPoint(stageCounter), MaxPointEffectCount);
   AddStatistic(StatisticsCategory::DestroyBoss, 1);
-  Call(links.addMission, "DestroyBoss", 1);
+  AddMission(MissionCategory::DestroyBoss);
 }
 
 void StageManager::BeginGetCompanion(EnemyParent& companion) {
@@ -253,7 +253,7 @@ void StageManager::Defeat() {
   if (BackgroundManager* background = Background()) background->SpeedDown();
   UpdateStage();
   AnalyticsManager::Defeat(GameDataManager::GameData(), stageCounter);
-  Call(links.enableSkillRecovery);
+  SetSkillRecoveryAllowed(true);
   RestoreStageMusic();
 }
 

@@ -113,12 +113,13 @@ TEST_F(MainSceneBullets, TheMainSceneHasThePoolsTheEffectsAndTheEnemiesLinks) {
   EXPECT_TRUE(TouchEffectManager::ExistsInstance());
   ASSERT_TRUE(DamageEffectManager::ExistsInstance());
   EXPECT_FLOAT_EQ(DamageEffectManager::Instance()->duration, 0.7f);
-  EXPECT_TRUE(static_cast<bool>(enemies->links.showDamage));
-  EXPECT_TRUE(static_cast<bool>(enemies->links.createEffect));
+  // The enemies reach the numbers and the effects through the scene's context.
+  EXPECT_EQ(screen.battle->damageEffects.Get(), DamageEffectManager::Instance());
+  EXPECT_EQ(screen.battle->hitEffects.Get(), HitEffectManager::Instance());
   EXPECT_EQ(enemies->deadEffectTemplate.Get(), screen.bulletTemplates.deadEffect);
   EXPECT_EQ(enemies->deadFastEffectTemplate.Get(), screen.bulletTemplates.deadFastEffect);
   HitEffectManager::Instance()->SetLowPower(false);
-  enemies->links.createEffect(*screen.bulletTemplates.deadEffect, {0, 0, 0});
+  HitEffectManager::Instance()->CreateEffect(screen.bulletTemplates.deadEffect, {0, 0, 0});
   EXPECT_EQ(HitEffectManager::Instance()->transform().childCount(), 1);
 }
 

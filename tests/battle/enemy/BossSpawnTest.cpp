@@ -87,7 +87,7 @@ TEST_F(BossSpawnTest, TheStagesBossHasTheStagesHpAndTimeLimitAndReportsItsAttack
 }
 
 TEST_F(BossSpawnTest, AQuestBossHasTheGivenHpAndTimeAndNeverOffersTheBomb) {
-  manager->links.hasBomb = [] { return true; };
+  Bomb(1);
   manager->InstantiateQuestBoss(1101, testing::F(10), 45, {}, {}, {}, {});
   auto* boss = dynamic_cast<Boss*>(manager->CurrentEnemy());
   ASSERT_NE(boss, nullptr);

@@ -2,10 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "EnemyFixture.h"
+#include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "battle/boss/Boss.h"
 #include "battle/boss/EnemyCompanion.h"
+#include "battle/hero/HeroClips.h"
+#include "battle/stage/StageManager.h"
+#include "core/save/LocalCacheManager.h"
 #include "platform/io/Format.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/UiText.h"
+#include "presentation/dialogs/DialogManager.h"
+#include "presentation/scenes/TransitionManager.h"
 #include "presentation/widgets/AnimationEventReceiver.h"
 #include "rules/GameLogic.h"
 
@@ -16,6 +23,22 @@ using testing::F;
 
 class BossTest : public testing::EnemyTest {
  protected:
+  void TearDown() override {
+    DialogManager::ResetAll();
+    LocalCacheManager::Clear();
+    platform::Time::SetTimeScale(1);
+    EnemyTest::TearDown();
+  }
+  // The last-chance offer's confirmation is asked through the dialog queue; its scene is not built here, so the
+  // player's answer is the one the dialog would run (none while it has not been asked).
+  std::function<void()> Answer(const std::string& tag) {
+    return LocalCacheManager::Load<std::function<void()>>(tag, {});
+  }
+  void ForgetTheQuestion() {
+    DialogManager::ResetAll();
+    LocalCacheManager::Clear();
+    platform::Time::SetTimeScale(1);
+  }
   Boss* SpawnBoss(int id = 1001, const char* name = "MeadowGuardian", bool isQuest = false, float battleTime = 30) {
     auto row = std::make_shared<BossData>();
     row->id = id;
@@ -105,68 +128,61 @@ TEST_F(BossTest, TheBombIsOfferedOnlyUnderItsConditions) {
       {"restricted 1014", 1014, false, true, 0.5f, false}, {"restricted 1017", 1017, false, true, 0.5f, false},
       {"no bomb", 1001, false, false, 0.5f, false},        {"bomb would not defeat it", 1001, false, true, 1.0f, false},
   };
+  platform::GameObject::Create("TransitionManager")->AddComponent<TransitionManager>();
+  Player* hero = Hero();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    manager->links.hasBomb = [&] { return c.hasBomb; };
-    int dialogs = 0, deadPrev = 0;
-    std::function<void()> use, afterUse, refuse;
-    manager->links.showDialogFastest = [&](std::function<void()> action) {
-      ++dialogs;
-      action();
-    };
-    manager->links.heroDeadPrev = [&] { ++deadPrev; };
-    manager->links.confirmUseBomb = [&](auto u, auto a, auto r) {
-      use = u;
-      afterUse = a;
-      refuse = r;
-    };
+    BombManager* bomb = Bomb(c.hasBomb ? 1 : 0);
+    hero->ResetBeforeDead();
     Boss* boss = SpawnBoss(c.id, "MeadowGuardian", c.isQuest, 1);
     const InfiniteFloat bombAttack = GameLogic::BombAttack(boss->MaxHp());
     boss->ChangeHP(((bombAttack * c.hpShare) / boss->MaxHp()).ToFloat());
     boss->BeginTimer(1);
     platform::PlayerLoop::StepFrames(12, 0.1);
     EXPECT_EQ(AnimatorState(boss), "Attack");
-    EXPECT_EQ(dialogs, c.offered ? 1 : 0);
-    EXPECT_EQ(deadPrev, c.offered ? 1 : 0);
-    EXPECT_FALSE(use);  // a second later
-    platform::PlayerLoop::StepFrames(11, 0.1);
+    EXPECT_EQ(DialogManager::isShowing(), c.offered);  // the offer holds the dialog queue
+    EXPECT_EQ(hero->IsBeforeDead(), c.offered);        // out of the attack's reach until the answer
+    EXPECT_FALSE(Answer(DetonatingTagConfirmDialogManager::YesCallbackTag));  // a second later, once slowed
+    platform::PlayerLoop::StepFrames(16, 0.1);
+    const auto use = Answer(DetonatingTagConfirmDialogManager::YesCallbackTag);
     EXPECT_EQ(static_cast<bool>(use), c.offered);
     if (c.offered) {
       use();
       EXPECT_FLOAT_EQ(boss->GetAnimator()->speed, 0);  // the attack freezes
-      afterUse();
+      platform::PlayerLoop::StepFrames(10, 0.1);       // the game speeds up again and throws
+      EXPECT_EQ(GameDataManager::GameData().bombItemCount, 0);
+      bomb->OnUsedBomb();  // the blast
       EXPECT_TRUE(boss->IsDead());
     }
     manager->DestroyEnemy();
     Frames(1);
+    ForgetTheQuestion();
   }
 }
 
 // The attack goes on until it reaches the hero: a refused bomb opens him to it again, and lunge follows lunge
 // while he stands; once he is down the boss goes back to its place.
 TEST_F(BossTest, TheAttackGoesOnUntilTheHeroIsDownAndARefusedBombLeavesHimOpenToIt) {
-  bool heroDead = false;
-  int reopened = 0;
-  std::function<void()> refuse;
-  manager->links.isHeroDead = [&] { return heroDead; };
-  manager->links.hasBomb = [] { return true; };
-  manager->links.showDialogFastest = [](std::function<void()> action) { action(); };
-  manager->links.heroResetBeforeDead = [&] { ++reopened; };
-  manager->links.confirmUseBomb = [&](auto, auto, auto r) { refuse = r; };
+  platform::GameObject::Create("TransitionManager")->AddComponent<TransitionManager>();
+  Player* hero = Hero();
+  Bomb(1);
   Boss* boss = SpawnBoss(1001, "MeadowGuardian", false, 1);
-  boss->ChangeHP(0.01f);  // a bomb would finish it
-  ASSERT_TRUE(boss->OffersBomb());
-  boss->BeginTimer(1);
-  platform::PlayerLoop::StepFrames(23, 0.1);
-  ASSERT_TRUE(refuse);
-  refuse();
-  EXPECT_EQ(reopened, 1);
-
   platform::GameObject* zone = nullptr;
   for (platform::Transform* child : boss->transform().children())
     if (child->gameObject().name() == "AttackZone") zone = &child->gameObject();
   ASSERT_NE(zone, nullptr);
   const float home = zone->transform().localPosition().x;
+  boss->ChangeHP(0.01f);  // a bomb would finish it
+  ASSERT_TRUE(boss->OffersBomb());
+  boss->BeginTimer(1);
+  platform::PlayerLoop::StepFrames(28, 0.1);
+  const auto refuse = Answer(DetonatingTagConfirmDialogManager::NoCallbackTag);
+  ASSERT_TRUE(refuse);
+  ASSERT_TRUE(hero->IsBeforeDead());
+  refuse();
+  platform::PlayerLoop::StepFrames(6, 0.1);  // the game speeds up again
+  EXPECT_FALSE(hero->IsBeforeDead());
+
   int lunges = 0;
   bool wasAttacking = true, struckAhead = false;
   for (int i = 0; i < 120; ++i) {  // 12 s
@@ -180,11 +196,10 @@ TEST_F(BossTest, TheAttackGoesOnUntilTheHeroIsDownAndARefusedBombLeavesHimOpenTo
   EXPECT_GE(lunges, 3);
   EXPECT_TRUE(struckAhead);
 
-  heroDead = true;
+  hero->Dead();
   platform::PlayerLoop::StepFrames(30, 0.1);
   EXPECT_EQ(AnimatorState(boss), "Idle");
   EXPECT_FALSE(zone->activeSelf());
-  EXPECT_EQ(reopened, 1);
 }
 
 TEST_F(BossTest, RetreatAndDeathStopTheTimer) {
@@ -221,23 +236,23 @@ TEST_F(BossTest, ABossKilledWhileAppearingDoesNotEndItsAppearance) {
 }
 
 TEST_F(BossTest, ACompanionEnemyIsHandedOverByItsDeathEvents) {
-  int begun = 0, ended = 0, glad = 0, removed = 0;
-  manager->links.destroyCompanion = [&](EnemyCompanion&) { ++removed; };
-  manager->links.beginGetCompanion = [&](EnemyCompanion&) { ++begun; };
-  manager->links.endGetCompanion = [&] { ++ended; };
-  manager->links.heroGlad = [&] { ++glad; };
   Boss* boss = SpawnBoss(1201, "FoxKitWild");
   ASSERT_NE(dynamic_cast<EnemyCompanion*>(boss), nullptr);
   EXPECT_EQ(boss->GetEnemyType(), EnemyType::Companion);
+  // The hero cheers when the companion is won (the stage's side of the hand-over is BossBattleTest's).
+  Player* hero = Hero();
+  hero->spriteAnimator = platform::GameObject::Create("Sprite", &hero->transform())
+                             ->AddComponent<platform::Animator>(HeroClips::SpriteController());
   boss->BeginTimer(1);
   platform::Ref<Boss> ref(boss);
   boss->AddDamage(BulletOwner::Player, F(1000), {}, false);
   boss->Dead();
-  EXPECT_EQ(removed, 1);
-  Frames(150);
-  EXPECT_EQ(begun, 1);
-  EXPECT_EQ(glad, 1);
-  EXPECT_EQ(ended, 1);
+  bool glad = false;
+  for (int i = 0; i < 150; ++i) {
+    Frames(1);
+    glad = glad || hero->spriteAnimator->GetCurrentAnimatorStateInfo(0).name == std::string_view("Glad");
+  }
+  EXPECT_TRUE(glad);
   EXPECT_EQ(destroyed, 1);
   EXPECT_FALSE(ref.IsAlive());
 }

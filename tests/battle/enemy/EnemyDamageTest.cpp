@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "EnemyFixture.h"
+#include "battle/points/PointEffectManager.h"
+#include "battle/stage/StageManager.h"
+#include "currency/PointManager.h"
 #include "goals/statistics/StatisticsManager.h"
 #include "rules/GameLogic.h"
 
@@ -12,18 +15,44 @@ using testing::F;
 
 class EnemyDamageTest : public testing::EnemyTest {
  protected:
-  // Every point credit of the damage, with the damage-point power-up on and the stage known.
+  // Every point credit of the damage into the scene's counter, with the damage-point power-up on.
   void CountPoints() {
     GameLogic::PowerUp(PowerUpExecutor::Enhancement, 1, PowerUpState::Overwrite, PowerUpCategory::EnemyDamagePoint,
                        2.0f);
-    manager->links.stageCount = [] { return std::optional<int>(1); };
-    manager->links.addPoint = [this](const InfiniteFloat& p, platform::Vector3, int maxEffects) {
-      points.push_back(p);
-      maxEffectCounts.push_back(maxEffects);
-    };
+    Stage();
+  }
+  // The stage is known (a stage manager that is not running: stage 1).
+  void Stage() {
+    auto* holder = platform::GameObject::Create("StageManager");
+    holder->SetActive(false);
+    battle->stage = holder->AddComponent<StageManager>();
+    if (battle->pointEffects) return;
+    auto* counter = platform::GameObject::Create("PointManager")->AddComponent<PointManager>();
+    counter->OnUpdatePoint().AddListener([this](InfiniteFloat own) {
+      points.push_back(own - owned);
+      owned = own;
+    });
+    auto* effects = platform::GameObject::Create("PointEffectManager");
+    effects->SetActive(false);
+    auto* pointEffects = effects->AddComponent<PointEffectManager>();
+    pointEffects->pointManager = counter;
+    auto* sprite = platform::GameObject::Create("PointSprite", &effects->transform());
+    sprite->SetActive(false);
+    pointEffects->pointEffectSmallTemplate = &sprite->transform();
+    pointEffects->effectParentTransform = &platform::GameObject::Create("PointSprites")->transform();
+    effects->SetActive(true);
+    pointEffects->SetLowPower(false);
+    battle->pointEffects = pointEffects;
+  }
+  // The point sprites flying from the enemy.
+  int Sprites() const {
+    int shown = 0;
+    for (platform::Transform* child : battle->pointEffects->effectParentTransform->children())
+      shown += child->gameObject().activeSelf() ? 1 : 0;
+    return shown;
   }
   std::vector<InfiniteFloat> points;
-  std::vector<int> maxEffectCounts;
+  InfiniteFloat owned = InfiniteFloat::Zero();
 };
 
 TEST_F(EnemyDamageTest, AKillingHitCountsOnlyTheHpLeft) {
@@ -51,23 +80,22 @@ TEST_F(EnemyDamageTest, AKillingHitCountsOnlyTheHpLeft) {
   overkill->AddDamage(BulletOwner::Companion, hp * 100.0f, {}, false);
   ASSERT_EQ(points.size(), 2u);
   EXPECT_TRUE(testing::Same(points[0], points[1]));
-  EXPECT_EQ(maxEffectCounts[0], Const::MaxNormalPointEffectCount);  // the shared damage-point bonus is in force
+  // The shared damage-point bonus is in force: the points fly as sprites.
+  EXPECT_EQ(Sprites(), 2 * PointEffectManager::PointToCount(points[0], Const::MaxNormalPointEffectCount));
 }
 
 TEST_F(EnemyDamageTest, PointsOnlyWhileTheDamagePointFactorExceedsOne) {
-  manager->links.stageCount = [] { return std::optional<int>(1); };
-  int credits = 0;
-  manager->links.addPoint = [&](const InfiniteFloat&, platform::Vector3, int) { ++credits; };
+  Stage();
   Enemy* enemy = SpawnEnemy();
   enemy->AddDamage(BulletOwner::Player, F(1), {}, false);
-  EXPECT_EQ(credits, 0);
+  EXPECT_EQ(points.size(), 0u);
   GameLogic::PowerUp(PowerUpExecutor::Enhancement, 1, PowerUpState::Overwrite, PowerUpCategory::EnemyDamagePoint, 1.5f);
   enemy->AddDamage(BulletOwner::Player, F(1), {}, false);
-  EXPECT_EQ(credits, 1);
+  EXPECT_EQ(points.size(), 1u);
   // Without a stage manager nothing is credited.
-  manager->links.stageCount = nullptr;
+  battle->stage = {};
   enemy->AddDamage(BulletOwner::Player, F(1), {}, false);
-  EXPECT_EQ(credits, 1);
+  EXPECT_EQ(points.size(), 1u);
 }
 
 TEST_F(EnemyDamageTest, RefusedDamageLeavesHpAndStatisticsAloneButABombIsNeverRefused) {
@@ -77,12 +105,13 @@ TEST_F(EnemyDamageTest, RefusedDamageLeavesHpAndStatisticsAloneButABombIsNeverRe
   Enemy* enemy = SpawnEnemy();
   const InfiniteFloat hp = enemy->Hp();
 
-  bool heroDead = true;
-  manager->links.isHeroDead = [&] { return heroDead; };
+  Player* hero = Hero();
+  hero->Dead();
   int hits = 0;
   EXPECT_FALSE(enemy->AddDamage(
       BulletOwner::Player, F(1), [&](bool, bool) { ++hits; }, false));
-  heroDead = false;
+  hero->OnEndRestart();
+  ASSERT_FALSE(hero->IsDead());
   enemy->SetInvincible(true);
   EXPECT_FALSE(enemy->AddDamage(
       BulletOwner::Skill, F(1), [&](bool, bool) { ++hits; }, false));
@@ -90,7 +119,7 @@ TEST_F(EnemyDamageTest, RefusedDamageLeavesHpAndStatisticsAloneButABombIsNeverRe
   EXPECT_FLOAT_EQ(statistic(), 0);
   EXPECT_EQ(hits, 0);
 
-  heroDead = true;  // a bomb goes through invincibility and the hero's death
+  hero->Dead();  // a bomb goes through invincibility and the hero's death
   EXPECT_TRUE(enemy->AddDamage(
       BulletOwner::Bomb, F(2), [&](bool, bool) { ++hits; }, true));
   EXPECT_TRUE(testing::Same(enemy->Hp(), hp - F(2)));
@@ -100,7 +129,7 @@ TEST_F(EnemyDamageTest, RefusedDamageLeavesHpAndStatisticsAloneButABombIsNeverRe
   // The bomb of the bomb button: a tenth of the bomb's attack, shown as a number.
   enemy->AddBombDamage();
   EXPECT_TRUE(testing::Same(enemy->Hp(), hp - F(2) - GameLogic::BombAttack(hp) * 0.1f));
-  EXPECT_EQ(shownDamage.size(), 1u);
+  EXPECT_EQ(ShownDamage(), 1u);
 }
 
 TEST_F(EnemyDamageTest, DeathRunsItsCallbacksOnceAndADeadEnemyTakesNoMoreDamage) {
@@ -146,10 +175,13 @@ TEST_F(EnemyDamageTest, ChangeHpKeepsTheMaximumAndABombSubEnemyBlastHalvesTheSta
 
 TEST_F(EnemyDamageTest, ADeadEffectThatFailsNamesTheEnemy) {
   Enemy* enemy = SpawnEnemy();
-  enemy->deadEffectTemplate = platform::GameObject::Create("Effect");
-  manager->links.createEffect = [](const platform::GameObject&, platform::Vector3) {
-    throw std::runtime_error("no effect");
+  // An effect whose copy fails (without the scene's hit effects the enemy copies the template itself).
+  struct UncopiableEffect final : platform::Component {
+    UncopiableEffect() = default;
+    UncopiableEffect(const UncopiableEffect& other) : Component(other) { throw std::runtime_error("no effect"); }
   };
+  enemy->deadEffectTemplate = platform::GameObject::Create("Effect");
+  enemy->deadEffectTemplate->AddComponent<UncopiableEffect>();
   try {
     enemy->InstantiateDeadEffect();
     FAIL() << "expected an error";

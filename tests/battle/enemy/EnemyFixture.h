@@ -1,13 +1,20 @@
 #pragma once
-// A fresh engine with an enemy manager on a seeded generator, hand-made rows and recording links.
+// A fresh engine with an enemy manager on a seeded generator, hand-made rows and a context holding the manager
+// and the damage numbers (other parts join the context in the tests that need them).
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "battle/MainBattle.h"
+#include "battle/bomb/BombManager.h"
+#include "battle/bullet/BulletTemplates.h"
+#include "battle/effects/DamageEffectManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/enemy/EnemyTemplates.h"
+#include "battle/hero/Player.h"
+#include "core/save/GameDataManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/scene/GameObject.h"
 #include "rules/PowerUpRegistry.h"
@@ -25,7 +32,16 @@ class EnemyTest : public platform::testing::HeadlessScreen {
     manager->subEnemyRows = {SubRow(1, "Coinbug", 1, -1, true, 50), SubRow(2, "Leafbug", 1, -1, true, 30),
                              SubRow(101, "DoubleMiboFairy", 20, 5, false, 20),
                              SubRow(110, "BombBug", 120, -1, false, 12), SubRow(666, "GoldenBonusBug", 5, 0, false, 0)};
-    manager->links.showDamage = [this](const InfiniteFloat& d, platform::Vector3, bool) { shownDamage.push_back(d); };
+    manager->battle = battle;
+    battle->enemies = manager;
+    auto* numbers = platform::GameObject::Create("DamageEffectManager");
+    numbers->SetActive(false);
+    damageNumbers = numbers->AddComponent<DamageEffectManager>();
+    const BulletTemplates templates = BuildBulletTemplates();
+    damageNumbers->damageEffectTemplate = templates.damageEffect;
+    damageNumbers->criticalDamageEffectTemplate = templates.criticalDamageEffect;
+    numbers->SetActive(true);
+    battle->damageEffects = damageNumbers;
     Frames(1);  // Start: the bonus row is looked up
   }
   void TearDown() override {
@@ -71,8 +87,31 @@ class EnemyTest : public platform::testing::HeadlessScreen {
     return nullptr;
   }
 
+  // The damage numbers on the field.
+  std::size_t ShownDamage() const { return damageNumbers->EffectList().size(); }
+  // A bare main-stage hero in the context.
+  Player* Hero() {
+    if (!battle->hero) battle->hero = platform::GameObject::Create("Hero")->AddComponent<Player>();
+    return battle->hero.Get();
+  }
+  // The scene's bomb keeper in the context, with a stock of bombs.
+  BombManager* Bomb(int stock) {
+    GameDataManager::GameData().bombItemCount = stock;
+    if (!battle->bomb) {
+      auto* holder = platform::GameObject::Create("BombManager");
+      holder->SetActive(false);
+      BombManager* bomb = holder->AddComponent<BombManager>();
+      bomb->bomb = platform::GameObject::Create("Bomb");  // no blast animation: the tests call its events
+      bomb->bomb->SetActive(false);
+      holder->SetActive(true);
+      battle->bomb = bomb;
+    }
+    return battle->bomb.Get();
+  }
+
+  std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
   EnemyManager* manager = nullptr;
-  std::vector<InfiniteFloat> shownDamage;
+  DamageEffectManager* damageNumbers = nullptr;
   int destroyedEnemies = 0;
 };
 

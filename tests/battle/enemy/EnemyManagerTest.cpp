@@ -6,6 +6,7 @@
 #include "EnemyFixture.h"
 #include "battle/boss/Boss.h"
 #include "battle/enemy/EnemyHud.h"
+#include "growth/enhancement/EnhancementManager.h"
 #include "platform/ui/Ui.h"
 #include "presentation/widgets/GaugeX.h"
 #include "presentation/widgets/TextWithCountUpInfiniteFloatLocalize.h"
@@ -190,7 +191,7 @@ TEST_F(EnemyManagerTest, TheAllDamageShareReachesEveryOtherLivingEnemyOnce) {
   EXPECT_TRUE(testing::Same(hit->Hp(), hitHp - F(2)));  // the hit one only takes its own hit
   EXPECT_TRUE(testing::Same(enemy->Hp(), enemyHp - F(1)));
   EXPECT_TRUE(testing::Same(other->Hp(), otherHp - F(1)));
-  EXPECT_EQ(shownDamage.size(), 2u);
+  EXPECT_EQ(ShownDamage(), 2u);
 
   // Only the hero's own shots are shared.
   for (BulletOwner owner : {BulletOwner::Companion, BulletOwner::Skill, BulletOwner::AllDamage})
@@ -204,20 +205,30 @@ TEST_F(EnemyManagerTest, TheAllDamageShareReachesEveryOtherLivingEnemyOnce) {
 
 TEST_F(EnemyManagerTest, ADeathDuringTheShareNeitherSkipsNorBreaksTheWalk) {
   Force(PowerUpCategory::AllDamage, 1.0f);
+  // Weakening fairies: the first one down weakens the enemies at once, and there it leaves the table at once (its
+  // death animation would do it later).
+  manager->subEnemyRows = {SubRow(1, "WeakenFairy", 1, -1, true, 1)};
+  auto* enhancements = platform::GameObject::Create("EnhancementManager")->AddComponent<EnhancementManager>();
+  battle->enhancements = enhancements;
+  int removals = 0;
+  enhancements->changeEnemiesHP = [this, &removals](float) {
+    for (int slot : manager->Slots())
+      if (auto* e = manager->At(slot); e && e->IsDead()) {
+        e->OnBeginDeadEffect();
+        ++removals;
+      }
+  };
   SubEnemy* hit = SpawnSub();
   std::vector<SubEnemy*> others{SpawnSub(), SpawnSub(), SpawnSub()};
+  for (SubEnemy* o : others) ASSERT_NE(o, nullptr);
   Enemy* enemy = SpawnEnemy();
-  // A dying sub-enemy leaves the table at once (its death animation would do it later).
-  manager->links.deadSubEnemy = [this](SubEnemyType) {
-    for (int slot : manager->Slots())
-      if (auto* e = manager->At(slot); e && e->IsDead()) e->OnBeginDeadEffect();
-  };
   const InfiniteFloat enemyHp = enemy->Hp();
   const InfiniteFloat damage = hit->MaxHp();
   hit->AddDamage(BulletOwner::Player, damage, {}, false);  // the share kills every other sub-enemy
   for (SubEnemy* o : others) EXPECT_TRUE(o->IsDead());
   EXPECT_TRUE(testing::Same(enemy->Hp(), enemyHp - damage));
-  EXPECT_EQ(manager->Slots(), std::vector<int>{0});  // only the stage enemy is left
+  EXPECT_EQ(removals, 1);
+  EXPECT_EQ(manager->Slots().size(), 4u);  // one left in the middle of the walk
 }
 
 TEST_F(EnemyManagerTest, ABombSubEnemyHitsEveryOtherEnemyOfTheTable) {

@@ -112,8 +112,9 @@ TEST_F(MainSceneSkillsTest, SixButtonsPerLayoutWithTheirIdsAndTheSeamsAreFilled)
     EXPECT_FLOAT_EQ(skills[i]->cooldownGaugeArray[1]->fillAmount(), 1);
   }
   ASSERT_TRUE(EnemyManager::ExistsInstance());
-  EXPECT_TRUE(EnemyManager::Instance()->links.addPoint);
-  EXPECT_TRUE(FindObjectOfType<StageManager>()->links.flyPoints);
+  // The enemies' damage points fly through the scene's point effects.
+  EXPECT_EQ(EnemyManager::Instance()->battle->pointEffects.Get(), FindObjectOfType<PointEffectManager>());
+  EXPECT_EQ(FindObjectOfType<StageManager>()->battle->pointEffects.Get(), FindObjectOfType<PointEffectManager>());
   EXPECT_FLOAT_EQ(GameManager::Instance()->GetMaxSkillCooldownTime(), 0);
 
   // A tap uses the skill and gives the others their short lock; the driver learns the longest cooldown.
@@ -139,7 +140,8 @@ TEST_F(MainSceneSkillsTest, PointsWonAreCreditedAtOnceSoAStopOrTheEffectsEndingI
   LoadMain();
   const InfiniteFloat won(500, 0);
   const float before = PointManager::Instance()->OwnPoint().ToFloat();
-  EnemyManager::Instance()->links.addPoint(won, {1.6f, 0.2f, 0}, Const::MaxNormalPointEffectCount);
+  EnemyManager::Instance()->battle->pointEffects->AddPoint({1.6f, 0.2f, 0}, won, Const::MaxNormalPointEffectCount,
+                                                           true);
   EXPECT_FALSE(FlyingSprites().empty());
   EXPECT_FLOAT_EQ(PointManager::Instance()->OwnPoint().ToFloat(), before + 500);
   // The game stops one frame later, the sprites still in the air: the pause's save has the points.
@@ -150,7 +152,7 @@ TEST_F(MainSceneSkillsTest, PointsWonAreCreditedAtOnceSoAStopOrTheEffectsEndingI
   PlayerLoop::SendApplicationPause(false);
 
   // The effects go away one frame after a kill: the points stay, nothing else is credited later.
-  FindObjectOfType<StageManager>()->links.flyPoints(won, Const::MaxNormalPointEffectCount);
+  FindObjectOfType<StageManager>()->FlyPoints(won, Const::MaxNormalPointEffectCount);
   Frames(1);
   Destroy(&PointEffectManager::Instance()->gameObject());
   Frames(90);

@@ -89,10 +89,10 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
     s.battle->bomb = bomb;
     statistics = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     bossesBefore = statistics->GetStatisticsInt(StatisticsCategory::DestroyBoss);
-    EnemyLinks& e = enemies->links;
-    e.destroyCompanion = [&s](EnemyCompanion& c) { s.DestroyCompanion(c); };
-    e.beginGetCompanion = [&s](EnemyCompanion& c) { s.BeginGetCompanion(c); };
-    e.endGetCompanion = [&s] { s.EndGetCompanion(); };
+    // The enemies hand a won companion over to the stage through the context.
+    s.battle->stage = &s;
+    s.battle->enemies = enemies;
+    enemies->battle = s.battle;
     s.onClearStage.AddListener([this, &s] {
       ++clearPresentations;
       s.OnEndStageClear();
