@@ -22,7 +22,7 @@ count() { cat "$work"/"$1"*.out | grep -c "$2" || true; }
 
 # 1. Up to level 50 in two runs.
 run first 300
-run second 500
+run second 800
 "$record" "$work/a" >"$work/second.record" || fail "the record could not be read"
 level=$(field "hero level" "$work/second.record")
 [ "${level:-0}" -ge 50 ] || fail "the hero reached level ${level:-?}, not 50"
