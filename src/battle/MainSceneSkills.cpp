@@ -353,7 +353,10 @@ void BuildPointEffects(MainScreen& screen) {
     const auto l = static_cast<std::size_t>(layout);
     RectTransform* slot = screen.topBandSlots[l][1];
     if (!slot) continue;
-    (layout == kLandscape ? manager->pointManagerPositionLandscape : manager->pointManagerPositionPortrait) = slot;
+    // The coins fly to the counter's middle and burst there, inside the band (the slot's own pivot is its top edge).
+    auto* target = Node("PointTarget", slot->transform());
+    target->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    (layout == kLandscape ? manager->pointManagerPositionLandscape : manager->pointManagerPositionPortrait) = target;
     // The label hangs under the counter, in the band's lower row.
     auto* place = Node("GetPoint", slot->transform());
     place->Place({0.5f, 0}, {0.5f, 0}, {0, 0}, {slot->sizeDelta().x, 30}, {0.5f, 1});

@@ -207,8 +207,12 @@ TEST_F(MainSceneSkillsTest, ScreenshotsMidFlightWithSkillsCoolingInBothOrientati
   Frames(30);
   Redraw();
   Shot("skills-landscape.png");
-  // The sprites close in on the landscape counter.
+  // The sprites close in on the landscape counter, whose middle lies well inside the top band (its burst is not cut
+  // by the screen's edge).
   const Vector3 counter = effects->pointManagerPositionWorld;
+  const Vector3 onScreen = Camera::main()->WorldToScreenPoint(counter);
+  EXPECT_LE(onScreen.y, 640 - 30);
+  EXPECT_GT(onScreen.y, 640 - 96);
   for (Transform* sprite : FlyingSprites())
     EXPECT_LT((sprite->position() - Vector3(counter.x, counter.y, sprite->position().z)).Magnitude(), 6.0f);
 
