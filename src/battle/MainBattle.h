@@ -31,6 +31,7 @@ class CostumeTicketManager;
 class DamageEffectManager;
 class EnemyManager;
 class EnhancementManager;
+class GameMoneyManager;
 class GameManager;
 class HitEffectManager;
 class MenuManager;
@@ -97,8 +98,9 @@ struct MainBattle {
   platform::Ref<CostumeTicketManager> costumeTickets;
 
   // bonus and menu side
-  // BuildCounters: the reincarnation points beside the points; the menu's guided tutorial.
+  // BuildCounters: the reincarnation points and the gems beside the points; the menu's guided tutorial.
   platform::Ref<ReincarnationPointManager> reincarnationPoints;
+  platform::Ref<GameMoneyManager> gems;
   platform::Ref<TutorialManager> tutorial;
 
   // The calls into parts not built yet.

@@ -399,6 +399,7 @@ void BuildCounters(MainScreen& screen) {
   auto* gems = GameObject::Create("GameMoneyManager")->AddComponent<GameMoneyManager>();
   screen.battle->points = points;
   screen.battle->reincarnationPoints = reincarnationPoints;
+  screen.battle->gems = gems;
   points->addStatistics = GameManager::AddStatistics;
   reincarnationPoints->addStatistics = GameManager::AddStatistics;
   for (int layout : {kLandscape, kPortrait}) {

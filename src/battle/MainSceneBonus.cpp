@@ -86,7 +86,7 @@ Animator* Visitor() {
 namespace MainSceneBuilder {
 
 void BuildBonus(MainScreen& screen) {
-  // The neighbours the rewards reach; the stage count is the stage manager's.
+  // The dialogs and the video the rewards open; the scene's parts they reach through the context.
   BonusLinks links;
   links.showComebackBonusConfirmDialog = [](BonusLinks::Action yes, BonusLinks::Action no) {
     ComebackBonusConfirmDialogManager::ShowDialog(std::move(yes), std::move(no));
@@ -105,11 +105,11 @@ void BuildBonus(MainScreen& screen) {
   links.showRewardVideo = [](std::function<void(bool)> callback) {
     AdManager::ShowRewardVideoNow(std::move(callback));
   };
-  if (screen.stage) {
-    links.stageCount = [stage = Ref<StageManager>(screen.stage)] { return stage ? stage->StageCount() : 1; };
-    // The roulette's points sectors show what the presenter grants at this stage.
-    RouletteDialogManager::links().stageCount = links.stageCount;
-  }
+  // The roulette's points sectors show what the presenter grants at this stage.
+  if (screen.stage)
+    RouletteDialogManager::links().stageCount = [stage = Ref<StageManager>(screen.stage)] {
+      return stage ? stage->StageCount() : 1;
+    };
 
   auto* presenter = GameObject::Create("BonusPresentManager")->AddComponent<BonusPresentManager>();
   presenter->links = links;

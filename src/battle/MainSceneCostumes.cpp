@@ -1,14 +1,11 @@
 // The main scene's outfits: the Outfits tab with its manager, the curtain over the hero and the closets' badges
-// beside him, the costume tickets and their counter, and the slots of the driver, the stage, the enemies, the
-// rewards and the hero that wait for them.
+// beside him, the costume tickets and their counter, and the slots of the driver, the stage, the enemies and the
+// hero that wait for them.
 #include <array>
 #include <memory>
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/bonus/BonusPresentManager.h"
-#include "battle/bonus/ComebackBonusManager.h"
-#include "battle/bonus/RegularlyBonusManager.h"
 #include "battle/bullet/BulletTemplates.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
@@ -42,17 +39,6 @@ void LinkHero(CostumeManager& costumes, Player* player, StageManager* stage) {
 void LinkTickets(MainScreen& screen, CostumeTicketManager& tickets, CostumeManager& costumes) {
   Ref<CostumeTicketManager> ticketRef(&tickets);
   Ref<CostumeManager> costumeRef(&costumes);
-  auto fill = [&](BonusLinks& links) {
-    links.addCostumeTicket = [ticketRef](int count) {
-      if (ticketRef) ticketRef->AddCount(count);
-    };
-    links.addCostume = [costumeRef](const CostumeData& row) {
-      if (costumeRef) costumeRef->AddCostume(row, false);
-    };
-  };
-  if (screen.bonusPresent) fill(screen.bonusPresent->links);
-  if (screen.comeback) fill(screen.comeback->links);
-  if (screen.regularlyBonus) fill(screen.regularlyBonus->links);
   if (StageManager* stage = screen.stage) {
     // The ticket given silently is counted up on screen when the next stage begins.
     auto pending = std::make_shared<bool>(false);

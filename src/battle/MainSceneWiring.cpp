@@ -3,7 +3,6 @@
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/bomb/BombManager.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
@@ -91,19 +90,6 @@ void WireStage(MainScreen& screen) {
     };
 }
 
-// Bombs won or bought go to the bomb's stock and its display.
-void WireBombs(MainScreen& screen) {
-  BombManager* bomb = screen.bomb;
-  if (!bomb) return;
-  auto addBomb = [ref = Ref<BombManager>(bomb)](int count) {
-    if (ref) ref->AddBomb(count);
-  };
-  for (BonusLinks* links : {screen.bonusPresent ? &screen.bonusPresent->links : nullptr,
-                            screen.comeback ? &screen.comeback->links : nullptr,
-                            screen.regularlyBonus ? &screen.regularlyBonus->links : nullptr})
-    if (links) links->addBomb = addBomb;
-}
-
 }  // namespace
 
 void WireParts(MainScreen& screen) {
@@ -111,7 +97,6 @@ void WireParts(MainScreen& screen) {
   WireDamageStatus(screen);
   if (screen.player) WireHeroSkills(screen, *screen.player);
   WireStage(screen);
-  WireBombs(screen);
 }
 
 }  // namespace MainSceneBuilder

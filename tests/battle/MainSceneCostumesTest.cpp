@@ -167,7 +167,11 @@ TEST_F(MainSceneCostumesTest, TheTabShowsInBothLayoutsAndTheTicketsReachTheCount
   LoadMain(5);
   CostumeTicketManager& tickets = *CostumeTicketManager::Instance();
   EXPECT_EQ(tickets.OwnCount(), 4);
-  BonusPresentManager::Instance()->links.addCostumeTicket(2);
+  // A reward of two tickets reaches the scene's counter.
+  BonusData reward;
+  reward.category = static_cast<int>(BonusPresentCategory::CostumeTicket);
+  reward.value = 2;
+  BonusPresentManager::Instance()->BonusPresent(reward);
   EXPECT_EQ(tickets.OwnCount(), 6);
   MenuManager& menu = *MenuManager::Instance();
   menu.portraitTabButtonArray[static_cast<std::size_t>(MainMenuTab::Costumes)]->Press();

@@ -4,17 +4,23 @@
 #include <utility>
 
 #include "battle/GameManager.h"
+#include "battle/bomb/BombManager.h"
+#include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
+#include "currency/GameMoneyManager.h"
 #include "currency/PointManager.h"
+#include "growth/costume/CostumeManager.h"
+#include "growth/costume/CostumeTicketManager.h"
 #include "platform/io/Log.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/scenes/TransitionManager.h"
 #include "services/ads/AdManager.h"
+#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::BonusLinkCalls {
 
-int StageCount(const BonusLinks& links) {
-  if (links.stageCount) return links.stageCount();
+int StageCount(const MainBattle* battle) {
+  if (battle && battle->stage) return battle->stage->StageCount();
   return GameDataManager::IsLoaded() ? std::max(1, GameDataManager::GameData().stageCount) : 1;
 }
 
@@ -23,13 +29,50 @@ InfiniteFloat CompanionsPower(const BonusLinks& links) {
                                                    : InfiniteFloat::Zero();
 }
 
-void AddPointEffect(const BonusLinks& links, platform::Vector3 position, const InfiniteFloat& points,
-                    int maxEffectCount) {
-  if (links.addPointEffect) {
+void AddPointEffect(const BonusLinks& links, const MainBattle* battle, platform::Vector3 position,
+                    const InfiniteFloat& points, int maxEffectCount) {
+  if (links.addPointEffect)
     links.addPointEffect(position, points, maxEffectCount);
+  else
+    AddPoint(battle, points);
+}
+
+void AddPoint(const MainBattle* battle, const InfiniteFloat& points) {
+  if (battle && battle->points) battle->points->AddPoint(points);
+}
+
+void AddBomb(const MainBattle* battle, int count, int bonusDataId) {
+  if (battle && battle->bomb)
+    battle->bomb->AddBomb(count);
+  else
+    platform::Log::Info("No bomb stock in this scene: {} bombs of the bonus {} are not added", count, bonusDataId);
+}
+
+void AddCostumeTicket(const MainBattle* battle, int count) {
+  if (battle && battle->costumeTickets)
+    battle->costumeTickets->AddCount(count);
+  else
+    GameDataManager::GameData().costumeTicketCount += count;
+}
+
+void AddCostume(const MainBattle* battle, const CostumeData& row, const char* part) {
+  if (battle && battle->costumes) {
+    battle->costumes->AddCostume(row, false);
     return;
   }
-  if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint(points);
+  auto& levels = GameDataManager::GameData().costumeLevelDictionary;
+  if (!levels.Contains(row.id))
+    levels.Set(row.id, 1);
+  else if (int& level = levels[row.id]; level < row.maxLevel)
+    ++level;
+  platform::Log::Info("No costume manager in this scene: the {} {} goes straight into the save record", part, row.id);
+}
+
+void ChargeGameMoney(const MainBattle* battle, int count) {
+  if (battle && battle->gems)
+    battle->gems->Charge(count);
+  else
+    GameMoneyWalletManager::Charge(count);
 }
 
 bool IsLoadedRewardVideo(const BonusLinks& links) {

@@ -1,18 +1,37 @@
 #pragma once
-// The calls of the rewards through their links, each with what it does while its slot is empty (see BonusLinks).
+// The calls of the rewards into their neighbours: the scene's parts through its context (each with what it does
+// while that part is missing from the context), the rest through their links (see BonusLinks).
 
 #include <functional>
 
+#include "battle/MainBattle.h"
 #include "battle/bonus/BonusLinks.h"
 #include "core/types/StatisticsCategory.h"
 #include "presentation/scenes/GameScenes.h"
 
+namespace qv {
+struct CostumeData;
+}
+
 namespace qv::BonusLinkCalls {
 
-int StageCount(const BonusLinks& links);
+// The current stage; without the stage, the stage of the save record.
+int StageCount(const MainBattle* battle);
 InfiniteFloat CompanionsPower(const BonusLinks& links);
-void AddPointEffect(const BonusLinks& links, platform::Vector3 position, const InfiniteFloat& points,
-                    int maxEffectCount);
+// Through the point effects' slot, or straight to the scene's point counter while it is empty.
+void AddPointEffect(const BonusLinks& links, const MainBattle* battle, platform::Vector3 position,
+                    const InfiniteFloat& points, int maxEffectCount);
+// Points credited to the point counter, when the scene has one.
+void AddPoint(const MainBattle* battle, const InfiniteFloat& points);
+// Bombs added to the stock with its display refreshed; without the bomb stock a log line naming the bonus.
+void AddBomb(const MainBattle* battle, int count, int bonusDataId);
+// Costume tickets counted up on their counter; without it they go into the save record.
+void AddCostumeTicket(const MainBattle* battle, int count);
+// A costume or headgear added to the owned ones; without the Outfits tab the piece goes into the save record
+// (level 1, or one level more when owned), as the tab would put it there.
+void AddCostume(const MainBattle* battle, const CostumeData& row, const char* part);
+// Gems charged through the scene's gem counter, or straight into the wallet without one.
+void ChargeGameMoney(const MainBattle* battle, int count);
 bool IsLoadedRewardVideo(const BonusLinks& links);
 void ShowRewardVideo(const BonusLinks& links, std::function<void(bool watched)> callback);
 void ShowFortuneDialog(const BonusLinks& links, const InfiniteFloat& bonus, std::function<void(float)> callback);

@@ -1,8 +1,8 @@
 #pragma once
-// What the rewards reach in parts built elsewhere: the stage count, the companions' power, the point effects, the
-// bomb stock, costume tickets and costumes, the dialogs of the roulette, the fortune wheel and the two bonus
-// offers, and the rewarded video. Each slot is filled by its owner when the main scene is built; an empty slot
-// keeps the reward flowing without it (see each slot).
+// What the rewards reach through slots: the companions' power, the point effects, the dialogs of the roulette, the
+// fortune wheel and the two bonus offers, and the rewarded video. Each slot is filled when the main scene is
+// built; an empty slot keeps the reward flowing without it (see each slot). The other parts of the scene the
+// rewards reach through its context.
 
 #include <functional>
 #include <memory>
@@ -19,22 +19,12 @@ struct RegularlyBonusData;
 struct BonusLinks {
   using Action = std::function<void()>;
 
-  // The current stage (StageManager.StageCount); empty: the stage of the save record.
-  std::function<int()> stageCount;
   // The companions' total attack without active skills (CompanionManager.GetCompanionsPowerExcludingActiveSkill);
   // empty: no companion power, so nothing is earned while away.
   std::function<InfiniteFloat()> companionsPowerExcludingActiveSkill;
   // Points credited at once and flown from a world position as at most `maxEffectCount` point sprites
   // (PointEffectManager.AddPoint); empty: the points go straight to the point counter.
   std::function<void(platform::Vector3 position, const InfiniteFloat& points, int maxEffectCount)> addPointEffect;
-  // Bombs added to the stock, with the bomb display refreshed (BombManager.AddBomb); empty: a log line.
-  std::function<void(int count)> addBomb;
-  // Costume tickets added with the counter counting up (CostumeTicketManager.AddCount); empty: the tickets go
-  // into the save record.
-  std::function<void(int count)> addCostumeTicket;
-  // A costume or headgear added to the owned ones (CostumeManager.AddCostume(row, false)); empty: the piece goes
-  // into the save record (level 1, or one level more when owned).
-  std::function<void(const CostumeData& row)> addCostume;
 
   // The roulette of a group (RouletteDialogManager.ShowDialog), answering with the drawn reward row and its
   // costumes; empty: its scene through the dialog queue, and the grant ends without a result.

@@ -10,14 +10,11 @@
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
-#include "currency/GameMoneyManager.h"
-#include "currency/PointManager.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Time.h"
 #include "rules/BonusFormulas.h"
 #include "rules/BonusPresentCategoryExtension.h"
 #include "rules/PowerUpRegistry.h"
-#include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv {
 
@@ -83,8 +80,8 @@ void BonusPresentManager::BonusPresent(const BonusData& bonusData, Action callba
     case BonusPresentCategory::ImmediatelyEarnPoints:
     case BonusPresentCategory::ImmediatelyEarnPointsExcludingMagnification: {
       const InfiniteFloat points =
-          ImmediatelyEarnedPoints(category, BonusLinkCalls::StageCount(links), bonusData.value);
-      if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint(points);
+          ImmediatelyEarnedPoints(category, BonusLinkCalls::StageCount(battle.get()), bonusData.value);
+      BonusLinkCalls::AddPoint(battle.get(), points);
       break;
     }
     case BonusPresentCategory::PointUp:
@@ -98,16 +95,10 @@ void BonusPresentManager::BonusPresent(const BonusData& bonusData, Action callba
       ChargeGameMoney(count);
       break;
     case BonusPresentCategory::Bomb:
-      if (links.addBomb)
-        links.addBomb(count);
-      else
-        platform::Log::Info("No bomb stock in this scene: {} bombs of the bonus {} are not added", count, bonusData.id);
+      BonusLinkCalls::AddBomb(battle.get(), count, bonusData.id);
       break;
     case BonusPresentCategory::CostumeTicket:
-      if (links.addCostumeTicket)
-        links.addCostumeTicket(count);
-      else
-        GameDataManager::GameData().costumeTicketCount += count;
+      BonusLinkCalls::AddCostumeTicket(battle.get(), count);
       break;
     case BonusPresentCategory::RouletteChance: {
       auto self = platform::Ref<BonusPresentManager>(this);
@@ -148,20 +139,10 @@ void BonusPresentManager::RouletteResult(const BonusData& bonusData, const Roule
   }
   const RouletteSettlement settlement = SettleRouletteCostumes(category, costumes.Item1(), costumes.Item3());
   auto add = [this](const std::shared_ptr<const CostumeData>& row, const char* part) {
-    if (!row) {
+    if (row)
+      BonusLinkCalls::AddCostume(battle.get(), *row, part);
+    else
       platform::Log::Error("The roulette named a new {} without its row; nothing is added", part);
-    } else if (links.addCostume) {
-      links.addCostume(*row);
-    } else {
-      // Without the Outfits tab the piece still reaches the save record, as the tab would put it there.
-      auto& levels = GameDataManager::GameData().costumeLevelDictionary;
-      if (!levels.Contains(row->id))
-        levels.Set(row->id, 1);
-      else if (int& level = levels[row->id]; level < row->maxLevel)
-        ++level;
-      platform::Log::Info("No costume manager in this scene: the {} {} goes straight into the save record", part,
-                          row->id);
-    }
   };
   if (settlement.addHeadgear) add(costumes.Item2(), "headgear");
   if (settlement.addCostume) add(costumes.Item4(), "costume");
@@ -201,11 +182,6 @@ void BonusPresentManager::EndTimed(BonusPresentCategory category) {
   GameLogic::PowerDown(PowerUpExecutor::BonusPresent, PowerUpExecutorId, TimedPowerUp(category).first);
 }
 
-void BonusPresentManager::ChargeGameMoney(int count) {
-  if (GameMoneyManager::ExistsInstance())
-    GameMoneyManager::Instance()->Charge(count);
-  else
-    GameMoneyWalletManager::Charge(count);
-}
+void BonusPresentManager::ChargeGameMoney(int count) { BonusLinkCalls::ChargeGameMoney(battle.get(), count); }
 
 }  // namespace qv

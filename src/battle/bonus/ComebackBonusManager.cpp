@@ -40,14 +40,14 @@ void ComebackBonusManager::Comeback() {
       BonusTimes::CreditedTimeDiff(gameData.comebackBonusTimeDiff, seconds, GameLogic::MaxComebackBonusTime());
   if (!timeDiff) return;
   gameData.comebackBonusTimeDiff = *timeDiff;
-  const InfiniteFloat bonus = GameLogic::ComebackBonus(power, BonusLinkCalls::StageCount(links), *timeDiff);
+  const InfiniteFloat bonus = GameLogic::ComebackBonus(power, BonusLinkCalls::StageCount(battle.get()), *timeDiff);
   if (!(bonus > InfiniteFloat::Zero())) return;
   ShowComebackButton();
 }
 
 InfiniteFloat ComebackBonusManager::CurrentBonus() const {
   const float timeDiff = GameDataManager::GameData().comebackBonusTimeDiff;
-  return GameLogic::ComebackBonus(BonusLinkCalls::CompanionsPower(links), BonusLinkCalls::StageCount(links),
+  return GameLogic::ComebackBonus(BonusLinkCalls::CompanionsPower(links), BonusLinkCalls::StageCount(battle.get()),
                                   timeDiff > 0 ? timeDiff : 0.0f);
 }
 
@@ -115,7 +115,7 @@ void ComebackBonusManager::ComebackBonus(Vector3 position, float magnification) 
   // Collected twice (a second offer answered after the first): the second has nothing left to pay.
   if (points > InfiniteFloat::Zero()) {
     platform::Log::Info("The comeback bonus of {} points (x{}) is credited", points.ToString(), magnification);
-    BonusLinkCalls::AddPointEffect(links, position, points, Const::MaxPointEffectCount);
+    BonusLinkCalls::AddPointEffect(links, battle.get(), position, points, Const::MaxPointEffectCount);
   }
   GameDataManager::GameData().comebackBonusTimeDiff = 0;
   HideComebackButton();

@@ -98,7 +98,7 @@ void RegularlyBonusManager::PlayVoice() {
 }
 
 void RegularlyBonusManager::Grant(const RegularlyBonusData& row, const BonusData& bonus) {
-  if (BonusPresentManager::ExistsInstance()) BonusPresentManager::Instance()->BonusPresent(bonus);
+  if (battle && battle->bonusPresent) battle->bonusPresent->BonusPresent(bonus);
   if (TelopManager* telop = telopManager.Get()) telop->ShowRegularlyBonusInfo(row, bonus);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A headless screen with an empty data folder, a small bonus sheet and regular-bonus sheet of the test's own,
-// a fresh power-up registry and wallet, and the point counter the rewards add to.
+// a fresh power-up registry and wallet, and the point counter the rewards add to, in the scene's context.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +52,7 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     GameDataManager::SetSheets(sheets.get());
     GameLogic::AllReset();
     points = platform::GameObject::Create("PointManager")->AddComponent<PointManager>();
+    battle->points = points;
   }
   void TearDown() override {
     HeadlessScreen::TearDown();

@@ -2,6 +2,7 @@
 // bonus granted twice, rows out of bounds, and the roulette's round trip.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "BonusFixture.h"
+#include "battle/bomb/BombManager.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "core/masterdata/CostumeRows.h"
 #include "goals/roulette/RouletteTexts.h"
+#include "growth/costume/CostumeTicketManager.h"
 #include "platform/io/Log.h"
 #include "presentation/localization/LanguageManager.h"
 #include "rules/BonusFormulas.h"
@@ -41,8 +44,13 @@ class BonusPresentManagerTest : public testing::BonusFixture {
   void SetUp() override {
     BonusFixture::SetUp();
     presenter = platform::GameObject::Create("BonusPresentManager")->AddComponent<BonusPresentManager>();
-    presenter->links.stageCount = [this] { return stage; };
-    presenter->links.addBomb = [this](int count) { bombs.push_back(count); };
+    presenter->battle = battle;
+    // No stage in the context: the rewards read the stage of the save record.
+    GameDataManager::GameData().stageCount = stage;
+    auto* bombHolder = platform::GameObject::Create("BombManager");
+    bombHolder->SetActive(false);
+    battle->bomb = bombHolder->AddComponent<BombManager>();
+    bombHolder->SetActive(true);
     Frames(1);
   }
   // Grants the row and tells whether its completion ran (once).
@@ -52,12 +60,16 @@ class BonusPresentManagerTest : public testing::BonusFixture {
     EXPECT_LE(completions, 1);
     return completions == 1;
   }
+  // A piece's level in the save record, 0 when not owned.
+  static int Level(int costumeId) {
+    const auto& levels = GameDataManager::GameData().costumeLevelDictionary;
+    return levels.Contains(costumeId) ? levels.at(costumeId) : 0;
+  }
   static bool Registered(const FloatStore& store) { return store.Find("BonusPresent_1") != nullptr; }
   static bool Registered(const HugeStore& store) { return store.Find("BonusPresent_1") != nullptr; }
 
   BonusPresentManager* presenter = nullptr;
   int stage = 3;
-  std::vector<int> bombs;
 };
 
 TEST_F(BonusPresentManagerTest, PointsGemsBombsAndTicketsAreGrantedWithTheirRoundedCountsAndComplete) {
@@ -75,19 +87,19 @@ TEST_F(BonusPresentManagerTest, PointsGemsBombsAndTicketsAreGrantedWithTheirRoun
   EXPECT_EQ(GameMoneyWalletManager::OwnGameMoney(), 20002);
 
   EXPECT_TRUE(Grant(Row(C::Bomb, 3.5f)));
-  EXPECT_EQ(bombs, std::vector<int>{4});
+  EXPECT_EQ(GameDataManager::GameData().bombItemCount, 4);
 
   // Tickets: the save record until the ticket counter takes them, then the counter.
   EXPECT_TRUE(Grant(Row(C::CostumeTicket, 1.5f)));
   EXPECT_EQ(GameDataManager::GameData().costumeTicketCount, 2);
-  std::vector<int> tickets;
-  presenter->links.addCostumeTicket = [&tickets](int count) { tickets.push_back(count); };
+  auto* tickets = platform::GameObject::Create("CostumeTicketManager")->AddComponent<CostumeTicketManager>();
+  tickets->ChangeCount(2);
+  battle->costumeTickets = tickets;
   EXPECT_TRUE(Grant(Row(C::CostumeTicket, 100)));
-  EXPECT_EQ(tickets, std::vector<int>{100});
-  EXPECT_EQ(GameDataManager::GameData().costumeTicketCount, 2);
+  EXPECT_EQ(tickets->OwnCount(), 102);
 
   // Without a bomb stock the bombs are only logged.
-  presenter->links.addBomb = {};
+  battle->bomb = nullptr;
   LogCapture log;
   EXPECT_TRUE(Grant(Row(C::Bomb, 1)));
   EXPECT_EQ(Logged(log, LogLevel::Info, "bombs of the bonus 500 are not added"), 1);
@@ -170,13 +182,12 @@ TEST_F(BonusPresentManagerTest, TheRouletteOpensForTheRoundedGroupAndSettlesItsR
     group = g;
     answer = std::move(callback);
   };
-  std::vector<int> added;
-  presenter->links.addCostume = [&added](const CostumeData& row) { added.push_back(row.id); };
   int completions = 0;
   presenter->BonusPresent(Row(C::RouletteChance, 2.5f), [&] {
     ++completions;
-    // The result is settled first.
-    EXPECT_EQ(added, std::vector<int>{7});
+    // The result is settled first (without the Outfits tab the new headgear is in the record).
+    EXPECT_EQ(Level(7), 1);
+    EXPECT_EQ(Level(8), 0);
     EXPECT_EQ(GameMoneyWalletManager::OwnGameMoney(), 30);
   });
   EXPECT_EQ(group, 2);
@@ -223,10 +234,13 @@ TEST_F(BonusPresentManagerTest, EveryRouletteOutcomeGrantsItsPiecesAndGems) {
       {"set, none new", Row(C::RouletteCostumeSet, 0), false, false, {}, 80},
   };
   for (const Case& c : cases) {
-    std::vector<int> added;
-    presenter->links.addCostume = [&added](const CostumeData& row) { added.push_back(row.id); };
     const int before = GameMoneyWalletManager::OwnGameMoney();
+    const std::array<int, 2> levels{Level(7), Level(1007)};
     presenter->RouletteResult(c.row, RouletteCostumes(c.newHeadgear, headgear, c.newCostume, costume));
+    // Without the Outfits tab a piece added goes into the record one level up.
+    std::vector<int> added;
+    if (Level(7) == levels[0] + 1) added.push_back(7);
+    if (Level(1007) == levels[1] + 1) added.push_back(1007);
     EXPECT_EQ(added, c.added) << c.name;
     EXPECT_EQ(GameMoneyWalletManager::OwnGameMoney() - before, c.gems) << c.name;
   }

@@ -57,7 +57,7 @@ class ComebackBonusManagerTest : public testing::BonusFixture {
     manager->comebackBonusButtonArray = {button};
     manager->mainCamera = camera;
     manager->utcNow = [this] { return now; };
-    manager->links.stageCount = [] { return 5; };
+    GameDataManager::GameData().stageCount = 5;  // no stage in the context: the record's
     manager->links.companionsPowerExcludingActiveSkill = [this] { return power; };
     manager->links.addPointEffect = [this](Vector3 position, const InfiniteFloat& p, int maxEffects) {
       flights.push_back({position, p, maxEffects});

@@ -75,6 +75,8 @@ class RegularlyBonusManagerTest : public testing::BonusFixture {
     camera = cameraObject->AddComponent<platform::Camera>();
     camera->FitWorldWidth();
     presenter = GameObject::Create("BonusPresentManager")->AddComponent<BonusPresentManager>();
+    presenter->battle = battle;
+    battle->bonusPresent = presenter;
 
     auto* visitor = GameObject::Create(RegularlyBonusManager::CharacterName);
     visitor->transform().SetLocalPosition(kVisitorAt);
