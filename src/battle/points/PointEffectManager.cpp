@@ -94,7 +94,7 @@ void PointEffectManager::Credit(const InfiniteFloat& point) {
 }
 
 void PointEffectManager::ShowGetPoint(const InfiniteFloat& point, bool isSmallEffect) {
-  if (SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(GetPointSEName, 1, 1, 1);
+  if (SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(getPointSEPath, 1, 1, 1);
   const std::array<AddEffectPool*, 2> pools{
       isSmallEffect ? addEffectSmallPool.get() : addEffectPool.get(),
       isSmallEffect ? addEffectSmallPortraitPool.get() : addEffectPortraitPool.get()};

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/extensions/SceneSingleton.h"
 #include "core/extensions/SimpleObjectPool.h"
@@ -80,6 +81,8 @@ class PointEffectManager : public SceneSingleton<PointEffectManager> {
   std::unique_ptr<AddEffectPool> addEffectPool, addEffectSmallPool, addEffectPortraitPool, addEffectSmallPortraitPool;
   bool isLowPower = false;
   std::unique_ptr<platform::RandomSource> random;
+  // The sound's path as the sound manager takes it, made once instead of on every award shown.
+  const std::string getPointSEPath = GetPointSEName;
 };
 
 }  // namespace qv

@@ -13,11 +13,12 @@ class SpecialItem final : public SpecialItemParent<SpecialItemNode> {};
 
 class SpecialItemEarnPointNow final : public SpecialItemParent<SpecialItemNode> {
  public:
-  // Every node's explanation becomes the explanation text with the bonus in it.
+  // Every node's explanation becomes the explanation text with the bonus in it. It is written once a second and
+  // mostly unchanged, so only a label that shows something else is set (a copy of the text each).
   void UpdateExplanation(const std::string& bonus) {
     const std::string text = platform::Format(WordUI(explanationTextId), bonus);
     for (SpecialItemNode* node : Nodes())
-      if (node->ExplanationText()) node->ExplanationText()->SetText(text);
+      if (platform::Text* label = node->ExplanationText(); label && label->text() != text) label->SetText(text);
   }
 };
 

@@ -16,6 +16,7 @@
 #include "core/types/Const.h"
 #include "currency/PointManager.h"
 #include "platform/HeadlessScreen.h"
+#include "platform/io/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
 #include "presentation/localization/LanguageManager.h"
@@ -159,6 +160,23 @@ TEST_F(SpecialItemTest, EachItemShowsItsCostAndATapSpendsExactlyThatForItsEffect
   ButtonOf(*manager->specialItemBomb).Press();
   EXPECT_EQ(Gems(), 530);
   EXPECT_EQ(GameDataManager::GameData().bombItemCount, bombs + 2);
+}
+
+TEST_F(SpecialItemTest, ThePointsNowExplanationNamesTheBonusAndRewritesALabelChangedElsewhere) {
+  SpecialItemManager* manager = MakeManager();
+  SpecialItemEarnPointNow& item = *manager->specialItemEarnPointNow;
+  const std::string word = LanguageManager::Instance()->GetWordUI(item.explanationTextId);
+  struct Step {
+    const char* bonus;
+    bool changeFirstLabel;  // something else wrote the first label before the update
+  };
+  const Step steps[] = {{"1.2K", false}, {"1.2K", false}, {"1.2K", true}, {"3.4M", false}};
+  for (const Step& step : steps) {
+    if (step.changeFirstLabel) item.Nodes()[0]->ExplanationText()->SetText(word);
+    item.UpdateExplanation(step.bonus);
+    for (SpecialItemNode* node : item.Nodes())
+      EXPECT_EQ(node->ExplanationText()->text(), Format(word, std::string(step.bonus))) << step.bonus;
+  }
 }
 
 TEST_F(SpecialItemTest, AButtonLeftEnabledAfterTheGemsWentElsewhereGrantsNothing) {
