@@ -124,9 +124,9 @@ TEST_F(MainSceneCompanionsTest, TheCompanionsOfPassedStagesStandInTheirSlotsAndS
 // The companions not yet released keep their "?" rows, each saying which stage's boss brings it, in both layouts.
 TEST_F(MainSceneCompanionsTest, AnUnreleasedCompanionsRowSaysWhichBossBringsIt) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"CompanionPlaceholder3", "Joins when you beat the stage 275 boss"},
-      {"CompanionPlaceholder4", "Joins when you beat the stage 475 boss"},
-      {"CompanionPlaceholder5", "Joins when you beat the stage 725 boss"},
+      {"CompanionPlaceholder3", "Joins after the stage 275 boss"},
+      {"CompanionPlaceholder4", "Joins after the stage 475 boss"},
+      {"CompanionPlaceholder5", "Joins after the stage 725 boss"},
   };
   std::map<std::string, std::vector<std::string>> hints;
   auto readHints = [&hints] {
