@@ -23,6 +23,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/UiToggle.h"
 
 namespace qv::platform {
 class Button;
@@ -206,6 +207,13 @@ struct Presentation {
 // A banner across the playfield that plays its clip of `seconds` whenever it is shown; its caption's text.
 platform::Text* Banner(const std::string& name, platform::RectTransform& area, const std::string& caption,
                        float seconds, std::string_view endEvent, const std::shared_ptr<Presentation>& presentation);
+// A tab whose rows take the hero's ×1/×10/×100 choice: the selector across its top (toggles in UpCountType
+// order, for the hero's group) and the row list under it.
+struct UpCountTab {
+  std::vector<platform::Ref<platform::Toggle>> toggles;
+  platform::RectTransform* list = nullptr;
+};
+UpCountTab BuildUpCountTab(platform::RectTransform& tab, const std::string& listName);
 // The shot button of each layout (the caller tells it whom it throws for).
 std::array<ShotButton*, 2> BuildShotButtons(MainScreen& screen);
 // Where thrown shots leave the hero and how fast.

@@ -1,8 +1,10 @@
 // The main scene's companions and special items: the five companion slots beside the hero with their manager, the
-// companion list (the ×1/×10/×100 toggles, a placeholder per companion until its row comes) in the companions tab,
+// companion list (the ×1/×10/×100 toggles, a placeholder per companion until its row comes, saying how the companion
+// joins) in the companions tab,
 // and the five special items in the boosts tab. On its first frame the scene brings back the companions of the
 // stages already passed.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "core/types/Const.h"
 #include "currency/PointManager.h"
 #include "growth/upgrade/UpgradeNodeView.h"
+#include "platform/io/Format.h"
 #include "platform/io/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -39,7 +42,9 @@ constexpr std::array<Vector3, 5> kCompanionSlots{
     {{-1.25f, 1.0f, 0}, {-3.2f, 1.15f, 0}, {-1.3f, -1.35f, 0}, {-3.35f, -1.3f, 0}, {-2.25f, 1.75f, 0}}};
 constexpr std::array<float, 2> kPlaceholderHeight{92, 104};
 constexpr float kUpCountHeight = 52;
-constexpr int kPlaceholderTextSize = 34, kUpCountTextSize = 20;
+constexpr int kPlaceholderTextSize = 34, kUpCountTextSize = 20, kHintTextSize = 20;
+// The placeholder's hint: the stage whose boss brings the companion, or a general line when no stage names it.
+constexpr int kJoinStageHintId = 127021, kJoinHintId = 127022;
 constexpr Color kPlaceholder = WithAlpha(kNight, 0.35f);
 const std::array<const char*, 3> kUpCountLabels{"×1", "×10", "×100"};
 
@@ -84,15 +89,34 @@ GameObject* UpCountBar(Transform& list, UpCountToggleGroup& group, int layout) {
   return &bar->gameObject();
 }
 
-// Where a companion's row goes until the companion is released.
+// The stage whose boss releases companion `id`, when the stage table names one.
+std::optional<int> JoinStage(int id) {
+  try {
+    for (const auto& row : GameDataManager::Sheets().GetBaseDataList<StageEnemyData>(Const::StageEnemyDataSheet))
+      if (row->releaseCompanionId == id) return row->stage;
+  } catch (const std::exception& error) {
+    Log::Warning("The join stage of companion {} could not be read: {}", id, error.what());
+  }
+  return std::nullopt;
+}
+
+std::string JoinHint(int id) {
+  const std::optional<int> stage = JoinStage(id);
+  return stage ? Format(UiWord(kJoinStageHintId), *stage) : UiWord(kJoinHintId);
+}
+
+// Where a companion's row goes until the companion is released: a "?" and how the companion joins.
 void Placeholders(Transform& list, int layout) {
   for (int id = 1; id <= 5; ++id) {
     auto* rect = Node("CompanionPlaceholder" + std::to_string(id), list);
     rect->Place({0, 1}, {1, 1}, {0, 0}, {0, kPlaceholderHeight[static_cast<std::size_t>(layout)]}, {0.5f, 1});
     rect->gameObject().AddComponent<Image>()->SetColor(kPlaceholder);
     auto* mark = Node("Mark", rect->transform());
-    mark->Stretch();
+    mark->Place({0, 0.45f}, {1, 1}, {0, 0}, {0, 0});
     TextOn(*mark, kPlaceholderTextSize, kInk)->SetText("?");
+    auto* hint = Node("Hint", rect->transform());
+    hint->Place({0, 0}, {1, 0.45f}, {0, 2}, {-16, -4});
+    TextOn(*hint, kHintTextSize, kInk)->SetText(JoinHint(id));
   }
 }
 

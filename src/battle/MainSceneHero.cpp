@@ -66,7 +66,7 @@ constexpr const char* kShotButtonBack = "UI/Buttons/ButtonOrange";
 
 constexpr const char* kHeroIcon = "UI/TabIcons/Hero";
 
-// The ×1 / ×10 / ×100 toggles across the top of a layout's Hero tab.
+// The ×1 / ×10 / ×100 toggles across the top of a layout's Hero or Skills tab.
 std::vector<Ref<Toggle>> BuildSelector(RectTransform& tab) {
   auto* strip = Node("UpCount", tab.transform());
   strip->Place({0, 1}, {1, 1}, {0, 0}, {0, kSelectorHeight}, {0.5f, 1});
@@ -163,6 +163,16 @@ void LinkShotButtons(MainScreen& screen, Player& player) {
 
 namespace MainSceneBuilder {
 
+UpCountTab BuildUpCountTab(RectTransform& tab, const std::string& listName) {
+  UpCountTab built;
+  built.toggles = BuildSelector(tab);
+  auto* listArea = Node(listName, tab.transform());
+  listArea->Stretch();
+  listArea->SetOffsetMax({0, -kSelectorHeight});
+  built.list = UpgradeNodeView::BuildList(*listArea);
+  return built;
+}
+
 // A round button in a corner of each layout's field that throws while held.
 std::array<ShotButton*, 2> BuildShotButtons(MainScreen& screen) {
   std::array<ShotButton*, 2> buttons{};
@@ -207,14 +217,10 @@ void BuildRows(MainScreen& screen, Player& player) {
     RectTransform* tab =
         screen.tabContent[static_cast<std::size_t>(layout)][static_cast<std::size_t>(MainMenuTab::Hero)];
     if (!tab) continue;
-    auto toggles = BuildSelector(*tab);
-    (layout == kLandscape ? group->toggleArrayLandscape : group->toggleArrayPortrait) = toggles;
-    auto* listArea = Node("HeroList", tab->transform());
-    listArea->Stretch();
-    listArea->SetOffsetMax({0, -kSelectorHeight});
-    RectTransform* list = UpgradeNodeView::BuildList(*listArea);
+    MainSceneBuilder::UpCountTab built = MainSceneBuilder::BuildUpCountTab(*tab, "HeroList");
+    (layout == kLandscape ? group->toggleArrayLandscape : group->toggleArrayPortrait) = built.toggles;
     (layout == kLandscape ? creator->upgradeContentLandscapeArray
-                          : creator->upgradeContentPortraitArray) = {&list->transform()};
+                          : creator->upgradeContentPortraitArray) = {&built.list->transform()};
   }
   player.upCountToggleGroup = group;
   creatorObject->SetActive(true);

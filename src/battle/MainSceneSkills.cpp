@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Player.h"
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
@@ -230,8 +232,15 @@ void BuildSkillUpgradeRows(MainScreen& screen) {
   const auto tab = static_cast<std::size_t>(MainMenuTab::Skills);
   if (!screen.tabContent[0][tab] || !screen.tabContent[1][tab]) return;
   auto* root = GameObject::Create("SkillUpgradeRows");
-  const std::array<RectTransform*, 2> lists{UpgradeNodeView::BuildList(*screen.tabContent[kLandscape][tab]),
-                                            UpgradeNodeView::BuildList(*screen.tabContent[kPortrait][tab])};
+  // The skills' costs take the hero's up-count, so the hero's selector shows here too.
+  std::array<RectTransform*, 2> lists{};
+  for (int layout : {kLandscape, kPortrait}) {
+    const auto l = static_cast<std::size_t>(layout);
+    MainSceneBuilder::UpCountTab built = MainSceneBuilder::BuildUpCountTab(*screen.tabContent[l][tab], "SkillList");
+    lists[l] = built.list;
+    if (screen.player && screen.player->upCountToggleGroup)
+      screen.player->upCountToggleGroup->copyToggleArrays.push_back(std::move(built.toggles));
+  }
   // Each row gets its own copy of the skill-row template in each layout's list.
   auto node = [&lists](int layout) {
     return Instantiate(UpgradeNodeView::Template(UpgradeNodeView::Kind::Skill, layout),

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every special item: its two nodes in the item list (made from the node templates), their texts, the
-// buy buttons (interactable only while the gems cover the cost and the item may be bought now) and the lock marks.
+// buy buttons (interactable only while the gems cover the cost and the item may be bought now; a tap on a disabled
+// one plays the cancel sound) and the lock marks.
 
 #include <functional>
 #include <string>
@@ -79,7 +80,9 @@ class SpecialItemParent : public SpecialItemBase {
       if (node->ExplanationText()) node->ExplanationText()->SetText(WordUI(explanationTextId));
       if (node->CostText()) node->CostText()->SetText(costText);
       if (node->Icon() && iconSprite) node->Icon()->SetSprite(iconSprite);
-      if (node->Button()) node->Button()->onClick().AddListener([useAction, cost] { useAction(cost); });
+      if (!node->Button()) continue;
+      node->Button()->onClick().AddListener([useAction, cost] { useAction(cost); });
+      UiKit::AnswerRefusedTaps(*node->Button());
     }
   }
 

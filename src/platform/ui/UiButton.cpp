@@ -5,7 +5,11 @@ namespace qv::platform {
 void Button::OnPointerClick(PointerEventData&) { Press(); }
 
 void Button::Press() {
-  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  if (!isActiveAndEnabled()) return;
+  if (!IsInteractable()) {
+    onRefused_.Invoke();
+    return;
+  }
   onClick_.Invoke();
 }
 

@@ -1,6 +1,8 @@
 #include "presentation/widgets/UiKit.h"
 
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/sound/SoundPaths.h"
 
 namespace qv::UiKit {
 
@@ -30,6 +32,12 @@ std::string UiWord(int id) {
 
 std::shared_ptr<Font> GameFont() {
   return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->Font() : nullptr;
+}
+
+void AnswerRefusedTaps(platform::Button& button) {
+  button.onRefused().AddListener([] {
+    if (SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(std::string(SoundPaths::ButtonTouchCancel));
+  });
 }
 
 }  // namespace qv::UiKit

@@ -115,4 +115,7 @@ B* ButtonOn(platform::RectTransform& place, platform::Image& face) {
   return button;
 }
 
+// A tap on `button` while it shows its disabled face (the player cannot pay, or not now) plays the cancel sound.
+void AnswerRefusedTaps(platform::Button& button);
+
 }  // namespace qv::UiKit

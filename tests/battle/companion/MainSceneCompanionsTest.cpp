@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameSceneRegistry.h"
 #include "battle/GameManager.h"
@@ -115,6 +119,37 @@ TEST_F(MainSceneCompanionsTest, TheCompanionsOfPassedStagesStandInTheirSlotsAndS
   Redraw();
   display->SaveScreenshot(ShotPath("special-items-landscape.png"));
   EXPECT_TRUE(items.specialItemBomb->Nodes()[0]->gameObject().activeInHierarchy());
+}
+
+// The companions not yet released keep their "?" rows, each saying which stage's boss brings it, in both layouts.
+TEST_F(MainSceneCompanionsTest, AnUnreleasedCompanionsRowSaysWhichBossBringsIt) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"CompanionPlaceholder3", "Joins after the stage 275 boss"},
+      {"CompanionPlaceholder4", "Joins after the stage 475 boss"},
+      {"CompanionPlaceholder5", "Joins after the stage 725 boss"},
+  };
+  std::map<std::string, std::vector<std::string>> hints;
+  auto readHints = [&hints] {
+    for (Text* text : FindObjectsOfType<Text>()) {
+      Transform* parent = text->transform().parent();
+      if (text->gameObject().name() == "Hint" && parent) hints[parent->gameObject().name()].push_back(text->text());
+    }
+  };
+  MenuManager& menu = *MenuManager::Instance();
+  const auto tab = static_cast<std::size_t>(MainMenuTab::Companions);
+  menu.portraitTabButtonArray[tab]->Press();
+  Frames(30);
+  readHints();
+  Screen::SetResolution(1136, 640, false);
+  Frames(3);
+  menu.landscapeTabButtonArray[tab]->Press();
+  Frames(30);
+  readHints();
+  // The released ones' placeholders gave their place to the rows.
+  EXPECT_EQ(hints.count("CompanionPlaceholder1"), 0u);
+  EXPECT_EQ(hints.count("CompanionPlaceholder2"), 0u);
+  for (const auto& [placeholder, hint] : cases)
+    EXPECT_EQ(hints[placeholder], (std::vector<std::string>{hint, hint})) << placeholder;
 }
 
 }  // namespace

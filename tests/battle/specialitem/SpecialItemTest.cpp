@@ -3,8 +3,11 @@
 // recovery's cooling check and boss lock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/MainBattle.h"
 #include "battle/hero/Player.h"
@@ -20,6 +23,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/sound/SoundPaths.h"
 #include "rules/BonusFormulas.h"
 #include "rules/PowerUpRegistry.h"
 #include "services/wallet/GameMoneyWalletManager.h"
@@ -194,6 +199,46 @@ TEST_F(SpecialItemTest, AButtonLeftEnabledAfterTheGemsWentElsewhereGrantsNothing
   EXPECT_EQ(pointChanges, 0);  // not even for a moment
   EXPECT_TRUE(Same(points->OwnPoint(), InfiniteFloat::Zero()));
   EXPECT_FALSE(Buyable(*manager->specialItemEarnPointNow));  // the tap brought the buttons up to date
+}
+
+TEST_F(SpecialItemTest, ATapOnABoostThePlayerCannotPayPlaysTheCancelSoundAndChangesNothing) {
+  GameMoneyWalletManager::Charge(5);  // less than any item costs
+  StartCooling();
+  auto* sound = GameObject::Create("Sounds")->AddComponent<SoundManager>();
+  SpecialItemManager* manager = MakeManager();
+  const int bombs = GameDataManager::GameData().bombItemCount;
+  auto cancels = [sound] {
+    const std::string cancel = std::filesystem::path(SoundPaths::ButtonTouchCancel).filename().string();
+    int count = 0;
+    for (const auto& playing : sound->SeSourceList()) count += playing.Name() == cancel ? 1 : 0;
+    return count;
+  };
+  const std::vector<std::pair<const char*, Button*>> buttons{
+      {"earn points", &ButtonOf(*manager->specialItemEarnPointNow)},
+      {"skill recovery", &ButtonOf(*manager->specialItemSkillRecovery)},
+      {"auto tap", &ButtonOf(*manager->specialItemAutoTap)},
+      {"double points", &ButtonOf(*manager->specialItemDoublePoint)},
+      {"bombs", &ButtonOf(*manager->specialItemBomb)},
+  };
+  int expected = 0;
+  for (const auto& [label, button] : buttons) {
+    ASSERT_FALSE(button->interactable()) << label << ": shows its disabled face";
+    button->Press();
+    EXPECT_EQ(cancels(), ++expected) << label;
+  }
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_TRUE(Same(points->OwnPoint(), InfiniteFloat::Zero()));
+  EXPECT_TRUE(skill->IsCooldowning());
+  EXPECT_FALSE(hero->IsAutoTapping());
+  EXPECT_TRUE(Same(PointFactor(), InfiniteFloat::One()));
+  EXPECT_FALSE(GameDataManager::GameData().isEnableSpecialItemDoublePoint);
+  EXPECT_EQ(GameDataManager::GameData().bombItemCount, bombs);
+  // A tap that buys plays no cancel sound.
+  GameMoneyWalletManager::Charge(100);
+  manager->CheckInteractable(Gems());
+  ButtonOf(*manager->specialItemEarnPointNow).Press();
+  EXPECT_EQ(Gems(), 35);
+  EXPECT_EQ(cancels(), expected);
 }
 
 TEST_F(SpecialItemTest, APaymentTheWalletRefusesTakesTheEffectBack) {

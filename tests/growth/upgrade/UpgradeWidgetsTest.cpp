@@ -29,19 +29,25 @@ TEST_F(UpgradeWidgetsTest, UpCountTypesGiveTheirCounts) {
   EXPECT_EQ(UpCountTypeExtension::ToUpCount(static_cast<UpCountType>(7)), 1);
 }
 
-TEST_F(UpgradeWidgetsTest, TheSelectorKeepsBothLayoutsInStepAndReportsEachChoiceOnce) {
+TEST_F(UpgradeWidgetsTest, TheSelectorKeepsBothLayoutsAndItsCopiesInStepAndReportsEachChoiceOnce) {
   auto* group = GameObject::Create("UpCount")->AddComponent<UpCountToggleGroup>();
+  // A copy of the selector on another tab, in each layout.
+  group->copyToggleArrays.resize(2);
   for (int i = 0; i < 3; ++i) {
     group->toggleArrayLandscape.push_back(MakeToggle("L" + std::to_string(i)));
     group->toggleArrayPortrait.push_back(MakeToggle("P" + std::to_string(i)));
+    for (std::size_t c = 0; c < 2; ++c)
+      group->copyToggleArrays[c].push_back(MakeToggle("C" + std::to_string(c) + std::to_string(i)));
   }
   std::vector<UpCountType> heard;
   group->Initialize(UpCountType::Ten, [&](UpCountType t) { heard.push_back(t); });
   EXPECT_EQ(heard, std::vector<UpCountType>{UpCountType::Ten});
   auto onAt = [&](int index) {
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(group->toggleArrayLandscape[static_cast<std::size_t>(i)]->isOn(), i == index);
-      EXPECT_EQ(group->toggleArrayPortrait[static_cast<std::size_t>(i)]->isOn(), i == index);
+      const auto at = static_cast<std::size_t>(i);
+      EXPECT_EQ(group->toggleArrayLandscape[at]->isOn(), i == index);
+      EXPECT_EQ(group->toggleArrayPortrait[at]->isOn(), i == index);
+      for (const auto& copy : group->copyToggleArrays) EXPECT_EQ(copy[at]->isOn(), i == index) << "copy " << i;
     }
   };
   onAt(1);
@@ -49,9 +55,15 @@ TEST_F(UpgradeWidgetsTest, TheSelectorKeepsBothLayoutsInStepAndReportsEachChoice
   EXPECT_EQ(heard, (std::vector<UpCountType>{UpCountType::Ten, UpCountType::OneHundred}));
   EXPECT_EQ(group->GetUpCountType(), UpCountType::OneHundred);
   onAt(2);
+  // A choice made on a copy is the same choice.
+  group->copyToggleArrays[1][0]->SetIsOn(true);
+  EXPECT_EQ(heard.back(), UpCountType::One);
+  EXPECT_EQ(heard.size(), 3u);
+  onAt(0);
+  group->toggleArrayPortrait[2]->SetIsOn(true);
   // Turning a toggle off tells nobody and changes no choice.
   group->toggleArrayLandscape[2]->SetIsOn(false);
-  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard.size(), 4u);
   EXPECT_EQ(group->GetUpCountType(), UpCountType::OneHundred);
 }
 

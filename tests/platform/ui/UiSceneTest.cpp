@@ -160,18 +160,28 @@ TEST_F(UiScene, PressMovedOffTheButtonBeforeReleaseIsNoClick) {
 TEST_F(UiScene, NonInteractableButtonOrDisabledEventSystemTakesNoClick) {
   Build();
   Frames(1);
+  int refusals = 0;
+  button->onRefused().AddListener([&refusals] { ++refusals; });
   button->SetInteractable(false);
   Input::InjectTap({320, 368});
   Frames(3);
   EXPECT_EQ(clicks, 0);
+  // The tap is refused once, so the game can tell the player.
+  EXPECT_EQ(refusals, 1);
   // Still a UI object under the pointer: a tap there is not a playfield tap.
   EXPECT_TRUE(IsScreenPointOverUi({320, 368}));
 
   button->SetInteractable(true);
+  Input::InjectTap({320, 368});
+  Frames(3);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(refusals, 1);  // a taken click is no refusal
+
   EventSystem::current()->SetEnabled(false);
   Input::InjectTap({320, 368});
   Frames(3);
-  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(UiScene, PressedButtonIsTintedByItsPressedColour) {
