@@ -40,6 +40,7 @@ class NextStory;
 class Player;
 class PointEffectManager;
 class PointManager;
+class QuestManager;
 class ReincarnationAccessoryManager;
 class ReincarnationMibo;
 class ReincarnationPointManager;
@@ -103,8 +104,17 @@ struct MainBattle {
   platform::Ref<GameMoneyManager> gems;
   platform::Ref<TutorialManager> tutorial;
 
+  // The quest scene's driver (BuildQuestScene builds its context from the same pieces; empty in the main scene).
+  platform::Ref<QuestManager> quest;
+
   // The calls into parts not built yet.
   PendingCalls pending;
 };
+
+// A part of a context: null without a context or while that part is not built.
+template <class Part>
+Part* Neighbour(const std::shared_ptr<MainBattle>& battle, platform::Ref<Part> MainBattle::*part) {
+  return battle ? (battle.get()->*part).Get() : nullptr;
+}
 
 }  // namespace qv

@@ -20,14 +20,16 @@ namespace {
 
 using Timers = SceneTimerExtensions;
 
-// Tells the manager when the thrown bomb's object is switched off (the blast is over).
+// Tells its manager when the thrown bomb's object is switched off (the blast is over).
 class BombObject final : public platform::Component {
  public:
+  platform::Ref<BombManager> manager;
+
   void OnEnable() override { thrown_ = true; }
   void OnDisable() override {
     if (!thrown_) return;
     thrown_ = false;
-    if (BombManager::ExistsInstance()) BombManager::Instance()->OnDisabledBombCallback();
+    if (BombManager* owner = manager.Get()) owner->OnDisabledBombCallback();
   }
 
  private:
@@ -47,7 +49,7 @@ void BombManager::Awake() {
   for (auto& lock : lastBossLockObjectArray)
     if (lock) lock->SetActive(false);
   if (platform::GameObject* object = bomb.Get()) {
-    object->AddComponent<BombObject>();
+    object->AddComponent<BombObject>()->manager = this;
     if (auto* animator = object->GetComponent<platform::Animator>()) {
       animator->AddEventHandler(this, "OnBombDamage", [this](const platform::AnimationEvent&) { OnBombDamage(); });
       animator->AddEventHandler(this, "OnUsedBomb", [this](const platform::AnimationEvent&) { OnUsedBomb(); });

@@ -73,7 +73,7 @@ class EnemyParent : public platform::Component {
   // A part of the context: null without a context or while that part is not built.
   template <class Part>
   Part* Neighbour(platform::Ref<Part> MainBattle::*part) const {
-    return battle ? (battle.get()->*part).Get() : nullptr;
+    return qv::Neighbour(battle, part);
   }
   // The main-stage hero is there and down (damage is refused then).
   bool IsHeroDead() const;
