@@ -19,10 +19,12 @@ namespace {
 // Numbers on screen follow their world points after a rotation (the layout they were on has gone).
 class DamageNumbersFollowRotation final : public Component {
  public:
+  Ref<DamageEffectManager> numbers;
+
   void Start() override {
     if (auto* checker = FindObjectOfType<DeviceOrientationChecker>()) {
-      checker->OnChangeDeviceOrientation().AddListener([](DeviceOrientation) {
-        if (DamageEffectManager::ExistsInstance()) DamageEffectManager::Instance()->OnUpdateEffectPositions();
+      checker->OnChangeDeviceOrientation().AddListener([numbers = numbers](DeviceOrientation) {
+        if (numbers) numbers->OnUpdateEffectPositions();
       });
     }
   }
@@ -47,6 +49,7 @@ void BuildBullets(MainScreen& screen) {
   GameObject* object = nullptr;
   auto* bullets = Manager<BulletManager>("BulletManager", object);
   bullets->bulletParentTransform = &GameObject::Create("Bullets", &object->transform())->transform();
+  bullets->battle = screen.battle;
   object->SetActive(true);
   screen.bullets = bullets;
   screen.battle->bullets = bullets;
@@ -61,7 +64,7 @@ void BuildBullets(MainScreen& screen) {
   numbers->criticalDamageEffectTemplate = screen.bulletTemplates.criticalDamageEffect;
   screen.damageEffects = numbers;
   screen.battle->damageEffects = numbers;
-  object->AddComponent<DamageNumbersFollowRotation>();
+  object->AddComponent<DamageNumbersFollowRotation>()->numbers = numbers;
   object->SetActive(true);
 
   auto* touch = Manager<TouchEffectManager>("TouchEffectManager", object);

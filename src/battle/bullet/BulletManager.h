@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/MainBattle.h"
 #include "battle/bullet/Bullet.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/extensions/SimpleObjectPool.h"
@@ -16,6 +17,8 @@ class CompanionBullet;
 class BulletManager : public SceneSingleton<BulletManager> {
  public:
   platform::Ref<platform::Transform> bulletParentTransform;
+  // The context of the scene that built the pools (the main scene's or the quest's): every bullet rented takes it.
+  std::shared_ptr<MainBattle> battle;
 
   BulletManager();
   BulletManager(const BulletManager&) = delete;  // a copy of the scene would start with no pools

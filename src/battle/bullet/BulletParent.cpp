@@ -45,8 +45,8 @@ void BulletParent::Hit() { Hit(transform().position()); }
 void BulletParent::Hit(platform::Vector3 hitPosition) {
   if (!IsHittable()) return;
   if (!hitSEName.empty() && SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(hitSEName, 1);
-  if (HitEffectManager::ExistsInstance())
-    HitEffectManager::Instance()->CreateEffect(hitEffectTemplate.Get(), hitPosition);
+  if (HitEffectManager* effects = Neighbour(battle, &MainBattle::hitEffects))
+    effects->CreateEffect(hitEffectTemplate.Get(), hitPosition);
   if (isPenetrate) {
     PenetrateHit();
   } else {
@@ -84,9 +84,9 @@ void BulletParent::PenetrateHit() {
     if (TimeManager::ExistsInstance()) TimeManager::Instance()->ChangeTimeScale(0, groups);
     // The stop ends on real time. The wait runs on the bullet manager when there is one, so the frozen groups
     // come back even when the bullet is handed back (and deactivated) during its stop.
-    platform::Component* owner = BulletManager::ExistsInstance()
-                                     ? static_cast<platform::Component*>(BulletManager::Instance())
-                                     : static_cast<platform::Component*>(this);
+    BulletManager* pools = Neighbour(battle, &MainBattle::bullets);
+    platform::Component* owner =
+        pools ? static_cast<platform::Component*>(pools) : static_cast<platform::Component*>(this);
     platform::Ref<BulletParent> self(this);
     SceneTimerExtensions::CallWaitForRealTimeSeconds(owner, hitInterval, [self, groups] {
       if (TimeManager::ExistsInstance()) TimeManager::Instance()->ChangeTimeScale(1, groups);

@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "battle/MainBattle.h"
 #include "core/numbers/InfiniteFloat.h"
 #include "core/time/TimeManager.h"
 #include "platform/math/Math.h"
@@ -39,6 +41,10 @@ class BulletParent : public platform::Component {
   BulletOwner bulletOwner = BulletOwner::Player;
   bool isPenetrate = false;
   float hitInterval = 0.1f;  // real seconds of a penetrating hit's stop
+
+  // The context of the bullet manager that rented the bullet (the main scene's or the quest's); empty for a bullet
+  // made alone. The hit effects and the pools come through it.
+  std::shared_ptr<MainBattle> battle;
 
   // Ends the flight and hands the bullet back (once).
   virtual void OnReturn();

@@ -32,7 +32,8 @@ bool CompanionBullet::CheckTarget(EnemyParent* enemy) { return enemy && enemy ==
 
 void CompanionBullet::LateUpdate() {
   EnemyParent* enemy = nullptr;
-  if (EnemyManager::ExistsInstance()) enemy = EnemyManager::Instance()->GetAttackableEnemy(transform().position());
+  if (EnemyManager* enemies = Neighbour(battle, &MainBattle::enemies))
+    enemy = enemies->GetAttackableEnemy(transform().position());
   HomeOn(enemy, platform::Time::smoothDeltaTime());
 }
 
@@ -40,7 +41,8 @@ void CompanionBullet::HomeOn(EnemyParent* enemy, float deltaTime) {
   target = enemy;
   if (!enemy || enemy->IsDead() || !rigidbody2d) return;
   const platform::Vector3 from = transform().position(), to = enemy->transform().position();
-  rigidbody2d->SetVelocity(Steer(rigidbody2d->velocity(), Vector2(to.x - from.x, to.y - from.y), angleSpeed, deltaTime));
+  rigidbody2d->SetVelocity(
+      Steer(rigidbody2d->velocity(), Vector2(to.x - from.x, to.y - from.y), angleSpeed, deltaTime));
 }
 
 Vector2 CompanionBullet::Steer(Vector2 velocity, Vector2 toTarget, float angleSpeed, float deltaTime) {

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh engine with the time groups, the main camera's shake, the bullet pools and templates, and a target
-// enemy made of hit zones whose reaction animator tells which hit it played.
+// A fresh engine with the time groups, the main camera's shake, the bullet pools and templates in a small context,
+// and a target enemy made of hit zones whose reaction animator tells which hit it played.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,9 @@ class BulletTest : public platform::testing::HeadlessScreen {
     templates = BuildBulletTemplates();
     bullets = platform::GameObject::Create("BulletManager")->AddComponent<BulletManager>();
     bullets->bulletParentTransform = &platform::GameObject::Create("Bullets")->transform();
+    // The pools' small context: the bullets rented take it (a test adds the hit effects it needs).
+    battle->bullets = bullets;
+    bullets->battle = battle;
   }
   void TearDown() override {
     GameLogic::AllReset();
@@ -144,6 +147,7 @@ class BulletTest : public platform::testing::HeadlessScreen {
   platform::Animator* reaction = nullptr;
   BulletTemplates templates;
   BulletManager* bullets = nullptr;
+  std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
 };
 
 }  // namespace qv::testing

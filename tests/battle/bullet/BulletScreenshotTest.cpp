@@ -36,6 +36,7 @@ TEST_F(BulletScreenshotTest, BulletsHitsAndDamageNumbers) {
   DamageEffectManager* numbers = Numbers();
   auto* hits = GameObject::Create("HitEffectManager")->AddComponent<HitEffectManager>();
   hits->SetLowPower(false);
+  battle->hitEffects = hits;
 
   auto* enemy = EnemyTemplates::Instantiate(EnemyTemplates::Kind::Enemy, "Puffball")->GetComponent<Enemy>();
   enemy->Initialize(EnemyType::Normal, InfiniteFloat(1, 9), {}, {}, {});

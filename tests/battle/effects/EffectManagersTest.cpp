@@ -35,6 +35,7 @@ class EffectManagersTest : public testing::BulletTest {
     auto* manager = GameObject::Create("HitEffectManager")->AddComponent<HitEffectManager>();
     manager->effectParentTransform = &manager->transform();
     manager->SetLowPower(lowPower);
+    battle->hitEffects = manager;
     return manager;
   }
   static DamageNumberText* TextOf(const platform::RectTransform& number) {
