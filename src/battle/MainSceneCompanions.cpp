@@ -17,7 +17,6 @@
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/types/Const.h"
-#include "currency/PointManager.h"
 #include "growth/upgrade/UpgradeNodeView.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
@@ -126,8 +125,8 @@ class CompanionsComeBack final : public Component {
   Ref<CompanionManager> manager;
   void Start() override {
     if (!manager) return;
-    const int stage = StageManager::ExistsInstance() ? StageManager::Instance()->StageCount()
-                                                     : GameDataManager::GameData().stageCount;
+    const StageManager* stageManager = Neighbour(manager->battle, &MainBattle::stage);
+    const int stage = stageManager ? stageManager->StageCount() : GameDataManager::GameData().stageCount;
     std::vector<int> ids;
     try {
       for (const auto& row : GameDataManager::Sheets().GetBaseDataList<StageEnemyData>(Const::StageEnemyDataSheet))
@@ -237,15 +236,14 @@ void BuildCompanions(MainScreen& screen) {
   GameObject* positions = BuildCompanionPositions();
   auto* object = GameObject::Create("CompanionManager");
   auto* manager = object->AddComponent<CompanionManager>();
+  manager->battle = screen.battle;
   manager->companionPositionsTransform = &positions->transform();
   manager->reinforceEffectTemplate = CompanionTemplates::ReinforceEffectTemplate();
   manager->iconSpriteArray = CompanionIcons(*manager);
-  if (PointManager::ExistsInstance()) manager->pointManager = PointManager::Instance();
   BuildCompanionList(screen, *manager);
   object->AddComponent<CompanionsComeBack>()->manager = manager;
   screen.companionManager = manager;
   screen.battle->companions = manager;
-  manager->battle = screen.battle;
 
   BuildSpecialItems(screen);
 }

@@ -31,15 +31,15 @@ void Companion::Update() {
 }
 
 void Companion::Shot() {
-  if (!shotSEName.empty() && SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(shotSEName, 0, 1.0f, 1.0f);
+  if (!shotSEName.empty() && SoundManager::ExistsInstance())
+    SoundManager::Instance()->PlaySE(shotSEName, 0, 1.0f, 1.0f);
   const float chance = GameLogic::CompanionCriticalMagnification();
   const bool critical = chance > 0 && chance >= platform::Random::value();
   CompanionBullet* bulletTemplateUsed = (critical ? criticalBulletTemplate : bulletTemplate).Get();
   const InfiniteFloat shotPower = critical ? GameLogic::CompanionCriticalMagnification(power) : power;
-  if (bulletTemplateUsed && BulletManager::ExistsInstance()) {
+  if (BulletManager* bullets = Neighbour(battle, &MainBattle::bullets); bulletTemplateUsed && bullets) {
     // The pool may not hand one out; the shot is still fired (sound and motion) without a bullet.
-    if (CompanionBullet* bullet =
-            BulletManager::Instance()->CreateCompanionBullet(bulletTemplateUsed, transform().position()))
+    if (CompanionBullet* bullet = bullets->CreateCompanionBullet(bulletTemplateUsed, transform().position()))
       bullet->Initialize(shotPower);
   }
   ++shotCount;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/MainBattle.h"
 #include "core/numbers/InfiniteFloat.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Component.h"
@@ -29,6 +30,9 @@ class Companion : public platform::Component {
   // The companion's attack-speed subscription, kept as long as the companion (set by its manager; shared so the
   // component stays copyable as a template).
   std::shared_ptr<Subscription> attackSpeedSubscription;
+  // The context of the manager that released the companion (the main scene's or the quest's): its shots come from
+  // the context's bullet pools (none without them).
+  std::shared_ptr<MainBattle> battle;
 
   // `id` is the evolution row whose form this object shows.
   void Initialize(int id, InfiniteFloat power, float shotInterval);

@@ -27,8 +27,8 @@ void CompanionManager::Awake() {
 }
 
 void CompanionManager::OnDestroy() {
-  if (pointManager)
-    for (int id : pointListenerIds) pointManager->OnUpdatePoint().RemoveListener(id);
+  if (PointManager* points = listenedPoints.Get())
+    for (int id : pointListenerIds) points->OnUpdatePoint().RemoveListener(id);
   pointListenerIds.clear();
   subscriptions.clear();
   CompanionManagerParent::OnDestroy();
@@ -75,8 +75,8 @@ void CompanionManager::ChangeUpgradeUpCount(qv::UpCountType type) {
 }
 
 InfiniteFloat CompanionManager::OwnPoint() const {
-  if (pointManager) return pointManager->OwnPoint();
-  return PointManager::ExistsInstance() ? PointManager::Instance()->OwnPoint() : InfiniteFloat::Zero();
+  const PointManager* points = listenedPoints ? listenedPoints.Get() : Neighbour(battle, &MainBattle::points);
+  return points ? points->OwnPoint() : InfiniteFloat::Zero();
 }
 
 // ---- release ----
@@ -137,9 +137,8 @@ void CompanionManager::ReleaseCompanion(const std::shared_ptr<const CompanionDat
   upgradeList.push_back(CreateRow(std::move(setup)));
   CompanionRow& row = *upgradeList.back();
 
-  if (PointManager* points =
-          pointManager ? pointManager.Get() : (PointManager::ExistsInstance() ? PointManager::Instance() : nullptr)) {
-    pointManager = points;
+  if (PointManager* points = listenedPoints ? listenedPoints.Get() : Neighbour(battle, &MainBattle::points)) {
+    listenedPoints = points;
     pointListenerIds.push_back(
         points->OnUpdatePoint().AddListener([&row](InfiniteFloat own) { row.CheckUpgrade(own); }));
   }

@@ -33,19 +33,16 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
   // companion's row is a plain level keeper).
   platform::Ref<platform::GameObject> companionUpgradesObject;
   platform::Ref<UpgradeNodeCreator> upgradeNodeCreator;
-  platform::Ref<PointManager> pointManager;
   platform::Ref<UpCountToggleGroup> upCountToggleGroup;
   // The up-count toggles of the companion list (landscape, portrait): hidden until companion 1 is released.
   std::array<platform::Ref<platform::GameObject>, 2> upCountArray;
   // Builds a released companion's row in place of the manager's own (empty: its `Upgrade` in the companion list,
   // or a plain level keeper when the scene gave it no list).
   std::function<std::unique_ptr<CompanionRow>(CompanionRowSetup setup)> createRow;
-  // The main scene's context (bound when the scene is built): its hero lets the companions act, and the evolution
-  // scene and the details dialog are its pending calls.
-  std::shared_ptr<MainBattle> battle;
 
   CompanionManager() = default;
-  // The companions act while the context's hero can (always without a hero).
+  // The companions act while the hero of the context (`battle`, the main scene's) can (always without a hero); the
+  // evolution scene and the details dialog are its pending calls.
   bool IsHeroActionable() const;
   // The rows and subscriptions are the scene's own: a copy of the manager starts empty.
   CompanionManager(const CompanionManager&) = delete;
@@ -106,6 +103,8 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
 
   std::vector<std::unique_ptr<CompanionRow>> upgradeList;
   std::vector<Subscription> subscriptions;
+  // The context's point counter the rows listen to (taken at the first release), and their listeners.
+  platform::Ref<PointManager> listenedPoints;
   std::vector<int> pointListenerIds;
   qv::UpCountType upCountType = qv::UpCountType::One;
 };

@@ -1,12 +1,14 @@
 #pragma once
 // The base of the main stage's and the quest's companion managers: the five companion slots, the companions on the
 // field, their forms by level and the companion skills a level range reaches. Each manager asks the hero of its
-// own scene's context whether the companions may act (`T::IsHeroActionable`).
+// own scene whether the companions may act (`T::IsHeroActionable`), and its companions shoot into the bullet pools
+// of the context it was given.
 
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "battle/MainBattle.h"
 #include "battle/companion/Companion.h"
 #include "battle/companion/CompanionForms.h"
 #include "battle/companion/CompanionSheets.h"
@@ -26,6 +28,9 @@ class CompanionManagerParent : public SceneSingleton<T> {
   platform::Ref<platform::Transform> companionPositionsTransform;
   // The master rows; read from the game's sheets on first use when left empty.
   CompanionSheets sheets;
+  // The context of the scene that built the manager (the main scene's or the quest's): every companion released
+  // takes it.
+  std::shared_ptr<MainBattle> battle;
 
   GameLogic::CompanionEvolutionList GetEvolutionDataList(int companionId) {
     sheets.LoadIfEmpty();
@@ -43,6 +48,7 @@ class CompanionManagerParent : public SceneSingleton<T> {
     Companion* companion = CompanionTemplates::Instantiate(companionEvolutionData.templateName, parentTransform);
     if (!companion) return nullptr;
     companion->Initialize(companionEvolutionData.id, power, companionData.shotInterval);
+    companion->battle = battle;
     companion->isActionable = [this] { return static_cast<const T*>(this)->IsHeroActionable(); };
     return companion;
   }

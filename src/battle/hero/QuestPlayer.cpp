@@ -147,7 +147,7 @@ void QuestPlayer::Dead() {
 void QuestPlayer::OnEndDefeat() {
   PlayerShots::PlaySE(PlayerDownSE);
   CameraTrigger("Pitching");
-  if (QuestManager::ExistsInstance()) QuestManager::Instance()->EndDefeat();
+  if (QuestManager* quest = Neighbour(battle, &MainBattle::quest)) quest->EndDefeat();
 }
 
 void QuestPlayer::OnClear() {

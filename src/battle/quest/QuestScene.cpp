@@ -208,6 +208,7 @@ void BuildQuestScene(Scene) {
 
   auto* companions = GameObject::Create("QuestCompanionManager")->AddComponent<QuestCompanionManager>();
   companions->companionPositionsTransform = &BuildCompanionPositions()->transform();
+  companions->battle = screen.battle;
 
   QuestPlayer* hero = BuildQuestHero(screen);
   companions->hero = hero;
@@ -220,6 +221,7 @@ void BuildQuestScene(Scene) {
   manager->backgroundManager = screen.background;
   manager->enemyManager = screen.enemies;
   manager->companionManager = companions;
+  screen.battle->quest = manager;
   if (MainCameraManager::ExistsInstance()) manager->cameraAnimator = MainCameraManager::Instance()->CameraAnimator();
   managerObject->SetActive(true);
   const auto row = LocalCacheManager::Load<std::shared_ptr<const QuestData>>(Const::QuestDataTag, nullptr);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/MainBattle.h"
+#include "battle/bullet/BulletManager.h"
 #include "battle/companion/CompanionFixture.h"
 #include "battle/hero/Player.h"
 
@@ -13,6 +15,13 @@ using namespace qv;
 using qv::testing::CompanionTest;
 
 namespace {
+
+// Bullet pools of their own, their bullets under a parent of their own.
+BulletManager* Pools(const char* name) {
+  auto* pools = platform::GameObject::Create(name)->AddComponent<BulletManager>();
+  pools->bulletParentTransform = &platform::GameObject::Create(std::string(name) + "Bullets")->transform();
+  return pools;
+}
 
 // A hero on an object that stays asleep: never set up, so he cannot act.
 Player* IdleHero() {
@@ -37,6 +46,26 @@ TEST_F(CompanionTest, TheCompanionsActWhileTheHeroOfTheirOwnContextCan) {
 
   manager->battle = std::make_shared<MainBattle>();
   EXPECT_TRUE(companion->isActionable());
+}
+
+TEST_F(CompanionTest, AReleasedCompanionShootsIntoTheBulletPoolsOfItsManagersContext) {
+  BulletManager* singleton = Pools("SceneBulletManager");  // made first: the scene's singleton
+  BulletManager* own = Pools("ContextBulletManager");
+  CompanionManager* manager = MakeManager();
+  manager->battle->bullets = own;
+  own->battle = manager->battle;  // as a scene binds its pools
+  ASSERT_NE(manager->ReleaseCompanion(1, false), nullptr);
+  Companion* companion = manager->CompanionOf(1);
+  ASSERT_NE(companion, nullptr);
+  EXPECT_EQ(companion->battle, manager->battle);
+
+  companion->Shot();
+  EXPECT_EQ(own->bulletParentTransform->childCount(), 1);
+  EXPECT_EQ(singleton->bulletParentTransform->childCount(), 0);
+  // The bullet takes the pools' context (it homes on that context's enemies).
+  auto* bullet = own->bulletParentTransform->GetChild(0)->GetComponent<BulletParent>();
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(bullet->battle, manager->battle);
 }
 
 }  // namespace

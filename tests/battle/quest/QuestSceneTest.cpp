@@ -1,6 +1,7 @@
 // The quest scene on the launched game over the shipped quest 1: the start of an uncleared quest is saved and a
 // replay keeps the old start, the slow motion never stops the physics and leaving in its middle gives the next
-// scene full speed, and a retreat before the boss has come goes back to the main scene.
+// scene full speed, a retreat before the boss has come goes back to the main scene, and the quest's hero and
+// companions reach their neighbours through the quest scene's own context.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 #include <vector>
 
 #include "battle/LaunchedMain.h"
+#include "battle/bullet/BulletManager.h"
+#include "battle/companion/QuestCompanionManager.h"
+#include "battle/hero/QuestPlayer.h"
 #include "battle/quest/QuestManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
@@ -125,4 +129,36 @@ TEST_F(QuestSceneTest, ADefeatGoesBackToTheMainSceneWithTheClearNotRecorded) {
   for (int i = 0; i < 400 && SceneManager::GetActiveScene().name() != "Main"; ++i) Frames(1);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
   EXPECT_TRUE(GameDataManager::GameData().clearedQuestIdList.empty());
+}
+
+TEST_F(QuestSceneTest, TheHeroAndTheCompanionsReachTheQuestThroughTheQuestScenesOwnContext) {
+  QuestManager* manager = Enter();
+  ASSERT_NE(manager, nullptr);
+  auto* hero = FindObjectOfType<QuestPlayer>();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(hero->battle);
+  EXPECT_EQ(hero->battle->quest.Get(), manager);
+  BulletManager* bullets = hero->battle->bullets.Get();
+  ASSERT_NE(bullets, nullptr);
+
+  // Each companion shoots into the quest's own bullet pools.
+  ASSERT_NE(manager->companionManager.Get(), nullptr);
+  const auto& companions = manager->companionManager->QuestCompanions();
+  ASSERT_FALSE(companions.empty());
+  auto flying = [&] {
+    int active = 0;
+    for (Transform* bullet : bullets->bulletParentTransform->children()) active += bullet->gameObject().activeSelf();
+    return active;
+  };
+  for (const auto& companion : companions) {
+    ASSERT_NE(companion.Get(), nullptr);
+    EXPECT_EQ(companion->battle, hero->battle);
+    const int before = flying();
+    companion->Shot();
+    EXPECT_EQ(flying(), before + 1);
+  }
+
+  // The end of the hero's defeat presentation tells the quest's driver, which leaves for the main scene.
+  hero->OnEndDefeat();
+  EXPECT_TRUE(manager->IsLeaving());
 }
