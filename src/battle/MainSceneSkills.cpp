@@ -356,7 +356,7 @@ void BuildPointEffects(MainScreen& screen) {
   manager->effectParentTransform = &canvasObject->transform();
   manager->mainCamera = screen.camera;
   manager->uiCamera = screen.camera;
-  if (PointManager::ExistsInstance()) manager->pointManager = PointManager::Instance();
+  manager->battle = screen.battle;
 
   for (int layout : {kLandscape, kPortrait}) {
     const auto l = static_cast<std::size_t>(layout);

@@ -84,10 +84,7 @@ void PointEffectManager::AddPoint(const InfiniteFloat& point, bool isSmallEffect
 }
 
 void PointEffectManager::Credit(const InfiniteFloat& point) {
-  PointManager* points = pointManager                     ? pointManager.Get()
-                         : PointManager::ExistsInstance() ? PointManager::Instance()
-                                                          : nullptr;
-  if (points)
+  if (PointManager* points = Neighbour(battle, &MainBattle::points))
     points->AddPoint(point);
   else
     platform::Log::Warning("No point counter to credit {} points to", point.ToString());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/MainBattle.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/extensions/SimpleObjectPool.h"
 #include "core/numbers/InfiniteFloat.h"
@@ -43,11 +44,12 @@ class PointEffectManager : public SceneSingleton<PointEffectManager> {
   float bombDuration = 0.8f;
   float totalDuration = 1;
   platform::Ref<platform::Camera> mainCamera, uiCamera;
-  platform::Ref<PointManager> pointManager;
   platform::Ref<platform::RectTransform> pointManagerPositionLandscape, pointManagerPositionPortrait;
   platform::Ref<platform::Transform> effectParentTransform;
   platform::Vector3 pointManagerPositionWorld;
   platform::Vector3 pointManagerPositionUI;
+  // The scene's context (bound when the scene is built): the points won are credited to its point counter.
+  std::shared_ptr<MainBattle> battle;
 
   void Awake() override;
 

@@ -49,17 +49,18 @@ void SpecialItemManager::Awake() {
     item->Initialize([] { return Const::SpecialItemCostBomb; }, [this](int cost) { UseBomb(cost); });
 
   // The buttons follow the gem count and the skills from the start.
-  if (GameMoneyManager::ExistsInstance())
-    gemListenerId =
-        GameMoneyManager::Instance()->OnUpdateOwnCount().AddListener([this](int own) { CheckInteractable(own); });
+  if (GameMoneyManager* gems = Neighbour(battle, &MainBattle::gems)) {
+    gemCounter = gems;
+    gemListenerId = gems->OnUpdateOwnCount().AddListener([this](int own) { CheckInteractable(own); });
+  }
   OnCheckSkill();
   CheckInteractable(GameMoneyWalletManager::OwnGameMoney());
   UpdateEarnPointNowExplanation();
 }
 
 void SpecialItemManager::OnDestroy() {
-  if (gemListenerId != 0 && GameMoneyManager::ExistsInstance())
-    GameMoneyManager::Instance()->OnUpdateOwnCount().RemoveListener(gemListenerId);
+  if (GameMoneyManager* gems = gemCounter.Get(); gems && gemListenerId != 0)
+    gems->OnUpdateOwnCount().RemoveListener(gemListenerId);
   SceneSingleton::OnDestroy();
 }
 
@@ -127,9 +128,19 @@ InfiniteFloat SpecialItemManager::EarnPointsNow() const {
   return GameLogic::SpecialItemImmediatelyEarnPoints(StageCount());
 }
 
+void SpecialItemManager::AddPoints(const InfiniteFloat& points, bool takeBack) const {
+  PointManager* counter = Neighbour(battle, &MainBattle::points);
+  if (!counter) return;
+  if (takeBack)
+    counter->SubPoint(points);
+  else
+    counter->AddPoint(points);
+}
+
 bool SpecialItemManager::SpendGems(int cost) {
   if (spendGems) return spendGems(cost);
-  if (GameMoneyManager::ExistsInstance()) return GameMoneyManager::Instance()->SubCount(cost, ConsumeType::SpecialItem);
+  if (GameMoneyManager* gems = Neighbour(battle, &MainBattle::gems))
+    return gems->SubCount(cost, ConsumeType::SpecialItem);
   return GameMoneyWalletManager::Consume(cost, ConsumeType::SpecialItem);
 }
 
@@ -163,13 +174,7 @@ void SpecialItemManager::Purchase(int cost, std::string_view analyticsName, cons
 void SpecialItemManager::UseEarnPointNow(int cost) {
   const InfiniteFloat points = EarnPointsNow();
   Purchase(
-      cost, "EarnPointNow",
-      [points] {
-        if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint(points);
-      },
-      [points] {
-        if (PointManager::ExistsInstance()) PointManager::Instance()->SubPoint(points);
-      });
+      cost, "EarnPointNow", [this, points] { AddPoints(points, false); }, [this, points] { AddPoints(points, true); });
 }
 
 void SpecialItemManager::UseSkillRecovery(int cost) {
@@ -249,7 +254,7 @@ void SpecialItemManager::DailyBonusAutoTap() {
 
 void SpecialItemManager::PurchasedSpecialPack() {
   BeginOrAddAutoTap(Const::SpecialItemAutoTapTime);
-  if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint(EarnPointsNow());
+  AddPoints(EarnPointsNow(), false);
 }
 
 void SpecialItemManager::AutoTapEnd() {

@@ -72,6 +72,8 @@ class SpecialItemManager final : public SceneSingleton<SpecialItemManager> {
   void EndAutoTap() const;
   // Adds bombs; a negative count takes bombs back (a payment the wallet refused).
   void AddBomb(int count) const;
+  // Adds points (a negative amount takes them back); none without the context's point counter.
+  void AddPoints(const InfiniteFloat& points, bool takeBack) const;
   // A paid use: nothing unless the gems cover the cost now; then the effect, the save, the payment and the
   // report. A payment the wallet refuses takes the effect back and saves again.
   void Purchase(int cost, std::string_view analyticsName, const std::function<void()>& apply,
@@ -88,6 +90,8 @@ class SpecialItemManager final : public SceneSingleton<SpecialItemManager> {
 
   float timer = 0.0f;
   bool isDisableSkillRecovery = false;
+  // The gem counter listened to, and the listener (removed from that same counter).
+  platform::Ref<GameMoneyManager> gemCounter;
   int gemListenerId = 0;
 };
 

@@ -35,7 +35,8 @@ class EnemyDamageTest : public testing::EnemyTest {
     auto* effects = platform::GameObject::Create("PointEffectManager");
     effects->SetActive(false);
     auto* pointEffects = effects->AddComponent<PointEffectManager>();
-    pointEffects->pointManager = counter;
+    battle->points = counter;
+    pointEffects->battle = battle;
     auto* sprite = platform::GameObject::Create("PointSprite", &effects->transform());
     sprite->SetActive(false);
     pointEffects->pointEffectSmallTemplate = &sprite->transform();

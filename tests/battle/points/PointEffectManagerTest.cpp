@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "battle/points/PointEffectManager.h"
-#include "presentation/localization/PowerUpCategoryExtension.h"
 #include "core/StorageFixture.h"
 #include "core/types/Const.h"
 #include "currency/PointManager.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/UiImage.h"
 #include "presentation/display/CanvasManager.h"
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/localization/PowerUpCategoryExtension.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -79,7 +79,8 @@ class PointEffectManagerTest : public platform::testing::HeadlessScreen {
     manager->effectParentTransform = &ui;
     manager->mainCamera = camera;
     manager->uiCamera = camera;
-    manager->pointManager = points;
+    manager->battle = std::make_shared<MainBattle>();
+    manager->battle->points = points;
     // The portrait label's parent is hidden (the layout not in use).
     for (std::size_t l = 0; l < 2; ++l) {
       auto* parent = Node(l == 0 ? "LandscapeBand" : "PortraitBand", ui);

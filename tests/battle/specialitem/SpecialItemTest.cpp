@@ -45,8 +45,10 @@ class SpecialItemTest : public platform::testing::HeadlessScreen {
     GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
     points = GameObject::Create("PointManager")->AddComponent<PointManager>();
     GameDataManager::GameData().stageCount = 40;
-    // The items' neighbours in the scene's context: a hero (asleep, never set up) and one skill button.
+    // The items' neighbours in the scene's context: the point counter, a hero (asleep, never set up) and one skill
+    // button.
     battle = std::make_shared<MainBattle>();
+    battle->points = points;
     auto* heroObject = GameObject::Create("Hero");
     heroObject->SetActive(false);
     hero = heroObject->AddComponent<Player>();
