@@ -102,8 +102,8 @@ Image* TabLock(Button* tab) {
 
 void FillLinks(MainScreen& screen, ReincarnationAccessoryManager& manager) {
   AccessoryLinks& links = manager.links;
-  links.saveData = [] {
-    if (GameManager::ExistsInstance()) GameManager::Instance()->SaveData(false);
+  links.saveData = [battle = screen.battle] {
+    if (GameManager* driver = Neighbour(battle, &MainBattle::driver)) driver->SaveData(false);
   };
   links.replaceMaxStatistics = [](StatisticsCategory category, int value) {
     GameManager::ReplaceMaxStatistics(category, value);

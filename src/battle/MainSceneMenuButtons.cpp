@@ -85,9 +85,7 @@ Text* Caption(Transform& parent, std::size_t l, const std::string& text, Vector2
 }
 
 // The handler of each button on the driver.
-void OnPress(MainMenuButton id) {
-  if (!GameManager::ExistsInstance()) return;
-  GameManager& driver = *GameManager::Instance();
+void OnPress(GameManager& driver, MainMenuButton id) {
   switch (id) {
     case MainMenuButton::Settings:
       return driver.OnOpenSettings();
@@ -134,7 +132,9 @@ Button* MenuButton(Transform& block, std::size_t l, const MenuButtonDesign& desi
                         index / kColumns, index % kColumns, &icon);
   GameObject* cellObject = &button->gameObject();
   auto* cell = cellObject->GetComponent<RectTransform>();
-  button->onClick().AddListener([id = design.id] { OnPress(id); });
+  button->onClick().AddListener([id = design.id, d = Ref<GameManager>(&driver)] {
+    if (d) OnPress(*d, id);
+  });
 
   if (design.id == MainMenuButton::Mission || design.id == MainMenuButton::Achievement) {
     Image* badge = Picture("NotificationBadge", icon->transform(), "UI/MenuIcons/NotificationBadge");
