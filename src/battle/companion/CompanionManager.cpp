@@ -74,8 +74,12 @@ void CompanionManager::ChangeUpgradeUpCount(qv::UpCountType type) {
   }
 }
 
+PointManager* CompanionManager::PointCounter() const {
+  return listenedPoints ? listenedPoints.Get() : Neighbour(battle, &MainBattle::points);
+}
+
 InfiniteFloat CompanionManager::OwnPoint() const {
-  const PointManager* points = listenedPoints ? listenedPoints.Get() : Neighbour(battle, &MainBattle::points);
+  const PointManager* points = PointCounter();
   return points ? points->OwnPoint() : InfiniteFloat::Zero();
 }
 
@@ -137,7 +141,7 @@ void CompanionManager::ReleaseCompanion(const std::shared_ptr<const CompanionDat
   upgradeList.push_back(CreateRow(std::move(setup)));
   CompanionRow& row = *upgradeList.back();
 
-  if (PointManager* points = listenedPoints ? listenedPoints.Get() : Neighbour(battle, &MainBattle::points)) {
+  if (PointManager* points = PointCounter()) {
     listenedPoints = points;
     pointListenerIds.push_back(
         points->OnUpdatePoint().AddListener([&row](InfiniteFloat own) { row.CheckUpgrade(own); }));

@@ -91,6 +91,8 @@ class CompanionManager final : public CompanionManagerParent<CompanionManager> {
  private:
   static qv::UpCountType LoadUpCountType();
   std::unique_ptr<CompanionRow> CreateRow(CompanionRowSetup setup);
+  // The point counter the rows listen to, else the context's (null without either).
+  PointManager* PointCounter() const;
   InfiniteFloat OwnPoint() const;
   void SubscribeAttackSpeed(Companion& companion, int companionId);
   Companion* PlaceCompanion(const CompanionData& companionData, const CompanionEvolutionData& form, InfiniteFloat power,
