@@ -226,11 +226,12 @@ void AddReincarnationPicture(MainScreen& screen, Button& button) {
   picture->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {6, 0}, {kRebirthPicture - 8, kRebirthPicture - 8}, {0, 0.5f});
   auto* pictureAnimator = picture->gameObject().AddComponent<Animator>(ReincarnationMibo::PictureController());
   pictureAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;
-  pictureAnimator->AddEventHandler(ReincarnationMibo::HarvestEvent, [](const AnimationEvent&) {
-    if (GameManager::ExistsInstance()) GameManager::Instance()->OnEndReincarnationHarvest();
+  // The picture's reincarnation clip ends the run through the context's driver.
+  pictureAnimator->AddEventHandler(ReincarnationMibo::HarvestEvent, [battle = screen.battle](const AnimationEvent&) {
+    if (GameManager* driver = battle->driver.Get()) driver->OnEndReincarnationHarvest();
   });
-  pictureAnimator->AddEventHandler(ReincarnationMibo::EndEvent, [](const AnimationEvent&) {
-    if (GameManager::ExistsInstance()) GameManager::Instance()->OnEndReincarnation();
+  pictureAnimator->AddEventHandler(ReincarnationMibo::EndEvent, [battle = screen.battle](const AnimationEvent&) {
+    if (GameManager* driver = battle->driver.Get()) driver->OnEndReincarnation();
   });
   Image* mask = Box("DarkMask", face, Color(0, 0, 0, 0.55f));
   mask->rectTransform()->Stretch();
@@ -265,8 +266,8 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   Button* rebirth = CaptionButton("ReincarnationButton", rebirthParent->transform(), {0, 0},
                                   {kRebirthSize.x / 2 + 20, bottom + kRebirthSize.y / 2}, kRebirthSize,
                                   DialogKit::ButtonRole::Other, UiWord(kRebirthId));
-  rebirth->onClick().AddListener([] {
-    if (GameManager::ExistsInstance()) GameManager::Instance()->OnReincarnation();
+  rebirth->onClick().AddListener([battle = screen.battle] {
+    if (GameManager* driver = battle->driver.Get()) driver->OnReincarnation();
   });
   stage.reincarnationButtonArray.emplace_back(&rebirthParent->gameObject());
   AddReincarnationPicture(screen, *rebirth);
