@@ -36,31 +36,6 @@ void LinkHero(CostumeManager& costumes, Player* player, StageManager* stage) {
   costumes.links.isBossAttacking = [stage = Ref<StageManager>(stage)] { return stage && stage->IsBossAttacking(); };
 }
 
-void LinkTickets(MainScreen& screen, CostumeTicketManager& tickets, CostumeManager& costumes) {
-  Ref<CostumeTicketManager> ticketRef(&tickets);
-  Ref<CostumeManager> costumeRef(&costumes);
-  if (StageManager* stage = screen.stage) {
-    // The ticket given silently is counted up on screen when the next stage begins.
-    auto pending = std::make_shared<bool>(false);
-    stage->links.silentAddCostumeTicket = [ticketRef, pending] {
-      if (!ticketRef) return;
-      ticketRef->SilentAddCount(1);
-      *pending = true;
-    };
-    stage->onBeginNewStage.AddListener([ticketRef, pending](int) {
-      if (!*pending || !ticketRef) return;
-      *pending = false;
-      ticketRef->LateAddCount();
-    });
-    stage->links.showCloset = [costumeRef] {
-      if (costumeRef) costumeRef->ShowCloset();
-    };
-    stage->links.releaseCloset = [costumeRef] {
-      if (costumeRef) costumeRef->ReleaseCloset();
-    };
-  }
-}
-
 // The costume gacha saves and counts its draws through the driver.
 void LinkCostumeGacha(GameManager* driver) {
   auto& links = CostumeGachaDialogManager::links();
@@ -96,7 +71,6 @@ void BuildCostumes(MainScreen& screen) {
     screen.player->bulletTemplates = screen.bulletTemplates;
   }
   LinkHero(*costumes, screen.player, screen.stage);
-  LinkTickets(screen, *tickets, *costumes);
   LinkCostumeGacha(screen.gameManager);
   costumeObject->SetActive(true);
   screen.costumes = costumes;

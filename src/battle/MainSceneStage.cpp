@@ -1,7 +1,7 @@
 // The main scene's stage band: in each layout's stage slot of the top band, the stage label over the phase gauge
 // with its fraction text, the area bar under it, and on the playfield the boss battle's controls (revenge, rebirth
 // and retreat buttons, the revenge hint) and the stage's presentations (stage clear, the boss's approach). The stage
-// manager is wired to the enemies and to the scene's driver here.
+// manager is bound to the scene's context and wired to the story player and the driver here.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -11,16 +11,13 @@
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
+#include "battle/SceneInput.h"
 #include "battle/background/BackgroundManager.h"
-#include "battle/boss/Boss.h"
-#include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Mibo.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/AreaProgress.h"
 #include "battle/stage/StageClips.h"
 #include "battle/stage/StageManager.h"
-#include "core/masterdata/CutInRows.h"
-#include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
 #include "growth/closet/ClosetDialogManager.h"
 #include "growth/reincarnation/ReincarnationConfirmDialogManager.h"
@@ -30,18 +27,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiButton.h"
-#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/cutin/CutInHooks.h"
-#include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/DialogKit.h"
-#include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/localization/LanguageManager.h"
-#include "presentation/menu/NextStory.h"
 #include "presentation/widgets/TextWithCountUpFloat.h"
 #include "presentation/widgets/UiKit.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/review/ReviewRequestDialogManager.h"
 
 namespace qv {
 
@@ -170,80 +161,8 @@ void AreaBar(RectTransform& band, AreaProgress& progress, std::size_t layout) {
   progress.progressIcon[layout] = marker;
 }
 
-// The scene's UI input (the persistent event system), switched off and on by the boss battle.
-void SetSceneInput(bool enabled) {
-  static Ref<EventSystem> held;
-  if (!held) held = EventSystem::current();
-  if (!held) held = FindObjectOfType<EventSystem>();
-  if (held) held->SetEnabled(enabled);
-}
-
-EnemyManager* Enemies() { return EnemyManager::ExistsInstance() ? EnemyManager::Instance() : nullptr; }
-
-constexpr std::array<CutInCategory, 2> kStageCutIns{CutInCategory::BeginStage, CutInCategory::BeginStageExtra};
-constexpr std::array<CutInCategory, 2> kBossCutIns{CutInCategory::BeginBoss, CutInCategory::BeginBossExtra};
-
-// The stage's calls into the enemies, the story player, the dialogs and the scene's driver.
+// The story player, the driver's opening sequence and the driver's input switch reach the stage.
 void WireStage(StageManager& stage, GameManager& driver) {
-  StageLinks& l = stage.links;
-  l.instantiateEnemy = [](int count, int reincarnations, std::shared_ptr<const StageEnemyData> row, bool cleared,
-                          StageLinks::Action destroyed) {
-    if (EnemyManager* enemies = Enemies(); enemies && row)
-      enemies->InstantiateEnemy(count, reincarnations, *row, cleared, [destroyed](Enemy&) {
-        if (destroyed) destroyed();
-      });
-  };
-  l.instantiateSubEnemy = [](int count, std::function<void(bool)> destroyed) {
-    if (EnemyManager* enemies = Enemies())
-      enemies->InstantiateSubEnemy(count, [destroyed](SubEnemy& sub) {
-        if (destroyed) destroyed(sub.GetEnemyType() == EnemyType::Bonus);
-      });
-  };
-  l.allDestroyEnemies = [] {
-    if (EnemyManager* enemies = Enemies()) enemies->AllDestroy();
-  };
-  l.destroyEnemy = [] {
-    if (EnemyManager* enemies = Enemies()) enemies->DestroyEnemy();
-  };
-  l.instantiateBoss = [](int count, int reincarnations, std::shared_ptr<const StageEnemyData> row, EnemyType type,
-                         bool cleared, bool released, StageLinks::BossCallbacks callbacks) {
-    if (EnemyManager* enemies = Enemies(); enemies && row)
-      enemies->InstantiateBoss(count, reincarnations, *row, type, cleared, released, std::move(callbacks.endAppear),
-                               std::move(callbacks.beginAttack), std::move(callbacks.dead),
-                               std::move(callbacks.destroyed));
-  };
-  l.reportNewStage = [](int count, int) { AnalyticsManager::NewStage(GameDataManager::GameData(), count); };
-  l.setInputEnabled = SetSceneInput;
-  l.hasUnwatchedCutIn = [](int count) { return CutInManager::CheckCutIn(count, kStageCutIns); };
-  // The next-story label: refreshed whenever the stage changes, after a story, and by the driver at the scene's
-  // start.
-  const auto updateNextStory = [ref = Ref<StageManager>(&stage)] {
-    const int now = ref ? ref->StageCount() : GameDataManager::GameData().stageCount;
-    if (NextStory::ExistsInstance()) NextStory::Instance()->UpdateUI(CutInManager::GetNextStoryCutIn(now));
-  };
-  l.updateNextStory = updateNextStory;
-  stage.onUpdateStage.AddListener([updateNextStory](int) { updateNextStory(); });
-  l.playCutIn = [updateNextStory](int count, StageLinks::Action end) {
-    CutInManager::ShowScene(
-        count,
-        [updateNextStory, end = std::move(end)] {
-          updateNextStory();
-          if (end) end();
-        },
-        kStageCutIns);
-  };
-  l.hasUnwatchedBossCutIn = [](int count) { return CutInManager::CheckCutIn(count, kBossCutIns); };
-  l.playBossCutIn = [](int count, StageLinks::Action end) {
-    CutInManager::ShowScene(count, std::move(end), kBossCutIns);
-  };
-  l.openNewAreaDialog = [](std::shared_ptr<const AreaData> area, std::shared_ptr<const StageData> row,
-                           StageLinks::Action close) {
-    if (area && row)
-      NewAreaManager::ShowDialog(*area, *row, std::move(close));
-    else if (close)
-      close();
-  };
-  l.openReviewDialog = [] { ReviewRequestDialogManager::ShowDialog(); };
   CutInHooks::Get().beginCutIn = [ref = Ref<StageManager>(&stage)] {
     if (ref) ref->BeginCutIn();
   };
@@ -252,10 +171,10 @@ void WireStage(StageManager& stage, GameManager& driver) {
   driver.links.beginStage = [ref = Ref<StageManager>(&stage)] {
     if (ref) ref->BeginStage();
   };
-  driver.setInputEnabled = SetSceneInput;
+  driver.setInputEnabled = SceneInput::SetEnabled;
   // The event system outlives the scene: a new main scene takes touches whatever the last one left (the
   // reincarnation turns them off before it reloads the scene).
-  SetSceneInput(true);
+  SceneInput::SetEnabled(true);
 }
 
 // The reincarnation confirmation opens over this scene: it reads the stage, follows its changes and saves
@@ -307,11 +226,12 @@ void AddReincarnationPicture(MainScreen& screen, Button& button) {
   picture->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {6, 0}, {kRebirthPicture - 8, kRebirthPicture - 8}, {0, 0.5f});
   auto* pictureAnimator = picture->gameObject().AddComponent<Animator>(ReincarnationMibo::PictureController());
   pictureAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;
-  pictureAnimator->AddEventHandler(ReincarnationMibo::HarvestEvent, [](const AnimationEvent&) {
-    if (GameManager::ExistsInstance()) GameManager::Instance()->OnEndReincarnationHarvest();
+  // The picture's reincarnation clip ends the run through the context's driver.
+  pictureAnimator->AddEventHandler(ReincarnationMibo::HarvestEvent, [battle = screen.battle](const AnimationEvent&) {
+    if (GameManager* driver = battle->driver.Get()) driver->OnEndReincarnationHarvest();
   });
-  pictureAnimator->AddEventHandler(ReincarnationMibo::EndEvent, [](const AnimationEvent&) {
-    if (GameManager::ExistsInstance()) GameManager::Instance()->OnEndReincarnation();
+  pictureAnimator->AddEventHandler(ReincarnationMibo::EndEvent, [battle = screen.battle](const AnimationEvent&) {
+    if (GameManager* driver = battle->driver.Get()) driver->OnEndReincarnation();
   });
   Image* mask = Box("DarkMask", face, Color(0, 0, 0, 0.55f));
   mask->rectTransform()->Stretch();
@@ -346,8 +266,8 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   Button* rebirth = CaptionButton("ReincarnationButton", rebirthParent->transform(), {0, 0},
                                   {kRebirthSize.x / 2 + 20, bottom + kRebirthSize.y / 2}, kRebirthSize,
                                   DialogKit::ButtonRole::Other, UiWord(kRebirthId));
-  rebirth->onClick().AddListener([] {
-    if (GameManager::ExistsInstance()) GameManager::Instance()->OnReincarnation();
+  rebirth->onClick().AddListener([battle = screen.battle] {
+    if (GameManager* driver = battle->driver.Get()) driver->OnReincarnation();
   });
   stage.reincarnationButtonArray.emplace_back(&rebirthParent->gameObject());
   AddReincarnationPicture(screen, *rebirth);

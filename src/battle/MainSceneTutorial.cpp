@@ -1,11 +1,9 @@
 // The guided tutorial in the main scene: the manager, one guide arrow per step and layout at the menu's buttons,
-// and the slots of the menu, the driver, the hero's row and the stage that reach it; the stage-side notices.
+// and the slots of the menu, the driver and the hero's row that reach it.
 #include <string>
 
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
-#include "battle/stage/StageManager.h"
-#include "goals/notices/StageNotices.h"
 #include "goals/tutorial/GuideArrow.h"
 #include "goals/tutorial/TutorialManager.h"
 #include "growth/costumegacha/CostumeGachaDialogManager.h"
@@ -74,14 +72,6 @@ void BuildTutorial(MainScreen& screen) {
   CostumeGachaDialogManager::links().setGuid = [ref](T step, std::array<RectTransform*, 2> guids) {
     if (ref) ref->SetGuid(step, Arrow(guids[0], step), Arrow(guids[1], step));
   };
-  if (StageManager* stage = screen.stage) {
-    stage->links.openStageLimitDialog = [] { StageLimitDialogManager::ShowDialog(); };
-    stage->links.openPresentDialog = [ref] {
-      PresentDialogManager::ShowDialog([ref] {
-        if (ref) ref->BeginCostumeGacha();
-      });
-    };
-  }
 }
 
 void LinkTutorial(MainScreen& screen, UpgradeMibo& heroRow) {

@@ -13,7 +13,6 @@
 #include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
 #include "battle/specialitem/SpecialItemManager.h"
-#include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "growth/upgrade/Upgrade.h"
 #include "platform/scene/Ref.h"
@@ -67,36 +66,12 @@ void WireHeroSkills(MainScreen& screen, Player& player) {
     if (screen.skillUpgradeRows[i]) *rows[i] = screen.skillUpgradeRows[i];
 }
 
-// The stage and the companions: the companion boss's row, the first form's template, and the skill-recovery
-// item locked through a boss battle.
-void WireStage(MainScreen& screen) {
-  StageManager* stage = screen.stage;
-  if (!stage) return;
-  StageLinks& slots = stage->links;
-  if (CompanionManager* companions = screen.companionManager) {
-    Ref<CompanionManager> ref = companions;
-    slots.existsCompanion = [ref](int id) { return ref && ref->ExistsCompanion(id); };
-    slots.releaseCompanion = [ref](int id) { return ref && ref->ReleaseCompanion(id, true) != nullptr; };
-    slots.companionFirstFormName = [ref](int id) {
-      if (!ref) return std::string();
-      auto form = ref->GetEvolutionData(id, 1, false);
-      return form ? form->templateName : std::string();
-    };
-  }
-  // The 80th cleared stage opens the quest mode: its button shows the description first.
-  if (GameManager* driver = screen.gameManager)
-    slots.releaseQuest = [ref = Ref<GameManager>(driver)] {
-      if (ref) ref->ReleaseQuestFirst();
-    };
-}
-
 }  // namespace
 
 void WireParts(MainScreen& screen) {
   WireBonus(screen);
   WireDamageStatus(screen);
   if (screen.player) WireHeroSkills(screen, *screen.player);
-  WireStage(screen);
 }
 
 }  // namespace MainSceneBuilder

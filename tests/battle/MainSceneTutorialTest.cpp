@@ -34,9 +34,12 @@ namespace {
 
 class MainSceneTutorial : public qv::testing::LaunchedMain {
  protected:
-  // A new player at the hero's first level with the points for the next, the tutorial saved at `saved`.
-  void EnterMain(T saved) {
+  // A new player at the hero's first level with the points for the next, the tutorial saved at `saved`, at
+  // `stage`.
+  void EnterMain(T saved, int stage = 1) {
     GameData& data = GameDataManager::GameData();
+    data.stageCount = stage;
+    data.clearedStageCount = stage - 1;
     data.miboLevel = 1;
     data.point = InfiniteFloat(std::uint64_t{1000000});
     data.lastTutorialType = saved;
@@ -104,9 +107,9 @@ namespace {
 
 TEST_F(MainSceneTutorial, ThePresentNoticeOfTheStageBeginsTheOutfitFlowWhenItCloses) {
   Screen::SetResolution(1136, 640, false);
-  EnterMain(T::EndUpgradeMibo);
+  EnterMain(T::EndUpgradeMibo, StageManager::PresentStage);
   ASSERT_TRUE(StageManager::ExistsInstance());
-  StageManager::Instance()->links.openPresentDialog();
+  StageManager::Instance()->BeginNextStage();  // the stage of the present begins
   Frames(40);
   ASSERT_TRUE(SceneManager::GetSceneByName("PresentDialog").isLoaded());
   display->SaveScreenshot("present-notice-landscape.png");
@@ -119,8 +122,13 @@ TEST_F(MainSceneTutorial, ThePresentNoticeOfTheStageBeginsTheOutfitFlowWhenItClo
   EXPECT_EQ(tutorial->Type(), T::CostumeGachaMenuButton);
   EXPECT_NE(Pointed(0), nullptr) << "the arrow on the menu button";
   display->SaveScreenshot("tutorial-outfits-landscape.png");
+}
 
-  StageManager::Instance()->links.openStageLimitDialog();
+TEST_F(MainSceneTutorial, TheLastStageOpensTheStageLimitNotice) {
+  Screen::SetResolution(1136, 640, false);
+  EnterMain(T::EndUpgradeMibo, StageManager::StageLimitMax);
+  ASSERT_TRUE(StageManager::ExistsInstance());
+  StageManager::Instance()->BeginNextStage();
   Frames(40);
   ASSERT_TRUE(SceneManager::GetSceneByName("StageLimitDialog").isLoaded());
   display->SaveScreenshot("stage-limit-notice-landscape.png");

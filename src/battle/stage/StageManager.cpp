@@ -1,6 +1,7 @@
 #include "battle/stage/StageManager.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -12,24 +13,36 @@
 #include "battle/points/PointEffectManager.h"
 #include "battle/specialitem/SpecialItemManager.h"
 #include "battle/stage/AreaProgress.h"
+#include "core/masterdata/CutInRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
 #include "goals/missions/MissionManager.h"
+#include "goals/notices/StageNotices.h"
+#include "goals/tutorial/TutorialManager.h"
+#include "growth/costume/CostumeManager.h"
+#include "growth/costume/CostumeTicketManager.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "presentation/cutin/CutInManager.h"
+#include "presentation/dialogs/NewAreaManager.h"
 #include "presentation/localization/LanguageManager.h"
+#include "presentation/menu/NextStory.h"
 #include "presentation/widgets/TextWithCountUpFloat.h"
 #include "rules/BonusFormulas.h"
 #include "rules/EnemyFormulas.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/review/ReviewRequestDialogManager.h"
 
 namespace qv {
 
 namespace {
+
+constexpr std::array<CutInCategory, 2> kStageCutIns{CutInCategory::BeginStage, CutInCategory::BeginStageExtra};
 
 // The first row covering `stage` (its number ≥ stage); from the loop's start on, the row of exactly that stage,
 // else the row of the stage 200, 400, ... earlier that lies before the loop.
@@ -71,6 +84,8 @@ void StageManager::Awake() {
     getCompanionTextFormat = LanguageManager::Instance()->GetWordUI(GetCompanionTextFormatId);
   }
   onBeginNewStage.AddListener([this](int) { UpdateStageUI(); });
+  // The next-story label follows every change of the stage.
+  onUpdateStage.AddListener([this](int) { UpdateNextStory(); });
   // A run that ends during a boss battle resumes defeated.
   onBeginBoss.AddListener([this](int) {
     SceneTimerExtensions::SafeStopRoutine(dashRoutine);
@@ -140,7 +155,6 @@ void StageManager::Start() {
   ShowRetreatButtons(false);
   ShowGauges(false);
   if (areaProgress) areaProgress->Initialize(stageCounter);
-  ReleaseEarlierCompanions();
   // The first frame: the stored stage once the landscape is ready. The waiting frame's timer owns the check, so
   // a scene unloaded before the landscape is ready frees it with the timer.
   auto wait = std::make_shared<std::function<void()>>();
@@ -153,20 +167,6 @@ void StageManager::Start() {
     UpdateStageUI();
   };
   (*wait)();
-}
-
-void StageManager::ReleaseEarlierCompanions() {
-  if (!links.releaseCompanions) return;
-  std::vector<int> ids;
-  try {
-    for (const auto& row :
-         SpreadsheetDataManager::Instance().GetBaseDataList<StageEnemyData>(Const::StageEnemyDataSheet))
-      if (row->stage < stageCounter && row->releaseCompanionId > 0) ids.push_back(row->releaseCompanionId);
-  } catch (const std::exception& error) {
-    platform::Log::Error("StageManager: the stage enemy sheet cannot be read: {}", error.what());
-    return;
-  }
-  links.releaseCompanions(ids);
 }
 
 void StageManager::ShowGauges(bool show) {
@@ -255,9 +255,14 @@ void StageManager::InstantiateEnemy(bool isFirst) {
   float wait = isFirst ? 0 : GameLogic::EnemyInterval(enemyTimer);
   spawnRoutine = SceneTimerExtensions::CallWaitForSeconds(this, wait, [this, isFirst] {
     enemyTimer = 0;
-    Call(links.instantiateEnemy, stageCounter, GameDataManager::GameData().reincarnationCount, GetStageEnemyData(),
-         IsCleared(), [this] { OnEnemyDestroyed(); });
-    if (isFirst) Call(links.instantiateSubEnemy, stageCounter, [this](bool bonus) { OnSubEnemyDestroyed(bonus); });
+    EnemyManager* enemies = Enemies();
+    if (!enemies) return;
+    if (auto row = GetStageEnemyData())
+      enemies->InstantiateEnemy(stageCounter, GameDataManager::GameData().reincarnationCount, *row, IsCleared(),
+                                [this](Enemy&) { OnEnemyDestroyed(); });
+    if (isFirst)
+      enemies->InstantiateSubEnemy(
+          stageCounter, [this](SubEnemy& sub) { OnSubEnemyDestroyed(sub.GetEnemyType() == EnemyType::Bonus); });
   });
 }
 
@@ -267,7 +272,7 @@ void StageManager::AddPhase(int points) {
   UpdatePhaseText(phaseCounter);
   // The boss comes only when the full gauge makes one; at the last stage it fills and the enemies keep coming.
   if (!IsBoss()) return;
-  Call(links.allDestroyEnemies);
+  DestroyAllEnemies();
   SceneTimerExtensions::SafeStopRoutine(spawnRoutine);
   if (!isBossMode) {
     isBossMode = true;
@@ -314,7 +319,7 @@ void StageManager::ClearStage() {
   bool wasNewBoss = IsNewBoss();
   if (stageCounter <= StageLimit) ++stageCounter;
   phaseCounter = 0;
-  if (stageCounter == PresentStage && data.reincarnationCount == 0) Call(links.silentAddCostumeTicket);
+  if (stageCounter == PresentStage && data.reincarnationCount == 0) SilentAddCostumeTicket();
   if (wasNewBoss)
     onClearStage.Invoke();
   else
@@ -330,45 +335,89 @@ void StageManager::NextStage() {
   GameData& data = GameDataManager::GameData();
   bool notCleared = data.clearedStageCount < stageCounter;
   int stage = stageCounter;
-  bool cutIn = links.hasUnwatchedCutIn && links.hasUnwatchedCutIn(stage);
+  bool cutIn = CutInManager::CheckCutIn(stage, kStageCutIns);
   auto begin = [this] { BeginNextStage(); };
-  if (previous && next && previous->areaId != next->areaId && notCleared && links.openNewAreaDialog) {
+  if (previous && next && previous->areaId != next->areaId && notCleared) {
     std::shared_ptr<const AreaData> area;
     for (auto& row : SpreadsheetDataManager::Instance().GetBaseDataList<AreaData>(Const::AreaDataSheet))
       if (row->id == next->areaId) area = row;
-    auto open = [this, area, next, begin] { links.openNewAreaDialog(area, next, begin); };
+    // The new area's dialog; the stage begins when it closes (at once without the area's row).
+    auto open = [area, next, begin] {
+      if (area)
+        NewAreaManager::ShowDialog(*area, *next, begin);
+      else
+        begin();
+    };
     if (cutIn)
-      SceneTimerExtensions::CallWaitForSeconds(this, CutInWait,
-                                               [this, stage, open] { Call(links.playCutIn, stage, open); });
+      SceneTimerExtensions::CallWaitForSeconds(this, CutInWait, [this, stage, open] { PlayCutIn(stage, open); });
     else
       open();
   } else if (cutIn) {
-    SceneTimerExtensions::CallWaitForSeconds(this, CutInWait,
-                                             [this, stage, begin] { Call(links.playCutIn, stage, begin); });
+    SceneTimerExtensions::CallWaitForSeconds(this, CutInWait, [this, stage, begin] { PlayCutIn(stage, begin); });
   } else {
     BeginNextStage();
   }
   if (notCleared) {
     data.clearedStageCount = stageCounter - 1;
     RaiseStatistic(StatisticsCategory::ClearedStage, stageCounter);
-    Call(links.reportNewStage, stageCounter, data.clearedStageCount);
-    if (data.clearedStageCount == ClosetShowStageCount - 1)
-      Call(links.showCloset);
-    else if (data.clearedStageCount == ClosetReleaseStageCount - 1)
-      Call(links.releaseCloset);
-    if (data.clearedStageCount == QuestReleaseStageCount - 1) Call(links.releaseQuest);
+    AnalyticsManager::NewStage(data, stageCounter);
+    CostumeManager* costumes = battle ? battle->costumes.Get() : nullptr;
+    if (costumes && data.clearedStageCount == ClosetShowStageCount - 1)
+      costumes->ShowCloset();
+    else if (costumes && data.clearedStageCount == ClosetReleaseStageCount - 1)
+      costumes->ReleaseCloset();
+    // The quest mode opens: its button shows the description first.
+    GameManager* driver = battle ? battle->driver.Get() : nullptr;
+    if (driver && data.clearedStageCount == QuestReleaseStageCount - 1) driver->ReleaseQuestFirst();
   }
 }
 
 void StageManager::BeginNextStage() {
   onBeginNewStage.Invoke(stageCounter);
+  // The ticket given silently is counted up on screen when the next stage begins.
+  if (std::exchange(ticketCountUpPending, false))
+    if (CostumeTicketManager* tickets = battle ? battle->costumeTickets.Get() : nullptr) tickets->LateAddCount();
   UpdateStage();
   if (GameDataManager::GameData().reincarnationCount == 0) {
-    if (stageCounter == ReviewStage) Call(links.openReviewDialog);
-    if (stageCounter == PresentStage) Call(links.openPresentDialog);
+    if (stageCounter == ReviewStage) ReviewRequestDialogManager::ShowDialog();
+    // The present notice; once it closes, the guided tutorial leads to the outfit gacha.
+    if (stageCounter == PresentStage)
+      PresentDialogManager::ShowDialog([battle = battle] {
+        if (TutorialManager* tutorial = battle ? battle->tutorial.Get() : nullptr) tutorial->BeginCostumeGacha();
+      });
   }
-  if (stageCounter == StageLimitMax) Call(links.openStageLimitDialog);
+  if (stageCounter == StageLimitMax) StageLimitDialogManager::ShowDialog();
   NextEnemy(true, false);
+}
+
+void StageManager::UpdateNextStory() const {
+  if (NextStory* label = battle ? battle->nextStory.Get() : nullptr)
+    label->UpdateUI(CutInManager::GetNextStoryCutIn(stageCounter));
+}
+
+void StageManager::PlayCutIn(int stage, std::function<void()> end) {
+  CutInManager::ShowScene(
+      stage,
+      [this, end = std::move(end)] {
+        UpdateNextStory();
+        if (end) end();
+      },
+      kStageCutIns);
+}
+
+void StageManager::SilentAddCostumeTicket() {
+  CostumeTicketManager* tickets = battle ? battle->costumeTickets.Get() : nullptr;
+  if (!tickets) return;
+  tickets->SilentAddCount(1);
+  ticketCountUpPending = true;
+}
+
+void StageManager::DestroyAllEnemies() const {
+  if (EnemyManager* enemies = Enemies()) enemies->AllDestroy();
+}
+
+void StageManager::DestroyEnemy() const {
+  if (EnemyManager* enemies = Enemies()) enemies->DestroyEnemy();
 }
 
 void StageManager::FlyPoints(const InfiniteFloat& points, int maxEffects) const {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "battle/MainBattle.h"
-#include "battle/stage/StageLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/masterdata/GoalRows.h"
 #include "core/types/StatisticsCategory.h"
@@ -25,6 +24,7 @@ class AreaProgress;
 class BackgroundManager;
 class BombManager;
 class Boss;
+class EnemyManager;
 class Player;
 class EnemyParent;
 class TelopManager;
@@ -77,7 +77,6 @@ class StageManager final : public SceneSingleton<StageManager> {
   // is the gauge shown and hidden with it.
   std::vector<platform::Ref<platform::Text>> stageTextArray;
   std::vector<platform::Ref<TextWithCountUpFloat>> enemyCountTextArray;
-  StageLinks links;
   // The main scene's context (bound when the scene is built).
   std::shared_ptr<MainBattle> battle;
 
@@ -132,6 +131,8 @@ class StageManager final : public SceneSingleton<StageManager> {
   float EnemyTimer() const { return enemyTimer; }
 
   int StageCount() const { return stageCounter; }
+  // The next-story label of the context: the next story scene from the current stage on.
+  void UpdateNextStory() const;
   // Points of a destroyed enemy flown to the counter as at most `maxEffects` point effects (none without the
   // scene's point effects). The enemy has left the field then: they start where the stage enemy stands.
   void FlyPoints(const InfiniteFloat& points, int maxEffects) const;
@@ -151,11 +152,10 @@ class StageManager final : public SceneSingleton<StageManager> {
       const std::vector<std::shared_ptr<const StageEnemyData>>& rows, int stage);
 
  private:
-  // Runs a slot when it is filled.
-  template <class F, class... Args>
-  static void Call(const F& slot, Args&&... args) {
-    if (slot) slot(std::forward<Args>(args)...);
-  }
+  // The context's enemies (null without them: nothing spawns), and their removal: every enemy, or the main one.
+  EnemyManager* Enemies() const { return battle ? battle->enemies.Get() : nullptr; }
+  void DestroyAllEnemies() const;
+  void DestroyEnemy() const;
   // The context's bomb and landscape (null without one).
   BombManager* Bomb() const { return battle ? battle->bomb.Get() : nullptr; }
   BackgroundManager* Background() const { return battle ? battle->background.Get() : nullptr; }
@@ -171,11 +171,14 @@ class StageManager final : public SceneSingleton<StageManager> {
   bool IsReincarnationing() const;
   // The special item's skill recovery, forbidden during a restricted boss.
   void SetSkillRecoveryAllowed(bool allowed) const;
+  // The stage's unwatched story scene, then `end`.
+  void PlayCutIn(int stage, std::function<void()> end);
+  // The costume ticket of the first clear of stage 10, given without a show; counted up when the next stage begins.
+  void SilentAddCostumeTicket();
   // The statistics: a count added, and a best value raised to at least `atLeast`.
   void AddStatistic(StatisticsCategory category, int amount);
   void RaiseStatistic(StatisticsCategory category, int atLeast);
   void ShowGauges(bool show);
-  void ReleaseEarlierCompanions();
   void InstantiateBoss();
   void OnBossDead(bool isCompanion);
   void OnBossDestroyed(Boss& boss);
@@ -202,6 +205,7 @@ class StageManager final : public SceneSingleton<StageManager> {
   int phaseCounter = 0;
   bool isDefeated = false;
   int cacheStage = -1;
+  bool ticketCountUpPending = false;
   std::shared_ptr<const StageData> cacheStageData;
 };
 

@@ -2,18 +2,23 @@
 // window, its death (the slow-motion, the points, the next stage or the ending after stage 800), the companion
 // enemy that joins instead of dying, and the hero's defeat with the restart, the revenge button and the retreat.
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <string>
 
+#include "battle/SceneInput.h"
 #include "battle/background/BackgroundManager.h"
 #include "battle/background/SkyWeather.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
+#include "battle/companion/CompanionManager.h"
 #include "battle/effects/SlowMotion.h"
+#include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "core/extensions/CollectionExtensions.h"
+#include "core/masterdata/CutInRows.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
@@ -22,6 +27,7 @@
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "presentation/dialogs/SmallDialogs.h"
 #include "presentation/menu/TelopManager.h"
@@ -39,6 +45,7 @@ namespace {
 
 using Timers = SceneTimerExtensions;
 constexpr float kMusicFadeSeconds = 1;
+constexpr std::array<CutInCategory, 2> kBossCutIns{CutInCategory::BeginBoss, CutInCategory::BeginBossExtra};
 
 void ChangeMusic(std::string_view path) {
   if (SoundManager::ExistsInstance()) SoundManager::Instance()->ChangeFadeBGM(std::string(path), kMusicFadeSeconds);
@@ -55,38 +62,39 @@ bool StageManager::IsBossBattle() const {
 
 void StageManager::InstantiateBoss() {
   Timers::SafeStopRoutine(spawnRoutine);
-  Call(links.allDestroyEnemies);
+  DestroyAllEnemies();
   auto row = GetStageEnemyData();
-  if (!row) return;
+  EnemyManager* enemies = Enemies();
+  if (!row || !enemies) return;
   const int companionId = row->releaseCompanionId;
-  const bool owned = companionId > 0 && links.existsCompanion && links.existsCompanion(companionId);
+  const CompanionManager* companions = battle ? battle->companions.Get() : nullptr;
+  const bool owned = companionId > 0 && companions && companions->ExistsCompanion(companionId);
   const bool isCompanion = companionId > 0 && !owned;
-  StageLinks::BossCallbacks callbacks{
-      .endAppear = [this](Boss& boss) { EndAppear(boss); },
-      .beginAttack =
-          [this] {
-            isBossAttacking = true;
-            onBeginBossAttack.Invoke();
-          },
-      .dead = [this, isCompanion] { OnBossDead(isCompanion); },
-      .destroyed =
-          [this, isCompanion](Boss& boss) {
-            if (!isCompanion) OnBossDestroyed(boss);
-          },
-  };
-  Call(links.instantiateBoss, stageCounter, GameDataManager::GameData().reincarnationCount, row,
-       isCompanion ? EnemyType::Companion : EnemyType::Boss, IsCleared(), owned, std::move(callbacks));
+  enemies->InstantiateBoss(
+      stageCounter, GameDataManager::GameData().reincarnationCount, *row,
+      isCompanion ? EnemyType::Companion : EnemyType::Boss, IsCleared(), owned, [this](Boss& boss) { EndAppear(boss); },
+      [this] {
+        isBossAttacking = true;
+        onBeginBossAttack.Invoke();
+      },
+      [this, isCompanion] { OnBossDead(isCompanion); },
+      [this, isCompanion](Boss& boss) {
+        if (!isCompanion) OnBossDestroyed(boss);
+      });
 }
 
 void StageManager::EndAppear(Boss& boss) {
   boss_ = &boss;
   if (IsReincarnationing()) return;
   const int stage = stageCounter;
-  if (links.hasUnwatchedBossCutIn && links.hasUnwatchedBossCutIn(stage) && links.playBossCutIn) {
-    links.playBossCutIn(stage, [this, ref = platform::Ref<Boss>(&boss)] {
-      if (Boss* b = ref.Get()) BeginBoss(*b);
-      Call(links.updateNextStory);
-    });
+  if (CutInManager::CheckCutIn(stage, kBossCutIns)) {
+    CutInManager::ShowScene(
+        stage,
+        [this, ref = platform::Ref<Boss>(&boss)] {
+          if (Boss* b = ref.Get()) BeginBoss(*b);
+          UpdateNextStory();
+        },
+        kBossCutIns);
     return;
   }
   BeginBoss(boss);
@@ -184,7 +192,7 @@ void StageManager::OnBossDestroyed(Boss&) {
     ++stageCounter;
     phaseCounter = 0;
     RaiseStatistic(StatisticsCategory::ClearedStage, stageCounter);
-    Call(links.reportNewStage, stageCounter, data.clearedStageCount);
+    AnalyticsManager::NewStage(data, stageCounter);
     Timers::CallWaitForSeconds(this, endingWaitTime, [this] { BeginEnding(); });
     return;
   }
@@ -195,7 +203,7 @@ void StageManager::OnBossDestroyed(Boss&) {
 void StageManager::BeginEnding() {
   const float fade = endingFadeTime;
   DialogManager::ShowDialog([self = platform::Ref<StageManager>(this), fade] {
-    if (StageManager* stage = self.Get()) Call(stage->links.setInputEnabled, false);
+    if (self) SceneInput::SetEnabled(false);
     auto load = [] {
       DialogManager::ResetAll();
       if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Ending);
@@ -230,13 +238,15 @@ void StageManager::EndGetCompanion() {
   Timers::CallWaitForOneFrame(this, [this] {
     auto row = GetStageEnemyData();
     const int id = row ? row->releaseCompanionId : 0;
-    const bool released = id > 0 && links.releaseCompanion && links.releaseCompanion(id);
+    CompanionManager* companions = battle ? battle->companions.Get() : nullptr;
+    const bool released = id > 0 && companions && companions->ReleaseCompanion(id, true) != nullptr;
     auto finish = [this] {
       HeroDo(&Player::SetIsGettingCompanion, false);
       ClearStage();
     };
     if (TelopManager* telop = telopManager.Get(); released && !IsCleared() && telop) {
-      const std::string name = links.companionFirstFormName ? links.companionFirstFormName(id) : std::string();
+      const auto form = companions->GetEvolutionData(id, 1, false);
+      const std::string name = form ? form->templateName : std::string();
       telop->ShowTelop(platform::Format(getCompanionTextFormat, name), finish);
       return;
     }
@@ -268,7 +278,7 @@ void StageManager::EndDefeat() {
 
 void StageManager::Restart() {
   if (!isDefeated) return;
-  Call(links.destroyEnemy);
+  DestroyEnemy();
   // The hero calls BeginRestart when his restart ends; without a hero it is over at once.
   if (Player* hero = Hero())
     hero->Restart();
@@ -309,7 +319,7 @@ void StageManager::Revenge() {
   // The boss comes back even when clearing the field fails; the failure is reported after.
   std::exception_ptr failure;
   try {
-    Call(links.allDestroyEnemies);
+    DestroyAllEnemies();
   } catch (...) {
     failure = std::current_exception();
   }
@@ -349,18 +359,18 @@ void StageManager::OnBeginRetreat() {
   if (auto* effect = retreatEffect.Get()) effect->SetActive(true);
   onUpdateStage.Invoke(stageCounter);
   AnalyticsManager::Retreat(GameDataManager::GameData(), stageCounter);
-  Call(links.setInputEnabled, false);
+  SceneInput::SetEnabled(false);
 }
 
 void StageManager::EndRetread() {
   isRetreating = false;
   HeroDo(&Player::EndRetreat);
   if (auto* effect = retreatEffect.Get()) effect->SetActive(false);
-  Call(links.destroyEnemy);
+  DestroyEnemy();
   ShowRevenge();
   ShowGauges(false);
   InstantiateEnemy(true);
-  Call(links.setInputEnabled, true);
+  SceneInput::SetEnabled(true);
 }
 
 }  // namespace qv

@@ -11,16 +11,24 @@
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
 #include "battle/boss/EnemyCompanion.h"
+#include "battle/companion/CompanionManager.h"
+#include "battle/companion/CompanionRow.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/stage/StageManager.h"
+#include "core/masterdata/CutInRows.h"
+#include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
+#include "core/types/Const.h"
 #include "goals/statistics/StatisticsManager.h"
 #include "platform/math/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiEventSystem.h"
+#include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "rules/GameLogic.h"
 #include "rules/PowerUpRegistry.h"
@@ -43,6 +51,19 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
     bomb->bomb = GameObject::Create("Bomb");  // no blast animation: the tests call its events
     bomb->bomb->SetActive(false);
     holder->SetActive(true);
+    // The companions a companion boss joins, on plain rows without nodes; their places on the field.
+    auto* slots = GameObject::Create("CompanionPositions");
+    for (int i = 0; i < 5; ++i) GameObject::Create("Slot" + std::to_string(i + 1), &slots->transform());
+    auto* keeper = GameObject::Create("CompanionManager");
+    keeper->SetActive(false);
+    companions = keeper->AddComponent<CompanionManager>();
+    companions->companionPositionsTransform = &slots->transform();
+    companions->createRow = [](CompanionRowSetup setup) {
+      return std::make_unique<CompanionLevelRow>(std::move(setup));
+    };
+    keeper->SetActive(true);
+    // The scene's input, which the boss battle switches off and on.
+    events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   }
   void TearDown() override {
     Time::SetTimeScale(1);
@@ -58,6 +79,10 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
     data.isDefeated = false;
     data.clearedStageCount = cleared;
     data.bombItemCount = bombs;
+    // Every story scene counts as seen: the boss battle goes on without one.
+    data.showedCutInList.emplace();
+    for (const auto& row : CutInManager::Sheets().GetBaseDataList<CutInData>(Const::CutInDataSheet))
+      data.showedCutInList->push_back(CutInManager::SceneIdentity(*row));
     stageManager = GameObject::Create("StageManager")->AddComponent<StageManager>();
     StageManager& s = *stageManager;
     for (int l = 0; l < 2; ++l) {
@@ -66,27 +91,9 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
       s.revengeGuideArray.emplace_back(GameObject::Create("RevengeGuide", &parent->transform()));
       s.retreatButtonArray.emplace_back(GameObject::Create("Retreat")->AddComponent<Button>());
     }
-    StageLinks& l = s.links;
-    l.instantiateEnemy = [this](int count, int reincarnations, auto row, bool cleared, StageLinks::Action destroyed) {
-      ++normalSpawns;
-      enemies->InstantiateEnemy(count, reincarnations, *row, cleared, [destroyed](Enemy&) { destroyed(); });
-    };
-    l.allDestroyEnemies = [this] { enemies->AllDestroy(); };
-    l.destroyEnemy = [this] { enemies->DestroyEnemy(); };
-    l.instantiateBoss = [this](int count, int reincarnations, auto row, EnemyType type, bool cleared, bool released,
-                               StageLinks::BossCallbacks callbacks) {
-      bossTypes.push_back(type);
-      enemies->InstantiateBoss(count, reincarnations, *row, type, cleared, released, callbacks.endAppear,
-                               callbacks.beginAttack, callbacks.dead, callbacks.destroyed);
-    };
-    l.existsCompanion = [this](int) { return companionOwned; };
-    l.releaseCompanion = [this](int id) {
-      released.push_back(id);
-      return true;
-    };
-    l.setInputEnabled = [this](bool on) { input.push_back(on); };
     s.battle = std::make_shared<MainBattle>();
     s.battle->bomb = bomb;
+    s.battle->companions = companions;
     statistics = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     bossesBefore = statistics->GetStatisticsInt(StatisticsCategory::DestroyBoss);
     // The enemies hand a won companion over to the stage through the context.
@@ -113,21 +120,21 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
     boss->AddDamage(BulletOwner::Player, boss->MaxHp(), {}, false);
     Seconds(5);
   }
+  // The normal enemies on the field.
+  static std::size_t NormalEnemies() { return FindObjectsOfType<Enemy>().size(); }
   void RealSeconds(float seconds) {  // frames of real time while the game may be slowed
     PlayerLoop::StepFrames(static_cast<int>(seconds * 60 + 0.5f), 1.0 / 60);
   }
 
   EnemyManager* enemies = nullptr;
   BombManager* bomb = nullptr;
+  CompanionManager* companions = nullptr;
   StageManager* stageManager = nullptr;
-  bool companionOwned = false;
-  std::vector<EnemyType> bossTypes;
-  std::vector<int> released;
-  std::vector<bool> input;
+  EventSystem* events = nullptr;
   // The scene's statistics, which the stage counts into.
   StatisticsManager* statistics = nullptr;
   int bossesBefore = 0;
-  int normalSpawns = 0, clearPresentations = 0, attacks = 0, destroyedBosses = 0;
+  int clearPresentations = 0, attacks = 0, destroyedBosses = 0;
 };
 
 TEST_F(BossBattleTest, TheTimerRunsAtTheBossSpeedAndTheBombIsUsableUntilFiveSecondsBeforeTheEnd) {
@@ -192,7 +199,6 @@ TEST_F(BossBattleTest, TheFirstFallOfStageEightHundredsBossLeadsToTheEndingAndAL
     StageManager& s = Make(800, cleared);
     Boss* boss = Fight(s);
     ASSERT_NE(boss, nullptr);
-    input.clear();
     boss->AddDamage(BulletOwner::Player, boss->MaxHp(), {}, false);
     for (int i = 0; i < 600 && s.StageCount() == 800; ++i) Frames(1);
     GameData& data = GameDataManager::GameData();
@@ -203,9 +209,10 @@ TEST_F(BossBattleTest, TheFirstFallOfStageEightHundredsBossLeadsToTheEndingAndAL
       EXPECT_EQ(s.PhaseCounter(), 0);
       EXPECT_EQ(destroyedBosses, 0);  // no stage clear
       Seconds(3.5f);                  // (the slow-motion of the boss's death is still ending)
-      EXPECT_TRUE(input.empty());
+      EXPECT_TRUE(events->enabled());
       Seconds(1);  // four game seconds on, the ending's turn in the dialog queue: input off, the fade begins
-      EXPECT_EQ(input, std::vector<bool>{false});
+      EXPECT_FALSE(events->enabled());
+      events->SetEnabled(true);
     } else {
       EXPECT_EQ(destroyedBosses, 1);
       EXPECT_EQ(clearPresentations, 0);  // an old boss: straight on
@@ -219,22 +226,22 @@ TEST_F(BossBattleTest, ACompanionBossJoinsOnceAndAnOwnedCompanionsStageBringsIts
   StageManager& s = Make(10, 9);  // the fox kit of stage 10 can be won
   Boss* boss = Fight(s);
   ASSERT_NE(boss, nullptr);
-  ASSERT_EQ(bossTypes.back(), EnemyType::Companion);
   EXPECT_NE(dynamic_cast<EnemyCompanion*>(boss), nullptr);
   Kill(boss);
   Frames(2);
-  EXPECT_EQ(released, std::vector<int>{1});
+  EXPECT_TRUE(companions->ExistsCompanion(1));  // it joined, once
+  EXPECT_EQ(companions->UpgradeList().size(), 1u);
   EXPECT_EQ(s.StageCount(), 11);
   EXPECT_EQ(destroyedBosses, 1);
   EXPECT_EQ(statistics->GetStatisticsInt(StatisticsCategory::DestroyBoss) - bossesBefore, 1);
   Destroy(&s.gameObject());
   Frames(1);
 
-  companionOwned = true;
+  ASSERT_TRUE(companions->ExistsCompanion(1));
   StageManager& again = Make(10, 10);
   Boss* other = Fight(again);
   ASSERT_NE(other, nullptr);
-  EXPECT_EQ(bossTypes.back(), EnemyType::Boss);
+  EXPECT_EQ(dynamic_cast<EnemyCompanion*>(other), nullptr);
   EXPECT_EQ(other->Id(), 1101);  // the row's boss for a cleared stage
 }
 
@@ -248,7 +255,7 @@ TEST_F(BossBattleTest, DefeatRestartAndRevengeWithTheHintShownOnceInALife) {
   s.Restart();               // without a hero the restart is over at once
   Frames(2);
   EXPECT_EQ(s.CurrentBoss(), nullptr);
-  EXPECT_EQ(normalSpawns, 1);
+  EXPECT_EQ(NormalEnemies(), 1u);
   EXPECT_TRUE(s.revengeButtonArray[1]->gameObject().activeSelf());
   EXPECT_TRUE(s.revengeGuideArray[0]->activeSelf());
   EXPECT_TRUE(GameDataManager::GameData().IsShowedOnlyOnceTutorial(OnlyOnceTutorialCategory::RevengeGuid));
@@ -282,14 +289,14 @@ TEST_F(BossBattleTest, TheRetreatWorksOnlyWhileABossFightsAndEndsInNormalEnemies
   EXPECT_TRUE(s.IsDefeated());
   EXPECT_FALSE(boss->IsTimerRunning());
   EXPECT_TRUE(boss->IsInvincible());
-  EXPECT_EQ(input, std::vector<bool>{false});
-  s.OnBeginRetreat();  // once
+  EXPECT_FALSE(events->enabled());  // no touch reaches the field while the hero leaves
+  s.OnBeginRetreat();               // once
   Seconds(2.1f);
   EXPECT_FALSE(s.IsRetreating());
   EXPECT_EQ(s.CurrentBoss(), nullptr);
-  EXPECT_EQ(normalSpawns, 1);
+  EXPECT_EQ(NormalEnemies(), 1u);
   EXPECT_TRUE(s.revengeButtonArray[0]->gameObject().activeSelf());
-  EXPECT_EQ(input, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(events->enabled());
 }
 
 }  // namespace
