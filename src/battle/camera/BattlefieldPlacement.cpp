@@ -28,13 +28,16 @@ void BattlefieldPlacer::Place(bool portrait) {
                                                         : placement_.InAir(e.designed));
   if (!enemies_) return;
   EnemyManager& enemies = *enemies_;
-  // Each enemy on the field moves with the place it stands on.
+  // Each enemy on the field moves with the place it stands on; the boss stands in no slot, only as the current
+  // enemy.
   auto move = [&](Vector3 was, Vector3 now) {
-    for (int slot : enemies.Slots())
-      if (EnemyParent* enemy = enemies.At(slot); enemy && (enemy->standPosition - was).SqrMagnitude() < 1e-6f) {
-        enemy->standPosition = now;
-        enemy->transform().SetPosition(enemy->transform().position() + (now - was));
-      }
+    auto follow = [&](EnemyParent* enemy) {
+      if (!enemy || (enemy->standPosition - was).SqrMagnitude() >= 1e-6f) return;
+      enemy->standPosition = now;
+      enemy->transform().SetPosition(enemy->transform().position() + (now - was));
+    };
+    for (int slot : enemies.Slots()) follow(enemies.At(slot));
+    follow(enemies.CurrentEnemy());
   };
   for (std::size_t i = 0; i < designedSlots_.size() && i < enemies.slotPositions.size(); ++i) {
     Vector3 now = placement_.InAir(designedSlots_[i]);
