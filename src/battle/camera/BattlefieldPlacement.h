@@ -3,7 +3,8 @@
 // boss) is laid out for the landscape view, 6.4 units high. On a portrait screen the camera shows the same 11.36
 // units across and a much taller world (CameraSizeFitter), with the top band over its upper edge and the DPS lines
 // and companion slots over its lower part: there the field is lowered so the ground lies above those lines, and
-// the heights the flyers keep over the hero's line are spread so they fill the play area above it.
+// the heights the flyers keep over the hero's line are spread so they fill the play area above it. On a landscape
+// screen the same heights shrink a little, so the flyers stay under the top band.
 //
 // Ground things (the landscape's strips, the hero, the visitor, the boss, whose attack has to reach the hero) are
 // only lowered; flyers (the enemies' and sub-enemies' places, the companions' slots) are lowered and spread.
@@ -27,12 +28,15 @@ struct BattlefieldPlacement {
   // keep their designed depth: lower, they would fly over the fire button at the play area's lower right.
   static constexpr float PortraitDrop = 8.2f;
   static constexpr float PortraitSpread = 1.6f;
+  // On a landscape screen the top band covers the field's upper edge: the heights over the hero's line shrink so
+  // the highest sub-enemy's life gauge stays under the band.
+  static constexpr float LandscapeSpread = 0.68f;
 
   float drop = 0;
   float spread = 1;
 
   static BattlefieldPlacement For(bool portrait) {
-    return portrait ? BattlefieldPlacement{PortraitDrop, PortraitSpread} : BattlefieldPlacement{};
+    return portrait ? BattlefieldPlacement{PortraitDrop, PortraitSpread} : BattlefieldPlacement{0, LandscapeSpread};
   }
   platform::Vector3 OnGround(platform::Vector3 designed) const { return {designed.x, designed.y - drop, designed.z}; }
   platform::Vector3 InAir(platform::Vector3 designed) const {
