@@ -210,7 +210,7 @@ void BuildBattlefieldPlacement(MainScreen& screen) {
   if (screen.background) placer->Add(screen.background->transform(), Kind::Ground);
   if (screen.player) placer->Add(screen.player->transform(), Kind::Ground);
   // The bomb's blast goes off where the boss stands.
-  if (screen.bomb && screen.bomb->bomb) placer->Add(screen.bomb->bomb->transform(), Kind::Ground);
+  if (screen.bomb && screen.bomb->bomb) placer->Add(screen.bomb->bomb->transform(), Kind::Facing);
   if (screen.regularlyBonus && screen.regularlyBonus->bonusCharacterAnimator)
     placer->Add(screen.regularlyBonus->bonusCharacterAnimator->transform(), Kind::Ground);
   if (screen.companionManager && screen.companionManager->companionPositionsTransform)

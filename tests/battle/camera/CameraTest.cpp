@@ -119,6 +119,24 @@ TEST_F(CameraTest, EveryEnemysPlaceStaysUnderTheTopBand) {
   }
 }
 
+// On the portrait screen the menu icons stand in a column at the right edge over the play area (from about three
+// quarters across): every enemy's place, its life gauge's width included, and the widest boss end left of it, the
+// boss still clear of the hero; in landscape everything stays across where it was designed.
+TEST_F(CameraTest, InPortraitTheEnemiesStandLeftOfTheIconColumnAndTheBossBesideTheHero) {
+  constexpr float kColumnLeft = 476.0f / 640 * 11.36f - 5.68f;
+  constexpr float kSubGaugeHalf = 48.0f / 640 * 11.36f, kWidestBossHalf = 2.1f, kHeroHalf = 0.8f;
+  auto* manager = GameObject::Create("Enemies")->AddComponent<EnemyManager>();
+  const BattlefieldPlacement portrait = BattlefieldPlacement::For(true);
+  for (Vector3 designed : manager->slotPositions) EXPECT_LT(portrait.InAir(designed).x + kSubGaugeHalf, kColumnLeft);
+  const Vector3 boss = portrait.Facing(manager->bossPosition);
+  EXPECT_LT(boss.x + kWidestBossHalf, kColumnLeft + 0.1f);
+  EXPECT_GT(boss.x - kWidestBossHalf, BattlefieldPlacement::HeroX + kHeroHalf);
+  EXPECT_FLOAT_EQ(boss.y, portrait.OnGround(manager->bossPosition).y);
+  const BattlefieldPlacement landscape = BattlefieldPlacement::For(false);
+  for (Vector3 designed : manager->slotPositions) EXPECT_FLOAT_EQ(landscape.InAir(designed).x, designed.x);
+  EXPECT_FLOAT_EQ(landscape.Facing(manager->bossPosition).x, manager->bossPosition.x);
+}
+
 TEST_F(CameraTest, ThePlacerMovesItsObjectsAndBackAtEveryTurn) {
   auto* hero = GameObject::Create("Hero");
   hero->transform().SetLocalPosition({-2.3f, -0.75f, 0});
