@@ -52,7 +52,7 @@ constexpr float kPortraitPanelHeight = 560;
 constexpr float kSidePanelWidth = 560;  // landscape side panel
 constexpr float kSideTabHeight = 76;
 constexpr Vector2 kMenuButtonSize{168, 80};
-constexpr float kCloseButtonSize = 64;
+constexpr float kCloseButtonSize = 56;  // the landscape menu's close control, within the page header
 constexpr float kPanelHeaderHeight = 64;
 constexpr int kTitleSize = 30, kTabTextSize = 19, kBandTextSize = 24, kSmallTextSize = 20, kButtonTextSize = 28;
 
@@ -261,9 +261,12 @@ void BuildEnemies(MainScreen& screen) {
   manager->battle = screen.battle;
   manager->mainCamera = screen.camera;
   manager->uiCamera = screen.camera;
+  // In landscape the enemy's name and gauges stand over the part of the field the open menu leaves free.
+  const std::array<float, 2> middle{-(kSidePanelWidth + 8) / 2, 0};
   for (int layout : {kLandscape, kPortrait}) {
     auto l = static_cast<std::size_t>(layout);
-    EnemyHud::Build(*screen.backUI[l], kTopBandHeight[l] + kTelopHeight[l] + kTelopGap).AttachTo(*manager, layout);
+    EnemyHud::Build(*screen.backUI[l], kTopBandHeight[l] + kTelopHeight[l] + kTelopGap, middle[l])
+        .AttachTo(*manager, layout);
   }
 }
 
@@ -346,10 +349,12 @@ void BuildLandscapeMenu(MainScreen& screen) {
     menu->landscapeUpgradePanelArray.push_back(&page->gameObject());
   }
 
-  // The close control sticks out of the panel's upper left corner.
+  // The close control sits at the left end of the page's header, under the tabs: on the panel, so that it covers
+  // nothing of the battle (the enemy's name and life gauge stand just left of the panel).
   auto* closeRect = Node("CloseButton", side->transform());
   screen.menuCloseButton = closeRect;
-  closeRect->Place({0, 1}, {0, 1}, {-kCloseButtonSize / 2 + 8, -kSideTabHeight - 4},
+  constexpr float kPageTop = kSideTabHeight + 12 + kBorder;
+  closeRect->Place({0, 1}, {0, 1}, {6 + kBorder + 4 + kCloseButtonSize / 2, -kPageTop - kPanelHeaderHeight / 2},
                    {kCloseButtonSize, kCloseButtonSize});
   Image* closeBase = FramedBox("Base", *closeRect, kCoral);
   auto* close = ButtonOn(*closeRect, *closeBase);

@@ -10,6 +10,7 @@
 #include "battle/background/BackgroundManager.h"
 #include "battle/background/BackgroundScrollSpeed.h"
 #include "battle/background/BackgroundScroller.h"
+#include "battle/bomb/BombManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
 #include "battle/camera/BattlefieldPlacement.h"
 #include "battle/camera/CameraMover.h"
@@ -208,6 +209,8 @@ void BuildBattlefieldPlacement(MainScreen& screen) {
   using Kind = BattlefieldPlacer::Kind;
   if (screen.background) placer->Add(screen.background->transform(), Kind::Ground);
   if (screen.player) placer->Add(screen.player->transform(), Kind::Ground);
+  // The bomb's blast goes off where the boss stands.
+  if (screen.bomb && screen.bomb->bomb) placer->Add(screen.bomb->bomb->transform(), Kind::Facing);
   if (screen.regularlyBonus && screen.regularlyBonus->bonusCharacterAnimator)
     placer->Add(screen.regularlyBonus->bonusCharacterAnimator->transform(), Kind::Ground);
   if (screen.companionManager && screen.companionManager->companionPositionsTransform)

@@ -39,10 +39,11 @@ grep -q "$look" "$work/restart.out" || fail "the restart did not wear the look o
 [ "$(count "" "autoplay: looks at a companion's details")" -ge 1 ] || fail "the autoplay never opened a companion's details"
 [ "$(count "" "The companion details show the companion")" -ge 1 ] || fail "a companion's details never opened"
 
-# 3. A fairy at stage 45 and its boost's 30 seconds, met by a hero strong enough to beat it there.
+# 3. A fairy at stage 45 and its boost's 30 seconds, met by a hero strong enough to beat it there. Fairies are a
+# rare draw among the sub-enemies: the run is long enough for the seeded one to meet one.
 "$record" "$work/a" 45 44 >"$work/stage45.record" || fail "the record could not be put at stage 45"
 "$record" "$work/a" hero 1200 >>"$work/stage45.record" || fail "the record's hero could not be made stronger"
-run stage45 120
+run stage45 240
 boost=$(grep -o -m1 "The boost [A-Za-z0-9]* begins" "$work/stage45.out" | sed 's/The boost \(.*\) begins/\1/' || true)
 [ -n "$boost" ] || fail "no fairy's boost began at stage 45"
 ended=$(grep -o -m1 "The boost $boost ends after [0-9.]* seconds" "$work/stage45.out" | sed 's/.*after \([0-9.]*\) seconds/\1/' || true)

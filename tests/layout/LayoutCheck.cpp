@@ -315,6 +315,30 @@ void CheckControls(const std::vector<SeenControl>& controls, std::vector<LayoutF
   }
 }
 
+// A text the player reads with a control drawn over a part of it (a button lying on a name plate, say). A text a
+// panel hides (its middle under a solid box that is no part of the control) is not read there at all, a control
+// over the whole screen (a dialog's shade) and a text on the control itself are meant so.
+void CheckTextsUnderControls(const std::vector<SeenText>& texts, const std::vector<SeenControl>& controls,
+                             const std::vector<SeenCover>& covers, std::vector<LayoutFault>& faults) {
+  const Box screen = ScreenBox();
+  for (const SeenText& seen : texts) {
+    if (seen.shadow) continue;
+    const GameObject& owner = seen.text->gameObject();
+    const float x = (seen.visible.x0 + seen.visible.x1) / 2, y = (seen.visible.y0 + seen.visible.y1) / 2;
+    for (const SeenControl& control : controls) {
+      const GameObject& button = control.control->gameObject();
+      if (seen.order > control.order || screen.Within(control.rect, 2) || IsUnder(owner, button)) continue;
+      const bool hiddenElsewhere = std::any_of(covers.begin(), covers.end(), [&](const SeenCover& c) {
+        return c.order > seen.order && x >= c.box.x0 && x <= c.box.x1 && y >= c.box.y0 && y <= c.box.y1 &&
+               !IsUnder(*c.object, owner) && !IsUnder(*c.object, button);
+      });
+      const Box both = seen.visible.Intersect(control.visible);
+      if (!hiddenElsewhere && both.width() > 2 && both.height() > 2)
+        faults.push_back({"under", seen.path, "\"" + seen.text->text() + "\" lies under the control " + control.path});
+    }
+  }
+}
+
 // The share of the area behind a text that must reach the ratio: a few pixels of a busy picture may fall short.
 constexpr double kContrastQuantile = 0.2;
 
@@ -364,11 +388,13 @@ std::vector<LayoutFault> CheckLayout(Display& display, const LayoutCheckOptions&
   Collector collector{display, faults, {}, {}, {}};
   for (Canvas* canvas : Canvas::ActiveRootCanvases())
     if (OnScreen(*canvas, options)) collector.Visit(canvas->transform(), *canvas, Walk{});
-  std::erase_if(collector.texts,
-                [&](const SeenText& t) { return Hidden(collector.covers, t.visible, t.order, t.text->gameObject()); });
   std::erase_if(collector.controls, [&](const SeenControl& c) {
     return Hidden(collector.covers, c.visible, c.order, c.control->gameObject());
   });
+  // Before the texts a cover hides go: a control's own face may be what hides one.
+  CheckTextsUnderControls(collector.texts, collector.controls, collector.covers, faults);
+  std::erase_if(collector.texts,
+                [&](const SeenText& t) { return Hidden(collector.covers, t.visible, t.order, t.text->gameObject()); });
   MarkShadows(collector.texts);
   CheckOverlaps(collector.texts, faults);
   CheckControls(collector.controls, faults);

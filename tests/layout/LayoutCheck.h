@@ -12,7 +12,7 @@
 namespace qv::testing {
 
 struct LayoutFault {
-  std::string check;  // "fit", "clip", "overlap", "covered", "contrast"
+  std::string check;  // "fit", "clip", "overlap", "covered", "under", "contrast"
   std::string path;   // the element, from its root canvas down
   std::string detail;
 };

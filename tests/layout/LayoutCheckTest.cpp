@@ -112,11 +112,15 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsReportedOnItsElement) {
   list.gameObject().AddComponent<RectMask2D>();
   Label("Row", "A row's name too long for its list", {0, 0}, {180, 50}, Color(0.23f, 0.18f, 0.29f), &list.transform())
       .SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  // A close button lying on the end of a name plate.
+  Panel("Plate", {0, -100}, {400, 50}, Color(0.18f, 0.18f, 0.32f));
+  Label("PlateName", "Meadow Guardian", {0, -100}, {300, 50}, Color::White());
+  PressButton("Cross", {105, -100}, {56, 56});
 
   auto faults = Check();
   const std::vector<std::pair<std::string, std::string>> expected{
-      {"fit", "Long"},    {"contrast", "DarkText"}, {"overlap", "Second"},
-      {"covered", "Buy"}, {"clip", "Edge"},         {"clip", "Row"},
+      {"fit", "Long"},  {"contrast", "DarkText"}, {"overlap", "Second"},  {"covered", "Buy"},
+      {"clip", "Edge"}, {"clip", "Row"},          {"under", "PlateName"},
   };
   for (const auto& [check, name] : expected)
     EXPECT_TRUE(Reports(faults, check, name)) << check << " on " << name << " not reported; got:\n" << Describe(faults);

@@ -3,10 +3,15 @@
 // boss) is laid out for the landscape view, 6.4 units high. On a portrait screen the camera shows the same 11.36
 // units across and a much taller world (CameraSizeFitter), with the top band over its upper edge and the DPS lines
 // and companion slots over its lower part: there the field is lowered so the ground lies above those lines, and
-// the heights the flyers keep over the hero's line are spread so they fill the play area above it.
+// the heights the flyers keep over the hero's line are spread so they fill the play area above it. On a landscape
+// screen the same heights shrink a little, so the flyers stay under the top band.
 //
-// Ground things (the landscape's strips, the hero, the visitor, the boss, whose attack has to reach the hero) are
-// only lowered; flyers (the enemies' and sub-enemies' places, the companions' slots) are lowered and spread.
+// The portrait screen's right edge holds the column of menu icons over the play area: there everything that faces
+// the hero (the flyers and the boss) is drawn in towards him, so that it stands clear of the column.
+//
+// Ground things (the landscape's strips, the hero, the visitor) are only lowered; the boss, whose attack has to
+// reach the hero, and its bomb's blast are lowered and drawn in; flyers (the enemies' and sub-enemies' places, the
+// companions' slots) are lowered, spread and drawn in.
 
 #include <vector>
 
@@ -27,17 +32,29 @@ struct BattlefieldPlacement {
   // keep their designed depth: lower, they would fly over the fire button at the play area's lower right.
   static constexpr float PortraitDrop = 8.2f;
   static constexpr float PortraitSpread = 1.6f;
+  // The hero's place across, and how much of its designed distance from him a thing facing him keeps in portrait:
+  // the farthest sub-enemy's life gauge and the widest boss end left of the icon column.
+  static constexpr float HeroX = -2.3f;
+  static constexpr float PortraitReach = 0.74f;
+  // On a landscape screen the top band covers the field's upper edge: the heights over the hero's line shrink so
+  // the highest sub-enemy's life gauge stays under the band.
+  static constexpr float LandscapeSpread = 0.68f;
 
   float drop = 0;
   float spread = 1;
+  float reach = 1;
 
   static BattlefieldPlacement For(bool portrait) {
-    return portrait ? BattlefieldPlacement{PortraitDrop, PortraitSpread} : BattlefieldPlacement{};
+    return portrait ? BattlefieldPlacement{PortraitDrop, PortraitSpread, PortraitReach}
+                    : BattlefieldPlacement{0, LandscapeSpread, 1};
   }
   platform::Vector3 OnGround(platform::Vector3 designed) const { return {designed.x, designed.y - drop, designed.z}; }
+  platform::Vector3 Facing(platform::Vector3 designed) const {
+    return {HeroX + (designed.x - HeroX) * reach, designed.y - drop, designed.z};
+  }
   platform::Vector3 InAir(platform::Vector3 designed) const {
     const float over = designed.y - HeroLineY;
-    return {designed.x, HeroLineY - drop + (over > 0 ? over * spread : over), designed.z};
+    return {Facing(designed).x, HeroLineY - drop + (over > 0 ? over * spread : over), designed.z};
   }
 };
 
@@ -46,7 +63,7 @@ struct BattlefieldPlacement {
 // the next one that comes; those on the field follow at once).
 class BattlefieldPlacer final : public platform::Component {
  public:
-  enum class Kind { Ground, Air };
+  enum class Kind { Ground, Facing, Air };
   void Add(platform::Transform& object, Kind kind);
   void AddEnemies(EnemyManager& enemies);
   void Place(bool portrait);

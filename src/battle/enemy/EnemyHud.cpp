@@ -53,26 +53,26 @@ GaugeX* Gauge(const char* name, RectTransform& place, Vector2 size, Color barCol
 
 }  // namespace
 
-EnemyHud EnemyHud::Build(RectTransform& area, float top) {
+EnemyHud EnemyHud::Build(RectTransform& area, float top, float middle) {
   EnemyHud hud;
   auto* root = Node("EnemyHud", area.transform());
   root->Stretch();
 
   auto* name = Node("EnemyName", root->transform());
-  name->Place({0.5f, 1}, {0.5f, 1}, {0, -top - 20}, {560, 40});
+  name->Place({0.5f, 1}, {0.5f, 1}, {middle, -top - 20}, {560, 40});
   // The name stands on a plate, over a light or a dark sky alike.
   Box("Plate", name->transform(), kPlate)->rectTransform()->Stretch();
   hud.nameText = Label("Text", name->transform(), kNameSize, kOnDark);
 
   auto* hp = Node("EnemyHP", root->transform());
-  hp->Place({0.5f, 1}, {0.5f, 1}, {0, -top - 62}, kHpGaugeSize);
+  hp->Place({0.5f, 1}, {0.5f, 1}, {middle, -top - 62}, kHpGaugeSize);
   hud.hpGauge = Gauge("Bar", *hp, kHpGaugeSize, kCoral);
   hud.hpText = Label<TextWithCountUpInfiniteFloatLocalize>("HPText", hp->transform(), kHpSize, kInk);
   hud.hpText->SetFontStyle(platform::FontStyle::Bold);  // ink on the coral bar reads as large text
   hud.hpText->isFloat = false;
 
   hud.bossTimer = Node("BossTimer", root->transform());
-  hud.bossTimer->Place({0.5f, 1}, {0.5f, 1}, {0, -top - 100}, kTimerGaugeSize);
+  hud.bossTimer->Place({0.5f, 1}, {0.5f, 1}, {middle, -top - 100}, kTimerGaugeSize);
   hud.bossTimerGauge = Gauge("Bar", *hud.bossTimer, kTimerGaugeSize, kGold);
   hud.bossTimerText = Label("TimerText", hud.bossTimer->transform(), kTimerSize, kInk);
   hud.bossTimer->gameObject().SetActive(false);

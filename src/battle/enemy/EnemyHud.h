@@ -23,8 +23,8 @@ struct EnemyHud {
   platform::RectTransform* subGaugeParent = nullptr;
 
   // Builds the parts under `area` (a rectangle filling the playfield of the layout), `top` canvas units below
-  // its upper edge.
-  static EnemyHud Build(platform::RectTransform& area, float top);
+  // its upper edge, their middle `middle` canvas units right of the area's.
+  static EnemyHud Build(platform::RectTransform& area, float top, float middle);
   // Hands the parts of one layout (0 landscape, 1 portrait) to the manager.
   void AttachTo(EnemyManager& manager, int layout) const;
 };

@@ -4,6 +4,7 @@
 #include "battle/camera/BattlefieldPlacement.h"
 #include "battle/camera/CameraMover.h"
 #include "battle/camera/CameraSizeFitter.h"
+#include "battle/enemy/EnemyManager.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/scene/GameObject.h"
 
@@ -82,11 +83,58 @@ TEST_F(CameraTest, ThePortraitFieldFillsThePlayArea) {
   EXPECT_FLOAT_EQ(portrait.InAir({0, BattlefieldPlacement::HeroLineY - 1, 0}).y, heroLine - 1);  // not spread down
   EXPECT_FLOAT_EQ(portrait.OnGround({0, 1, 0}).y - portrait.OnGround({0, 0, 0}).y, 1.0f);
 
+  // In landscape the ground stays as designed, and so do the flyers down from the hero's line.
   const BattlefieldPlacement landscape = BattlefieldPlacement::For(false);
-  for (float y : {-1.8f, -0.75f, 0.5f, 2.2f}) {
-    EXPECT_FLOAT_EQ(landscape.InAir({0, y, 0}).y, y);
-    EXPECT_FLOAT_EQ(landscape.OnGround({0, y, 0}).y, y);
+  for (float y : {-1.8f, -0.75f, 0.5f, 2.2f}) EXPECT_FLOAT_EQ(landscape.OnGround({0, y, 0}).y, y);
+  for (float y : {-1.8f, -0.75f}) EXPECT_FLOAT_EQ(landscape.InAir({0, y, 0}).y, y);
+}
+
+// In both shapes every place an enemy flies to, its life gauge over it, lies under the top band (the stage's
+// name and points) and over the screen's lower edge.
+TEST_F(CameraTest, EveryEnemysPlaceStaysUnderTheTopBand) {
+  struct Shape {
+    int width, height;
+    DeviceOrientation orientation;
+    float band;  // the top band's height, a share of the screen's
+  };
+  // A sub-enemy's gauge over its middle (the gauge's own half included), its half height, and its bob.
+  constexpr float kSubTop = 0.87f + 0.06f, kSubBottom = 0.55f + 0.06f;
+  auto* manager = GameObject::Create("Enemies")->AddComponent<EnemyManager>();
+  for (const Shape& shape : {Shape{640, 1136, DeviceOrientation::Portrait, 112.0f / 1136},
+                             Shape{1136, 640, DeviceOrientation::LandscapeLeft, 96.0f / 640}}) {
+    SCOPED_TRACE(shape.width);
+    Open(shape.width, shape.height);
+    auto* object = GameObject::Create("Camera");
+    auto* camera = object->AddComponent<Camera>();
+    object->AddComponent<CameraSizeFitter>()->OnChangeDeviceOrientation(shape.orientation);
+    const float top = object->transform().localPosition().y + camera->orthographicSize();
+    const float bottom = top - 2 * camera->orthographicSize();
+    const float bandBottom = top - shape.band * 2 * camera->orthographicSize();
+    const BattlefieldPlacement placement = BattlefieldPlacement::For(shape.orientation == DeviceOrientation::Portrait);
+    for (Vector3 designed : manager->slotPositions) {
+      const float y = placement.InAir(designed).y;
+      EXPECT_LT(y + kSubTop, bandBottom) << designed.y;
+      EXPECT_GT(y - kSubBottom, bottom) << designed.y;
+    }
   }
+}
+
+// On the portrait screen the menu icons stand in a column at the right edge over the play area (from about three
+// quarters across): every enemy's place, its life gauge's width included, and the widest boss end left of it, the
+// boss still clear of the hero; in landscape everything stays across where it was designed.
+TEST_F(CameraTest, InPortraitTheEnemiesStandLeftOfTheIconColumnAndTheBossBesideTheHero) {
+  constexpr float kColumnLeft = 476.0f / 640 * 11.36f - 5.68f;
+  constexpr float kSubGaugeHalf = 48.0f / 640 * 11.36f, kWidestBossHalf = 2.1f, kHeroHalf = 0.8f;
+  auto* manager = GameObject::Create("Enemies")->AddComponent<EnemyManager>();
+  const BattlefieldPlacement portrait = BattlefieldPlacement::For(true);
+  for (Vector3 designed : manager->slotPositions) EXPECT_LT(portrait.InAir(designed).x + kSubGaugeHalf, kColumnLeft);
+  const Vector3 boss = portrait.Facing(manager->bossPosition);
+  EXPECT_LT(boss.x + kWidestBossHalf, kColumnLeft + 0.1f);
+  EXPECT_GT(boss.x - kWidestBossHalf, BattlefieldPlacement::HeroX + kHeroHalf);
+  EXPECT_FLOAT_EQ(boss.y, portrait.OnGround(manager->bossPosition).y);
+  const BattlefieldPlacement landscape = BattlefieldPlacement::For(false);
+  for (Vector3 designed : manager->slotPositions) EXPECT_FLOAT_EQ(landscape.InAir(designed).x, designed.x);
+  EXPECT_FLOAT_EQ(landscape.Facing(manager->bossPosition).x, manager->bossPosition.x);
 }
 
 TEST_F(CameraTest, ThePlacerMovesItsObjectsAndBackAtEveryTurn) {

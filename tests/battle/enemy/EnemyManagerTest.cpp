@@ -271,7 +271,7 @@ TEST_F(EnemyManagerTest, ReincarnationAllDestroyAndChangeHp) {
 TEST_F(EnemyManagerTest, TheNamePlateShowsOnlyWhileTheMainEnemyOrBossIsThere) {
   auto* area = platform::GameObject::Create("Canvas")->AddComponent<platform::RectTransform>();
   area->gameObject().AddComponent<platform::Canvas>();
-  const EnemyHud hud = EnemyHud::Build(*area, 120);
+  const EnemyHud hud = EnemyHud::Build(*area, 120, 0);
   hud.AttachTo(*manager, 1);
   auto shown = [&] {
     return hud.nameText->gameObject().activeInHierarchy() && hud.hpGauge->gameObject().activeInHierarchy();
@@ -305,7 +305,7 @@ TEST_F(EnemyManagerTest, TheNamePlateShowsOnlyWhileTheMainEnemyOrBossIsThere) {
 TEST_F(EnemyManagerTest, TheHpBarIsTheShareOfTheNumberItShowsInEveryFrame) {
   auto* area = platform::GameObject::Create("Canvas")->AddComponent<platform::RectTransform>();
   area->gameObject().AddComponent<platform::Canvas>();
-  const EnemyHud hud = EnemyHud::Build(*area, 120);
+  const EnemyHud hud = EnemyHud::Build(*area, 120, 0);
   hud.AttachTo(*manager, 1);
   Enemy* enemy = SpawnEnemy(1);
   Frames(60);

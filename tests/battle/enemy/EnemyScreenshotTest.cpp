@@ -31,7 +31,7 @@ TEST_F(EnemyScreenshotTest, AnEnemyAndThreeSubEnemiesWithTheirGauges) {
   canvas->SetWorldCamera(camera);
   canvas->SetReferenceResolution({640, 1136});
 
-  EnemyHud hud = EnemyHud::Build(*area, 120);
+  EnemyHud hud = EnemyHud::Build(*area, 120, 0);
   hud.AttachTo(*manager, 1);
   manager->mainCamera = camera;
   manager->uiCamera = camera;

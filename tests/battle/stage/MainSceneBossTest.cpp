@@ -3,12 +3,14 @@
 // opens over the slowed game; taking it finishes the boss. Screenshots are kept in the build folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
 #include "battle/camera/MainCameraManager.h"
 #include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Mibo.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "core/device/BackButtonManager.h"
@@ -17,6 +19,7 @@
 #include "core/types/Const.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Render.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PlayerLoop.h"
@@ -83,6 +86,19 @@ class MainSceneBossTest : public qv::testing::LaunchedGame {
     const Vector3 at = camera->WorldToScreenPoint(boss.transform().position());
     return !IsScreenPointOverUi({at.x, at.y});
   }
+  // Where the sprites under an object are drawn, in screen pixels (bottom-left origin).
+  static Rect OnScreen(GameObject& object) {
+    const Camera* camera = MainCameraManager::Instance()->Camera();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (SpriteRenderer* sprite : object.GetComponentsInChildren<SpriteRenderer>()) {
+      const Vector3 at = sprite->transform().position();
+      const Vector2 half = sprite->size() * 0.5f;
+      const Vector3 a = camera->WorldToScreenPoint({at.x - half.x, at.y - half.y, 0});
+      const Vector3 b = camera->WorldToScreenPoint({at.x + half.x, at.y + half.y, 0});
+      x0 = std::min(x0, a.x), y0 = std::min(y0, a.y), x1 = std::max(x1, b.x), y1 = std::max(y1, b.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   // One frame of `seconds` (the long waits go in bigger steps).
   static void Step(float seconds) { PlayerLoop::StepFrames(1, seconds); }
@@ -137,6 +153,30 @@ TEST_F(MainSceneBossTest, TheBossComesWithItsTimerAndTheBombIsOfferedAtTheEnd) {
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), StageManager::NormalFixedDeltaTime);
   for (int i = 0; i < 200 && StageManager::Instance()->StageCount() == 50; ++i) Step(0.05f);
   EXPECT_EQ(StageManager::Instance()->StageCount(), 51);
+}
+
+// Whichever way the screen is turned while the boss fights, the boss stands on the field beside the hero, whole
+// on the screen, and the bomb's blast waits where the boss stands.
+TEST_F(MainSceneBossTest, TheBossStandsBesideTheHeroInEitherShapeTheFightIsTurnedTo) {
+  EnterAtTheBoss(1);
+  ASSERT_TRUE(Fighting());
+  Boss* boss = CurrentBoss();
+  ASSERT_NE(boss, nullptr);
+  Seconds(3);  // in from the right
+  for (auto [width, height] : {std::pair{640, 1136}, std::pair{1136, 640}, std::pair{640, 1136}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Screen::SetResolution(width, height, false);
+    Frames(3);
+    const Rect drawn = OnScreen(boss->gameObject());
+    const Rect hero = OnScreen(Mibo::Instance()->gameObject());
+    EXPECT_GE(drawn.yMin(), 0);
+    EXPECT_LE(drawn.yMax(), static_cast<float>(height));
+    EXPECT_LE(drawn.xMax(), static_cast<float>(width));
+    EXPECT_GT(drawn.xMin(), hero.xMax());
+    EXPECT_LT(std::abs(drawn.center().y - hero.center().y), drawn.height);  // on the same ground
+    const Vector3 blast = BombManager::Instance()->bomb->transform().position();
+    EXPECT_LT((blast - boss->standPosition).SqrMagnitude(), 1e-4f);
+  }
 }
 
 TEST_F(MainSceneBossTest, ATimeOutWithoutABombDefeatsTheHeroAndOffersTheRevenge) {
