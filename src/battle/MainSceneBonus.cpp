@@ -1,6 +1,6 @@
 // The main scene's rewards: the bonus presenter, the comeback button of each layout (left, under the telop band;
-// shown while a credit waits) and the regular-bonus visitor in the world, beside the hero's path. The driver's
-// slots of the comeback credit, the regular bonus and the rewards are filled here; the driver calls them.
+// shown while a credit waits) and the regular-bonus visitor in the world, beside the hero's path. The driver reaches
+// them through the scene's context.
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,10 +135,6 @@ void BuildBonus(MainScreen& screen) {
     driver->voiceListRegularlyBonus = kRegularlyBonusVoices;
     regularly->setUpdateAction = [driver = Ref<GameManager>(driver)](std::function<void()> action) {
       if (driver) driver->SetUpdateAction(std::move(action));
-    };
-    MainSceneLinks& slots = driver->links;
-    slots.comeback = [comeback = Ref<ComebackBonusManager>(comeback)] {
-      if (comeback) comeback->Comeback();
     };
   }
   // A rewarded video stops the hero's tapping while it plays.

@@ -65,17 +65,13 @@ class BonusFixture : public platform::testing::HeadlessScreen {
   }
   // The scene's context the managers under test are bound to.
   std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
-  // The main scene's driver with the scene's statistics; its network and daily-bonus checks stay quiet.
+  // The main scene's driver with the scene's statistics; today's daily bonus is had, so its checks ask nothing.
   GameManager* MakeDriver() {
     GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
     statisticsManager = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     auto* driver = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
     driver->battle = battle;
     battle->statistics = statisticsManager;
-    driver->links.openVersionUp = [] {};
-    driver->links.timeValidation = [](std::function<void(TimeValidationResult)>) {
-      return std::shared_ptr<TimeValidateCoroutine>();
-    };
     return driver;
   }
   // What was added to a statistic since the driver was made (the sums wait in the statistics until a flush).

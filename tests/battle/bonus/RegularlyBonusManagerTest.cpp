@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BonusFixture.h"
@@ -189,12 +190,22 @@ TEST_F(RegularlyBonusManagerTest, ATapOnTheVisitorGrantsItsBonusAndTheNextComesA
 class RegularlyBonusAdOnlyTest : public RegularlyBonusManagerTest {
  protected:
   void SetUp() override {
-    sheet = R"([{"ratio":1,"id":7,"bonusDataId":21,"isAdOnly":true,"stageCount":1,"nameId":1,"explanationId":2}])";
+    sheet = R"([{"ratio":1,"id":7,"bonusDataId":)" + std::to_string(adOnlyBonus) +
+            R"(,"isAdOnly":true,"stageCount":1,"nameId":1,"explanationId":2}])";
     RegularlyBonusManagerTest::SetUp();
     LastBonusAgo(1e9);
     manager->BeginRegularlyBonusTimer();
     Wait(181);
   }
+  // The bonus of the ad-only row: a timed point-up.
+  int adOnlyBonus = 21;
+};
+
+// An ad-only row of points: every save writes the point counter into the record, so the record shows whether the
+// save came before the points.
+class RegularlyBonusAdOnlyPointsTest : public RegularlyBonusAdOnlyTest {
+ protected:
+  RegularlyBonusAdOnlyPointsTest() { adOnlyBonus = 1; }
 };
 
 TEST_F(RegularlyBonusAdOnlyTest, WithoutAVideoAnAdOnlyRowIsNotDrawnAndTheTimerStartsAgain) {
@@ -226,7 +237,7 @@ TEST_F(RegularlyBonusAdOnlyTest, WithAVideoTheRowIsOfferedAndGrantedOnlyWhenTheV
   offerNo();
 }
 
-TEST_F(RegularlyBonusAdOnlyTest, AWatchedVideoIsCountedAndSavedBeforeItsBonusIsHandedOut) {
+TEST_F(RegularlyBonusAdOnlyPointsTest, AWatchedVideoIsCountedAndSavedBeforeItsBonusIsHandedOut) {
   auto* driver = MakeDriver();
   battle->driver = driver;
   Frames(4);  // past the driver's opening
@@ -235,18 +246,14 @@ TEST_F(RegularlyBonusAdOnlyTest, AWatchedVideoIsCountedAndSavedBeforeItsBonusIsH
   ASSERT_TRUE(offerYes);
   offerYes();
   ASSERT_TRUE(videoEnded);
-  const auto& points = GameLogic::Stores().pointAllMagnificationDictionary;
-  bool saved = false, grantedBeforeTheSave = false;
-  driver->links.specialItemInterruption = [&] {
-    saved = true;
-    grantedBeforeTheSave = !points.Empty();
-  };
+  const InfiniteFloat before = points->OwnPoint();
+  const int saves = driver->SavesWritten();
   videoEnded(true);
-  EXPECT_FALSE(points.Empty());
-  EXPECT_TRUE(saved);
-  EXPECT_FALSE(grantedBeforeTheSave);
-  // The save holds the counted video.
+  EXPECT_TRUE(points->OwnPoint() > before);
+  EXPECT_EQ(driver->SavesWritten(), saves + 1);
+  // The save holds the counted video, and the points as they were before the bonus.
   GameDataManager::Reset();
+  EXPECT_TRUE(GameDataManager::GameData().point.Equals(before));
   const InfiniteFloat* ads =
       GameDataManager::GameData().statisticsDictionary.Find(static_cast<int>(StatisticsCategory::Ad));
   ASSERT_NE(ads, nullptr);
