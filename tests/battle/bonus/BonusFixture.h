@@ -24,6 +24,8 @@
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Ads.h"
+#include "platform/services/ServicesUpdater.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "rules/GameLogic.h"
 #include "services/time/TimeValidator.h"
@@ -53,8 +55,16 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     GameLogic::AllReset();
     points = platform::GameObject::Create("PointManager")->AddComponent<PointManager>();
     battle->points = points;
+    // The rewarded videos play on the fallback network's stand-in, which answers on later frames.
+    platform::LocalAdNetwork::SharedLocal().SetRewardedAvailable(false);
+    platform::LocalFallbackAdNetwork::SharedLocal().Script().Clear();
+    VideoReady(false);
+    platform::GameObject::Create("Services")->AddComponent<platform::ServicesUpdater>();
   }
   void TearDown() override {
+    platform::LocalFallbackAdNetwork::SharedLocal().Script().Clear();
+    VideoReady(true);
+    platform::LocalAdNetwork::SharedLocal().SetRewardedAvailable(true);
     HeadlessScreen::TearDown();
     GameLogic::AllReset();
     GameDataManager::SetSheets(nullptr);
@@ -87,6 +97,18 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     for (const auto& line : log.Texts(level)) count += line.find(text) != std::string::npos ? 1 : 0;
     return count;
   }
+  // What a dialog keeps under `tag` for its scene: its arguments and answers, stored when its turn in the dialog
+  // queue comes (with no scene service here the scene itself then fails to load, and the queue moves on).
+  template <class T>
+  static T Handed(const std::string& tag) {
+    return LocalCacheManager::Load<T>(tag, T{});
+  }
+  // The rewarded video: whether one is loaded, the next one skipped, and the frames one plays before it answers.
+  static void VideoReady(bool ready) { platform::LocalFallbackAdNetwork::SharedLocal().SetReady(ready); }
+  static void SkipNextVideo() {
+    platform::LocalFallbackAdNetwork::SharedLocal().Script().Push("Show", platform::ScriptedAnswer::Refusal("skipped"));
+  }
+  void WatchVideo() { Frames(10); }
   // Game seconds in frames of 1/60 s.
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 

@@ -12,6 +12,7 @@
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/RegularlyBonusChoice.h"
 #include "battle/bonus/RegularlyBonusManager.h"
+#include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "platform/input/Input.h"
 #include "platform/io/Log.h"
 #include "platform/physics/Physics2D.h"
@@ -95,17 +96,13 @@ class RegularlyBonusManagerTest : public testing::BonusFixture {
     manager->bonusCharacterAnimator = animator;
     manager->mainCamera = camera;
     manager->utcNow = [this] { return now; };
-    manager->links.isLoadedRewardVideo = [this] { return videoLoaded; };
-    manager->links.showRewardVideo = [this](auto callback) { videoEnded = std::move(callback); };
-    manager->links.showRegularlyBonusConfirmDialog = [this](const RegularlyBonusData& row, const BonusData& bonus,
-                                                            auto yes, auto no) {
-      offered.push_back(row.id);
-      offeredBonus = bonus.id;
-      offerYes = std::move(yes);
-      offerNo = std::move(no);
-    };
     Frames(2);
   }
+  // The offer of an ad-only row as its confirmation keeps it for its scene: the row, its bonus and the answers.
+  using Answer = std::function<void()>;
+  static bool Offered() { return LocalCacheManager::Exists(RegularlyBonusConfirmDialogManager::YesCallbackTag); }
+  static Answer OfferYes() { return Handed<Answer>(RegularlyBonusConfirmDialogManager::YesCallbackTag); }
+  static Answer OfferNo() { return Handed<Answer>(RegularlyBonusConfirmDialogManager::NoCallbackTag); }
   void LastBonusAgo(double seconds) {
     GameDataManager::GameData().lastkBonusReceivedTime = PackedDateTime::FromUtcTicks(
         PackedDateTime::UtcTicks(now) - static_cast<std::int64_t>(seconds * kTicksPerSecond));
@@ -127,11 +124,6 @@ class RegularlyBonusManagerTest : public testing::BonusFixture {
   BonusPresentManager* presenter = nullptr;
   RegularlyBonusManager* manager = nullptr;
   std::int64_t now = PackedDateTime::Now();
-  bool videoLoaded = false;
-  std::function<void(bool)> videoEnded;
-  std::vector<int> offered;
-  int offeredBonus = 0;
-  std::function<void()> offerYes, offerNo;
 };
 
 TEST_F(RegularlyBonusManagerTest, TheVisitorComesAfterTheRestOfTheIntervalNeverSoonerThanThreeMinutes) {
@@ -211,7 +203,7 @@ class RegularlyBonusAdOnlyPointsTest : public RegularlyBonusAdOnlyTest {
 TEST_F(RegularlyBonusAdOnlyTest, WithoutAVideoAnAdOnlyRowIsNotDrawnAndTheTimerStartsAgain) {
   LogCapture log;
   Tap(kVisitorAt);
-  EXPECT_TRUE(offered.empty());
+  EXPECT_FALSE(Offered());
   EXPECT_EQ(Logged(log, LogLevel::Warning, "No regular bonus can be drawn at stage 3"), 1);
   EXPECT_TRUE(manager->IsWaiting());
   EXPECT_EQ(GameDataManager::GameData().lastkBonusReceivedTime, now);
@@ -219,36 +211,37 @@ TEST_F(RegularlyBonusAdOnlyTest, WithoutAVideoAnAdOnlyRowIsNotDrawnAndTheTimerSt
 }
 
 TEST_F(RegularlyBonusAdOnlyTest, WithAVideoTheRowIsOfferedAndGrantedOnlyWhenTheVideoWasWatched) {
-  videoLoaded = true;
+  VideoReady(true);
   Tap(kVisitorAt);
-  ASSERT_EQ(offered, std::vector<int>{7});
-  EXPECT_EQ(offeredBonus, 21);
+  ASSERT_TRUE(Offered());
+  EXPECT_EQ(Handed<RegularlyBonusData>(RegularlyBonusConfirmDialogManager::RegularlyBonusDataTag).id, 7);
+  EXPECT_EQ(Handed<BonusData>(RegularlyBonusConfirmDialogManager::BonusDataTag).id, 21);
   // The interval starts again at the tap, whatever the answer.
   EXPECT_TRUE(manager->IsWaiting());
   const auto& points = GameLogic::Stores().pointAllMagnificationDictionary;
-  offerYes();
-  ASSERT_TRUE(videoEnded);
-  videoEnded(false);
+  SkipNextVideo();
+  OfferYes()();
+  WatchVideo();
   EXPECT_TRUE(points.Empty());
-  offerYes();
-  videoEnded(true);
+  OfferYes()();
+  WatchVideo();
   EXPECT_FALSE(points.Empty());
   // Declining gives nothing.
-  offerNo();
+  OfferNo()();
 }
 
 TEST_F(RegularlyBonusAdOnlyPointsTest, AWatchedVideoIsCountedAndSavedBeforeItsBonusIsHandedOut) {
   auto* driver = MakeDriver();
   battle->driver = driver;
   Frames(4);  // past the driver's opening
-  videoLoaded = true;
+  VideoReady(true);
   Tap(kVisitorAt);
-  ASSERT_TRUE(offerYes);
-  offerYes();
-  ASSERT_TRUE(videoEnded);
+  const Answer yes = OfferYes();
+  ASSERT_TRUE(yes);
+  yes();
   const InfiniteFloat before = points->OwnPoint();
   const int saves = driver->SavesWritten();
-  videoEnded(true);
+  WatchVideo();
   EXPECT_TRUE(points->OwnPoint() > before);
   EXPECT_EQ(driver->SavesWritten(), saves + 1);
   // The save holds the counted video, and the points as they were before the bonus.
