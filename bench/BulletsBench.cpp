@@ -9,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -33,19 +35,24 @@ using namespace qv::platform;
 
 namespace {
 
-long hitCount = 0;  // damage shown by a hit zone
+long hitCount = 0;  // damage taken through a hit zone
 
 class StillEnemy final : public EnemyParent {
  public:
   void AddSubEnemyBombDamage() override {}
+  bool AddDamage(BulletOwner bulletOwner, InfiniteFloat damage, HitCallback hitCallback, bool isBomb) override {
+    ++hitCount;
+    return EnemyParent::AddDamage(bulletOwner, damage, std::move(hitCallback), isBomb);
+  }
 };
 
 constexpr int kBullets = 200;
 constexpr int kEnemies = 6;
 constexpr double kStep = 0.02;
 
-// The managers a hit reaches, as the main scene has them (a missing one would be searched for on every hit).
-void Managers(const BulletTemplates& templates) {
+// The managers a hit reaches, as the main scene has them (a missing one would be searched for on every hit); the
+// damage numbers in the enemies' context.
+void Managers(const BulletTemplates& templates, MainBattle& battle) {
   GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   auto* enemies = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
   auto row = std::make_shared<EnemyData>();
@@ -60,15 +67,16 @@ void Managers(const BulletTemplates& templates) {
   auto* numbers = object->AddComponent<DamageEffectManager>();
   numbers->damageEffectTemplate = templates.damageEffect;
   numbers->criticalDamageEffectTemplate = templates.criticalDamageEffect;
-  numbers->statusLinks.addPlayerDamage = [](const InfiniteFloat&) { ++hitCount; };
   object->SetActive(true);
+  battle.damageEffects = numbers;
 }
 
-void Enemies() {
+void Enemies(const std::shared_ptr<MainBattle>& battle) {
   for (int i = 0; i < kEnemies; ++i) {
     auto* root = GameObject::Create("Enemy");
     root->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     auto* enemy = root->AddComponent<StillEnemy>();
+    enemy->battle = battle;
     enemy->Initialize(EnemyType::Normal, InfiniteFloat(1, 60), {}, {}, {});  // never dies
     root->transform().SetPosition(
         {1.5f + static_cast<float>(i % 3) * 1.2f, -1.5f + static_cast<float>(i / 3) * 2.2f, 0});
@@ -98,8 +106,9 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
     BulletTemplates templates = BuildBulletTemplates();
     auto* manager = GameObject::Create("BulletManager")->AddComponent<BulletManager>();
     manager->bulletParentTransform = &GameObject::Create("Bullets")->transform();
-    Managers(templates);
-    Enemies();
+    auto battle = std::make_shared<MainBattle>();
+    Managers(templates, *battle);
+    Enemies(battle);
     BulletInitializeInfo info;
     info.lifeTime = 1.2f;
     std::vector<Bullet*> flying;

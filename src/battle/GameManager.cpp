@@ -56,6 +56,7 @@
 #include "platform/services/Reachability.h"
 #include "presentation/cutin/CutInManager.h"
 #include "presentation/dialogs/DialogManager.h"
+#include "presentation/dialogs/DialogScene.h"
 #include "presentation/localization/LanguageManager.h"
 #include "presentation/menu/NextStory.h"
 #include "presentation/scenes/FadeManager.h"
@@ -86,7 +87,6 @@ namespace {
 // The up-count the upgrade rows start a new run with (one level per tap).
 constexpr int kUpCountOne = 0;
 
-bool Ready(const std::function<bool()>& check) { return !check || check(); }
 void Run(const std::function<void()>& action) {
   if (action) action();
 }
@@ -98,14 +98,6 @@ struct NoStatistics final : StatisticsRecorder {
 struct NoMissions final : MissionCounter {
   void AddMissionCount(MissionCategory) override {}
 };
-
-// The dialog's scene in the dialog queue.
-void OpenSceneDialog(GameScenes scene) {
-  DialogManager::ShowDialog([scene] {
-    if (TransitionManager::ExistsInstance())
-      TransitionManager::Instance()->LoadSceneAdditive(scene, SceneType::Default);
-  });
-}
 
 template <class T>
 T ReadSetting(const std::string& tag, const T& fallback) {
@@ -141,6 +133,10 @@ SimpleDeviceOrientation Simplify(platform::DeviceOrientation o) {
 Player* GameManager::Hero() const { return battle && battle->hero ? battle->hero.Get() : nullptr; }
 BackgroundManager* GameManager::Background() const {
   return battle && battle->background ? battle->background.Get() : nullptr;
+}
+
+void GameManager::Comeback() {
+  if (battle && battle->comeback) battle->comeback->Comeback();
 }
 
 void GameManager::ShowCutIn(int stage, CutInCategory category, std::function<void()> ended) {
@@ -196,7 +192,7 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       phase = 1;
     }
     if (phase == 1) {
-      if (!Ready(links.isPlayerReady)) return Yield::NextFrame();
+      if (const Player* hero = Hero(); hero && !hero->IsInitialized()) return Yield::NextFrame();
       phase = 2;
     }
     if (phase == 2 && Background() && !Background()->IsInitialized()) return Yield::NextFrame();
@@ -248,7 +244,7 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
 
     Timers::CallWaitForOneFrame(this, [this] {
       isOpening = false;
-      Run(links.comeback);
+      Comeback();
       if (battle && battle->regularlyBonus) battle->regularlyBonus->BeginRegularlyBonusTimer();
     });
 
@@ -301,7 +297,7 @@ void GameManager::BeginStageAfterDelay() {
   UpdateNextStory();
   if (LocalCacheManager::Exists(Const::FromEndingTag) && Const::EndingReleaseStage == gameData.clearedStageCount + 1) {
     LocalCacheManager::Remove(Const::FromEndingTag);
-    OpenSceneDialog(GameScenes::EndCardDialog);
+    DialogScene::Show(GameScenes::EndCardDialog);
   }
 }
 
@@ -332,7 +328,7 @@ void GameManager::OnEndTutorial() {
 void GameManager::OnBeginStage() {
   if (Player* hero = Hero()) hero->SpeedDown();
   if (BackgroundManager* land = Background()) land->SpeedDown();
-  Run(links.beginStage);
+  if (battle && battle->stage) battle->stage->BeginStage();
   if (Purchaser::ExistsInstance()) Purchaser::Instance()->InitializePurchasing();
 }
 
@@ -341,7 +337,7 @@ void GameManager::OnBeginStage() {
 void GameManager::Update() {
   playTimer += platform::Time::deltaTime();
   if (reincarnationState != ReincarnationState::None || isTutorial) return;
-  if (links.isPlayerDead && links.isPlayerDead()) return;
+  if (const Player* hero = Hero(); hero && hero->IsDead()) return;
   periodicSaveTimer += platform::Time::deltaTime();
   if (periodicSaveTimer >= Const::PeriodicSaveTime) SaveData(true);
   periodicUnloadAssetsTimer += platform::Time::deltaTime();
@@ -366,7 +362,7 @@ void GameManager::SaveData(bool isPeriodicSave) {
   periodicSaveTimer = 0;
   periodicUnloadAssetsTimer -= 1;
   UpdatePlayTimer();
-  Run(links.specialItemInterruption);
+  if (battle && battle->specialItems) battle->specialItems->Interruption();
 
   qv::GameData& gameData = GameDataManager::GameData();
   gameData.lastPlayTime = PackedDateTime::Now();
@@ -449,7 +445,7 @@ void GameManager::OnApplicationPause(bool paused) {
   if (!isPause) return;
   isPause = false;
   if (isTutorial) return;
-  Run(links.comeback);
+  Comeback();
   CheckNetwork();
 }
 
@@ -489,7 +485,6 @@ void GameManager::StopTimeChecks() {
 
 std::shared_ptr<TimeValidateCoroutine> GameManager::StartTimeValidation(
     std::function<void(TimeValidationResult)> callback) {
-  if (links.timeValidation) return links.timeValidation(std::move(callback));
   if (TimeValidator::ExistsInstance()) return TimeValidator::Instance()->TimeValidation(std::move(callback));
   callback(TimeValidationResult::Success);
   return nullptr;
@@ -497,10 +492,7 @@ std::shared_ptr<TimeValidateCoroutine> GameManager::StartTimeValidation(
 
 void GameManager::CheckNetwork() {
   if (VersionUpCheck::NeedsVersionUp(appVersion, StoredReleasedVersion())) {
-    if (links.openVersionUp)
-      links.openVersionUp();
-    else
-      VersionUpDialogManager::ShowDialog();
+    VersionUpDialogManager::ShowDialog();
     return;
   }
   if (!platform::Reachability::IsReachable()) {
@@ -569,9 +561,7 @@ void GameManager::OnOpenShop() {
     for (auto& button : self->shopButtonArray)
       if (button) button->SetInteractable(true);
     if (result == TimeValidationResult::Success || result == TimeValidationResult::TimeOut)
-      self->OpenDialog(self->links.openShop, static_cast<int>(GameScenes::Shop));
-    else if (self->links.openPurchaseInformation)
-      self->links.openPurchaseInformation(OpenShopFailedTitleTextId, OpenShopFailedTextId);
+      DialogScene::Show(GameScenes::Shop);
     else if (LanguageManager::ExistsInstance())
       PurchaseInformationDialog::ShowDialog(LanguageManager::Instance()->GetWordUI(OpenShopFailedTitleTextId),
                                             LanguageManager::Instance()->GetWordUI(OpenShopFailedTextId));
@@ -652,13 +642,6 @@ void GameManager::UpdateMissionNotification() { SetBadges(missionNotificationAni
 
 // ---- Menu ----
 
-void GameManager::OpenDialog(const std::function<void()>& slot, int gameScene) {
-  if (slot)
-    slot();
-  else
-    OpenSceneDialog(static_cast<GameScenes>(gameScene));
-}
-
 void GameManager::OnOpenAchievement() {
   UpdatePlayTimer();
   AchievementDialogManager::ShowDialog();
@@ -672,7 +655,7 @@ void GameManager::OnOpenCostumeGacha() {
   UpdatePlayTimer();
   CostumeGachaDialogManager::ShowDialog();
 }
-void GameManager::OnOpenSettings() { OpenSceneDialog(GameScenes::SettingsDialog); }
+void GameManager::OnOpenSettings() { DialogScene::Show(GameScenes::SettingsDialog); }
 void GameManager::OnOpenReincarnationAccessoryDescription() {
   ReincarnationAccessoryDescriptionDialogManager::ShowDialog();
 }
@@ -699,7 +682,7 @@ void GameManager::OnReincarnation() {
     self->reincarnationState = showedAd ? ReincarnationState::ShowedAd : ReincarnationState::Default;
     if (self->setInputEnabled) self->setInputEnabled(false);
     Run(self->closeMenu);
-    Run(self->links.playerReincarnation);
+    if (Player* hero = self->Hero()) hero->Reincarnation();
   };
   ReincarnationConfirmDialogManager::ShowDialog(confirmed, closed);
 }

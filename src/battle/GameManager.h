@@ -3,7 +3,7 @@
 // counts play time, saves every minute of game time, frees unused assets every 123 s, commits a reincarnation
 // into the save record, reacts to pause and resume, checks the released version, the network and the daily
 // bonus, opens the dialogs of the menu buttons, releases the quest mode and keeps the achievement and mission
-// badges. The battle's other managers are reached through `links`.
+// badges. The battle's other managers are reached through its context.
 
 #include <functional>
 #include <memory>
@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "battle/MainBattle.h"
-#include "battle/MainSceneLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/masterdata/CutInRows.h"
+#include "core/numbers/InfiniteFloat.h"
 #include "core/save/ReincarnationRules.h"
 #include "core/time/TimeValidationResult.h"
 #include "core/types/StatisticsCategory.h"
@@ -56,8 +56,6 @@ class GameManager : public SceneSingleton<GameManager> {
 
   // The main scene's context (bound when the scene is built).
   std::shared_ptr<MainBattle> battle;
-  // The battle's other managers.
-  MainSceneLinks links;
 
   void Awake() override;
   void Start() override;
@@ -137,7 +135,8 @@ class GameManager : public SceneSingleton<GameManager> {
   DailyBonusReceipt DailyBonusReceiptOfScene();
   std::shared_ptr<TimeValidateCoroutine> StartTimeValidation(std::function<void(TimeValidationResult)> callback);
   void StopTimeChecks();
-  void OpenDialog(const std::function<void()>& slot, int gameScene);
+  // The offline credit, when the rewards are built.
+  void Comeback();
   // The scene's hero, when it is built.
   Player* Hero() const;
   BackgroundManager* Background() const;

@@ -1,6 +1,6 @@
 // The main scene's rewards: the bonus presenter, the comeback button of each layout (left, under the telop band;
-// shown while a credit waits) and the regular-bonus visitor in the world, beside the hero's path. The driver's
-// slots of the comeback credit, the regular bonus and the rewards are filled here; the driver calls them.
+// shown while a credit waits) and the regular-bonus visitor in the world, beside the hero's path. The driver reaches
+// them through the scene's context.
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,15 +8,12 @@
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/bonus/BonusClips.h"
-#include "battle/bonus/BonusLinks.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
-#include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
-#include "goals/fortune/FortuneDialogManager.h"
 #include "goals/roulette/RouletteDialogManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Render.h"
@@ -86,25 +83,6 @@ Animator* Visitor() {
 namespace MainSceneBuilder {
 
 void BuildBonus(MainScreen& screen) {
-  // The dialogs and the video the rewards open; the scene's parts they reach through the context.
-  BonusLinks links;
-  links.showComebackBonusConfirmDialog = [](BonusLinks::Action yes, BonusLinks::Action no) {
-    ComebackBonusConfirmDialogManager::ShowDialog(std::move(yes), std::move(no));
-  };
-  links.showRegularlyBonusConfirmDialog = [](const RegularlyBonusData& row, const BonusData& bonus,
-                                             BonusLinks::Action yes, BonusLinks::Action no) {
-    RegularlyBonusConfirmDialogManager::ShowDialog(row, bonus, std::move(yes), std::move(no));
-  };
-  links.showFortuneDialog = [](const InfiniteFloat& bonus, std::function<void(float)> callback) {
-    FortuneDialogManager::ShowDialog(bonus, std::move(callback));
-  };
-  links.showRouletteDialog = [](int groupId, RouletteDialogManager::Callback callback) {
-    RouletteDialogManager::ShowDialog(groupId, std::move(callback));
-  };
-  links.isLoadedRewardVideo = [] { return AdManager::IsLoadedRewardVideoNow(); };
-  links.showRewardVideo = [](std::function<void(bool)> callback) {
-    AdManager::ShowRewardVideoNow(std::move(callback));
-  };
   // The roulette's points sectors show what the presenter grants at this stage.
   if (screen.stage)
     RouletteDialogManager::links().stageCount = [stage = Ref<StageManager>(screen.stage)] {
@@ -112,10 +90,8 @@ void BuildBonus(MainScreen& screen) {
     };
 
   auto* presenter = GameObject::Create("BonusPresentManager")->AddComponent<BonusPresentManager>();
-  presenter->links = links;
 
   auto* comeback = GameObject::Create("ComebackBonusManager")->AddComponent<ComebackBonusManager>();
-  comeback->links = links;
   ComebackBonusConfirmDialogManager::links().comebackBonus = [comeback = Ref<ComebackBonusManager>(comeback)] {
     return comeback ? comeback->CurrentBonus() : InfiniteFloat();
   };
@@ -125,7 +101,6 @@ void BuildBonus(MainScreen& screen) {
       comeback->comebackBonusButtonArray.push_back(ComebackButton(*canvas, layout));
 
   auto* regularly = GameObject::Create("RegularlyBonusManager")->AddComponent<RegularlyBonusManager>();
-  regularly->links = links;
   regularly->mainCamera = screen.camera;
   regularly->telopManager = screen.telop;
   regularly->voiceListRegularlyBonus = kRegularlyBonusVoices;
@@ -135,10 +110,6 @@ void BuildBonus(MainScreen& screen) {
     driver->voiceListRegularlyBonus = kRegularlyBonusVoices;
     regularly->setUpdateAction = [driver = Ref<GameManager>(driver)](std::function<void()> action) {
       if (driver) driver->SetUpdateAction(std::move(action));
-    };
-    MainSceneLinks& slots = driver->links;
-    slots.comeback = [comeback = Ref<ComebackBonusManager>(comeback)] {
-      if (comeback) comeback->Comeback();
     };
   }
   // A rewarded video stops the hero's tapping while it plays.

@@ -211,12 +211,6 @@ void BuildSpecialItems(MainScreen& screen) {
   screen.specialItemManager = manager;
   screen.battle->specialItems = manager;
   manager->battle = screen.battle;
-  if (GameManager* game = screen.gameManager) {
-    Ref<SpecialItemManager> ref = manager;
-    game->links.specialItemInterruption = [ref] {
-      if (ref) ref->Interruption();
-    };
-  }
 }
 
 }  // namespace

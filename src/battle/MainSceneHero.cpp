@@ -1,6 +1,6 @@
 // The main scene's hero: the hero on the field with his sprite, Mibo's looks and the trigger a boss's attack
-// touches, his launch data, the hero's rows in the menu's Hero tab with the ×1/×10/×100 selector, and the slots
-// of the driver, the enemies and the story player that ask after him.
+// touches, his launch data, the hero's rows in the menu's Hero tab with the ×1/×10/×100 selector, and the story
+// player's slots that ask after him.
 
 #include <array>
 #include <string>
@@ -226,16 +226,9 @@ void BuildRows(MainScreen& screen, Player& player) {
   creatorObject->SetActive(true);
 }
 
-void LinkDriver(MainScreen& screen, Player& player) {
+// The story scenes animate the hero.
+void LinkCutIns(Player& player) {
   Ref<Player> ref(&player);
-  if (screen.gameManager) {
-    MainSceneLinks& links = screen.gameManager->links;
-    links.isPlayerReady = [ref] { return ref && ref->IsInitialized(); };
-    links.isPlayerDead = [ref] { return ref && ref->IsDead(); };
-    links.playerReincarnation = [ref] {
-      if (ref) ref->Reincarnation();
-    };
-  }
   CutInHooks& hooks = CutInHooks::Get();
   hooks.heroSpriteAnimator = [ref]() -> Animator* { return ref ? ref->SpriteAnimator() : nullptr; };
   hooks.miboAnimator = [ref]() -> Animator* { return ref && ref->mibo ? ref->mibo->Animator() : nullptr; };
@@ -278,7 +271,7 @@ void BuildHero(MainScreen& screen) {
   player->reincarnationMibo = screen.reincarnationMibo;
   screen.battle->hero = player;
   player->battle = screen.battle;
-  LinkDriver(screen, *player);
+  LinkCutIns(*player);
   screen.player = player;
 }
 

@@ -167,10 +167,6 @@ void WireStage(StageManager& stage, GameManager& driver) {
     if (ref) ref->BeginCutIn();
   };
 
-  // The driver's opening sequence begins the stage.
-  driver.links.beginStage = [ref = Ref<StageManager>(&stage)] {
-    if (ref) ref->BeginStage();
-  };
   driver.setInputEnabled = SceneInput::SetEnabled;
   // The event system outlives the scene: a new main scene takes touches whatever the last one left (the
   // reincarnation turns them off before it reloads the scene).

@@ -7,10 +7,8 @@
 #include "battle/bonus/ComebackBonusManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
 #include "battle/companion/CompanionManager.h"
-#include "battle/effects/DamageEffectManager.h"
 #include "battle/hero/Player.h"
 #include "battle/points/PointEffectManager.h"
-#include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
 #include "battle/specialitem/SpecialItemManager.h"
 #include "core/save/GameDataManager.h"
@@ -41,18 +39,6 @@ void WireBonus(MainScreen& screen) {
   if (screen.regularlyBonus) fill(screen.regularlyBonus->links);
 }
 
-// The damage numbers count into the status display's damage per second.
-void WireDamageStatus(MainScreen& screen) {
-  if (!screen.status || !screen.damageEffects) return;
-  DamageStatusLinks& links = screen.damageEffects->statusLinks;
-  links.addPlayerDamage = [status = Ref<StatusManager>(screen.status)](const InfiniteFloat& damage) {
-    if (status) status->AddPlayerDamage(damage);
-  };
-  links.addCompanionDamage = [status = Ref<StatusManager>(screen.status)](const InfiniteFloat& damage) {
-    if (status) status->AddCompanionDamage(damage);
-  };
-}
-
 // The hero's bullets and his skill rows (in the skills tab); the skill buttons he finds in the context.
 void WireHeroSkills(MainScreen& screen, Player& player) {
   player.bulletTemplate = screen.bulletTemplates.miboBullet;
@@ -70,7 +56,6 @@ void WireHeroSkills(MainScreen& screen, Player& player) {
 
 void WireParts(MainScreen& screen) {
   WireBonus(screen);
-  WireDamageStatus(screen);
   if (screen.player) WireHeroSkills(screen, *screen.player);
 }
 

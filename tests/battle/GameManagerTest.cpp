@@ -1,6 +1,7 @@
 // The main scene's driver on a headless screen with an empty data folder: saving and its guards, the
 // reincarnation write, pause and resume around the opening, the stored points, the daily bonus and the version
-// check. The battle's other managers are stood in for through the driver's links.
+// check. The driver reaches a small context: the counters, the comeback credit, the stage's enemy panel and, when a
+// test asks, a hero; the network-time check is the persistent object's, answered when the test says so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +9,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "battle/GameManager.h"
+#include "battle/bonus/ComebackBonusManager.h"
+#include "battle/hero/Player.h"
+#include "battle/stage/StageManager.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
@@ -28,7 +31,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Reachability.h"
 #include "presentation/dialogs/DialogManager.h"
+#include "presentation/localization/LanguageManager.h"
 #include "rules/GameLogic.h"
+#include "services/purchase/PurchaseInformationDialog.h"
 #include "services/time/TimeValidator.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
@@ -50,14 +55,29 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     // An existing player who has had today's bonus.
     GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
+    // The network-time check answers when the test says so.
+    validator = GameObject::Create("TimeValidator")->AddComponent<TimeValidator>();
+    validator->HoldAnswer();
+    // The comeback credit asks the companions' power once each time it is credited.
+    comeback = GameObject::Create("ComebackBonusManager")->AddComponent<ComebackBonusManager>();
+    comeback->links.companionsPowerExcludingActiveSkill = [this] {
+      ++comebacks;
+      return InfiniteFloat::Zero();
+    };
+    // The stage shows its enemy panel when it begins.
+    stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
+    enemyPanel = GameObject::Create("EnemyInfo");
+    stage->enemyInfoObjectArray = {enemyPanel};
+    battle->comeback = comeback;
+    battle->stage = stage;
   }
   void TearDown() override {
     HeadlessScreen::TearDown();
     storage.TearDown();
   }
 
-  // The driver with recording links; `configure` fills further links before the first frame.
-  GameManager* Make(const std::function<void(MainSceneLinks&)>& configure = {}) {
+  // The driver bound to the context.
+  GameManager* Make() {
     points = GameObject::Create("PointManager")->AddComponent<PointManager>();
     reincarnationPoints = GameObject::Create("ReincarnationPointManager")->AddComponent<ReincarnationPointManager>();
     auto* object = GameObject::Create("GameManager");
@@ -65,35 +85,38 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
     manager->battle = battle;
     battle->points = points;
     battle->reincarnationPoints = reincarnationPoints;
-    MainSceneLinks& links = manager->links;
-    links.comeback = [this] { ++comebacks; };
-    links.beginStage = [this] { ++stageBegins; };
-    links.openVersionUp = [this] { ++versionUps; };
-    // The network-time check answers when the test says so.
-    links.timeValidation = [this](std::function<void(TimeValidationResult)> callback) {
-      timeChecks.push_back(std::move(callback));
-      return std::make_shared<TimeValidateCoroutine>([] {});
-    };
-    if (configure) configure(links);
     return manager;
   }
-  // The time-validation dialogs asked for so far: with no scene service here, each one's turn logs that its
-  // scene could not be loaded.
-  int TimeErrorDialogs() const {
-    const auto lines = log.Texts(LogLevel::Error);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-      return line.find("to load TimeValidateDialog") != std::string::npos;
-    }));
+  // A hero in the context, not ready until the test marks him loaded (he never starts here).
+  Player* MakeHero() {
+    auto* object = GameObject::Create("Player");
+    object->SetActive(false);
+    auto* hero = object->AddComponent<Player>();
+    hero->battle = battle;
+    battle->hero = hero;
+    return hero;
   }
+  // The lines of that level holding the text.
+  int Logged(LogLevel level, std::string_view text) const {
+    const auto lines = log.Texts(level);
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+  }
+  // The dialogs of that scene asked for so far: with no scene service here, each one's turn logs that its scene
+  // could not be loaded.
+  int DialogsAskedFor(std::string_view scene) const { return Logged(LogLevel::Error, "to load " + std::string(scene)); }
+  int TimeErrorDialogs() const { return DialogsAskedFor("TimeValidateDialog"); }
+  bool StageBegun() const { return enemyPanel->activeSelf(); }
+  std::size_t TimeChecks() const { return validator->WaitingCount(); }
   // The receipt the calendar was opened with, once its turn in the queue has come.
   static std::function<void()> PendingGrant() {
     return LocalCacheManager::Load<std::function<void()>>(DailyBonusDialogManager::CallbackTag, {});
   }
+  // The waiting checks answered; the next one waits again.
   void Answer(TimeValidationResult result) {
-    ASSERT_FALSE(timeChecks.empty());
-    auto callback = std::move(timeChecks.back());
-    timeChecks.pop_back();
-    callback(result);
+    ASSERT_GT(TimeChecks(), 0u);
+    validator->Answer(result);
+    validator->HoldAnswer();
   }
   // Past the opening sequence (its last step runs the frame after it).
   void OpenScene() {
@@ -112,9 +135,12 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
   GameManager* manager = nullptr;
   PointManager* points = nullptr;
   ReincarnationPointManager* reincarnationPoints = nullptr;
+  TimeValidator* validator = nullptr;
+  ComebackBonusManager* comeback = nullptr;
+  StageManager* stage = nullptr;
+  GameObject* enemyPanel = nullptr;
   LogCapture log;
-  int comebacks = 0, stageBegins = 0, versionUps = 0;
-  std::vector<std::function<void(TimeValidationResult)>> timeChecks;
+  int comebacks = 0;
 };
 
 TEST_F(GameManagerTest, SavingIsANoOpInTheTutorialAfterSetNoSaveAndAfterTheReincarnationWasWritten) {
@@ -157,9 +183,11 @@ TEST_F(GameManagerTest, AConfirmedReincarnationIsWrittenExactlyOnceThroughPauseT
   struct Uninstall {
     ~Uninstall() { ReincarnationFormulas::Install({}); }
   } uninstall;
-  int heroReincarnations = 0;
-  Make([&](MainSceneLinks& links) { links.playerReincarnation = [&] { ++heroReincarnations; }; });
+  Player* hero = MakeHero();
+  hero->CheckLoadCounter();
+  Make();
   OpenScene();
+  EXPECT_TRUE(hero->IsActionable());
   manager->OnReincarnation();
   // The confirmation keeps both callbacks in the hand-over cache for its scene.
   auto confirmed = LocalCacheManager::Load<std::function<void()>>(
@@ -170,8 +198,8 @@ TEST_F(GameManagerTest, AConfirmedReincarnationIsWrittenExactlyOnceThroughPauseT
   confirmed();
   closed(true);
   EXPECT_EQ(manager->reincarnation(), ReincarnationState::ShowedAd);
-  EXPECT_EQ(heroReincarnations, 1);
-  manager->OnReincarnation();  // ignored while one is confirmed
+  EXPECT_FALSE(hero->IsActionable());  // the hero's reincarnation has begun
+  manager->OnReincarnation();          // ignored while one is confirmed
   closed(false);
   EXPECT_EQ(manager->reincarnation(), ReincarnationState::ShowedAd);
 
@@ -191,8 +219,9 @@ TEST_F(GameManagerTest, AConfirmedReincarnationIsWrittenExactlyOnceThroughPauseT
 }
 
 TEST_F(GameManagerTest, ThePeriodicSaveComesAfterSixtySecondsOfGameTimeAndNotWhileTheHeroIsDead) {
-  bool dead = false;
-  Make([&](MainSceneLinks& links) { links.isPlayerDead = [&] { return dead; }; });
+  Player* hero = MakeHero();
+  hero->CheckLoadCounter();
+  Make();
   OpenScene();
   Frames(59 * 60);
   EXPECT_EQ(manager->SavesWritten(), 0);
@@ -203,17 +232,17 @@ TEST_F(GameManagerTest, ThePeriodicSaveComesAfterSixtySecondsOfGameTimeAndNotWhi
   // About 61 s have passed; the save put the next unloading of assets one second later.
   EXPECT_NEAR(manager->PeriodicUnloadAssetsTimer(), 60.0f, 0.2f);
 
-  dead = true;
+  hero->Dead();
   Frames(70 * 60);
   EXPECT_EQ(manager->SavesWritten(), 1);
-  dead = false;
+  hero->OnEndRestart();
   Frames(61 * 60);
   EXPECT_EQ(manager->SavesWritten(), 2);
 }
 
 TEST_F(GameManagerTest, APauseAndResumeDuringTheOpeningDoNothing) {
-  bool heroReady = false;
-  Make([&](MainSceneLinks& links) { links.isPlayerReady = [&] { return heroReady; }; });
+  Player* hero = MakeHero();
+  Make();
   Frames(5);
   ASSERT_TRUE(manager->IsOpening());
   manager->OnApplicationPause(true);
@@ -223,7 +252,7 @@ TEST_F(GameManagerTest, APauseAndResumeDuringTheOpeningDoNothing) {
   EXPECT_EQ(comebacks, 0);
   EXPECT_FALSE(SaveFileExists());
 
-  heroReady = true;
+  hero->CheckLoadCounter();
   Frames(3);
   EXPECT_FALSE(manager->IsOpening());
   EXPECT_EQ(comebacks, 1);  // the opening's own credit
@@ -261,9 +290,9 @@ TEST_F(GameManagerTest, StoredPointsAreRestoredAndABrokenValueIsReplacedByTheSta
 TEST_F(GameManagerTest, TheOpeningBeginsTheStageAfterItsDelayAndFadesIn) {
   Make();
   OpenScene();
-  EXPECT_EQ(stageBegins, 0);
+  EXPECT_FALSE(StageBegun());
   Frames(int(2.1f * 60));
-  EXPECT_EQ(stageBegins, 1);
+  EXPECT_TRUE(StageBegun());
 }
 
 TEST_F(GameManagerTest, ASecondDailyBonusWhileOneRunsReturnsWithoutItsCallback) {
@@ -272,7 +301,7 @@ TEST_F(GameManagerTest, ASecondDailyBonusWhileOneRunsReturnsWithoutItsCallback) 
   std::vector<bool> first, second;
   manager->DailyBonus([&](bool ok) { first.push_back(ok); });
   manager->DailyBonus([&](bool ok) { second.push_back(ok); });
-  ASSERT_EQ(timeChecks.size(), 1u);
+  ASSERT_EQ(TimeChecks(), 1u);
   Answer(TimeValidationResult::TimeOut);  // a time-out counts as valid
   EXPECT_EQ(first, std::vector<bool>{true});
   EXPECT_TRUE(second.empty());
@@ -292,7 +321,7 @@ TEST_F(GameManagerTest, AnOfflineCheckLeavesTheBonusReceivable) {
   Make();
   OpenScene();
   Frames(int(2.1f * 60));  // the network check of the opening
-  ASSERT_EQ(timeChecks.size(), 1u);
+  ASSERT_EQ(TimeChecks(), 1u);
   std::vector<bool> results;
   Answer(TimeValidationResult::OffLine);
   EXPECT_EQ(TimeErrorDialogs(), 1);
@@ -315,9 +344,9 @@ TEST_F(GameManagerTest, ADailyBonusCheckStoppedByAPauseDoesNotBlockTheNextOne) {
   ASSERT_TRUE(manager->IsShowingDailyBonus());
   manager->OnApplicationPause(true);
   EXPECT_FALSE(manager->IsShowingDailyBonus());
-  timeChecks.clear();
+  EXPECT_EQ(TimeChecks(), 0u);  // the stopped check waits no more
   manager->DailyBonus();
-  EXPECT_EQ(timeChecks.size(), 1u);
+  EXPECT_EQ(TimeChecks(), 1u);
 }
 
 TEST_F(GameManagerTest, AReleasedVersionNewerThanTheAppOpensVersionUpAndStopsTheCheck) {
@@ -327,14 +356,14 @@ TEST_F(GameManagerTest, AReleasedVersionNewerThanTheAppOpensVersionUpAndStopsThe
   manager->appVersion = "1.7.0";
   OpenScene();
   manager->CheckNetwork();
-  EXPECT_EQ(versionUps, 1);
-  EXPECT_TRUE(timeChecks.empty());
+  EXPECT_EQ(DialogsAskedFor("VersionUpDialog"), 1);
+  EXPECT_EQ(TimeChecks(), 0u);
 
   // The same version as the app: on to the daily bonus.
   VorelStorageManager::Save(VorelStorageFilename::Settings_Data, Const::ReleasedVersionTag, std::string("1.7.0"));
   manager->CheckNetwork();
-  EXPECT_EQ(versionUps, 1);
-  EXPECT_EQ(timeChecks.size(), 1u);
+  EXPECT_EQ(DialogsAskedFor("VersionUpDialog"), 1);
+  EXPECT_EQ(TimeChecks(), 1u);
 }
 
 TEST_F(GameManagerTest, WithoutNetworkTheCheckOpensTheTimeErrorAndAsksNothing) {
@@ -344,27 +373,28 @@ TEST_F(GameManagerTest, WithoutNetworkTheCheckOpensTheTimeErrorAndAsksNothing) {
   Reachability::Set(NetworkReachability::NotReachable);
   manager->CheckNetwork();
   EXPECT_EQ(TimeErrorDialogs(), 1);
-  EXPECT_TRUE(timeChecks.empty());
+  EXPECT_EQ(TimeChecks(), 0u);
 }
 
 TEST_F(GameManagerTest, TheShopButtonsWaitForTheTimeCheckAndAFailedCheckShowsTheShopTexts) {
+  const LanguageManager* words = GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
   Make();
   auto* button = GameObject::Create("ShopButton")->AddComponent<Button>();
   manager->shopButtonArray.push_back(button);
-  std::optional<std::pair<int, int>> information;
-  int shops = 0;
-  manager->links.openShop = [&] { ++shops; };
-  manager->links.openPurchaseInformation = [&](int title, int body) { information = {title, body}; };
   OpenScene();
   manager->OnOpenShop();
   EXPECT_FALSE(button->interactable());
   Answer(TimeValidationResult::HardwareTimeShiftFaster);
   EXPECT_TRUE(button->interactable());
-  EXPECT_EQ(shops, 0);
-  EXPECT_EQ(information, std::make_pair(45001, 45002));
+  EXPECT_EQ(DialogsAskedFor("Shop"), 0);
+  // The purchase information keeps its texts for its scene.
+  EXPECT_EQ(LocalCacheManager::Load<std::string>(PurchaseInformationDialog::TitleTag, ""), words->GetWordUI(45001));
+  EXPECT_EQ(LocalCacheManager::Load<std::string>(PurchaseInformationDialog::ExplanationTag, ""),
+            words->GetWordUI(45002));
+  EXPECT_NE(words->GetWordUI(45001), words->GetWordUI(45002));
   manager->OnOpenShop();
   Answer(TimeValidationResult::Success);
-  EXPECT_EQ(shops, 1);
+  EXPECT_EQ(DialogsAskedFor("Shop"), 1);
 }
 
 }  // namespace

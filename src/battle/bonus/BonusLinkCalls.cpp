@@ -12,9 +12,6 @@
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "platform/io/Log.h"
-#include "presentation/dialogs/DialogManager.h"
-#include "presentation/scenes/TransitionManager.h"
-#include "services/ads/AdManager.h"
 #include "services/wallet/GameMoneyWalletManager.h"
 
 namespace qv::BonusLinkCalls {
@@ -75,58 +72,6 @@ void ChargeGameMoney(const MainBattle* battle, int count) {
     GameMoneyWalletManager::Charge(count);
 }
 
-bool IsLoadedRewardVideo(const BonusLinks& links) {
-  if (links.isLoadedRewardVideo) return links.isLoadedRewardVideo();
-  return AdManager::IsLoadedRewardVideoNow();
-}
-
-void ShowRewardVideo(const BonusLinks& links, std::function<void(bool watched)> callback) {
-  if (links.showRewardVideo) {
-    links.showRewardVideo(std::move(callback));
-    return;
-  }
-  AdManager::ShowRewardVideoNow(std::move(callback));
-}
-
-void ShowFortuneDialog(const BonusLinks& links, const InfiniteFloat& bonus, std::function<void(float)> callback) {
-  if (links.showFortuneDialog) {
-    links.showFortuneDialog(bonus, std::move(callback));
-    return;
-  }
-  OpenDialogScene(GameScenes::FortuneDialog, true);
-  callback(1.0f);
-}
-
-void ShowComebackBonusConfirmDialog(const BonusLinks& links, BonusLinks::Action yes, BonusLinks::Action no) {
-  if (links.showComebackBonusConfirmDialog) {
-    links.showComebackBonusConfirmDialog(std::move(yes), std::move(no));
-    return;
-  }
-  OpenDialogScene(GameScenes::ComebackBonusConfirmDialog, false);
-  no();
-}
-
-void ShowRegularlyBonusConfirmDialog(const BonusLinks& links, const RegularlyBonusData& row, const BonusData& bonus,
-                                     BonusLinks::Action yes, BonusLinks::Action no) {
-  if (links.showRegularlyBonusConfirmDialog) {
-    links.showRegularlyBonusConfirmDialog(row, bonus, std::move(yes), std::move(no));
-    return;
-  }
-  OpenDialogScene(GameScenes::RegularlyBonusConfirmDialog, false);
-  no();
-}
-
 void AddStatistics(StatisticsCategory category) { GameManager::AddStatistics(category, InfiniteFloat::One()); }
-
-void OpenDialogScene(GameScenes scene, bool fastest) {
-  auto show = [scene] {
-    if (TransitionManager::ExistsInstance())
-      TransitionManager::Instance()->LoadSceneAdditive(scene, SceneType::Default);
-  };
-  if (fastest)
-    DialogManager::ShowDialogFastest(show);
-  else
-    DialogManager::ShowDialog(show);
-}
 
 }  // namespace qv::BonusLinkCalls

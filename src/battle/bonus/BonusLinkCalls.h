@@ -7,7 +7,6 @@
 #include "battle/MainBattle.h"
 #include "battle/bonus/BonusLinks.h"
 #include "core/types/StatisticsCategory.h"
-#include "presentation/scenes/GameScenes.h"
 
 namespace qv {
 struct CostumeData;
@@ -32,15 +31,7 @@ void AddCostumeTicket(const MainBattle* battle, int count);
 void AddCostume(const MainBattle* battle, const CostumeData& row, const char* part);
 // Gems charged through the scene's gem counter, or straight into the wallet without one.
 void ChargeGameMoney(const MainBattle* battle, int count);
-bool IsLoadedRewardVideo(const BonusLinks& links);
-void ShowRewardVideo(const BonusLinks& links, std::function<void(bool watched)> callback);
-void ShowFortuneDialog(const BonusLinks& links, const InfiniteFloat& bonus, std::function<void(float)> callback);
-void ShowComebackBonusConfirmDialog(const BonusLinks& links, BonusLinks::Action yes, BonusLinks::Action no);
-void ShowRegularlyBonusConfirmDialog(const BonusLinks& links, const RegularlyBonusData& row, const BonusData& bonus,
-                                     BonusLinks::Action yes, BonusLinks::Action no);
 // One count of a statistic, through the main scene's driver.
 void AddStatistics(StatisticsCategory category);
-// A dialog's scene loaded on top through the dialog queue (at its front when `fastest`).
-void OpenDialogScene(GameScenes scene, bool fastest);
 
 }  // namespace qv::BonusLinkCalls

@@ -10,6 +10,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
+#include "goals/roulette/RouletteDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Time.h"
 #include "rules/BonusFormulas.h"
@@ -111,13 +112,8 @@ void BonusPresentManager::BonusPresent(const BonusData& bonusData, Action callba
         }
         Run(callback);
       };
-      if (links.showRouletteDialog) {
-        platform::Log::Info("The roulette of group {} opens for the bonus {}", count, bonusData.id);
-        links.showRouletteDialog(count, std::move(answered));
-      } else {
-        BonusLinkCalls::OpenDialogScene(GameScenes::RouletteDialog, true);
-        Run(callback);
-      }
+      platform::Log::Info("The roulette of group {} opens for the bonus {}", count, bonusData.id);
+      RouletteDialogManager::ShowDialog(count, std::move(answered));
       return;
     }
     default:

@@ -15,6 +15,7 @@
 #include "battle/bonus/BonusLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/masterdata/BonusRows.h"
+#include "growth/costume/CostumesChooseData.h"
 #include "platform/scene/Routine.h"
 
 namespace qv {

@@ -6,10 +6,13 @@
 #include "battle/bonus/BonusTimes.h"
 #include "core/save/GameDataManager.h"
 #include "core/types/Const.h"
+#include "goals/bonus/ComebackBonusConfirmDialogManager.h"
+#include "goals/fortune/FortuneDialogManager.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Ui.h"
 #include "rules/BonusFormulas.h"
+#include "services/ads/AdManager.h"
 
 namespace qv {
 
@@ -97,17 +100,17 @@ void ComebackBonusManager::OnTapComebackButton(const Button& button) {
   };
   auto yes = [self, collect] {
     if (!self) return;
-    BonusLinkCalls::ShowRewardVideo(self->links, [self, collect](bool watched) {
+    AdManager::ShowRewardVideoNow([self, collect](bool watched) {
       if (!self) return;
       if (!watched) {
         collect(1.0f);
         return;
       }
-      BonusLinkCalls::ShowFortuneDialog(self->links, self->CurrentBonus(), collect);
+      FortuneDialogManager::ShowDialog(self->CurrentBonus(), collect);
       BonusLinkCalls::AddStatistics(StatisticsCategory::Ad);
     });
   };
-  BonusLinkCalls::ShowComebackBonusConfirmDialog(links, std::move(yes), [collect] { collect(1.0f); });
+  ComebackBonusConfirmDialogManager::ShowDialog(std::move(yes), [collect] { collect(1.0f); });
 }
 
 void ComebackBonusManager::ComebackBonus(Vector3 position, float magnification) {

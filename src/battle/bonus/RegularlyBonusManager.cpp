@@ -14,6 +14,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/time/SceneTimerExtensions.h"
 #include "core/types/Const.h"
+#include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "platform/input/Input.h"
 #include "platform/io/Log.h"
 #include "platform/math/Random.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/BonusFormulas.h"
+#include "services/ads/AdManager.h"
 
 namespace qv {
 
@@ -105,7 +107,7 @@ void RegularlyBonusManager::Grant(const RegularlyBonusData& row, const BonusData
 void RegularlyBonusManager::OnTapCharacter() {
   PlayVoice();
   BonusLinkCalls::AddStatistics(StatisticsCategory::Bonus);
-  const bool isLoadedRewardVideo = BonusLinkCalls::IsLoadedRewardVideo(links);
+  const bool isLoadedRewardVideo = AdManager::IsLoadedRewardVideoNow();
 
   std::shared_ptr<const RegularlyBonusData> row;
   std::shared_ptr<const BonusData> bonus;
@@ -130,7 +132,7 @@ void RegularlyBonusManager::OnTapCharacter() {
   } else if (row->isAdOnly) {
     auto yes = [self = Ref<RegularlyBonusManager>(this), row, bonus] {
       if (!self) return;
-      BonusLinkCalls::ShowRewardVideo(self->links, [self, row, bonus](bool watched) {
+      AdManager::ShowRewardVideoNow([self, row, bonus](bool watched) {
         if (!self || !watched) return;
         // The watched video is counted and saved before its bonus is handed out: a crash never pays it twice.
         BonusLinkCalls::AddStatistics(StatisticsCategory::Ad);
@@ -138,7 +140,7 @@ void RegularlyBonusManager::OnTapCharacter() {
         self->Grant(*row, *bonus);
       });
     };
-    BonusLinkCalls::ShowRegularlyBonusConfirmDialog(links, *row, *bonus, std::move(yes), [] {});
+    RegularlyBonusConfirmDialogManager::ShowDialog(*row, *bonus, std::move(yes), [] {});
   } else {
     Grant(*row, *bonus);
   }

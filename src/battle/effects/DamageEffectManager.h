@@ -3,12 +3,9 @@
 // UI layer of the canvas in use, for as long as its text animation runs. In a language written with Chinese
 // characters the number is written in myriad units marked "A" to "L" (which the number's font draws as the unit
 // marks), elsewhere with unit suffixes.
-//
-// The damage statistics of the status display are reached through `statusLinks` (empty: not recorded).
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,12 +22,6 @@
 
 namespace qv {
 
-// What a hit zone records besides the number: the hero's and the companions' damage for the status display.
-struct DamageStatusLinks {
-  std::function<void(const InfiniteFloat& damage)> addPlayerDamage;
-  std::function<void(const InfiniteFloat& damage)> addCompanionDamage;
-};
-
 class DamageEffectManager final : public SceneSingleton<DamageEffectManager> {
  public:
   static constexpr std::array<std::string_view, 13> unit{"",  "A", "B", "C", "D", "E", "F",
@@ -40,7 +31,6 @@ class DamageEffectManager final : public SceneSingleton<DamageEffectManager> {
   // Set in the scene: the number templates (each with a DamageNumberText and a TypefaceAnimator below it).
   platform::Ref<platform::RectTransform> damageEffectTemplate;
   platform::Ref<platform::RectTransform> criticalDamageEffectTemplate;
-  DamageStatusLinks statusLinks;
 
   // Seconds a number lives: the templates' text animation durations, read when the manager wakes.
   float duration = 0;

@@ -5,6 +5,7 @@
 
 #include "battle/bullet/BulletParent.h"
 #include "battle/effects/DamageEffectManager.h"
+#include "battle/points/StatusManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
 
@@ -59,9 +60,9 @@ void DamageTrigger::Hit(platform::Collider2D& collider, BulletParent& bullet) {
   pending_.collider = &collider;
   pending_.damage = bullet.Power() * magnification;
   pending_.isHitTop = bullet.transform().position().y >= spriteY;
-  enemy->AddDamage(bullet.GetBulletOwner(), pending_.damage, [this](bool isDead, bool isCompanion) {
-    OnHit(isDead, isCompanion);
-  }, false);
+  enemy->AddDamage(
+      bullet.GetBulletOwner(), pending_.damage, [this](bool isDead, bool isCompanion) { OnHit(isDead, isCompanion); },
+      false);
   pending_.bullet = nullptr;
   pending_.collider = nullptr;
 }
@@ -114,17 +115,18 @@ Vector3 DamageTrigger::PenetrateHitPosition(Vector2 boundsMin, Vector2 boundsMax
 }
 
 void DamageTrigger::Damage(const BulletParent& bullet, const InfiniteFloat& damage, Vector3 position) {
-  const bool hasManager = DamageEffectManager::ExistsInstance();
-  DamageEffectManager* manager = hasManager ? DamageEffectManager::Instance() : nullptr;
+  const EnemyParent* enemy = Enemy();
+  const MainBattle* battle = enemy ? enemy->battle.get() : nullptr;
+  DamageEffectManager* numbers = battle ? battle->damageEffects.Get() : nullptr;
+  StatusManager* status = battle ? battle->status.Get() : nullptr;
   switch (bullet.GetBulletOwner()) {
     case BulletOwner::Player:
     case BulletOwner::Skill:
-      if (!manager) return;
-      manager->AddEffect(damage, position, bullet.IsCritical());
-      if (manager->statusLinks.addPlayerDamage) manager->statusLinks.addPlayerDamage(damage);
+      if (numbers) numbers->AddEffect(damage, position, bullet.IsCritical());
+      if (status) status->AddPlayerDamage(damage);
       return;
     case BulletOwner::Companion:
-      if (manager && manager->statusLinks.addCompanionDamage) manager->statusLinks.addCompanionDamage(damage);
+      if (status) status->AddCompanionDamage(damage);
       return;
     default:
       return;

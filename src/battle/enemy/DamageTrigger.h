@@ -41,8 +41,9 @@ class DamageTrigger : public platform::Component {
   void OnTriggerStay2D(platform::Collider2D& other) override;
   // Applies one bullet to this zone.
   void Hit(platform::Collider2D& collider, BulletParent& bullet);
-  // Shows and records the damage by the bullet's owner.
-  static void Damage(const BulletParent& bullet, const InfiniteFloat& damage, platform::Vector3 position);
+  // Shows and records the damage by the bullet's owner, in the damage numbers and the damage per second of the
+  // enemy's context (without them, not shown or not recorded).
+  void Damage(const BulletParent& bullet, const InfiniteFloat& damage, platform::Vector3 position);
 
   // Calls the action with the projection of p on the segment a-b when it falls on the segment.
   template <class Action>

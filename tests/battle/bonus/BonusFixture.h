@@ -24,6 +24,8 @@
 #include "platform/io/FileIO.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Ads.h"
+#include "platform/services/ServicesUpdater.h"
 #include "presentation/dialogs/DialogManager.h"
 #include "rules/GameLogic.h"
 #include "services/time/TimeValidator.h"
@@ -53,8 +55,16 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     GameLogic::AllReset();
     points = platform::GameObject::Create("PointManager")->AddComponent<PointManager>();
     battle->points = points;
+    // The rewarded videos play on the fallback network's stand-in, which answers on later frames.
+    platform::LocalAdNetwork::SharedLocal().SetRewardedAvailable(false);
+    platform::LocalFallbackAdNetwork::SharedLocal().Script().Clear();
+    VideoReady(false);
+    platform::GameObject::Create("Services")->AddComponent<platform::ServicesUpdater>();
   }
   void TearDown() override {
+    platform::LocalFallbackAdNetwork::SharedLocal().Script().Clear();
+    VideoReady(true);
+    platform::LocalAdNetwork::SharedLocal().SetRewardedAvailable(true);
     HeadlessScreen::TearDown();
     GameLogic::AllReset();
     GameDataManager::SetSheets(nullptr);
@@ -65,17 +75,13 @@ class BonusFixture : public platform::testing::HeadlessScreen {
   }
   // The scene's context the managers under test are bound to.
   std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
-  // The main scene's driver with the scene's statistics; its network and daily-bonus checks stay quiet.
+  // The main scene's driver with the scene's statistics; today's daily bonus is had, so its checks ask nothing.
   GameManager* MakeDriver() {
     GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
     statisticsManager = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
     auto* driver = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
     driver->battle = battle;
     battle->statistics = statisticsManager;
-    driver->links.openVersionUp = [] {};
-    driver->links.timeValidation = [](std::function<void(TimeValidationResult)>) {
-      return std::shared_ptr<TimeValidateCoroutine>();
-    };
     return driver;
   }
   // What was added to a statistic since the driver was made (the sums wait in the statistics until a flush).
@@ -91,6 +97,18 @@ class BonusFixture : public platform::testing::HeadlessScreen {
     for (const auto& line : log.Texts(level)) count += line.find(text) != std::string::npos ? 1 : 0;
     return count;
   }
+  // What a dialog keeps under `tag` for its scene: its arguments and answers, stored when its turn in the dialog
+  // queue comes (with no scene service here the scene itself then fails to load, and the queue moves on).
+  template <class T>
+  static T Handed(const std::string& tag) {
+    return LocalCacheManager::Load<T>(tag, T{});
+  }
+  // The rewarded video: whether one is loaded, the next one skipped, and the frames one plays before it answers.
+  static void VideoReady(bool ready) { platform::LocalFallbackAdNetwork::SharedLocal().SetReady(ready); }
+  static void SkipNextVideo() {
+    platform::LocalFallbackAdNetwork::SharedLocal().Script().Push("Show", platform::ScriptedAnswer::Refusal("skipped"));
+  }
+  void WatchVideo() { Frames(10); }
   // Game seconds in frames of 1/60 s.
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 

@@ -13,6 +13,7 @@
 #include "battle/bomb/BombManager.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "core/masterdata/CostumeRows.h"
+#include "goals/roulette/RouletteDialogManager.h"
 #include "goals/roulette/RouletteTexts.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "platform/io/Log.h"
@@ -176,12 +177,6 @@ TEST_F(BonusPresentManagerTest, ARowOutOfBoundsGrantsNothingIsLoggedAndStillComp
 }
 
 TEST_F(BonusPresentManagerTest, TheRouletteOpensForTheRoundedGroupAndSettlesItsResultBeforeCompleting) {
-  std::optional<int> group;
-  std::function<void(const BonusData&, const RouletteCostumes&)> answer;
-  presenter->links.showRouletteDialog = [&](int g, auto callback) {
-    group = g;
-    answer = std::move(callback);
-  };
   int completions = 0;
   presenter->BonusPresent(Row(C::RouletteChance, 2.5f), [&] {
     ++completions;
@@ -190,7 +185,9 @@ TEST_F(BonusPresentManagerTest, TheRouletteOpensForTheRoundedGroupAndSettlesItsR
     EXPECT_EQ(Level(8), 0);
     EXPECT_EQ(GameMoneyWalletManager::OwnGameMoney(), 30);
   });
-  EXPECT_EQ(group, 2);
+  EXPECT_EQ(Handed<int>(RouletteDialogManager::GroupIdTag), 2);
+  const auto answer = Handed<RouletteDialogManager::Callback>(RouletteDialogManager::CallbackTag);
+  ASSERT_TRUE(answer);
   EXPECT_EQ(completions, 0);
   auto headgear = std::make_shared<CostumeData>();
   headgear->id = 7;
@@ -247,8 +244,6 @@ TEST_F(BonusPresentManagerTest, EveryRouletteOutcomeGrantsItsPiecesAndGems) {
 }
 
 TEST_F(BonusPresentManagerTest, AWonPieceIsInTheSavedRecordBeforeTheRouletteCompletesAndNotTwice) {
-  std::function<void(const BonusData&, const RouletteCostumes&)> answer;
-  presenter->links.showRouletteDialog = [&](int, auto callback) { answer = std::move(callback); };
   auto headgear = std::make_shared<CostumeData>();
   headgear->id = 7;
   headgear->maxLevel = 5;
@@ -258,6 +253,7 @@ TEST_F(BonusPresentManagerTest, AWonPieceIsInTheSavedRecordBeforeTheRouletteComp
     // Without the Outfits tab the piece goes into the record at level 1, and the record is on disk already.
     EXPECT_EQ(GameDataManager::LoadGameData().costumeLevelDictionary.at(7), 1);
   });
+  const auto answer = Handed<RouletteDialogManager::Callback>(RouletteDialogManager::CallbackTag);
   ASSERT_TRUE(answer);
   answer(Row(C::RouletteCostumeHeadgear, 0), RouletteCostumes(true, headgear, false, nullptr));
   EXPECT_EQ(completions, 1);
@@ -279,11 +275,6 @@ TEST_F(BonusPresentManagerTest, TheRoulettesPointsShownAreThePointsGrantedWithAF
       presenter->BonusPresent(row);
     EXPECT_EQ(language->ToLocalizeInt(points->OwnPoint() - before), shown) << static_cast<int>(category);
   }
-}
-
-TEST_F(BonusPresentManagerTest, WithoutTheRouletteItsSceneIsQueuedAndTheGrantCompletes) {
-  EXPECT_TRUE(Grant(Row(C::RouletteChance, 1)));
-  EXPECT_TRUE(DialogManager::isShowing());
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "BonusFixture.h"
 #include "battle/bonus/ComebackBonusManager.h"
 #include "core/types/Const.h"
+#include "goals/bonus/ComebackBonusConfirmDialogManager.h"
+#include "goals/fortune/FortuneDialogManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
@@ -62,16 +63,16 @@ class ComebackBonusManagerTest : public testing::BonusFixture {
     manager->links.addPointEffect = [this](Vector3 position, const InfiniteFloat& p, int maxEffects) {
       flights.push_back({position, p, maxEffects});
     };
-    manager->links.showComebackBonusConfirmDialog = [this](auto yes, auto no) {
-      offerYes = std::move(yes);
-      offerNo = std::move(no);
-    };
-    manager->links.showRewardVideo = [this](auto callback) { videoEnded = std::move(callback); };
-    manager->links.showFortuneDialog = [this](const InfiniteFloat& bonus, auto callback) {
-      fortuneBonus = bonus;
-      fortuneEnded = std::move(callback);
-    };
     Frames(2);
+  }
+  // The offer's answers as the confirmation keeps them for its scene.
+  using Answer = std::function<void()>;
+  static Answer OfferYes() { return Handed<Answer>(ComebackBonusConfirmDialogManager::YesCallbackTag); }
+  static Answer OfferNo() { return Handed<Answer>(ComebackBonusConfirmDialogManager::NoCallbackTag); }
+  // The fortune wheel's bonus and answer, once it was asked for.
+  static InfiniteFloat FortuneBonus() { return Handed<InfiniteFloat>(FortuneDialogManager::BonusTag); }
+  static FortuneDialogManager::Callback FortuneEnded() {
+    return Handed<FortuneDialogManager::Callback>(FortuneDialogManager::CallbackTag);
   }
   // The record as the last save left it, `secondsAgo` before now.
   void SavedAgo(double secondsAgo, float storedDiff = 0) {
@@ -94,10 +95,6 @@ class ComebackBonusManagerTest : public testing::BonusFixture {
   std::int64_t now = PackedDateTime::Now();
   InfiniteFloat power = InfiniteFloat(1, 6);
   std::vector<Flight> flights;
-  std::function<void()> offerYes, offerNo;
-  std::function<void(bool)> videoEnded;
-  std::optional<InfiniteFloat> fortuneBonus;
-  std::function<void(float)> fortuneEnded;
 };
 
 TEST_F(ComebackBonusManagerTest, TimeAwayIsCreditedFromAMinuteUpToTheCapAndShowsTheButton) {
@@ -148,18 +145,19 @@ TEST_F(ComebackBonusManagerTest, CollectingPaysTheCreditTimesTheMagnificationCle
   auto* driver = MakeDriver();
   ASSERT_NE(driver, nullptr);
   Frames(1);
-  enum class Answer { No, VideoNotWatched, VideoWatched };
+  VideoReady(true);
+  enum class Choice { No, VideoNotWatched, VideoWatched };
   struct Case {
-    Answer answer;
+    Choice answer;
     float magnification;
     int ads;
   };
   int ads = 0;
   for (auto [answer, magnification, adsAfter] :
-       {Case{Answer::No, 1, 0}, Case{Answer::VideoNotWatched, 1, 0}, Case{Answer::VideoWatched, 3, 1}}) {
+       {Case{Choice::No, 1, 0}, Case{Choice::VideoNotWatched, 1, 0}, Case{Choice::VideoWatched, 3, 1}}) {
     flights.clear();
-    videoEnded = {};
-    fortuneEnded = {};
+    LocalCacheManager::Remove(ComebackBonusConfirmDialogManager::YesCallbackTag);
+    LocalCacheManager::Remove(FortuneDialogManager::CallbackTag);
     SavedAgo(2 * 3600);
     manager->Comeback();
     ASSERT_TRUE(Shown());
@@ -168,17 +166,18 @@ TEST_F(ComebackBonusManagerTest, CollectingPaysTheCreditTimesTheMagnificationCle
     EXPECT_EQ(manager->CurrentBonus(), bonus);
 
     button->Press();
-    ASSERT_TRUE(offerYes && offerNo);
-    if (answer == Answer::No) {
-      offerNo();
+    ASSERT_TRUE(OfferYes() && OfferNo());
+    if (answer == Choice::No) {
+      OfferNo()();
     } else {
-      offerYes();
-      ASSERT_TRUE(videoEnded);
-      EXPECT_TRUE(flights.empty());
-      videoEnded(answer == Answer::VideoWatched);
-      if (answer == Answer::VideoWatched) {
+      if (answer == Choice::VideoNotWatched) SkipNextVideo();
+      OfferYes()();
+      EXPECT_TRUE(flights.empty());  // while the video plays
+      WatchVideo();
+      if (answer == Choice::VideoWatched) {
+        const auto fortuneEnded = FortuneEnded();
         ASSERT_TRUE(fortuneEnded);
-        EXPECT_EQ(*fortuneBonus, bonus);
+        EXPECT_EQ(FortuneBonus(), bonus);
         fortuneEnded(magnification);
       }
     }
@@ -192,7 +191,7 @@ TEST_F(ComebackBonusManagerTest, CollectingPaysTheCreditTimesTheMagnificationCle
     EXPECT_EQ(Counted(StatisticsCategory::Ad), ads);
   }
   // A second offer answered after the first was collected pays nothing more.
-  offerNo();
+  OfferNo()();
   EXPECT_EQ(flights.size(), 1u);
 }
 
@@ -210,17 +209,6 @@ TEST_F(ComebackBonusManagerTest, TheRewardStartsAtTheButtonsPlaceSeenInTheWorld)
   ASSERT_TRUE(button->GetComponent<platform::RectTransform>()->GetScreenCorners(corners));
   EXPECT_NEAR(screen.x, (corners[0].x + corners[2].x) / 2, 1);
   EXPECT_NEAR(screen.y, (corners[0].y + corners[2].y) / 2, 1);
-}
-
-TEST_F(ComebackBonusManagerTest, WithoutTheDialogsTheOfferIsQueuedAndCollectedAsItIs) {
-  manager->links.showComebackBonusConfirmDialog = {};
-  SavedAgo(3600);
-  manager->Comeback();
-  button->Press();
-  EXPECT_TRUE(DialogManager::isShowing());
-  ASSERT_EQ(flights.size(), 1u);
-  EXPECT_EQ(flights[0].points, GameLogic::ComebackBonus(power, 5, 3600));
-  EXPECT_FALSE(Shown());
 }
 
 }  // namespace

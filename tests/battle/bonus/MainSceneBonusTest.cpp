@@ -66,7 +66,6 @@ TEST_F(MainSceneBonusTest, TheComebackButtonShowsAfterTimeAwayInEitherOrientatio
   // The driver reaches the three rewards through the scene's context.
   ASSERT_TRUE(GameManager::Instance()->battle);
   const MainBattle& battle = *GameManager::Instance()->battle;
-  EXPECT_TRUE(GameManager::Instance()->links.comeback);
   EXPECT_EQ(battle.comeback.Get(), comeback);
   EXPECT_TRUE(battle.regularlyBonus && battle.bonusPresent);
   // The driver credited the two hours on the frame after its opening.

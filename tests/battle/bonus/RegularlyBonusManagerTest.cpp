@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BonusFixture.h"
@@ -11,6 +12,7 @@
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/RegularlyBonusChoice.h"
 #include "battle/bonus/RegularlyBonusManager.h"
+#include "goals/bonus/RegularlyBonusConfirmDialogManager.h"
 #include "platform/input/Input.h"
 #include "platform/io/Log.h"
 #include "platform/physics/Physics2D.h"
@@ -94,17 +96,13 @@ class RegularlyBonusManagerTest : public testing::BonusFixture {
     manager->bonusCharacterAnimator = animator;
     manager->mainCamera = camera;
     manager->utcNow = [this] { return now; };
-    manager->links.isLoadedRewardVideo = [this] { return videoLoaded; };
-    manager->links.showRewardVideo = [this](auto callback) { videoEnded = std::move(callback); };
-    manager->links.showRegularlyBonusConfirmDialog = [this](const RegularlyBonusData& row, const BonusData& bonus,
-                                                            auto yes, auto no) {
-      offered.push_back(row.id);
-      offeredBonus = bonus.id;
-      offerYes = std::move(yes);
-      offerNo = std::move(no);
-    };
     Frames(2);
   }
+  // The offer of an ad-only row as its confirmation keeps it for its scene: the row, its bonus and the answers.
+  using Answer = std::function<void()>;
+  static bool Offered() { return LocalCacheManager::Exists(RegularlyBonusConfirmDialogManager::YesCallbackTag); }
+  static Answer OfferYes() { return Handed<Answer>(RegularlyBonusConfirmDialogManager::YesCallbackTag); }
+  static Answer OfferNo() { return Handed<Answer>(RegularlyBonusConfirmDialogManager::NoCallbackTag); }
   void LastBonusAgo(double seconds) {
     GameDataManager::GameData().lastkBonusReceivedTime = PackedDateTime::FromUtcTicks(
         PackedDateTime::UtcTicks(now) - static_cast<std::int64_t>(seconds * kTicksPerSecond));
@@ -126,11 +124,6 @@ class RegularlyBonusManagerTest : public testing::BonusFixture {
   BonusPresentManager* presenter = nullptr;
   RegularlyBonusManager* manager = nullptr;
   std::int64_t now = PackedDateTime::Now();
-  bool videoLoaded = false;
-  std::function<void(bool)> videoEnded;
-  std::vector<int> offered;
-  int offeredBonus = 0;
-  std::function<void()> offerYes, offerNo;
 };
 
 TEST_F(RegularlyBonusManagerTest, TheVisitorComesAfterTheRestOfTheIntervalNeverSoonerThanThreeMinutes) {
@@ -189,18 +182,28 @@ TEST_F(RegularlyBonusManagerTest, ATapOnTheVisitorGrantsItsBonusAndTheNextComesA
 class RegularlyBonusAdOnlyTest : public RegularlyBonusManagerTest {
  protected:
   void SetUp() override {
-    sheet = R"([{"ratio":1,"id":7,"bonusDataId":21,"isAdOnly":true,"stageCount":1,"nameId":1,"explanationId":2}])";
+    sheet = R"([{"ratio":1,"id":7,"bonusDataId":)" + std::to_string(adOnlyBonus) +
+            R"(,"isAdOnly":true,"stageCount":1,"nameId":1,"explanationId":2}])";
     RegularlyBonusManagerTest::SetUp();
     LastBonusAgo(1e9);
     manager->BeginRegularlyBonusTimer();
     Wait(181);
   }
+  // The bonus of the ad-only row: a timed point-up.
+  int adOnlyBonus = 21;
+};
+
+// An ad-only row of points: every save writes the point counter into the record, so the record shows whether the
+// save came before the points.
+class RegularlyBonusAdOnlyPointsTest : public RegularlyBonusAdOnlyTest {
+ protected:
+  RegularlyBonusAdOnlyPointsTest() { adOnlyBonus = 1; }
 };
 
 TEST_F(RegularlyBonusAdOnlyTest, WithoutAVideoAnAdOnlyRowIsNotDrawnAndTheTimerStartsAgain) {
   LogCapture log;
   Tap(kVisitorAt);
-  EXPECT_TRUE(offered.empty());
+  EXPECT_FALSE(Offered());
   EXPECT_EQ(Logged(log, LogLevel::Warning, "No regular bonus can be drawn at stage 3"), 1);
   EXPECT_TRUE(manager->IsWaiting());
   EXPECT_EQ(GameDataManager::GameData().lastkBonusReceivedTime, now);
@@ -208,45 +211,42 @@ TEST_F(RegularlyBonusAdOnlyTest, WithoutAVideoAnAdOnlyRowIsNotDrawnAndTheTimerSt
 }
 
 TEST_F(RegularlyBonusAdOnlyTest, WithAVideoTheRowIsOfferedAndGrantedOnlyWhenTheVideoWasWatched) {
-  videoLoaded = true;
+  VideoReady(true);
   Tap(kVisitorAt);
-  ASSERT_EQ(offered, std::vector<int>{7});
-  EXPECT_EQ(offeredBonus, 21);
+  ASSERT_TRUE(Offered());
+  EXPECT_EQ(Handed<RegularlyBonusData>(RegularlyBonusConfirmDialogManager::RegularlyBonusDataTag).id, 7);
+  EXPECT_EQ(Handed<BonusData>(RegularlyBonusConfirmDialogManager::BonusDataTag).id, 21);
   // The interval starts again at the tap, whatever the answer.
   EXPECT_TRUE(manager->IsWaiting());
   const auto& points = GameLogic::Stores().pointAllMagnificationDictionary;
-  offerYes();
-  ASSERT_TRUE(videoEnded);
-  videoEnded(false);
+  SkipNextVideo();
+  OfferYes()();
+  WatchVideo();
   EXPECT_TRUE(points.Empty());
-  offerYes();
-  videoEnded(true);
+  OfferYes()();
+  WatchVideo();
   EXPECT_FALSE(points.Empty());
   // Declining gives nothing.
-  offerNo();
+  OfferNo()();
 }
 
-TEST_F(RegularlyBonusAdOnlyTest, AWatchedVideoIsCountedAndSavedBeforeItsBonusIsHandedOut) {
+TEST_F(RegularlyBonusAdOnlyPointsTest, AWatchedVideoIsCountedAndSavedBeforeItsBonusIsHandedOut) {
   auto* driver = MakeDriver();
   battle->driver = driver;
   Frames(4);  // past the driver's opening
-  videoLoaded = true;
+  VideoReady(true);
   Tap(kVisitorAt);
-  ASSERT_TRUE(offerYes);
-  offerYes();
-  ASSERT_TRUE(videoEnded);
-  const auto& points = GameLogic::Stores().pointAllMagnificationDictionary;
-  bool saved = false, grantedBeforeTheSave = false;
-  driver->links.specialItemInterruption = [&] {
-    saved = true;
-    grantedBeforeTheSave = !points.Empty();
-  };
-  videoEnded(true);
-  EXPECT_FALSE(points.Empty());
-  EXPECT_TRUE(saved);
-  EXPECT_FALSE(grantedBeforeTheSave);
-  // The save holds the counted video.
+  const Answer yes = OfferYes();
+  ASSERT_TRUE(yes);
+  yes();
+  const InfiniteFloat before = points->OwnPoint();
+  const int saves = driver->SavesWritten();
+  WatchVideo();
+  EXPECT_TRUE(points->OwnPoint() > before);
+  EXPECT_EQ(driver->SavesWritten(), saves + 1);
+  // The save holds the counted video, and the points as they were before the bonus.
   GameDataManager::Reset();
+  EXPECT_TRUE(GameDataManager::GameData().point.Equals(before));
   const InfiniteFloat* ads =
       GameDataManager::GameData().statisticsDictionary.Find(static_cast<int>(StatisticsCategory::Ad));
   ASSERT_NE(ads, nullptr);

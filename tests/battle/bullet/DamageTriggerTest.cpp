@@ -6,6 +6,7 @@
 #include "battle/effects/DamageEffectManager.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/enemy/EnemyTemplates.h"
+#include "battle/points/StatusManager.h"
 
 namespace qv {
 namespace {
@@ -13,20 +14,35 @@ namespace {
 using platform::Vector2;
 using platform::Vector3;
 
+// The targets stand in a small context with the damage numbers and the damage per second, which the zones show
+// and record their hits in.
 class DamageTriggerTest : public testing::BulletTest {
  protected:
   void SetUp() override {
     BulletTest::SetUp();
     numbers = Numbers();
-    numbers->statusLinks.addPlayerDamage = [this](const InfiniteFloat& d) { playerDamage.push_back(d.ToFloat()); };
-    numbers->statusLinks.addCompanionDamage = [this](const InfiniteFloat& d) {
-      companionDamage.push_back(d.ToFloat());
-    };
+    status = platform::GameObject::Create("StatusManager")->AddComponent<StatusManager>();
+    battle->damageEffects = numbers;
+    battle->status = status;
+  }
+  testing::TargetEnemy* Target(Vector3 position, float hp = 1000, EnemyType type = EnemyType::Normal) {
+    testing::TargetEnemy* enemy = BulletTest::Target(position, hp, type);
+    enemy->battle = battle;
+    return enemy;
   }
   platform::Collider2D& ColliderOf(platform::Component& bullet) { return *bullet.GetComponent<platform::Collider2D>(); }
+  // The hero's and the companions' damage the damage per second holds (its window outlasts every test here).
+  float PlayerDamage() const { return Recorded(&DPSSet::playerDPS); }
+  float CompanionDamage() const { return Recorded(&DPSSet::companionDPS); }
+  float Recorded(InfiniteFloat DPSSet::*owner) const {
+    InfiniteFloat sum = InfiniteFloat::Zero();
+    for (const DPSSet& second : status->DpsList()) sum += second.*owner;
+    return sum.ToFloat();
+  }
 
+  std::shared_ptr<MainBattle> battle = std::make_shared<MainBattle>();
   DamageEffectManager* numbers = nullptr;
-  std::vector<float> playerDamage, companionDamage;
+  StatusManager* status = nullptr;
 };
 
 TEST_F(DamageTriggerTest, AZoneMultipliesTheDamageOfEveryBullet) {
@@ -38,7 +54,7 @@ TEST_F(DamageTriggerTest, AZoneMultipliesTheDamageOfEveryBullet) {
   Bullet* laser = Launch(templates.laserBullet, {0, 0, 0}, 10);
   weak->Hit(ColliderOf(*laser), *laser);
   EXPECT_TRUE(Same(enemy->Hp(), 960));
-  EXPECT_EQ(playerDamage, (std::vector<float>{20, 20}));
+  EXPECT_FLOAT_EQ(PlayerDamage(), 40);
 }
 
 TEST_F(DamageTriggerTest, TheHitFromAboveBelowOrCriticalPicksTheReaction) {
@@ -79,7 +95,7 @@ TEST_F(DamageTriggerTest, ABulletThatDoesNotPassThroughHitsOnceOverTwoZonesInOne
   head->Hit(ColliderOf(*bullet), *bullet);
   body->Hit(ColliderOf(*bullet), *bullet);
   EXPECT_TRUE(Same(enemy->Hp(), 980));
-  EXPECT_EQ(playerDamage, (std::vector<float>{20}));
+  EXPECT_FLOAT_EQ(PlayerDamage(), 20);
 }
 
 TEST_F(DamageTriggerTest, ADeadEnemyAndABulletThatMayNotHitItAreIgnoredInContact) {
@@ -88,9 +104,11 @@ TEST_F(DamageTriggerTest, ADeadEnemyAndABulletThatMayNotHitItAreIgnoredInContact
   Launch(templates.laserBullet, {0, 0, 0}, 10, false, 100);
   Frames(3);
   EXPECT_TRUE(enemy->IsDead());
-  const std::size_t hits = playerDamage.size();
+  const float recorded = PlayerDamage();
+  const std::size_t shown = numbers->EffectList().size();
   Frames(30);  // the laser stays in the zone of the dead enemy
-  EXPECT_EQ(playerDamage.size(), hits);
+  EXPECT_FLOAT_EQ(PlayerDamage(), recorded);
+  EXPECT_LE(numbers->EffectList().size(), shown);
   EXPECT_EQ(zone->Enemy(), enemy);
 }
 
@@ -144,20 +162,19 @@ TEST_F(DamageTriggerTest, TheDamageShowsAndCountsByOwner) {
   struct Case {
     BulletOwner owner;
     int numbers;
-    std::vector<float> player, companion;
-  } cases[] = {{BulletOwner::Player, 1, {10}, {}},    {BulletOwner::Skill, 1, {10}, {}},
-               {BulletOwner::Companion, 0, {}, {10}}, {BulletOwner::Enemy, 0, {}, {}},
-               {BulletOwner::Bomb, 0, {}, {}},        {BulletOwner::AllDamage, 0, {}, {}}};
+    float player, companion;
+  } cases[] = {{BulletOwner::Player, 1, 10, 0}, {BulletOwner::Skill, 1, 10, 0}, {BulletOwner::Companion, 0, 0, 10},
+               {BulletOwner::Enemy, 0, 0, 0},   {BulletOwner::Bomb, 0, 0, 0},   {BulletOwner::AllDamage, 0, 0, 0}};
+  DamageTrigger* zone = Zone(*Target({0, 0, 0}), {0, 0, 0}, {1, 1});
   for (const Case& c : cases) {
-    playerDamage.clear();
-    companionDamage.clear();
+    const float player = PlayerDamage(), companion = CompanionDamage();
     const std::size_t before = numbers->EffectList().size();
     Bullet* bullet = Launch(templates.miboBullet, {0, 0, 0}, 10);
     bullet->bulletOwner = c.owner;
-    DamageTrigger::Damage(*bullet, InfiniteFloat(10, 0), {0.5f, 0.5f, 0});
+    zone->Damage(*bullet, InfiniteFloat(10, 0), {0.5f, 0.5f, 0});
     EXPECT_EQ(numbers->EffectList().size() - before, static_cast<std::size_t>(c.numbers));
-    EXPECT_EQ(playerDamage, c.player);
-    EXPECT_EQ(companionDamage, c.companion);
+    EXPECT_FLOAT_EQ(PlayerDamage() - player, c.player);
+    EXPECT_FLOAT_EQ(CompanionDamage() - companion, c.companion);
     bullet->bulletOwner = BulletOwner::Player;
     bullet->OnReturn();
   }
@@ -168,6 +185,7 @@ TEST_F(DamageTriggerTest, TheDamageShowsAndCountsByOwner) {
 TEST_F(DamageTriggerTest, AThrownBulletHitsAStageEnemyAndComesBack) {
   auto* enemy = EnemyTemplates::Instantiate(EnemyTemplates::Kind::Enemy, "Puffball")->GetComponent<Enemy>();
   ASSERT_NE(enemy, nullptr);
+  enemy->battle = battle;
   enemy->Initialize(EnemyType::Normal, InfiniteFloat(1000, 0), {}, {}, {});
   enemy->standPosition = {0, 0, 0};
   Frames(60);  // the appearance brings it to its place
@@ -178,8 +196,7 @@ TEST_F(DamageTriggerTest, AThrownBulletHitsAStageEnemyAndComesBack) {
   EXPECT_FALSE(bullet->gameObject().activeSelf());
   EXPECT_TRUE(bullet->IsHaveHit());
   EXPECT_LT(enemy->Hp().ToFloat(), 1000);
-  ASSERT_FALSE(playerDamage.empty());
-  EXPECT_TRUE(playerDamage[0] == 25 || playerDamage[0] == 25 * EnemyTemplates::WeakSpotMagnification);
+  EXPECT_TRUE(PlayerDamage() == 25 || PlayerDamage() == 25 * EnemyTemplates::WeakSpotMagnification);
   EXPECT_EQ(bullets->CreateBullet(templates.miboBullet, {0, 0, 0}), bullet);
 }
 

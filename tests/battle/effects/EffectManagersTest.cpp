@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "../bullet/BulletFixture.h"
+#include "battle/MainBattle.h"
 #include "battle/effects/DamageEffectManager.h"
 #include "battle/effects/DamageNumberText.h"
 #include "battle/effects/HitEffectManager.h"
@@ -169,6 +171,9 @@ TEST_F(EffectManagersTest, LowPowerShowsNoParticlesButStillTheNumbers) {
   Canvas();
   DamageEffectManager* numbers = Numbers();
   testing::TargetEnemy* enemy = Target({0, 0, 0});
+  // The zone shows its number through its enemy's context.
+  enemy->battle = std::make_shared<MainBattle>();
+  enemy->battle->damageEffects = numbers;
   DamageTrigger* zone = Zone(*enemy, {0, 0, 0}, {1, 1});
   Bullet* bullet = Launch(templates.miboBullet, {0, 0.1f, 0}, 10);
   zone->Hit(*bullet->GetComponent<platform::Collider2D>(), *bullet);
