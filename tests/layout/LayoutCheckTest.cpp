@@ -91,6 +91,20 @@ TEST_F(LayoutCheckTest, AWellBuiltScreenHasNoFault) {
   EXPECT_TRUE(faults.empty()) << Describe(faults);
 }
 
+// An explanation opened over a dialog: what its shade dims lies behind it, and its own panel is checked as any.
+TEST_F(LayoutCheckTest, AModalShadeLeavesWhatItDimsOutOfTheCheck) {
+  Panel("Band", {0, 300}, {600, 80}, Color(0.18f, 0.18f, 0.32f));
+  Label("Behind", "Buy 100", {0, 300}, {300, 50}, Color(0.23f, 0.18f, 0.29f));
+  PressButton("Close", {0, 450}, {80, 80});
+  Panel("Shade", {0, 0}, {640, 1136}, Color(0.18f, 0.18f, 0.32f, 0.5f)).SetRaycastTarget(true);
+  Panel("Explanation", {0, 0}, {480, 320}, Color(0.96f, 0.97f, 1));
+  Label("Words", "Hang your outfits here", {0, 40}, {400, 50}, Color(0.23f, 0.18f, 0.29f));
+  Label("Faint", "Tap to close", {0, -40}, {400, 50}, Color(0.9f, 0.9f, 0.95f));
+  auto faults = Check();
+  EXPECT_TRUE(Reports(faults, "contrast", "Faint")) << Describe(faults);
+  EXPECT_EQ(faults.size(), 1u) << Describe(faults);
+}
+
 TEST_F(LayoutCheckTest, EachPlantedFaultIsReportedOnItsElement) {
   Panel("Panel", {0, 0}, {640, 1136}, Color(0.96f, 0.97f, 1));
   // A long text in a rect made for a short one: it wraps onto lines its rect cannot show.
