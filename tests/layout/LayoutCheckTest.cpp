@@ -12,6 +12,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "presentation/widgets/UiKit.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -139,6 +140,26 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsReportedOnItsElement) {
     EXPECT_TRUE(
         std::any_of(expected.begin(), expected.end(), [&](const auto& e) { return Reports({f}, e.first, e.second); }))
         << "unexpected: " << Describe({f});
+}
+
+// The palette's promise: ink on every light or bright face, white on night, each at 4.5:1.
+TEST(ContrastRatio, ThePalettesTextsReadOnTheFacesTheyAreMadeFor) {
+  using namespace qv::UiKit;
+  const struct {
+    const char* pair;
+    Color text, face;
+  } cases[] = {
+      {"ink on paper", kInk, kPaper},
+      {"ink on gold", kInk, kGold},
+      {"ink on orange", kInk, kOrange},
+      {"ink on mint", kInk, kMint},
+      {"ink on coral (a gauge's fill)", kInk, kCoral},
+      {"ink on the track (its empty part)", kInk, kTrack},
+      {"ink on a disabled face", kInk, kDisabledTint},
+      {"hint on paper", kHintInk, kPaper},
+      {"white on night", kOnDark, kNight},
+  };
+  for (const auto& c : cases) EXPECT_GE(ContrastRatio(c.text, c.face), 4.5) << c.pair;
 }
 
 TEST(ContrastRatio, MatchesTheKnownRatios) {

@@ -58,10 +58,12 @@ inline std::string ShapeAndLanguageName(const ::testing::TestParamInfo<ShapeAndL
   return RunName(std::get<0>(info.param), std::get<1>(info.param));
 }
 
-// A player well into the game: past the opening, every guided tutorial and today's daily bonus, at stage 12.
+// A player well into the game: past the opening, every guided tutorial and today's daily bonus, at stage 12 with
+// its gauge over half full (its text on the fill).
 inline void PrepareSeasonedSave(GameData& data) {
   data.stageCount = 12;
   data.clearedStageCount = 11;
+  data.phaseCount = 60;
   data.lastTutorialType = TutorialType::EndReincarnationAccessoryGacha;
 }
 
