@@ -30,7 +30,8 @@ add_dependencies(quorvane qv_data)
 
 # Test programs read the shipped sheets, so they build after them (they are defined later, in tests/).
 function(qv_data_before_tests)
-  foreach(target qv_tests_core qv_tests_rules qv_tests_presentation qv_tests_battle qv_tests_growth qv_tests_goals qv_tests_services qv_tests_app)
+  foreach(target qv_tests_core qv_tests_rules qv_tests_presentation qv_tests_battle qv_tests_growth qv_tests_goals qv_tests_services qv_tests_app
+                 qv_tests_layout)
     if(TARGET ${target})
       add_dependencies(${target} qv_data)
     endif()

@@ -307,7 +307,8 @@ void BuildStageBand(MainScreen& screen) {
       gauge->Place({kLandscapeStageShare, 0.5f}, {1, 0.5f}, {0, 0}, {0, kGaugeBarHeight}, {0.5f, 0.5f});
     else
       gauge->Place({0, 0}, {1, 0}, {0, 0}, {0, kGaugeBarHeight}, {0.5f, 0});
-    gauge->gameObject().AddComponent<Image>()->SetColor(kNight);
+    // Light track, coral fill, ink text: the count reads over the filled and the empty part alike.
+    gauge->gameObject().AddComponent<Image>()->SetColor(kTrack);
     auto* fillRect = Node("Fill", gauge->transform());
     fillRect->Stretch();
     fillRect->SetOffsetMin({2, 2});
@@ -322,7 +323,7 @@ void BuildStageBand(MainScreen& screen) {
     auto* textRect = Node("EnemyCountText", gauge->transform());
     textRect->Stretch();
     textRect->SetOffsetMin({8, 0});
-    auto* count = TextOn<TextWithCountUpFloat>(*textRect, kGaugeTextSize, kGold, TextAnchor::MiddleLeft);
+    auto* count = TextOn<TextWithCountUpFloat>(*textRect, kGaugeTextSize, kInk, TextAnchor::MiddleLeft);
     auto* follower = gauge->gameObject().AddComponent<PhaseGaugeFill>();
     follower->text = count;
     follower->fill = fill;

@@ -157,9 +157,18 @@ struct Collector {
       go.ForEachComponent<Graphic>([&](Graphic* g) {
         ++order;
         auto* image = dynamic_cast<Image*>(g);
-        if (!image || !image->enabled() || image->color().a * walk.alpha * walk.look.tint.a < 0.9f) return;
+        if (!image || !image->enabled()) return;
+        auto box = RectBox(*rt);
+        if (!box) return;
+        // A modal's shade (it takes the touches of the whole screen) leaves what it dims behind the modal, out of
+        // the check, as the dialogs' own shades leave the screen under them.
+        if (image->raycastTarget() && walk.blocks && ScreenBox().Within(*box, 2)) {
+          covers.push_back({&go, *box, order});
+          return;
+        }
+        if (image->color().a * walk.alpha * walk.look.tint.a < 0.9f) return;
         if (image->sprite() && image->type() != Image::Type::Sliced) return;  // a picture's corners may be clear
-        if (auto box = RectBox(*rt)) covers.push_back({&go, walk.clip ? box->Intersect(*walk.clip) : *box, order});
+        covers.push_back({&go, walk.clip ? box->Intersect(*walk.clip) : *box, order});
       });
       if (auto* text = go.GetComponent<Text>(); text && text->enabled()) SeeText(*text, *rt, canvas, walk);
       if (auto* control = go.GetComponent<Selectable>(); control && control->enabled() && walk.blocks)

@@ -12,6 +12,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "presentation/widgets/UiKit.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -91,6 +92,20 @@ TEST_F(LayoutCheckTest, AWellBuiltScreenHasNoFault) {
   EXPECT_TRUE(faults.empty()) << Describe(faults);
 }
 
+// An explanation opened over a dialog: what its shade dims lies behind it, and its own panel is checked as any.
+TEST_F(LayoutCheckTest, AModalShadeLeavesWhatItDimsOutOfTheCheck) {
+  Panel("Band", {0, 300}, {600, 80}, Color(0.18f, 0.18f, 0.32f));
+  Label("Behind", "Buy 100", {0, 300}, {300, 50}, Color(0.23f, 0.18f, 0.29f));
+  PressButton("Close", {0, 450}, {80, 80});
+  Panel("Shade", {0, 0}, {640, 1136}, Color(0.18f, 0.18f, 0.32f, 0.5f)).SetRaycastTarget(true);
+  Panel("Explanation", {0, 0}, {480, 320}, Color(0.96f, 0.97f, 1));
+  Label("Words", "Hang your outfits here", {0, 40}, {400, 50}, Color(0.23f, 0.18f, 0.29f));
+  Label("Faint", "Tap to close", {0, -40}, {400, 50}, Color(0.9f, 0.9f, 0.95f));
+  auto faults = Check();
+  EXPECT_TRUE(Reports(faults, "contrast", "Faint")) << Describe(faults);
+  EXPECT_EQ(faults.size(), 1u) << Describe(faults);
+}
+
 TEST_F(LayoutCheckTest, EachPlantedFaultIsReportedOnItsElement) {
   Panel("Panel", {0, 0}, {640, 1136}, Color(0.96f, 0.97f, 1));
   // A long text in a rect made for a short one: it wraps onto lines its rect cannot show.
@@ -129,6 +144,26 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsReportedOnItsElement) {
     EXPECT_TRUE(
         std::any_of(expected.begin(), expected.end(), [&](const auto& e) { return Reports({f}, e.first, e.second); }))
         << "unexpected: " << Describe({f});
+}
+
+// The palette's promise: ink on every light or bright face, white on night, each at 4.5:1.
+TEST(ContrastRatio, ThePalettesTextsReadOnTheFacesTheyAreMadeFor) {
+  using namespace qv::UiKit;
+  const struct {
+    const char* pair;
+    Color text, face;
+  } cases[] = {
+      {"ink on paper", kInk, kPaper},
+      {"ink on gold", kInk, kGold},
+      {"ink on orange", kInk, kOrange},
+      {"ink on mint", kInk, kMint},
+      {"ink on coral (a gauge's fill)", kInk, kCoral},
+      {"ink on the track (its empty part)", kInk, kTrack},
+      {"ink on a disabled face", kInk, kDisabledTint},
+      {"hint on paper", kHintInk, kPaper},
+      {"white on night", kOnDark, kNight},
+  };
+  for (const auto& c : cases) EXPECT_GE(ContrastRatio(c.text, c.face), 4.5) << c.pair;
 }
 
 TEST(ContrastRatio, MatchesTheKnownRatios) {

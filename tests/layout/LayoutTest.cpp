@@ -115,7 +115,10 @@ TEST_P(Layout, EveryScreenIsLaidOutAndLegible) {
         ++faultCount;
       }
     }
-    if (screen.scene != GameScenes::Main) CloseDialog(screen.scene);
+    if (screen.close)
+      screen.close();
+    else if (screen.scene != GameScenes::Main)
+      CloseDialog(screen.scene);
     CloseScreens();
     Step(10);
   }

@@ -14,6 +14,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
+#include "core/types/StatisticsCategory.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -58,10 +59,13 @@ inline std::string ShapeAndLanguageName(const ::testing::TestParamInfo<ShapeAndL
   return RunName(std::get<0>(info.param), std::get<1>(info.param));
 }
 
-// A player well into the game: past the opening, every guided tutorial and today's daily bonus, at stage 12.
+// A player well into the game: past the opening, every guided tutorial and today's daily bonus, at stage 12 with
+// the highest stage recorded as the stage flow records it, its gauge over half full (its text on the fill).
 inline void PrepareSeasonedSave(GameData& data) {
   data.stageCount = 12;
   data.clearedStageCount = 11;
+  data.phaseCount = 60;
+  data.statisticsDictionary.Set(static_cast<int>(StatisticsCategory::ClearedStage), InfiniteFloat(12.4f, 0));
   data.lastTutorialType = TutorialType::EndReincarnationAccessoryGacha;
 }
 

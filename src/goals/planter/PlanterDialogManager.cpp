@@ -179,8 +179,7 @@ void PlanterDialogManager::UpdateUI(const GameData& gameData) {
                                 : InfiniteFloat::Zero();
   const std::string points = Localized(own);
   const std::string price = Localized(GameLogic::ReincarnationPlantCost(level));
-  const std::string bonus =
-      Format(bonusTextFormat, Localized((GameLogic::ReincarnationPlantBonus(level) - 1.0f) * 100.0f));
+  const std::string bonus = Format(bonusTextFormat, Localized(PlanterRules::BonusPercent(level)));
   for (std::size_t l = 0; l < 2; ++l) {
     if (reincarnationPointTextArray[l]) reincarnationPointTextArray[l]->SetText(points);
     if (costTextArray[l]) costTextArray[l]->SetText(price);

@@ -14,6 +14,12 @@ bool IsValidated(TimeValidationResult result) {
 
 bool IsAffordable(const InfiniteFloat& price, const InfiniteFloat& points) { return price < points + 0.5f; }
 
+InfiniteFloat BonusPercent(int level) {
+  // The factor's formula starts at level 1 (a factor of one); below it, it would fall under one and read as a loss.
+  if (level < 1) return InfiniteFloat::Zero();
+  return (GameLogic::ReincarnationPlantBonus(level) - 1.0f) * 100.0f;
+}
+
 Readiness Evaluate(TimeValidationResult result, int level, std::int64_t lastLevelUp, std::int64_t now) {
   if (!IsValidated(result) || level < 1) return {};
   const auto elapsed = std::chrono::duration<double>(PackedDateTime::ToUtc(now) - PackedDateTime::ToUtc(lastLevelUp));

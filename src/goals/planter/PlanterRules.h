@@ -40,6 +40,10 @@ struct Readiness {
 // that gave `result`. A planter not yet unlocked (level below 1) is never ready.
 Readiness Evaluate(TimeValidationResult result, int level, std::int64_t lastLevelUp, std::int64_t now);
 
+// The planter's gain to the team's power in percent, as its "+{0}%" text shows it: a planter not yet unlocked
+// (level below 1) gives none, and its text reads "+0%".
+InfiniteFloat BonusPercent(int level);
+
 // The diary rows a planter at `level` has written, in sheet order.
 DiaryRows RowsUpTo(const DiaryRows& rows, int level);
 // The last of them (the picture shown), or null when there is none.

@@ -119,11 +119,12 @@ void BuildHangerFoot(ClosetDialogManager& dialog, std::size_t l, RectTransform& 
   dialog.purchaseHangerPriceTextArray[l][i] = buy->transform().Find("Text")->gameObject().GetComponent<Text>();
 }
 
+// The explanation is a dialog over the dialog: its shade takes the whole screen's touches, the close cross's too.
 void BuildDescription(ClosetDialogManager& dialog, const DialogKit::DialogWindow& w) {
-  Image* cast = Box("DescriptionCast", w.window->transform(), WithAlpha(kNight, 0.5f), true);
+  Image* cast = Box("DescriptionCast", w.root->transform(), WithAlpha(kNight, 0.5f), true);
   cast->rectTransform()->Stretch();
   dialog.descriptionDialogGraphicCastArray.emplace_back(&cast->gameObject());
-  Image* panel = Box("DescriptionPanel", w.window->transform(), kPaper, true);
+  Image* panel = Box("DescriptionPanel", w.root->transform(), kPaper, true);
   panel->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {480, 320});
   auto* animator = panel->gameObject().AddComponent<Animator>();
   dialog.descriptionDialogAnimatorArray.emplace_back(animator);

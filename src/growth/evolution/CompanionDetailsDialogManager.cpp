@@ -27,6 +27,11 @@ namespace {
 constexpr int kCloseId = 71001;
 constexpr float kNodeHeight = 76;
 constexpr float kNodeGap = 8;
+// Under the header: the level and the power on one line, then the explanation in the rest of the kit's body
+// space (two lines of the CJK faces fit), so the two never meet.
+constexpr float kStatusTop = 100, kStatusHeight = 36;
+constexpr float kBodyTop = kStatusTop + kStatusHeight, kBodyHeight = 72, kBodyInset = 56;
+constexpr int kBodySize = 24;
 constexpr float kPictureScale = 90;
 constexpr int kPictureSortingOrder = DialogKit::kDialogSortingOrder + 10;
 
@@ -110,9 +115,11 @@ void BuildCompanionDetailsDialog(Scene) {
   for (const auto& w : view.windows) {
     Transform& window = w.window->transform();
     Text* levelLabel = AddText(window, "Level", levelText, 26, kBodyColor);
-    levelLabel->rectTransform()->Place({0, 1}, {0.5f, 1}, {0, -96}, {0, 40}, {0.5f, 1});
+    levelLabel->rectTransform()->Place({0, 1}, {0.5f, 1}, {0, -kStatusTop}, {0, kStatusHeight}, {0.5f, 1});
     Text* statusLabel = AddText(window, "Status", statusText, 26, kBodyColor);
-    statusLabel->rectTransform()->Place({0.5f, 1}, {1, 1}, {0, -96}, {0, 40}, {0.5f, 1});
+    statusLabel->rectTransform()->Place({0.5f, 1}, {1, 1}, {0, -kStatusTop}, {0, kStatusHeight}, {0.5f, 1});
+    w.body->SetFontSize(kBodySize);
+    w.body->rectTransform()->Place({0, 1}, {1, 1}, {0, -kBodyTop}, {-kBodyInset, kBodyHeight}, {0.5f, 1});
     auto* pivot = UiKit::Node("CompanionPivot", window);
     pivot->Place({0, 1}, {0, 1}, {90, -90}, {10, 10});
     if (evolution) PlacePicture(pivot->transform(), evolution->templateName);

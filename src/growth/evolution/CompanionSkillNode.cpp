@@ -35,7 +35,7 @@ CompanionSkillNode* CompanionSkillNode::Create(Transform& parent, float height) 
                   TextAnchor::MiddleLeft);
   node->levelText = OneLineText(*PlacedNode("Level", rect->transform(), {0.6f, 0.5f}, {1, 1}, {-12, 0}, {-12, 0}), 22,
                                 kInk, TextAnchor::MiddleRight);
-  Image* lock = Box("Lock", rect->transform(), WithAlpha(kNight, 0.55f));
+  Image* lock = Box("Lock", rect->transform(), WithAlpha(kNight, 0.35f));  // a veil: its texts stay legible
   lock->rectTransform()->Stretch();
   node->lockObject = &lock->gameObject();
   return node;

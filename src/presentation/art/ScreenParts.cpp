@@ -75,7 +75,7 @@ Button* PillButton(const std::string& name, Transform& parent, const std::string
   image->rectTransform()->SetSizeDelta(size);
   auto* button = image->gameObject().AddComponent<Button>();
   button->SetTargetGraphic(image);
-  auto* text = Label("Text", image->transform(), label, fontSize, Color(1, 1, 1));
+  auto* text = Label("Text", image->transform(), label, fontSize, UiKit::kInk);  // ink on the bright face
   text->rectTransform()->Stretch();
   text->SetFontStyle(FontStyle::Bold);
   return button;

@@ -35,7 +35,7 @@ constexpr int kNameSize = 30;
 constexpr int kSerifSize = 30;
 constexpr Color kWindowColor{0.16f, 0.13f, 0.24f, 0.92f};
 constexpr Color kWindowEdgeColor{0.98f, 0.86f, 0.55f};
-constexpr Color kNamePlateColor{0.98f, 0.62f, 0.30f};
+constexpr Color kNamePlateColor{0.98f, 0.62f, 0.30f};  // ink on it, as on every bright face
 constexpr Color kSerifColor{1, 1, 1};
 constexpr Color kIconColor{0.98f, 0.86f, 0.55f};
 
@@ -168,7 +168,7 @@ Layout BuildLayout(CutInManager& player, int index) {
 
   Image* plate = UiKit::Box("NamePlate", window->transform(), kNamePlateColor);
   plate->rectTransform()->Place({0, 1}, {0, 1}, {150, 4}, {260, 52});
-  Text* name = DialogKit::AddText(plate->transform(), "NameText", "", kNameSize, Color(1, 1, 1));
+  Text* name = DialogKit::AddText(plate->transform(), "NameText", "", kNameSize, UiKit::kInk);
   name->rectTransform()->Stretch();
   player.nameTextArray[static_cast<std::size_t>(index)] = name;
 

@@ -144,12 +144,20 @@ void BuildNewArea(Scene) {
     manager->groundFarImageArray.push_back(far);
     manager->groundImageArray.push_back(ground);
 
+    // The words stand on plates over the scenery, whose sky and clouds are as light as they are.
+    const Vector2 labelAt{0, -36}, labelSize{600, 44}, nameAt{0, -10}, nameSize{size.x - 40, 90};
+    UiKit::Box("LabelPlate", banner->transform(), UiKit::kPlate)
+        ->rectTransform()
+        ->Place({0.5f, 1}, {0.5f, 1}, labelAt, {labelSize.x / 2, labelSize.y});
+    UiKit::Box("NamePlate", banner->transform(), UiKit::kPlate)
+        ->rectTransform()
+        ->Place({0.5f, 0.5f}, {0.5f, 0.5f}, nameAt, nameSize);
     Text* label = Label("NewAreaLabel", banner->transform(), UiWord(NewAreaManager::NewAreaTextId), 30, kLabelColor);
     label->SetFontStyle(FontStyle::Bold);
-    label->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -36}, {600, 44});
+    label->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, labelAt, labelSize);
     Text* name = Label("AreaName", banner->transform(), "", portrait ? 52 : 60, kNameColor);
     name->SetFontStyle(FontStyle::Bold);
-    name->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {size.x - 40, 90});
+    name->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, nameAt, nameSize);
     manager->areaNameTextArray.push_back(name);
 
     AnimationClip show("Show", NewAreaManager::ShowSeconds);

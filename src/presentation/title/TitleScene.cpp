@@ -22,9 +22,10 @@ const Color kSky(0.45f, 0.74f, 0.98f);
 const Color kButtonColor(0.98f, 0.62f, 0.30f);
 const Color kMailColor(0.36f, 0.62f, 0.86f);
 const Color kResetColor(0.62f, 0.58f, 0.70f);
-const Color kPromptText(1, 1, 1);
-const Color kPromptBox(0.30f, 0.23f, 0.36f, 0.55f);
-const Color kVersionText(0.30f, 0.23f, 0.36f);
+const Color kPromptText = UiKit::kOnDark;
+const Color kPromptBox = UiKit::kPlate;  // the prompt's plate stays: only its words blink
+const Color kVersionText = UiKit::kInk;  // on the hill's green
+constexpr float kPromptFaded = 0.7f;     // the blink's faintest: still legible on its plate
 constexpr float kWorldUnitsPerReferencePixel = 0.01f;
 constexpr const char* kMiboSpritePath = "MiboSprites/MiboDefault";
 constexpr float kMiboSpriteScale = 1.9f;
@@ -95,8 +96,8 @@ void TitleScene::Build(Scene) {
   prompt->SetFontStyle(FontStyle::Bold);
   prompt->rectTransform()->Stretch();
   AnimationClip blink("Blink", 1.6f, true);
-  blink.Track(AnimatedProperty::Alpha, AnimationCurve({{0, 1}, {0.8f, 0.35f}, {1.6f, 1}}));
-  PlayClip(promptBox->gameObject(), blink);
+  blink.Track(AnimatedProperty::Alpha, AnimationCurve({{0, 1}, {0.8f, kPromptFaded}, {1.6f, 1}}));
+  PlayClip(prompt->gameObject(), blink);
 
   Button* mail = PillButton("MailButton", canvas->transform(), UiWord(ContactTextId), {180, 58}, kMailColor, 24);
   mail->onClick().AddListener([manager] { manager->OnOpenMailer(); });

@@ -52,6 +52,7 @@ inline constexpr platform::Color kTrack = Rgb(0xDDD8EA);            // a gauge's
 inline constexpr platform::Color kGainInk = Rgb(0x143F18);          // a gain (+1, Lv +1) on a bright or a disabled face
 inline constexpr platform::Color kAmberInk = Rgb(0x8A5200);         // numbers and stars of a reward on a light face
 inline constexpr platform::Color kAlertInk = Rgb(0xB3261E);         // a "new" mark on a light face
+inline constexpr platform::Color kHintInk = Rgb(0x6B6480);          // an empty field's hint on a light face
 // A control that cannot be pressed: its face tinted grey but kept opaque, so its ink texts still read on it.
 inline constexpr platform::Color kDisabledTint = Rgb(0xD6D6DC);
 

@@ -324,7 +324,7 @@ InputField* AddField(Transform& parent, const char* name, Vector2 at, int limit,
   if (digits) field->SetContentType(InputField::ContentType::IntegerNumber);
   Text* shown = AddText(edge->transform(), "Text", "", kFieldTextSize, kBodyColor);
   shown->rectTransform()->Stretch();
-  Text* placeholder = AddText(edge->transform(), "Placeholder", hint, kTextSize - 4, kNoColor);
+  Text* placeholder = AddText(edge->transform(), "Placeholder", hint, kTextSize - 4, UiKit::kHintInk);
   placeholder->rectTransform()->Stretch();
   field->SetTextComponent(shown);
   field->SetPlaceholder(placeholder);

@@ -16,6 +16,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "goals/notices/StageNotices.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "platform/math/Random.h"
@@ -259,6 +260,27 @@ TEST_F(StageFlowTest, AStageWithoutItsNeighboursInTheContextGoesOnAndGivesNothin
     Destroy(&stage.gameObject());
     Frames(1);
   }
+}
+
+// The statistics' highest stage is the stage flow's record: a save at stage 12 holds 12 (stored as 12.4); clearing
+// its boss the first time makes it 13; a stage passed again after a reincarnation leaves it.
+TEST_F(StageFlowTest, ReachingANewStageRaisesTheHighestStageStatistic) {
+  auto* statistics = GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
+  auto highest = [statistics] { return statistics->GetStatisticsInt(StatisticsCategory::ClearedStage); };
+  GameDataManager::GameData().statisticsDictionary.Set(static_cast<int>(StatisticsCategory::ClearedStage),
+                                                       InfiniteFloat(12.4f, 0));
+  StageManager& stage = Make(12, 100);
+  stage.ClearStage();
+  stage.OnEndStageClear();
+  CloseNewArea();
+  EXPECT_EQ(stage.StageCount(), 13);
+  EXPECT_EQ(highest(), 13);
+  Destroy(&stage.gameObject());
+  Frames(1);
+  StageManager& again = Make(5, 100, false, 20);
+  again.ClearStage();
+  EXPECT_EQ(again.StageCount(), 6);
+  EXPECT_EQ(highest(), 13);
 }
 
 TEST_F(StageFlowTest, ANewAreaOpensItsDialogAfterAnUnwatchedStorySceneAndBeginsOnClose) {

@@ -151,6 +151,25 @@ TEST_F(PlanterDialogTest, EveryClockCheckOutcomeDecidesTheButtonAndTheWaitingTex
   }
 }
 
+// The bonus line fills its "+{0}%" with the planter's gain: none yet before the first level, never a loss.
+TEST_F(PlanterDialogTest, TheBonusLineReadsTheGainOfTheLevel) {
+  const struct {
+    std::vector<double> grown;
+    const char* gain;
+  } cases[] = {{{}, "0"}, {{0}, "0"}, {{0, 1}, "81"}};
+  for (const auto& c : cases) {
+    Grown(c.grown);
+    OpenDialog();
+    const auto shown = Visible<Text>("BonusText");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->text(), Format(language->GetWordUI(PlanterDialogManager::BonusTextFormatId), c.gain))
+        << c.grown.size() << " levels";
+    dialog->Hide();
+    Frames(30);
+    ASSERT_FALSE(SceneManager::GetSceneByName("PlanterDialog").isLoaded());
+  }
+}
+
 TEST_F(PlanterDialogTest, ReadyButShortOfThePriceTheButtonStaysOff) {
   Grown({0});
   points->ChangePoint(GameLogic::ReincarnationPlantCost(1) * 0.5f);

@@ -84,6 +84,18 @@ TEST(PlanterRules, APriceIsWithinReachBelowThePointsAndOneHalf) {
   }
 }
 
+// The bonus fills the "+{0}%" of its text: never a negative number, which would read "+-45%" before the planter is
+// unlocked (level 0, whose factor the formula would put under one).
+TEST(PlanterRules, TheBonusInPercentIsNeverALoss) {
+  const struct {
+    int level;
+    double percent;
+  } cases[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 81}, {3, 227.61}};
+  for (const auto& c : cases) EXPECT_NEAR(PlanterRules::BonusPercent(c.level).ToFloat(), c.percent, 0.01) << c.level;
+  for (int level = 0; level <= 200; ++level) EXPECT_GE(PlanterRules::BonusPercent(level), 0.0f) << level;
+  EXPECT_EQ(PlanterRules::BonusPercent(0).ToStringInt(1, 3), "0");
+}
+
 TEST(PlanterRules, TheDiaryDatesItsRowsByTheRecordedTimesAndStopsAtTheShorterList) {
   const auto rows = Rows({{1, 1}, {2, 1}, {4, 2}, {5, 2}});
   const std::vector<std::int64_t> times{At(0), At(10), At(20), At(30), At(40)};
