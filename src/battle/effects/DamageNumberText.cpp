@@ -20,13 +20,13 @@ std::string DamageNumberText::DrawnText(std::string_view letters) {
   return drawn;
 }
 
-void DamageNumberText::SetText(std::string text) {
-  letters_ = std::move(text);
+void DamageNumberText::SetText(std::string_view text) {
+  letters_.assign(text);
   std::string drawn = drawsUnitLetters ? DrawnText(letters_) : letters_;
   if (platform::Transform* parent = transform().parent())
     if (platform::Transform* shadow = parent->Find(ShadowName))
       if (auto* edge = shadow->gameObject().GetComponent<platform::Text>()) edge->SetText(drawn);
-  Text::SetText(std::move(drawn));
+  Text::SetText(drawn);
 }
 
 }  // namespace qv

@@ -18,7 +18,7 @@ class DamageNumberText final : public platform::Text {
   // Whether "A" to "L" are drawn as the unit marks (set before the text).
   bool drawsUnitLetters = false;
 
-  void SetText(std::string text) override;
+  void SetText(std::string_view text) override;
   const std::string& letters() const { return letters_; }
 
   // The text as the unit-letter font draws it: each of "A" to "L" becomes its unit mark.

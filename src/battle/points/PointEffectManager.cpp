@@ -134,9 +134,9 @@ platform::Transform* PointEffectManager::InstantiateEffect(Vector3 position, flo
         target.z = sprite->position().z;
         sprite->SetPosition(Vector3::LerpUnclamped(sprite->position(), target, std::pow(m, 4.0f)));
       },
-      [this, sprite, pool = &pool] {
-        SceneTimerExtensions::CallWaitForSeconds(this, kReturnDelay, [sprite, pool] {
-          if (sprite) pool->Return(sprite.Get());
+      [this, ticket = returningSprites.Hold(effect, &pool)] {
+        SceneTimerExtensions::CallWaitForSeconds(this, kReturnDelay, [this, ticket] {
+          if (auto [sprite, pool] = returningSprites.Take(ticket); sprite) pool->Return(sprite);
         });
       });
   return effect;
@@ -147,11 +147,11 @@ ParticleEventReceiver* PointEffectManager::InstantiateAddEffect(AddEffectPool& p
   if (!effect) return nullptr;
   const float z = effectParentTransform ? effectParentTransform->position().z : pointManagerPositionUI.z;
   effect->transform().SetPosition({pointManagerPositionUI.x, pointManagerPositionUI.y, z});
-  platform::Ref<ParticleEventReceiver> kept(effect);
-  effect->OnEnd().AddListener([kept, pool = &pool] {
+  effect->OnEnd().AddListener([this, ticket = returningAddEffects.Hold(effect, &pool)] {
+    auto [kept, pool] = returningAddEffects.Take(ticket);
     if (!kept) return;
     kept->OnEnd().RemoveAllListeners();
-    pool->Return(kept.Get());
+    pool->Return(kept);
   });
   return effect;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/MainBattle.h"
+#include "battle/points/PoolReturnTickets.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/extensions/SimpleObjectPool.h"
 #include "core/numbers/InfiniteFloat.h"
@@ -81,6 +82,9 @@ class PointEffectManager : public SceneSingleton<PointEffectManager> {
 
   std::unique_ptr<EffectPool> effectPool, effectSmallPool;
   std::unique_ptr<AddEffectPool> addEffectPool, addEffectSmallPool, addEffectPortraitPool, addEffectSmallPortraitPool;
+  // The sprites homing in and the counter effects playing, each until it goes back to its pool.
+  PoolReturnTickets<platform::Transform> returningSprites;
+  PoolReturnTickets<ParticleEventReceiver> returningAddEffects;
   bool isLowPower = false;
   std::unique_ptr<platform::RandomSource> random;
   // The sound's path as the sound manager takes it, made once instead of on every award shown.

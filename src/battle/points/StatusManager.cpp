@@ -13,8 +13,9 @@ std::string Localized(const InfiniteFloat& value) {
   return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->ToLocalizeInt(value) : value.ToString();
 }
 
-void Show(std::vector<platform::Ref<platform::Text>>& texts, const std::string& format, const InfiniteFloat& value) {
-  const std::string text = platform::Format(format, Localized(value));
+void Show(std::vector<platform::Ref<platform::Text>>& texts, const std::string& format, const InfiniteFloat& value,
+          std::string& text) {
+  platform::FormatInto(text, format, Localized(value));
   for (auto& t : texts)
     if (t) t->SetText(text);
 }
@@ -51,10 +52,10 @@ void StatusManager::Tick() {
   const auto count = static_cast<float>(dpsList.size());
   player = player / count;
   companion = companion / count;
-  Show(playerDPSTextArray, playerDPSTextFormat, player);
-  Show(companionDPSTextArray, companionDPSTextFormat, companion);
+  Show(playerDPSTextArray, playerDPSTextFormat, player, textBuffer);
+  Show(companionDPSTextArray, companionDPSTextFormat, companion, textBuffer);
   GameManager::ReplaceMaxStatistics(StatisticsCategory::DPS, player + companion);
-  if (dpsList.size() >= WindowSeconds) dpsList.pop_front();
+  if (dpsList.size() >= WindowSeconds) dpsList.erase(dpsList.begin());
   dpsList.emplace_back();
 }
 

@@ -2,7 +2,6 @@
 // The damage per second of the hero and of the companions: damage is summed per second, the last five seconds
 // are averaged once a second and shown, and the best sum of both averages is kept in the statistics.
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +35,14 @@ class StatusManager : public SceneSingleton<StatusManager> {
   void AddPlayerDamage(const InfiniteFloat& damage);
   void AddCompanionDamage(const InfiniteFloat& damage);
 
-  const std::deque<DPSSet>& DpsList() const { return dpsList; }
+  const std::vector<DPSSet>& DpsList() const { return dpsList; }
 
  private:
   void Tick();
 
-  std::deque<DPSSet> dpsList;  // the last set collects the current second
+  // The last set collects the current second; at most WindowSeconds sets, so the vector keeps its room.
+  std::vector<DPSSet> dpsList;
+  std::string textBuffer;  // the shown text, written again in place every second
   float timer = 1;
   std::string playerDPSTextFormat = "{0}";
   std::string companionDPSTextFormat = "{0}";

@@ -92,9 +92,14 @@ class SpecialItemParent : public SpecialItemBase {
   // The live nodes (landscape first).
   std::vector<T*> Nodes() const {
     std::vector<T*> nodes;
-    for (const auto& node : nodeList)
-      if (T* live = node.Get()) nodes.push_back(live);
+    ForEachNode([&nodes](T* node) { nodes.push_back(node); });
     return nodes;
+  }
+  // The live nodes one by one, without gathering them first (for the texts written every second).
+  template <class F>
+  void ForEachNode(F&& action) const {
+    for (const auto& node : nodeList)
+      if (T* live = node.Get()) action(live);
   }
 
  protected:

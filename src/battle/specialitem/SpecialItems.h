@@ -16,10 +16,15 @@ class SpecialItemEarnPointNow final : public SpecialItemParent<SpecialItemNode> 
   // Every node's explanation becomes the explanation text with the bonus in it. It is written once a second and
   // mostly unchanged, so only a label that shows something else is set (a copy of the text each).
   void UpdateExplanation(const std::string& bonus) {
-    const std::string text = platform::Format(WordUI(explanationTextId), bonus);
-    for (SpecialItemNode* node : Nodes())
-      if (platform::Text* label = node->ExplanationText(); label && label->text() != text) label->SetText(text);
+    platform::FormatInto(explanation, WordUI(explanationTextId), bonus);
+    ForEachNode([this](SpecialItemNode* node) {
+      if (platform::Text* label = node->ExplanationText(); label && label->text() != explanation)
+        label->SetText(explanation);
+    });
   }
+
+ private:
+  std::string explanation;  // written again in place every second
 };
 
 class SpecialItemDoublePoint final : public SpecialItemParent<SpecialItemDoublePointNode> {

@@ -268,6 +268,18 @@ inline bool IsNormalForm(float value, std::int64_t index) {
 inline InfiniteFloat InfiniteFloat::CreateInstance(float v, std::int64_t i) {
   if (detail::IsNormalForm(v, i)) [[likely]]
     return FromFields(v, i);
+  if (i >= 0 && static_cast<std::uint64_t>(i) % 3 == 0) {
+    // The usual result of an operation on numbers of one thousand and more: one step of a thousand from the
+    // normal form, the step the normalisation's loops would take; anything else goes the long way below.
+    const float magnitude = std::fabs(v);
+    if (magnitude >= 1000) {
+      const float down = v * 0.001f;
+      if (std::fabs(down) < 1000) return FromFields(down, detail::AddIndex(i, 3));
+    } else if (magnitude < 1 && i >= 3) {
+      const float up = v * 1000;
+      if (std::fabs(up) >= 1) return FromFields(up, i - 3);
+    }
+  }
   ToShorten(v, i);
   return FromFields(v, i);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "core/numbers/InfiniteFloat.h"
@@ -39,8 +40,8 @@ SevenDigits RoundToSevenDigits(float x) {
   if (a == 0) return {};
   // First guess of the decimal exponent from the binary one (77/256 is just below log10(2)); the loops below
   // settle it on the scaled value.
-  int e2 = 0;
-  std::frexp(a, &e2);
+  // The binary exponent as frexp gives it, read from the bits (a is a normal double: it came from a float).
+  const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1022;
   int e10 = ((e2 - 1) * 77) >> 8;
   double y = Scale(a, 6 - e10);
   while (y >= 1e7) {
@@ -59,11 +60,33 @@ SevenDigits RoundToSevenDigits(float x) {
   return {digits, e10 - 6};
 }
 
+// digits / 10^drop for drop 1..7, each a division by a constant (a multiplication) instead of a division.
+std::uint32_t DropDigits(std::uint32_t digits, int drop) {
+  switch (drop) {
+    case 1:
+      return digits / 10;
+    case 2:
+      return digits / 100;
+    case 3:
+      return digits / 1000;
+    case 4:
+      return digits / 10000;
+    case 5:
+      return digits / 100000;
+    case 6:
+      return digits / 1000000;
+    default:
+      return digits / 10000000;
+  }
+}
+
 }  // namespace
 
 TextBuilder& TextBuilder::Append(std::string_view text) {
   const std::size_t n = std::min(text.size(), kCapacity - size_);
-  text.copy(buffer_ + size_, n);
+  // The pieces are a few bytes (units, signs, exponents): copied here rather than through a library call.
+  char* out = buffer_ + size_;
+  for (std::size_t i = 0; i < n; ++i) out[i] = text[i];
   size_ += n;
   return *this;
 }
@@ -102,9 +125,11 @@ TextBuilder& TextBuilder::AppendInteger(std::int64_t v, int minDigits, bool grou
     Append('-');
     magnitude = 0 - magnitude;
   }
-  int length = 1;
-  for (std::uint64_t rest = magnitude / 10; rest != 0; rest /= 10) ++length;
-  for (int i = length; i < minDigits; ++i) Append('0');
+  if (minDigits > 1) {
+    int length = 1;
+    for (std::uint64_t rest = magnitude / 10; rest != 0; rest /= 10) ++length;
+    for (int i = length; i < minDigits; ++i) Append('0');
+  }
   return AppendUnsigned(magnitude, groupThousands);
 }
 
@@ -123,48 +148,48 @@ TextBuilder& TextBuilder::AppendFixed(float x, unsigned decimals, bool groupThou
       digits = 0;  // below half of the last decimal even at seven digits
     } else {
       const std::uint32_t unit = kPow10Int[drop];
-      const std::uint32_t rest = digits % unit;
-      digits /= unit;
-      if (rest * 2 >= unit) ++digits;
+      const std::uint32_t kept = DropDigits(digits, drop);
+      const std::uint32_t rest = digits - kept * unit;
+      digits = kept + (rest * 2 >= unit ? 1 : 0);
     }
     exponent = wanted;
   }
 
-  if (x < 0 && digits != 0) Append('-');
-
-  char text[12];
-  std::size_t n = 0;
+  char all[12];
+  std::size_t count = 0;
   do {
-    text[sizeof text - ++n] = static_cast<char>('0' + digits % 10);
+    all[sizeof all - ++count] = static_cast<char>('0' + digits % 10);
     digits /= 10;
   } while (digits != 0);
-  std::string_view all(text + sizeof text - n, n);
+  const char* first = all + sizeof all - count;
 
-  if (exponent >= 0) {
-    // Whole number with trailing zeros: group over the full run of digits.
-    char whole[64];
-    const std::size_t zeros = static_cast<std::size_t>(exponent);
-    std::copy(all.begin(), all.end(), whole);
-    std::fill(whole + n, whole + n + zeros, '0');
-    AppendDigits({whole, n + zeros}, groupThousands);
-    if (decimals > 0) {
-      Append('.');
-      for (unsigned i = 0; i < decimals; ++i) Append('0');
-    }
+  // The text is written where it goes when the longest one fits there, else into a copy that Append cuts.
+  char local[kMaxFixedLength];
+  const bool direct = kCapacity - size_ >= kMaxFixedLength;
+  char* out = direct ? buffer_ + size_ : local;
+  std::size_t n = 0;
+  if (x < 0 && first[0] != '0') out[n++] = '-';
+
+  // Whole part: the digits left of the point and, for a positive exponent, its zeros; "0" when there are none.
+  const std::size_t fraction = exponent < 0 ? static_cast<std::size_t>(-exponent) : 0;  // <= decimals
+  const std::size_t whole =
+      exponent >= 0 ? count + static_cast<std::size_t>(exponent) : (count > fraction ? count - fraction : 0);
+  if (whole == 0) out[n++] = '0';
+  for (std::size_t i = 0; i < whole; ++i) {
+    if (groupThousands && i > 0 && (whole - i) % 3 == 0) out[n++] = ',';
+    out[n++] = i < count ? first[i] : '0';
+  }
+  if (decimals > 0) {
+    out[n++] = '.';
+    for (std::size_t i = count; i < fraction; ++i) out[n++] = '0';
+    for (std::size_t i = count > fraction ? count - fraction : 0; i < count && fraction > 0; ++i) out[n++] = first[i];
+    for (std::size_t i = fraction; i < decimals; ++i) out[n++] = '0';
+  }
+  if (direct) {
+    size_ += n;
     return *this;
   }
-
-  const std::size_t fraction = static_cast<std::size_t>(-exponent);  // <= decimals
-  if (all.size() <= fraction) {
-    Append('0');
-  } else {
-    AppendDigits(all.substr(0, all.size() - fraction), groupThousands);
-  }
-  Append('.');
-  for (std::size_t i = all.size(); i < fraction; ++i) Append('0');
-  Append(all.size() <= fraction ? all : all.substr(all.size() - fraction));
-  for (std::size_t i = fraction; i < decimals; ++i) Append('0');
-  return *this;
+  return Append(std::string_view(local, n));
 }
 
 namespace NumberFormat {

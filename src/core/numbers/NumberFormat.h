@@ -35,6 +35,9 @@ class TextBuilder {
 
  private:
   static constexpr std::size_t kCapacity = 512;
+  // The longest AppendFixed text: a sign, the 39 digits of the largest float with 12 commas, the point and
+  // the most decimals.
+  static constexpr std::size_t kMaxFixedLength = 1 + 39 + 12 + 1 + kMaxDecimals;
   void AppendDigits(std::string_view digits, bool groupThousands);
 
   char buffer_[kCapacity];

@@ -37,8 +37,8 @@ void UpgradeParent::Initialize(int rowId, int rowLevel, StatusFunc getStatus, Co
   Initialize(rowId, gameObject().name(), rowLevel, std::move(getStatus), std::move(getCost), std::move(callback));
 }
 
-void UpgradeParent::Initialize(int rowId, const std::string& name, int rowLevel, StatusFunc getStatus,
-                               CostFunc getCost, UpgradeCallback callback) {
+void UpgradeParent::Initialize(int rowId, const std::string& name, int rowLevel, StatusFunc getStatus, CostFunc getCost,
+                               UpgradeCallback callback) {
   id = rowId;
   gameObject().SetName(name);
   level = rowLevel;
@@ -113,26 +113,26 @@ void UpgradeParent::UpdateUI() {
   InfiniteFloat next = getStatusFunc ? getStatusFunc(level + upCount) : InfiniteFloat::Zero();
   InfiniteFloat difference = next - now;
   std::string nowText = GameLogic::ToStatusString(now, statusType, isShowPlus, isNonSubStatus);
-  std::array<std::string, 2> explanation{Format(explanationTextFormatLandscape, nowText),
-                                         Format(explanationTextFormatPortrait, nowText)};
+  FormatInto(shownExplanations[0], explanationTextFormatLandscape, nowText);
+  FormatInto(shownExplanations[1], explanationTextFormatPortrait, nowText);
   std::string cost;
   if (getCostFunc) {
     InfiniteFloat price = getCostFunc(level, upCount);
-    cost = LanguageManager::ExistsInstance() ? LanguageManager::Instance()->ToLocalizeInt(price)
-                                             : price.ToStringInt(1, 3);
+    cost =
+        LanguageManager::ExistsInstance() ? LanguageManager::Instance()->ToLocalizeInt(price) : price.ToStringInt(1, 3);
   }
-  std::string upgrade =
-      Format(upgradeTextFormat, GameLogic::ToStatusString(difference, statusType, true, isNonSub), upCount);
-  std::string levelText = Format(levelTextFormat, level);
+  FormatInto(shownUpgrade, upgradeTextFormat, GameLogic::ToStatusString(difference, statusType, true, isNonSub),
+             upCount);
+  FormatInto(shownLevel, levelTextFormat, level);
   for (std::size_t i = 0; i < upgradeNodeArray.size(); ++i) {
     UpgradeNode* node = upgradeNodeArray[i].Get();
     if (!node) continue;
     if (iconSprite && node->icon) node->icon->SetSprite(iconSprite);
     if (node->nameText) node->nameText->SetText(statusName);
-    if (node->levelText) node->levelText->SetText(levelText);
-    if (node->explanationText) node->explanationText->SetText(explanation[i]);
+    if (node->levelText) node->levelText->SetText(shownLevel);
+    if (node->explanationText) node->explanationText->SetText(shownExplanations[i]);
     if (node->costText) node->costText->SetText(cost);
-    if (node->upgradeText) node->upgradeText->SetText(upgrade);
+    if (node->upgradeText) node->upgradeText->SetText(shownUpgrade);
   }
 }
 
@@ -142,9 +142,7 @@ void UpgradeParent::ImmediateUpdate() {
   if (onUpgrade) onUpgrade(false, level, level, GetStatus());
 }
 
-InfiniteFloat UpgradeParent::GetStatus() const {
-  return getStatusFunc ? getStatusFunc(level) : InfiniteFloat::Zero();
-}
+InfiniteFloat UpgradeParent::GetStatus() const { return getStatusFunc ? getStatusFunc(level) : InfiniteFloat::Zero(); }
 
 void UpgradeParent::InitializeText(const std::string& name, const std::string& explanationTextFormat,
                                    const std::string& upgradeFormat) {

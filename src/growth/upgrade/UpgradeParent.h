@@ -124,6 +124,9 @@ class UpgradeParent : public platform::Component {
   int chosenUpCount = 1;  // what the player picked; upCount is this capped by the limit
   int levelLimit = -1;
   float autoUpdateTimer = -1;
+  // The texts the rows show, written again in place at every update.
+  std::array<std::string, 2> shownExplanations;
+  std::string shownUpgrade, shownLevel;
 };
 
 }  // namespace qv

@@ -61,10 +61,11 @@ std::string ToText(const T& value, std::string_view formatString = {}) {
   }
 }
 
-// Formats a C#-style composite pattern.
+// Formats a C#-style composite pattern into `out`, replacing what it held: a text written again and again into
+// the same string reuses its room.
 template <class... Args>
-std::string Format(std::string_view pattern, const Args&... args) {
-  std::string out;
+void FormatInto(std::string& out, std::string_view pattern, const Args&... args) {
+  out.clear();
   if constexpr (sizeof...(Args) == 0) {
     detail::FormatComposite(out, pattern, 0, nullptr, nullptr);
   } else {
@@ -76,6 +77,13 @@ std::string Format(std::string_view pattern, const Args&... args) {
     };
     detail::FormatComposite(out, pattern, sizeof...(Args), append, &refs);
   }
+}
+
+// Formats a C#-style composite pattern.
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+  std::string out;
+  FormatInto(out, pattern, args...);
   return out;
 }
 

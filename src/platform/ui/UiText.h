@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/render/RenderText.h"
 #include "platform/ui/Ui.h"
@@ -18,7 +19,9 @@ class Text : public Graphic {
   ~Text() override;
 
   const std::string& text() const { return text_; }
-  virtual void SetText(std::string text) { text_ = std::move(text); }
+  // Copied into the text's own string, which keeps its room: setting texts of a like length again and again
+  // allocates nothing.
+  virtual void SetText(std::string_view text) { text_.assign(text); }
   const std::shared_ptr<Font>& font() const { return font_; }
   void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
   int fontSize() const { return fontSize_; }

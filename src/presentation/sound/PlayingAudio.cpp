@@ -6,11 +6,17 @@
 
 namespace qv {
 
-PlayingAudio::PlayingAudio(std::string name, platform::AudioSource* audioSource, Action callBack, float uniqueVolume)
-    : name(std::move(name)),
+PlayingAudio::PlayingAudio(std::shared_ptr<const platform::AudioClip> clip, platform::AudioSource* audioSource,
+                           Action callBack, float uniqueVolume)
+    : clip(std::move(clip)),
       audioSource(audioSource),
       callBack(callBack ? std::move(callBack) : Action(ActionExtensions::EmptyAction)),
       uniqueVolume(uniqueVolume) {}
+
+const std::string& PlayingAudio::Name() const {
+  static const std::string kNoName;
+  return clip ? clip->name() : kNoName;
+}
 
 bool PlayingAudio::IsPlaying() const { return audioSource && audioSource->isPlaying(); }
 

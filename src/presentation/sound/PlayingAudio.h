@@ -3,6 +3,7 @@
 // what to run when it ends.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/audio/Audio.h"
@@ -14,9 +15,11 @@ class PlayingAudio {
  public:
   using Action = std::function<void()>;
 
-  PlayingAudio(std::string name, platform::AudioSource* audioSource, Action callBack, float uniqueVolume);
+  PlayingAudio(std::shared_ptr<const platform::AudioClip> clip, platform::AudioSource* audioSource, Action callBack,
+               float uniqueVolume);
 
-  const std::string& Name() const { return name; }
+  // The clip's name ("" without a clip), read from the clip: starting a sound copies no text.
+  const std::string& Name() const;
   bool IsPlaying() const;
   // Runs the callback, then destroys the source.
   void PlayCallBack();
@@ -27,7 +30,7 @@ class PlayingAudio {
   void ChangeVolume(float v);
   void ChangeMute(bool mute);
 
-  std::string name;
+  std::shared_ptr<const platform::AudioClip> clip;
   platform::Ref<platform::AudioSource> audioSource;
   Action callBack;
   float uniqueVolume = 1;

@@ -197,7 +197,7 @@ PlayingAudio* SoundManager::FindCountOverPlayingAudio(const std::string& name, i
   PlayingAudio* oldest = nullptr;
   int count = 0;
   for (auto& entry : list) {
-    if (entry.name != name) continue;
+    if (entry.Name() != name) continue;
     if (!oldest) oldest = &entry;
     if (++count >= maxCount) return oldest;
   }
@@ -221,7 +221,7 @@ void SoundManager::PlayOneShot(SoundType type, Clip clip, Action callBack, int m
   float channelVolume = voice ? voiceVolume : seVolume;
   bool enabled = voice ? enabledVoice : enabledSE;
   AudioSource* source = MakeSource(clip, channelVolume * volume, pitch, !enabled, false);
-  list.emplace_back(clip->name(), source, std::move(callBack), volume);
+  list.emplace_back(clip, source, std::move(callBack), volume);
 }
 
 void SoundManager::PlaySE(const std::string& filePath, int maxCount, float volume, float pitch) {
@@ -257,7 +257,7 @@ AudioSource* SoundManager::PlaySELoop(const std::string& filePath, float volume,
   }
   Clip clip = LoadAudioClip(filePath, SoundType::SE);
   AudioSource* source = MakeSource(clip, seVolume * volume, pitch, !enabledSE, true);
-  seLoopSourceDic.emplace(filePath, PlayingAudio(clip ? clip->name() : "", source, nullptr, volume));
+  seLoopSourceDic.emplace(filePath, PlayingAudio(clip, source, nullptr, volume));
   return source;
 }
 
@@ -300,13 +300,17 @@ void SoundManager::StopAllFade(float interval) {
 // The sources that stopped, newest first, leave their list before any callback runs, so a callback may play or
 // stop sounds freely.
 void SoundManager::EndFinished(std::vector<PlayingAudio>& list) {
-  std::vector<PlayingAudio> ended;
+  // The ended ones gather in a kept buffer (taken out while the callbacks run, which may start sounds).
+  std::vector<PlayingAudio> ended = std::move(endedBuffer);
+  ended.clear();
   for (std::size_t i = list.size(); i-- > 0;) {
     if (list[i].IsPlaying()) continue;
     ended.push_back(std::move(list[i]));
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
   }
   for (auto& entry : ended) entry.PlayCallBack();
+  ended.clear();
+  if (ended.capacity() > endedBuffer.capacity()) endedBuffer = std::move(ended);
 }
 
 void SoundManager::LateUpdate() {

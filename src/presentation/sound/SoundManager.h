@@ -163,7 +163,8 @@ class SoundManager final : public SceneSingleton<SoundManager> {
   float pauseTime = 0;
   bool enabledBGM = true, enabledSE = true, enabledVoice = true;
   std::map<std::string, Clip> audioClipDict;
-  std::string clipPathBuffer;  // the path being looked up
+  std::string clipPathBuffer;             // the path being looked up
+  std::vector<PlayingAudio> endedBuffer;  // the sounds ended this frame, kept between frames
   bool isPause = false, isPausing = false;
 };
 

@@ -18,14 +18,22 @@ using qv::NumberFormat::Grouped;
 
 InfiniteFloat H(float value, std::int64_t index = 0) { return InfiniteFloat(value, index); }
 
+struct FixedCase {
+  float x;
+  unsigned decimals;
+  const char* fixed;
+  const char* grouped;
+};
+
+void ExpectFixedAndGrouped(const std::vector<FixedCase>& cases) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(Fixed(c.x, c.decimals), c.fixed) << c.x << " F" << c.decimals;
+    EXPECT_EQ(Grouped(c.x, c.decimals), c.grouped) << c.x << " N" << c.decimals;
+  }
+}
+
 TEST(NumberFormat, RoundsToSevenDigitsThenToTheDecimalsHalfAwayFromZero) {
-  struct Case {
-    float x;
-    unsigned decimals;
-    const char* fixed;
-    const char* grouped;
-  };
-  const std::vector<Case> cases = {
+  ExpectFixedAndGrouped({
       {0, 1, "0.0", "0.0"},
       {0, 0, "0", "0"},
       {1234.5f, 2, "1234.50", "1,234.50"},
@@ -44,10 +52,40 @@ TEST(NumberFormat, RoundsToSevenDigitsThenToTheDecimalsHalfAwayFromZero) {
       {1.5e-7f, 8, "0.00000015", "0.00000015"},
       {999999.94f, 0, "1000000", "1,000,000"},  // 999999.9 at seven digits
       {12.5f, 3, "12.500", "12.500"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Fixed(c.x, c.decimals), c.fixed) << c.x << " F" << c.decimals;
-    EXPECT_EQ(Grouped(c.x, c.decimals), c.grouped) << c.x << " N" << c.decimals;
+  });
+}
+
+TEST(NumberFormat, NegativesGroupingAndTheLastDecimalsRoundAlike) {
+  ExpectFixedAndGrouped({
+      {2.95f, 1, "3.0", "3.0"},  // 2.9500000477 is 2.950000 at seven digits
+      {-2.95f, 1, "-3.0", "-3.0"},
+      {0.95f, 1, "1.0", "1.0"},
+      {-0.95f, 0, "-1", "-1"},
+      {-0.45f, 0, "0", "0"},
+      {-1234567.9f, 1, "-1234568.0", "-1,234,568.0"},
+      {-999.5f, 0, "-1000", "-1,000"},
+      {100000.0f, 0, "100000", "100,000"},
+      {1000000.0f, 2, "1000000.00", "1,000,000.00"},
+      {-3.4028235e38f, 0, "-340282300000000000000000000000000000000",
+       "-340,282,300,000,000,000,000,000,000,000,000,000,000"},
+      {0.0012345f, 5, "0.00123", "0.00123"},
+      {0.0012355f, 5, "0.00124", "0.00124"},
+      {1.5f, 12, "1.500000000000", "1.500000000000"},
+      {-1e-20f, 3, "0.000", "0.000"},
+  });
+  // The most decimals printed, however many are asked for.
+  const std::string many = Fixed(0.25f, 200);
+  EXPECT_EQ(many.size(), 2 + qv::TextBuilder::kMaxDecimals);
+  EXPECT_EQ(many.substr(0, 5), "0.250");
+}
+
+TEST(NumberFormat, ANumberPastTheBuildersRoomIsCutAtItsEnd) {
+  for (std::size_t filled : {std::size_t{400}, std::size_t{505}, std::size_t{511}, std::size_t{512}}) {
+    qv::TextBuilder text;
+    text.Append(std::string(filled, 'x'));
+    text.AppendFixed(-1234567.0f, 3, true).Append('!');
+    const std::string full = std::string(filled, 'x') + "-1,234,567.000!";
+    EXPECT_EQ(text.View(), std::string_view(full).substr(0, 512)) << filled;
   }
 }
 
@@ -84,6 +122,31 @@ TEST(InfiniteFloatText, UnitSuffixesRoundDown) {
           {H(-0.5f), "-5.00e-1"},
       },
       [](const InfiniteFloat& x) { return x.ToString(); }, "ToString()");
+}
+
+TEST(InfiniteFloatText, UnitBoundariesNegativesAndRoundingAtNinetyFive) {
+  ExpectTexts(
+      {
+          {H(1000), "1.0K"},
+          {H(999.95f), "999.9"},
+          {H(999950), "999.9K"},
+          {H(1.95f, 3), "1.9K"},
+          {H(12.95f), "12.9"},
+          {H(0.95f), "9.50e-1"},
+          {H(0.0995f), "9.95e-2"},
+          {H(999.9f, 15), "999.9Q"},
+          {H(1, 18), "1.0e18"},
+          {H(9.95f, 20), "9.9e20"},
+          {H(-12.95f), "-13.0"},
+          {H(-1.95f, 6), "-2.0M"},
+          {H(-2, 20), "-2.0e20"},
+          {H(-999.95f, 15), "-1,000.0Q"},
+          {H(-1.5f, -5), "-1.50e-5"},
+      },
+      [](const InfiniteFloat& x) { return x.ToString(); }, "ToString()");
+  ExpectTexts(
+      {{H(-1234.5f), "-1,235"}, {H(-0.5f), "0"}, {H(99999.95f), "100,000"}, {H(1.95f, 6), "1.9M"}},
+      [](const InfiniteFloat& x) { return x.ToStringInt(1, 6); }, "ToStringInt(1, 6)");
 }
 
 TEST(InfiniteFloatText, WholeNumberFormAndOwnDecimalsAndThresholds) {

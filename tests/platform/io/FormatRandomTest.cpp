@@ -37,6 +37,14 @@ TEST(Format, CompositePatterns) {
   for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
+TEST(Format, IntoAStringReplacesWhatItHeld) {
+  std::string text = "a much longer text than the next one, held from before";
+  FormatInto(text, "{0}/s", 12);
+  EXPECT_EQ(text, "12/s");
+  FormatInto(text, "{{plain}}");
+  EXPECT_EQ(text, "{plain}");
+}
+
 TEST(Format, MissingArgumentIsLoggedAndKept) {
   LogCapture log;
   EXPECT_EQ(Format("{0}-{1}", 1), "1-{1}");

@@ -317,6 +317,17 @@ TEST_F(UiWidgets, TextWrapsInItsRectangleAndReportsItsPreferredWidth) {
   EXPECT_EQ(text->lineCount(), 1);
 }
 
+TEST_F(UiWidgets, ATextSetFromItsOwnTextOrAPartOfItKeepsIt) {
+  auto* text = Element("Label", nullptr, {0, 0}, {120, 40})->AddComponent<Text>();
+  text->SetText("damage per second 1.2K");
+  text->SetText(text->text());
+  EXPECT_EQ(text->text(), "damage per second 1.2K");
+  text->SetText(std::string_view(text->text()).substr(18));
+  EXPECT_EQ(text->text(), "1.2K");
+  text->SetText("");
+  EXPECT_EQ(text->text(), "");
+}
+
 TEST_F(UiWidgets, EnterAndExitFollowTheFinger) {
   auto* go = Element("Pad", nullptr, {0, 0}, {100, 100});
   go->AddComponent<Image>();
