@@ -124,6 +124,7 @@ struct SeenControl {
   int order = 0;
   std::string path;
   Box rect, visible;
+  bool seeThrough = false;  // a tap area with a clear face: what lies under it still shows
 };
 
 struct Collector {
@@ -266,7 +267,7 @@ struct Collector {
     if (!rect) return;
     Box visible = (walk.clip ? rect->Intersect(*walk.clip) : *rect).Intersect(ScreenBox());
     if (visible.Empty()) return;
-    controls.push_back({&control, order, PathOf(control.gameObject()), *rect, visible});
+    controls.push_back({&control, order, PathOf(control.gameObject()), *rect, visible, face->color().a <= 0.0f});
   }
 };
 
@@ -326,7 +327,8 @@ void CheckControls(const std::vector<SeenControl>& controls, std::vector<LayoutF
 
 // A text the player reads with a control drawn over a part of it (a button lying on a name plate, say). A text a
 // panel hides (its middle under a solid box that is no part of the control) is not read there at all, a control
-// over the whole screen (a dialog's shade) and a text on the control itself are meant so.
+// over the whole screen (a dialog's shade), a clear tap area over a window and a text on the control itself are
+// meant so.
 void CheckTextsUnderControls(const std::vector<SeenText>& texts, const std::vector<SeenControl>& controls,
                              const std::vector<SeenCover>& covers, std::vector<LayoutFault>& faults) {
   const Box screen = ScreenBox();
@@ -336,7 +338,8 @@ void CheckTextsUnderControls(const std::vector<SeenText>& texts, const std::vect
     const float x = (seen.visible.x0 + seen.visible.x1) / 2, y = (seen.visible.y0 + seen.visible.y1) / 2;
     for (const SeenControl& control : controls) {
       const GameObject& button = control.control->gameObject();
-      if (seen.order > control.order || screen.Within(control.rect, 2) || IsUnder(owner, button)) continue;
+      if (seen.order > control.order || control.seeThrough || screen.Within(control.rect, 2) || IsUnder(owner, button))
+        continue;
       const bool hiddenElsewhere = std::any_of(covers.begin(), covers.end(), [&](const SeenCover& c) {
         return c.order > seen.order && x >= c.box.x0 && x <= c.box.x1 && y >= c.box.y0 && y <= c.box.y1 &&
                !IsUnder(*c.object, owner) && !IsUnder(*c.object, button);

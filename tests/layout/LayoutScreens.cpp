@@ -1,5 +1,6 @@
 #include "layout/LayoutScreens.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -222,8 +223,10 @@ const std::vector<LayoutScreen>& LayoutScreens() {
         {"closet", GameScenes::ClosetDialog, [] { ClosetDialogManager::ShowDialog(1); }},
         {"costume-result", GameScenes::CostumeGachaResult,
          [] {
+           // A piece the draw can give (the first row is the bare head, which no draw gives).
            const auto rows = GameDataManager::Sheets().GetBaseDataList<CostumeData>(Const::CostumeDataSheet);
-           if (!rows.empty()) CostumeGachaResultManager::ShowDialog(rows.front(), false, false);
+           const auto drawn = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row->ratio > 0; });
+           if (drawn != rows.end()) CostumeGachaResultManager::ShowDialog(*drawn, false, false);
          },
          60},
         {"quest-description", GameScenes::QuestDescriptionDialog, [] { QuestDescriptionDialogManager::ShowDialog(); }},
