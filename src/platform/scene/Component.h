@@ -86,6 +86,8 @@ class Component : public Object {
   friend class GameObject;
   template <class T>
   friend T* ComponentCast(Component* component);
+  template <class T>
+  friend T* detail::FirstComponentCast(Component* component, int slot);
   using Cloner = Component* (*)(const Component& source, GameObject& target);
 
   // The components of this component's object, the transform first (what GetComponent looks through).
@@ -130,6 +132,27 @@ constexpr std::uint8_t FrameCallsOf() {
 }
 }  // namespace detail
 
+namespace detail {
+// The lookups that are not yet in the table (the first of T on a component of this type) or cannot be: the
+// dynamic_cast, remembered. Kept out of line so that the lookup itself stays small enough to be inlined.
+template <class T>
+[[gnu::noinline]] T* FirstComponentCast(Component* component, int slot) {
+  using Table = CastTable;
+  if (slot >= Table::kSlots) return dynamic_cast<T*>(component);
+  Table* table = component->castTable_;
+  if (!table) table = component->castTable_ = &CastTableOf(typeid(*component));
+  std::int32_t shift = table->shift[slot].load(std::memory_order_relaxed);
+  if (shift != Table::kUnknown)
+    return shift == Table::kNotThisType ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + shift);
+  T* cast = dynamic_cast<T*>(component);
+  shift =
+      cast ? static_cast<std::int32_t>(reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component))
+           : Table::kNotThisType;
+  table->shift[slot].store(shift, std::memory_order_relaxed);
+  return cast;
+}
+}  // namespace detail
+
 template <class T>
 T* ComponentCast(Component* component) {
   if (!component) return nullptr;
@@ -138,19 +161,11 @@ T* ComponentCast(Component* component) {
   } else {
     using Table = detail::CastTable;
     const int slot = detail::CastSlot<std::remove_cv_t<T>>();
-    if (slot >= Table::kSlots) return dynamic_cast<T*>(component);
-    Table* table = component->castTable_;
-    if (!table) table = component->castTable_ = &detail::CastTableOf(typeid(*component));
-    std::int32_t shift = table->shift[slot].load(std::memory_order_relaxed);
-    if (shift == Table::kUnknown) {
-      T* cast = dynamic_cast<T*>(component);
-      shift = cast ? static_cast<std::int32_t>(reinterpret_cast<const char*>(cast) -
-                                               reinterpret_cast<const char*>(component))
-                   : Table::kNotThisType;
-      table->shift[slot].store(shift, std::memory_order_relaxed);
-      return cast;
-    }
+    const Table* table = component->castTable_;
+    if (slot >= Table::kSlots || !table) return detail::FirstComponentCast<T>(component, slot);
+    const std::int32_t shift = table->shift[slot].load(std::memory_order_relaxed);
     if (shift == Table::kNotThisType) return nullptr;
+    if (shift == Table::kUnknown) return detail::FirstComponentCast<T>(component, slot);
     return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + shift);
   }
 }

@@ -35,6 +35,10 @@ int CastSlot() {
   return slot;
 }
 
+// A lookup the table cannot answer yet (defined with the component).
+template <class T>
+T* FirstComponentCast(Component* component, int slot);
+
 }  // namespace detail
 
 // `dynamic_cast<T*>(component)`, remembered per component type.

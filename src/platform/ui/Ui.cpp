@@ -203,8 +203,13 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   float parentSize = 0;
   if (RectTransform* parent = ParentRect()) parentSize = i == 0 ? parent->rect().width : parent->rect().height;
   float span = i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
-  (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - parentSize * span;
-  ++g_layoutSerial;
+  float& delta = i == 0 ? sizeDelta_.x : sizeDelta_.y;
+  const float next = size - parentSize * span;
+  // A gauge sets its size every frame: only a size that differs invalidates the rectangles kept everywhere.
+  if (next != delta) {
+    delta = next;
+    ++g_layoutSerial;
+  }
   Sync();
 }
 

@@ -109,6 +109,15 @@ TEST_F(UiWidgets, AStretchedRectangleFollowsEveryChangeAboveIt) {
   EXPECT_EQ(copy->rect().width, 640 + 400);
   inner->gameObject().AddComponent<RectMask2D>();  // an unrelated component changes nothing
   EXPECT_EQ(leaf->rect().width, 80);
+  // A size set again unchanged (a gauge every frame), then changed: the change still reaches below.
+  auto* otherRect = other->GetComponent<RectTransform>();
+  otherRect->SetSizeWithCurrentAnchors(Axis::Horizontal, 100);
+  EXPECT_EQ(leaf->rect().width, 80);
+  otherRect->SetSizeWithCurrentAnchors(Axis::Horizontal, 150);
+  EXPECT_EQ(leaf->rect().width, 130);
+  otherRect->SetSizeWithCurrentAnchors(Axis::Horizontal, 150);
+  otherRect->SetSizeWithCurrentAnchors(Axis::Vertical, 60);
+  EXPECT_EQ(leaf->rect().height, 40);
 }
 
 // The pointer's ray cast and an element's corners read the layout as the frame's layout pass places it and
