@@ -99,7 +99,8 @@ TEST_F(CameraTest, EveryEnemysPlaceStaysUnderTheTopBand) {
   };
   // A sub-enemy's gauge over its middle (the gauge's own half included), its half height, and its bob.
   constexpr float kSubTop = 0.87f + 0.06f, kSubBottom = 0.55f + 0.06f;
-  auto* manager = GameObject::Create("Enemies")->AddComponent<EnemyManager>();
+  // The designed places, copied: each shape opens a new scene, which takes the manager with the old one.
+  const auto places = GameObject::Create("Enemies")->AddComponent<EnemyManager>()->slotPositions;
   for (const Shape& shape : {Shape{640, 1136, DeviceOrientation::Portrait, 112.0f / 1136},
                              Shape{1136, 640, DeviceOrientation::LandscapeLeft, 96.0f / 640}}) {
     SCOPED_TRACE(shape.width);
@@ -111,7 +112,7 @@ TEST_F(CameraTest, EveryEnemysPlaceStaysUnderTheTopBand) {
     const float bottom = top - 2 * camera->orthographicSize();
     const float bandBottom = top - shape.band * 2 * camera->orthographicSize();
     const BattlefieldPlacement placement = BattlefieldPlacement::For(shape.orientation == DeviceOrientation::Portrait);
-    for (Vector3 designed : manager->slotPositions) {
+    for (Vector3 designed : places) {
       const float y = placement.InAir(designed).y;
       EXPECT_LT(y + kSubTop, bandBottom) << designed.y;
       EXPECT_GT(y - kSubBottom, bottom) << designed.y;
