@@ -5,6 +5,7 @@
 #include <exception>
 #include <span>
 
+#include "battle/BattleStatistics.h"
 #include "battle/background/BackgroundManager.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
@@ -262,7 +263,8 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       }
     }
 
-    ReplaceMaxStatistics(StatisticsCategory::ClearedQuest, static_cast<int>(gameData.clearedQuestIdList.size()));
+    ReplaceMaxStatistic(battle.get(), StatisticsCategory::ClearedQuest,
+                        static_cast<int>(gameData.clearedQuestIdList.size()));
 
     Timers::CallWaitForFrame(this, 2, [] {
       if (FadeManager::ExistsInstance()) FadeManager::Instance()->FadeIn(0.5f);
@@ -352,7 +354,7 @@ void GameManager::Update() {
 
 void GameManager::UpdatePlayTimer() {
   if (playTimer <= 0) return;
-  AddStatistics(StatisticsCategory::ActivePlayTime, InfiniteFloat(playTimer, 0));
+  CountStatistic(battle.get(), StatisticsCategory::ActivePlayTime, InfiniteFloat(playTimer, 0));
   if (battle && battle->missions) battle->missions->AddPlayTime(playTimer);
   playTimer = 0;
 }
@@ -706,24 +708,6 @@ void GameManager::OnEndReincarnation() {
     FadeManager::Instance()->FadeOut(0.5f, reload);
   else
     reload();
-}
-
-// ---- Statistics ----
-
-void GameManager::AddStatistics(StatisticsCategory category, const InfiniteFloat& value) {
-  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->AddStatistics(category, value);
-}
-
-void GameManager::ReplaceMaxStatistics(StatisticsCategory category, int value) {
-  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->ReplaceMaxStatistics(category, value);
-}
-
-void GameManager::ReplaceMaxStatistics(StatisticsCategory category, const InfiniteFloat& value) {
-  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->ReplaceMaxStatistics(category, value);
-}
-
-InfiniteFloat GameManager::GetStatistics(StatisticsCategory category) {
-  return StatisticsManager::ExistsInstance() ? StatisticsManager::Instance()->GetStatistics(category) : InfiniteFloat();
 }
 
 }  // namespace qv

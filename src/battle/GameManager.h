@@ -115,12 +115,6 @@ class GameManager : public SceneSingleton<GameManager> {
   float PeriodicUnloadAssetsTimer() const { return periodicUnloadAssetsTimer; }
   int SavesWritten() const { return savesWritten; }
 
-  // The one route of every count into the scene's statistics (nothing is counted without them).
-  static void AddStatistics(StatisticsCategory category, const InfiniteFloat& value);
-  static void ReplaceMaxStatistics(StatisticsCategory category, int value);
-  static void ReplaceMaxStatistics(StatisticsCategory category, const InfiniteFloat& value);
-  static InfiniteFloat GetStatistics(StatisticsCategory category);
-
   // The app's version as compared with "ReleasedVersion" (the build's version unless set).
   std::string appVersion;
 

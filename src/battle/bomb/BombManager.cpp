@@ -1,5 +1,6 @@
 #include "battle/bomb/BombManager.h"
 
+#include "battle/BattleStatistics.h"
 #include "battle/GameManager.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "battle/enemy/EnemyManager.h"
@@ -157,7 +158,7 @@ void BombManager::UseBomb() {
     platform::Log::Warning("BombManager: no bomb left to throw");
     return;
   }
-  GameManager::AddStatistics(StatisticsCategory::Bomb, InfiniteFloat::One());
+  CountStatistic(battle.get(), StatisticsCategory::Bomb, InfiniteFloat::One());
   --data.bombItemCount;
   if (valueInformation) valueInformation->ChangeValue(data.bombItemCount);
   AnalyticsManager::UseBomb(data, data.bombItemCount);

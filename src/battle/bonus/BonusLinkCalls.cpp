@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/BattleStatistics.h"
 #include "battle/GameManager.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/companion/CompanionManager.h"
@@ -74,6 +75,8 @@ void ChargeGameMoney(const MainBattle* battle, int count) {
     GameMoneyWalletManager::Charge(count);
 }
 
-void AddStatistics(StatisticsCategory category) { GameManager::AddStatistics(category, InfiniteFloat::One()); }
+void AddStatistics(const MainBattle* battle, StatisticsCategory category) {
+  CountStatistic(battle, category, InfiniteFloat::One());
+}
 
 }  // namespace qv::BonusLinkCalls

@@ -33,7 +33,7 @@ void AddCostumeTicket(const MainBattle* battle, int count);
 void AddCostume(const MainBattle* battle, const CostumeData& row, const char* part);
 // Gems charged through the scene's gem counter, or straight into the wallet without one.
 void ChargeGameMoney(const MainBattle* battle, int count);
-// One count of a statistic, through the main scene's driver.
-void AddStatistics(StatisticsCategory category);
+// One count of a statistic in the scene's statistics.
+void AddStatistics(const MainBattle* battle, StatisticsCategory category);
 
 }  // namespace qv::BonusLinkCalls

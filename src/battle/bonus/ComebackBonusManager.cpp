@@ -107,7 +107,7 @@ void ComebackBonusManager::OnTapComebackButton(const Button& button) {
         return;
       }
       FortuneDialogManager::ShowDialog(self->CurrentBonus(), collect);
-      BonusLinkCalls::AddStatistics(StatisticsCategory::Ad);
+      BonusLinkCalls::AddStatistics(self->battle.get(), StatisticsCategory::Ad);
     });
   };
   ComebackBonusConfirmDialogManager::ShowDialog(std::move(yes), [collect] { collect(1.0f); });
