@@ -6,6 +6,7 @@
 #include <span>
 
 #include "battle/BattleStatistics.h"
+#include "battle/SceneInput.h"
 #include "battle/background/BackgroundManager.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
@@ -682,7 +683,7 @@ void GameManager::OnReincarnation() {
   auto closed = [self](bool showedAd) {
     if (!self || self->reincarnationState != ReincarnationState::None) return;
     self->reincarnationState = showedAd ? ReincarnationState::ShowedAd : ReincarnationState::Default;
-    if (self->setInputEnabled) self->setInputEnabled(false);
+    SceneInput::SetEnabled(false);
     Run(self->closeMenu);
     if (Player* hero = self->Hero()) hero->Reincarnation();
   };

@@ -50,8 +50,6 @@ class GameManager : public SceneSingleton<GameManager> {
   std::vector<platform::Ref<platform::Button>> questButtonArray;
   std::vector<platform::Ref<platform::GameObject>> questLockArray;
   std::vector<platform::Ref<platform::GameObject>> questEffectArray;
-  // Input of the scene, disabled when a reincarnation starts.
-  std::function<void(bool enabled)> setInputEnabled;
   std::function<void()> closeMenu;
 
   // The main scene's context (bound when the scene is built).

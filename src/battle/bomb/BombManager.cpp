@@ -1,7 +1,7 @@
 #include "battle/bomb/BombManager.h"
 
 #include "battle/BattleStatistics.h"
-#include "battle/GameManager.h"
+#include "battle/SceneInput.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
@@ -116,7 +116,7 @@ void BombManager::RampTimeScale(float from, float to, Action then) {
 void BombManager::ConfirmUseBomb(Action useCallback, Action usedCallback, Action unUseCallback) {
   slowed_ = true;
   RampTimeScale(1, SlowTimeScale, [this, useCallback, usedCallback, unUseCallback] {
-    if (battle && battle->driver && battle->driver->setInputEnabled) battle->driver->setInputEnabled(true);
+    SceneInput::SetEnabled(true);
     // The answers come after the dialog's scene has gone, when this scene may have gone too.
     platform::Ref<BombManager> self(this);
     DetonatingTagConfirmDialogManager::ShowDialog(
