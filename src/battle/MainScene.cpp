@@ -174,7 +174,6 @@ MainScreen BuildFrame() {
   BuildGoals(screen);
   BuildCostumes(screen);
   BuildBattlefieldPlacement(screen);
-  WireParts(screen);
   return screen;
 }
 
