@@ -5,6 +5,8 @@
 #include <exception>
 #include <span>
 
+#include "battle/BattleStatistics.h"
+#include "battle/SceneInput.h"
 #include "battle/background/BackgroundManager.h"
 #include "battle/bonus/BonusPresentManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
@@ -262,7 +264,8 @@ std::unique_ptr<platform::Routine> GameManager::Opening() {
       }
     }
 
-    ReplaceMaxStatistics(StatisticsCategory::ClearedQuest, static_cast<int>(gameData.clearedQuestIdList.size()));
+    ReplaceMaxStatistic(battle.get(), StatisticsCategory::ClearedQuest,
+                        static_cast<int>(gameData.clearedQuestIdList.size()));
 
     Timers::CallWaitForFrame(this, 2, [] {
       if (FadeManager::ExistsInstance()) FadeManager::Instance()->FadeIn(0.5f);
@@ -352,7 +355,7 @@ void GameManager::Update() {
 
 void GameManager::UpdatePlayTimer() {
   if (playTimer <= 0) return;
-  AddStatistics(StatisticsCategory::ActivePlayTime, InfiniteFloat(playTimer, 0));
+  CountStatistic(battle.get(), StatisticsCategory::ActivePlayTime, InfiniteFloat(playTimer, 0));
   if (battle && battle->missions) battle->missions->AddPlayTime(playTimer);
   playTimer = 0;
 }
@@ -680,7 +683,7 @@ void GameManager::OnReincarnation() {
   auto closed = [self](bool showedAd) {
     if (!self || self->reincarnationState != ReincarnationState::None) return;
     self->reincarnationState = showedAd ? ReincarnationState::ShowedAd : ReincarnationState::Default;
-    if (self->setInputEnabled) self->setInputEnabled(false);
+    SceneInput::SetEnabled(false);
     Run(self->closeMenu);
     if (Player* hero = self->Hero()) hero->Reincarnation();
   };
@@ -706,24 +709,6 @@ void GameManager::OnEndReincarnation() {
     FadeManager::Instance()->FadeOut(0.5f, reload);
   else
     reload();
-}
-
-// ---- Statistics ----
-
-void GameManager::AddStatistics(StatisticsCategory category, const InfiniteFloat& value) {
-  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->AddStatistics(category, value);
-}
-
-void GameManager::ReplaceMaxStatistics(StatisticsCategory category, int value) {
-  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->ReplaceMaxStatistics(category, value);
-}
-
-void GameManager::ReplaceMaxStatistics(StatisticsCategory category, const InfiniteFloat& value) {
-  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->ReplaceMaxStatistics(category, value);
-}
-
-InfiniteFloat GameManager::GetStatistics(StatisticsCategory category) {
-  return StatisticsManager::ExistsInstance() ? StatisticsManager::Instance()->GetStatistics(category) : InfiniteFloat();
 }
 
 }  // namespace qv

@@ -50,8 +50,6 @@ class GameManager : public SceneSingleton<GameManager> {
   std::vector<platform::Ref<platform::Button>> questButtonArray;
   std::vector<platform::Ref<platform::GameObject>> questLockArray;
   std::vector<platform::Ref<platform::GameObject>> questEffectArray;
-  // Input of the scene, disabled when a reincarnation starts.
-  std::function<void(bool enabled)> setInputEnabled;
   std::function<void()> closeMenu;
 
   // The main scene's context (bound when the scene is built).
@@ -114,12 +112,6 @@ class GameManager : public SceneSingleton<GameManager> {
   float PeriodicSaveTimer() const { return periodicSaveTimer; }
   float PeriodicUnloadAssetsTimer() const { return periodicUnloadAssetsTimer; }
   int SavesWritten() const { return savesWritten; }
-
-  // The one route of every count into the scene's statistics (nothing is counted without them).
-  static void AddStatistics(StatisticsCategory category, const InfiniteFloat& value);
-  static void ReplaceMaxStatistics(StatisticsCategory category, int value);
-  static void ReplaceMaxStatistics(StatisticsCategory category, const InfiniteFloat& value);
-  static InfiniteFloat GetStatistics(StatisticsCategory category);
 
   // The app's version as compared with "ReleasedVersion" (the build's version unless set).
   std::string appVersion;

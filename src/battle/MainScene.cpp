@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/BattleStatistics.h"
 #include "battle/GameManager.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/camera/CameraSizeFitter.h"
@@ -173,7 +174,6 @@ MainScreen BuildFrame() {
   BuildGoals(screen);
   BuildCostumes(screen);
   BuildBattlefieldPlacement(screen);
-  WireParts(screen);
   return screen;
 }
 
@@ -405,8 +405,11 @@ void BuildCounters(MainScreen& screen) {
   screen.battle->points = points;
   screen.battle->reincarnationPoints = reincarnationPoints;
   screen.battle->gems = gems;
-  points->addStatistics = GameManager::AddStatistics;
-  reincarnationPoints->addStatistics = GameManager::AddStatistics;
+  auto count = [battle = screen.battle](StatisticsCategory category, const InfiniteFloat& value) {
+    CountStatistic(battle.get(), category, value);
+  };
+  points->addStatistics = count;
+  reincarnationPoints->addStatistics = count;
   for (int layout : {kLandscape, kPortrait}) {
     auto l = static_cast<std::size_t>(layout);
     // The points fill the middle slot; the gems above the reincarnation points on the right.

@@ -256,7 +256,7 @@ void BuildTutorial(MainScreen& screen);
 // The hero's row points the tutorial at its buy buttons and begins the hero flow.
 void LinkTutorial(MainScreen& screen, UpgradeMibo& heroRow);
 // The hero on the field and his rows in the Hero tab, with the driver's, the enemies' and the story's slots for
-// him (after the driver, so its slots exist).
+// him (after the driver, so its slots exist), and his shots from the bullets' templates (after the bullets).
 void BuildHero(MainScreen& screen);
 // After the driver: the bonus presenter, the comeback buttons and the regular-bonus visitor, filling the driver's
 // slots of the comeback credit, the regular bonus and the rewards.
@@ -269,8 +269,8 @@ void BuildEnhancements(MainScreen& screen);
 void BuildEvolution(MainScreen& screen);
 // After the companions: the relics tab with its lock, the accessory rows and the gacha, and their seams.
 void BuildAccessories(MainScreen& screen);
-// After the driver: the skill buttons and the skills' upgrade rows, the point effects and the damage per second,
-// and their seams.
+// After the driver and the hero: the skill buttons and the skills' upgrade rows (the hero's too), the point effects
+// and the damage per second, and their seams.
 void BuildSkills(MainScreen& screen);
 // After the hero, the stage and the rewards: the mission manager, with the battle's counts into it.
 void BuildMissions(MainScreen& screen);
@@ -280,8 +280,6 @@ void BuildGoals(MainScreen& screen);
 // After the hero, the rewards and the enemies: the Outfits tab, the curtain and the closets' badges, the costume
 // tickets, and the slots of the driver, the stage, the enemies, the rewards and the hero that wait for them.
 void BuildCostumes(MainScreen& screen);
-// Last: the seams between the parts above, filled once every part exists.
-void WireParts(MainScreen& screen);
 }  // namespace MainSceneBuilder
 
 }  // namespace qv

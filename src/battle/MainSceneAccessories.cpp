@@ -3,6 +3,7 @@
 // seams to the driver, the companions and the goals.
 #include <string>
 
+#include "battle/BattleStatistics.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/companion/CompanionManager.h"
@@ -105,8 +106,8 @@ void FillLinks(MainScreen& screen, ReincarnationAccessoryManager& manager) {
   links.saveData = [battle = screen.battle] {
     if (GameManager* driver = Neighbour(battle, &MainBattle::driver)) driver->SaveData(false);
   };
-  links.replaceMaxStatistics = [](StatisticsCategory category, int value) {
-    GameManager::ReplaceMaxStatistics(category, value);
+  links.replaceMaxStatistics = [battle = screen.battle](StatisticsCategory category, int value) {
+    ReplaceMaxStatistic(battle.get(), category, value);
   };
   links.showPlanter = [] { PlanterDialogManager::ShowDialog(); };
   auto& planter = PlanterDialogManager::links();

@@ -10,6 +10,7 @@
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "growth/costume/CostumeManager.h"
 #include "growth/costume/CostumeTicketManager.h"
 #include "growth/costume/CostumeView.h"
@@ -43,7 +44,11 @@ void LinkCostumeGacha(GameManager* driver) {
   links.saveData = [self = Ref<GameManager>(driver)] {
     if (self) self->SaveData(false);
   };
-  links.addStatistics = [](StatisticsCategory category) { GameManager::AddStatistics(category, InfiniteFloat::One()); };
+  // The gacha's own scene counts through the scene singleton.
+  links.addStatistics = [](StatisticsCategory category) {
+    if (StatisticsManager::ExistsInstance())
+      StatisticsManager::Instance()->AddStatistics(category, InfiniteFloat::One());
+  };
 }
 
 }  // namespace

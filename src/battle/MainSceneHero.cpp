@@ -272,6 +272,11 @@ void BuildHero(MainScreen& screen) {
   screen.battle->hero = player;
   player->battle = screen.battle;
   LinkCutIns(*player);
+  // His shots are the bullet pool's templates.
+  player->bulletTemplate = screen.bulletTemplates.miboBullet;
+  player->laserTemplate = screen.bulletTemplates.laserBullet;
+  player->machineGunBulletTemplate = screen.bulletTemplates.machineGunBullet;
+  player->cutterBulletTemplate = screen.bulletTemplates.cutterBullet;
   screen.player = player;
 }
 

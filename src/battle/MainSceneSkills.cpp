@@ -40,6 +40,10 @@ using namespace UiKit;
 // The skills by id (1 to 6) and their icons.
 constexpr std::array<const char*, MainScreen::SkillCount> kSkillNames{"Laser",    "MachineGun", "PowerUp",
                                                                       "Critical", "PointUp",    "Cutter"};
+// The hero's handle on each skill's row, in the order of the names above.
+constexpr std::array<Ref<UpgradeSkill> Player::*, MainScreen::SkillCount> kHeroSkillRows{
+    &Player::upgradeLaser,    &Player::upgradeMachineGun, &Player::upgradePowerUp,
+    &Player::upgradeCritical, &Player::upgradePointUp,    &Player::upgradeCutter};
 // UI texts of the skills' rows, by skill id − 1 from the first id of each kind.
 namespace SkillTexts {
 constexpr int NameFirstId = 22141;
@@ -260,6 +264,7 @@ void BuildSkillUpgradeRows(MainScreen& screen) {
     if (row->isNonSubStatus) row->HidePlus();
     row->SetUpgradeNode({node(kLandscape), node(kPortrait)});
     screen.skillUpgradeRows[i] = row;
+    if (screen.player) screen.player->*kHeroSkillRows[i] = row;
   }
 }
 

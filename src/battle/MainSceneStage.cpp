@@ -162,12 +162,11 @@ void AreaBar(RectTransform& band, AreaProgress& progress, std::size_t layout) {
 }
 
 // The story player, the driver's opening sequence and the driver's input switch reach the stage.
-void WireStage(StageManager& stage, GameManager& driver) {
+void WireStage(StageManager& stage) {
   CutInHooks::Get().beginCutIn = [ref = Ref<StageManager>(&stage)] {
     if (ref) ref->BeginCutIn();
   };
 
-  driver.setInputEnabled = SceneInput::SetEnabled;
   // The event system outlives the scene: a new main scene takes touches whatever the last one left (the
   // reincarnation turns them off before it reloads the scene).
   SceneInput::SetEnabled(true);
@@ -359,7 +358,7 @@ void BuildStageBand(MainScreen& screen) {
   if (screen.camera) stage->cameraAnimator = screen.camera->GetComponent<Animator>();
 
   GameManager& driver = Driver(screen);
-  WireStage(*stage, driver);
+  WireStage(*stage);
   LinkReincarnationConfirm(*stage, driver);
   LinkClosetDialog(driver);
 }

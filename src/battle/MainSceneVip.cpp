@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "battle/BattleStatistics.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "goals/vip/VipManager.h"
@@ -76,8 +77,8 @@ void BuildVip(MainScreen& screen) {
     manager->vipButtonArray.emplace_back(VipButton(screen.canvases[l]->transform(), l, *manager));
   }
   Ref<GameManager> driver(screen.gameManager);
-  manager->links.addStatistics = [](StatisticsCategory category) {
-    GameManager::AddStatistics(category, InfiniteFloat::One());
+  manager->links.addStatistics = [battle = screen.battle](StatisticsCategory category) {
+    CountStatistic(battle.get(), category, InfiniteFloat::One());
   };
   manager->links.saveData = [driver] {
     if (driver) driver->SaveData(false);

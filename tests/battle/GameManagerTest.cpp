@@ -13,6 +13,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/bonus/ComebackBonusManager.h"
+#include "battle/companion/ReleasedCompanion.h"
 #include "battle/hero/Player.h"
 #include "battle/stage/StageManager.h"
 #include "core/StorageFixture.h"
@@ -58,12 +59,14 @@ class GameManagerTest : public platform::testing::HeadlessScreen {
     // The network-time check answers when the test says so.
     validator = GameObject::Create("TimeValidator")->AddComponent<TimeValidator>();
     validator->HoldAnswer();
-    // The comeback credit asks the companions' power once each time it is credited.
+    // With a companion earning, the comeback credit reads the clock once each time it is credited.
     comeback = GameObject::Create("ComebackBonusManager")->AddComponent<ComebackBonusManager>();
-    comeback->links.companionsPowerExcludingActiveSkill = [this] {
+    comeback->battle = battle;
+    comeback->utcNow = [this] {
       ++comebacks;
-      return InfiniteFloat::Zero();
+      return PackedDateTime::Now();
     };
+    battle->companions = qv::testing::MakeCompanionsWithFox(1);
     // The stage shows its enemy panel when it begins.
     stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
     enemyPanel = GameObject::Create("EnemyInfo");

@@ -1,6 +1,7 @@
 #include "battle/bomb/BombManager.h"
 
-#include "battle/GameManager.h"
+#include "battle/BattleStatistics.h"
+#include "battle/SceneInput.h"
 #include "battle/bomb/DetonatingTagConfirmDialogManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
@@ -115,7 +116,7 @@ void BombManager::RampTimeScale(float from, float to, Action then) {
 void BombManager::ConfirmUseBomb(Action useCallback, Action usedCallback, Action unUseCallback) {
   slowed_ = true;
   RampTimeScale(1, SlowTimeScale, [this, useCallback, usedCallback, unUseCallback] {
-    if (battle && battle->driver && battle->driver->setInputEnabled) battle->driver->setInputEnabled(true);
+    SceneInput::SetEnabled(true);
     // The answers come after the dialog's scene has gone, when this scene may have gone too.
     platform::Ref<BombManager> self(this);
     DetonatingTagConfirmDialogManager::ShowDialog(
@@ -157,7 +158,7 @@ void BombManager::UseBomb() {
     platform::Log::Warning("BombManager: no bomb left to throw");
     return;
   }
-  GameManager::AddStatistics(StatisticsCategory::Bomb, InfiniteFloat::One());
+  CountStatistic(battle.get(), StatisticsCategory::Bomb, InfiniteFloat::One());
   --data.bombItemCount;
   if (valueInformation) valueInformation->ChangeValue(data.bombItemCount);
   AnalyticsManager::UseBomb(data, data.bombItemCount);

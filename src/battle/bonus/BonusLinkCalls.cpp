@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/BattleStatistics.h"
 #include "battle/GameManager.h"
 #include "battle/bomb/BombManager.h"
+#include "battle/companion/CompanionManager.h"
+#include "battle/points/PointEffectManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/save/GameDataManager.h"
 #include "currency/GameMoneyManager.h"
@@ -21,15 +24,15 @@ int StageCount(const MainBattle* battle) {
   return GameDataManager::IsLoaded() ? std::max(1, GameDataManager::GameData().stageCount) : 1;
 }
 
-InfiniteFloat CompanionsPower(const BonusLinks& links) {
-  return links.companionsPowerExcludingActiveSkill ? links.companionsPowerExcludingActiveSkill()
-                                                   : InfiniteFloat::Zero();
+InfiniteFloat CompanionsPower(const MainBattle* battle) {
+  return battle && battle->companions ? battle->companions->GetCompanionsPowerExcludingActiveSkill()
+                                      : InfiniteFloat::Zero();
 }
 
-void AddPointEffect(const BonusLinks& links, const MainBattle* battle, platform::Vector3 position,
-                    const InfiniteFloat& points, int maxEffectCount) {
-  if (links.addPointEffect)
-    links.addPointEffect(position, points, maxEffectCount);
+void AddPointEffect(const MainBattle* battle, platform::Vector3 position, const InfiniteFloat& points,
+                    int maxEffectCount) {
+  if (battle && battle->pointEffects)
+    battle->pointEffects->AddPoint(position, points, maxEffectCount, false);
   else
     AddPoint(battle, points);
 }
@@ -72,6 +75,8 @@ void ChargeGameMoney(const MainBattle* battle, int count) {
     GameMoneyWalletManager::Charge(count);
 }
 
-void AddStatistics(StatisticsCategory category) { GameManager::AddStatistics(category, InfiniteFloat::One()); }
+void AddStatistics(const MainBattle* battle, StatisticsCategory category) {
+  CountStatistic(battle, category, InfiniteFloat::One());
+}
 
 }  // namespace qv::BonusLinkCalls

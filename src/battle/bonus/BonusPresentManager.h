@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "battle/MainBattle.h"
-#include "battle/bonus/BonusLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "core/masterdata/BonusRows.h"
 #include "growth/costume/CostumesChooseData.h"
@@ -27,7 +26,6 @@ class BonusPresentManager : public SceneSingleton<BonusPresentManager> {
   // The executor id of every timed power-up of a bonus.
   static constexpr int PowerUpExecutorId = 1;
 
-  BonusLinks links;
   // The main scene's context (bound when the scene is built).
   std::shared_ptr<MainBattle> battle;
 

@@ -35,7 +35,7 @@ void ComebackBonusManager::Awake() { CheckInstance(); }
 std::int64_t ComebackBonusManager::Now() const { return utcNow ? utcNow() : PackedDateTime::Now(); }
 
 void ComebackBonusManager::Comeback() {
-  const InfiniteFloat power = BonusLinkCalls::CompanionsPower(links);
+  const InfiniteFloat power = BonusLinkCalls::CompanionsPower(battle.get());
   if (!(power > InfiniteFloat::Zero())) return;
   qv::GameData& gameData = GameDataManager::GameData();
   const double seconds = BonusTimes::SecondsBetween(gameData.comebackBonusTime, Now());
@@ -50,8 +50,8 @@ void ComebackBonusManager::Comeback() {
 
 InfiniteFloat ComebackBonusManager::CurrentBonus() const {
   const float timeDiff = GameDataManager::GameData().comebackBonusTimeDiff;
-  return GameLogic::ComebackBonus(BonusLinkCalls::CompanionsPower(links), BonusLinkCalls::StageCount(battle.get()),
-                                  timeDiff > 0 ? timeDiff : 0.0f);
+  return GameLogic::ComebackBonus(BonusLinkCalls::CompanionsPower(battle.get()),
+                                  BonusLinkCalls::StageCount(battle.get()), timeDiff > 0 ? timeDiff : 0.0f);
 }
 
 void ComebackBonusManager::ShowComebackButton() {
@@ -107,7 +107,7 @@ void ComebackBonusManager::OnTapComebackButton(const Button& button) {
         return;
       }
       FortuneDialogManager::ShowDialog(self->CurrentBonus(), collect);
-      BonusLinkCalls::AddStatistics(StatisticsCategory::Ad);
+      BonusLinkCalls::AddStatistics(self->battle.get(), StatisticsCategory::Ad);
     });
   };
   ComebackBonusConfirmDialogManager::ShowDialog(std::move(yes), [collect] { collect(1.0f); });
@@ -118,7 +118,7 @@ void ComebackBonusManager::ComebackBonus(Vector3 position, float magnification) 
   // Collected twice (a second offer answered after the first): the second has nothing left to pay.
   if (points > InfiniteFloat::Zero()) {
     platform::Log::Info("The comeback bonus of {} points (x{}) is credited", points.ToString(), magnification);
-    BonusLinkCalls::AddPointEffect(links, battle.get(), position, points, Const::MaxPointEffectCount);
+    BonusLinkCalls::AddPointEffect(battle.get(), position, points, Const::MaxPointEffectCount);
   }
   GameDataManager::GameData().comebackBonusTimeDiff = 0;
   HideComebackButton();

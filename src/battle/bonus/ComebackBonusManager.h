@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "battle/MainBattle.h"
-#include "battle/bonus/BonusLinks.h"
 #include "core/extensions/SceneSingleton.h"
+#include "core/numbers/InfiniteFloat.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiButton.h"
@@ -26,7 +26,6 @@ class ComebackBonusManager : public SceneSingleton<ComebackBonusManager> {
   // is shown and hidden, and the camera of the world the reward flies in.
   std::vector<platform::Ref<platform::Button>> comebackBonusButtonArray;
   platform::Ref<platform::Camera> mainCamera;
-  BonusLinks links;
   // The main scene's context (bound when the scene is built).
   std::shared_ptr<MainBattle> battle;
   // The current UTC time in the save record's packed form; empty: the device clock.

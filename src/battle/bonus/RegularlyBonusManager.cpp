@@ -106,7 +106,7 @@ void RegularlyBonusManager::Grant(const RegularlyBonusData& row, const BonusData
 
 void RegularlyBonusManager::OnTapCharacter() {
   PlayVoice();
-  BonusLinkCalls::AddStatistics(StatisticsCategory::Bonus);
+  BonusLinkCalls::AddStatistics(battle.get(), StatisticsCategory::Bonus);
   const bool isLoadedRewardVideo = AdManager::IsLoadedRewardVideoNow();
 
   std::shared_ptr<const RegularlyBonusData> row;
@@ -135,7 +135,7 @@ void RegularlyBonusManager::OnTapCharacter() {
       AdManager::ShowRewardVideoNow([self, row, bonus](bool watched) {
         if (!self || !watched) return;
         // The watched video is counted and saved before its bonus is handed out: a crash never pays it twice.
-        BonusLinkCalls::AddStatistics(StatisticsCategory::Ad);
+        BonusLinkCalls::AddStatistics(self->battle.get(), StatisticsCategory::Ad);
         if (self->battle && self->battle->driver) self->battle->driver->SaveData(false);
         self->Grant(*row, *bonus);
       });

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "battle/MainBattle.h"
-#include "battle/bonus/BonusLinks.h"
 #include "core/extensions/SceneSingleton.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -36,7 +35,6 @@ class RegularlyBonusManager : public SceneSingleton<RegularlyBonusManager> {
   platform::Ref<platform::Camera> mainCamera;
   std::vector<std::string> voiceListRegularlyBonus;
   platform::Ref<TelopManager> telopManager;
-  BonusLinks links;
   // The main scene's context (bound when the scene is built).
   std::shared_ptr<MainBattle> battle;
   // Hands the per-frame action to the main scene's driver (GameManager's update action); empty: this manager

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "battle/GameManager.h"
+#include "battle/SceneInput.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/hero/Player.h"
 #include "core/save/GameDataManager.h"
@@ -131,8 +131,7 @@ void Boss::Attack() {
   auto offer = [self] {
     Boss* boss = self.Get();
     if (!boss) return;
-    if (GameManager* driver = boss->Neighbour(&MainBattle::driver); driver && driver->setInputEnabled)
-      driver->setInputEnabled(false);
+    SceneInput::SetEnabled(false);
     boss->BeginAttack();
     if (Player* hero = boss->Neighbour(&MainBattle::hero)) hero->DeadPrev();
     auto waited = std::make_shared<bool>(false);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "battle/GameManager.h"
+#include "battle/BattleStatistics.h"
 #include "battle/effects/DamageEffectManager.h"
 #include "battle/effects/HitEffectManager.h"
 #include "battle/enemy/EnemyManager.h"
@@ -70,7 +70,7 @@ bool EnemyParent::AddDamage(BulletOwner bulletOwner, InfiniteFloat damage, HitCa
   if (!isBomb && (IsHeroDead() || isInvincible)) return false;
   const bool isCompanion = enemyType == EnemyType::Companion;
   if (!isCompanion && SoundManager::ExistsInstance()) SoundManager::Instance()->PlaySE(DamageSEName, 1);
-  GameManager::AddStatistics(StatisticsCategory::Damage, damage);
+  CountStatistic(battle.get(), StatisticsCategory::Damage, damage);
 
   if (bulletOwner == BulletOwner::Player) {
     const InfiniteFloat share = GameLogic::AllDamageMagnification();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleStatistics.h"
 #include "battle/GameManager.h"
 #include "battle/camera/MainCameraManager.h"
 #include "battle/companion/CompanionManager.h"
@@ -322,7 +323,7 @@ void Player::OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel) {
              battle->menu->tutorial->Type() == TutorialType::UpgradeMiboUpgradeButton) {
     battle->menu->tutorial->ShowGuid(TutorialType::UpgradeMiboMenuCloseButton, false);
   }
-  float bestLevel = GameManager::GetStatistics(StatisticsCategory::MaxMiboLevel).ToFloat();
+  float bestLevel = StatisticOf(battle.get(), StatisticsCategory::MaxMiboLevel).ToFloat();
   for (const SkillSlot& slot : SkillSlots()) {
     if (!(fromLevel < slot.threshold && slot.threshold <= toLevel)) continue;
     if (UpgradeSkill* row = SkillRow(slot.id)) row->Unlock();
@@ -330,7 +331,7 @@ void Player::OnUpgradeMibo(bool isInitialize, int fromLevel, int toLevel) {
     if (Skill* button = SkillButton(slot.id)) button->SetInteractable(true, isInitialize);
     if (slot.id == Critical && shintoAltarManager) shintoAltarManager->UpdateSkillLevel(1);
   }
-  GameManager::ReplaceMaxStatistics(StatisticsCategory::MaxMiboLevel, toLevel);
+  ReplaceMaxStatistic(battle.get(), StatisticsCategory::MaxMiboLevel, toLevel);
   if (reincarnationMibo) reincarnationMibo->UpdateLevel(toLevel);
   if (!isInitialize) {
     InstantiateReinforceEffect();
@@ -396,7 +397,9 @@ Skill* Player::SkillButton(SkillId id) const {
   return battle ? battle->skills[static_cast<std::size_t>(id - 1)].Get() : nullptr;
 }
 
-void Player::AddStatistics(StatisticsCategory category) { GameManager::AddStatistics(category, InfiniteFloat::One()); }
+void Player::AddStatistics(StatisticsCategory category) {
+  CountStatistic(battle.get(), category, InfiniteFloat::One());
+}
 
 void Player::BeginBuffSkillPowerUp() {
   StartSkill(MissionCategory::SkillPowerUp);

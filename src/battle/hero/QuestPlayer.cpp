@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/GameManager.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/quest/QuestManager.h"
 #include "core/save/LocalCacheManager.h"
 #include "goals/quest/QuestRules.h"
+#include "goals/statistics/StatisticsManager.h"
 #include "platform/input/Input.h"
 
 namespace qv {
@@ -161,8 +161,9 @@ void QuestPlayer::OnTriggerEnter2D(Collider2D& other) {
   Dead();
 }
 
+// The quest scene has no statistics of its own: its counts go to the scene singleton's, when there is one.
 void QuestPlayer::AddStatistics(StatisticsCategory category) {
-  GameManager::AddStatistics(category, InfiniteFloat::One());
+  if (StatisticsManager::ExistsInstance()) StatisticsManager::Instance()->AddStatistics(category, InfiniteFloat::One());
 }
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #include "battle/points/StatusManager.h"
 
-#include "battle/GameManager.h"
+#include "battle/BattleStatistics.h"
 #include "platform/io/Format.h"
 #include "platform/scene/Time.h"
 #include "presentation/localization/LanguageManager.h"
@@ -54,7 +54,7 @@ void StatusManager::Tick() {
   companion = companion / count;
   Show(playerDPSTextArray, playerDPSTextFormat, player, textBuffer);
   Show(companionDPSTextArray, companionDPSTextFormat, companion, textBuffer);
-  GameManager::ReplaceMaxStatistics(StatisticsCategory::DPS, player + companion);
+  ReplaceMaxStatistic(battle.get(), StatisticsCategory::DPS, player + companion);
   if (dpsList.size() >= WindowSeconds) dpsList.erase(dpsList.begin());
   dpsList.emplace_back();
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleStatistics.h"
 #include "battle/GameManager.h"
 #include "battle/background/BackgroundManager.h"
 #include "battle/enemy/EnemyManager.h"
@@ -447,11 +448,11 @@ void StageManager::SetSkillRecoveryAllowed(bool allowed) const {
 }
 
 void StageManager::AddStatistic(StatisticsCategory category, int amount) {
-  GameManager::AddStatistics(category, InfiniteFloat(static_cast<float>(amount), 0));
+  CountStatistic(battle.get(), category, InfiniteFloat(static_cast<float>(amount), 0));
 }
 
 void StageManager::RaiseStatistic(StatisticsCategory category, int atLeast) {
-  GameManager::ReplaceMaxStatistics(category, atLeast);
+  ReplaceMaxStatistic(battle.get(), category, atLeast);
 }
 
 }  // namespace qv

@@ -7,6 +7,8 @@
 
 #include "BonusFixture.h"
 #include "battle/bonus/ComebackBonusManager.h"
+#include "battle/companion/ReleasedCompanion.h"
+#include "battle/points/PointEffectManager.h"
 #include "core/types/Const.h"
 #include "goals/bonus/ComebackBonusConfirmDialogManager.h"
 #include "goals/fortune/FortuneDialogManager.h"
@@ -59,9 +61,12 @@ class ComebackBonusManagerTest : public testing::BonusFixture {
     manager->mainCamera = camera;
     manager->utcNow = [this] { return now; };
     GameDataManager::GameData().stageCount = 5;  // no stage in the context: the record's
-    manager->links.companionsPowerExcludingActiveSkill = [this] { return power; };
-    manager->links.addPointEffect = [this](Vector3 position, const InfiniteFloat& p, int maxEffects) {
-      flights.push_back({position, p, maxEffects});
+    // The fox at level 30 earns while away; the point effects credit the counter as they fly.
+    battle->companions = testing::MakeCompanionsWithFox(10);
+    battle->pointEffects = GameObject::Create("PointEffectManager")->AddComponent<PointEffectManager>();
+    battle->pointEffects->battle = battle;
+    points->addStatistics = [this](StatisticsCategory category, const InfiniteFloat& value) {
+      if (category == StatisticsCategory::Point) credited = credited + value;
     };
     Frames(2);
   }
@@ -84,17 +89,14 @@ class ComebackBonusManagerTest : public testing::BonusFixture {
   bool Shown() const { return button->transform().parent()->gameObject().activeSelf(); }
   float StoredDiff() const { return GameDataManager::GameData().comebackBonusTimeDiff; }
 
-  struct Flight {
-    Vector3 position;
-    InfiniteFloat points;
-    int maxEffects;
-  };
   platform::Camera* camera = nullptr;
   Button* button = nullptr;
   ComebackBonusManager* manager = nullptr;
   std::int64_t now = PackedDateTime::Now();
-  InfiniteFloat power = InfiniteFloat(1, 6);
-  std::vector<Flight> flights;
+  // What the companions earn, as they count it now.
+  // The points added to the counter (the driver's opening may later set its balance from the record).
+  InfiniteFloat credited = InfiniteFloat::Zero();
+  InfiniteFloat Power() const { return battle->companions->GetCompanionsPowerExcludingActiveSkill(); }
 };
 
 TEST_F(ComebackBonusManagerTest, TimeAwayIsCreditedFromAMinuteUpToTheCapAndShowsTheButton) {
@@ -128,17 +130,16 @@ TEST_F(ComebackBonusManagerTest, TimeAwayIsCreditedFromAMinuteUpToTheCapAndShows
 }
 
 TEST_F(ComebackBonusManagerTest, WithoutCompanionPowerNothingIsCreditedAndNoButtonShows) {
-  for (InfiniteFloat none : {InfiniteFloat::Zero(), InfiniteFloat(-5, 0)}) {
-    power = none;
+  ASSERT_TRUE(Power() > InfiniteFloat::Zero());
+  // Nobody released yet, then no companions in the context at all.
+  platform::DestroyImmediate(&battle->companions->gameObject());
+  for (bool inContext : {true, false}) {
+    battle->companions = inContext ? testing::MakeCompanionsWithFox(0) : nullptr;
     SavedAgo(3600, 200);
     manager->Comeback();
-    EXPECT_FALSE(Shown());
-    EXPECT_FLOAT_EQ(StoredDiff(), 200);
+    EXPECT_FALSE(Shown()) << inContext;
+    EXPECT_FLOAT_EQ(StoredDiff(), 200) << inContext;
   }
-  // The slot left empty: no companions, no credit.
-  manager->links.companionsPowerExcludingActiveSkill = {};
-  manager->Comeback();
-  EXPECT_FALSE(Shown());
 }
 
 TEST_F(ComebackBonusManagerTest, CollectingPaysTheCreditTimesTheMagnificationClearsItAndHidesTheButton) {
@@ -155,13 +156,13 @@ TEST_F(ComebackBonusManagerTest, CollectingPaysTheCreditTimesTheMagnificationCle
   int ads = 0;
   for (auto [answer, magnification, adsAfter] :
        {Case{Choice::No, 1, 0}, Case{Choice::VideoNotWatched, 1, 0}, Case{Choice::VideoWatched, 3, 1}}) {
-    flights.clear();
+    const InfiniteFloat before = credited;
     LocalCacheManager::Remove(ComebackBonusConfirmDialogManager::YesCallbackTag);
     LocalCacheManager::Remove(FortuneDialogManager::CallbackTag);
     SavedAgo(2 * 3600);
     manager->Comeback();
     ASSERT_TRUE(Shown());
-    const InfiniteFloat bonus = GameLogic::ComebackBonus(power, 5, 7200);
+    const InfiniteFloat bonus = GameLogic::ComebackBonus(Power(), 5, 7200);
     ASSERT_TRUE(bonus > InfiniteFloat::Zero());
     EXPECT_EQ(manager->CurrentBonus(), bonus);
 
@@ -172,7 +173,7 @@ TEST_F(ComebackBonusManagerTest, CollectingPaysTheCreditTimesTheMagnificationCle
     } else {
       if (answer == Choice::VideoNotWatched) SkipNextVideo();
       OfferYes()();
-      EXPECT_TRUE(flights.empty());  // while the video plays
+      EXPECT_EQ(credited, before);  // while the video plays
       WatchVideo();
       if (answer == Choice::VideoWatched) {
         const auto fortuneEnded = FortuneEnded();
@@ -182,17 +183,16 @@ TEST_F(ComebackBonusManagerTest, CollectingPaysTheCreditTimesTheMagnificationCle
       }
     }
     ads = adsAfter + ads;
-    ASSERT_EQ(flights.size(), 1u);
-    EXPECT_EQ(flights[0].points, bonus * magnification);
-    EXPECT_EQ(flights[0].maxEffects, Const::MaxPointEffectCount);
+    EXPECT_EQ(credited, before + bonus * magnification);
     EXPECT_FLOAT_EQ(StoredDiff(), 0);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(button->onClick().listenerCount(), 0);
     EXPECT_EQ(Counted(StatisticsCategory::Ad), ads);
   }
   // A second offer answered after the first was collected pays nothing more.
+  const InfiniteFloat collected = credited;
   OfferNo()();
-  EXPECT_EQ(flights.size(), 1u);
+  EXPECT_EQ(credited, collected);
 }
 
 TEST_F(ComebackBonusManagerTest, TheRewardStartsAtTheButtonsPlaceSeenInTheWorld) {

@@ -13,6 +13,7 @@
 #include "battle/bonus/BonusTimes.h"
 #include "battle/bonus/ComebackBonusManager.h"
 #include "battle/bonus/RegularlyBonusManager.h"
+#include "battle/companion/CompanionManager.h"
 #include "core/StorageFixture.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LocalCacheManager.h"
@@ -45,10 +46,10 @@ class MainSceneBonusTest : public qv::testing::MainSceneScreen {
     data.lastDailyBonusTime = PackedDateTime::Now();
     data.comebackBonusTime =
         PackedDateTime::FromUtcTicks(PackedDateTime::UtcTicks(PackedDateTime::Now()) - 2LL * 3600 * 10000000);
-    // The scene is built; the companions' power is there before the driver's first frames.
+    // The scene is built; the first companion is released before the driver's first frames.
     LoadMain(1);
-    ASSERT_TRUE(ComebackBonusManager::ExistsInstance());
-    ComebackBonusManager::Instance()->links.companionsPowerExcludingActiveSkill = [] { return InfiniteFloat(1, 6); };
+    ASSERT_TRUE(ComebackBonusManager::ExistsInstance() && CompanionManager::ExistsInstance());
+    CompanionManager::Instance()->ReleaseCompanion(1, false);
     Frames(4);
   }
   void Shot(const std::string& file) {

@@ -24,6 +24,11 @@ namespace qv::testing {
 class CompanionTest : public platform::testing::HeadlessScreen {
  public:
   static CompanionSheets Sheets();
+  static platform::GameObject* MakeSlots() {
+    auto* root = platform::GameObject::Create("CompanionPositions");
+    for (int i = 0; i < 5; ++i) platform::GameObject::Create("Slot" + std::to_string(i + 1), &root->transform());
+    return root;
+  }
 
  protected:
   void SetUp() override {
@@ -103,11 +108,6 @@ class CompanionTest : public platform::testing::HeadlessScreen {
         });
     object->SetActive(true);
     return manager;
-  }
-  static platform::GameObject* MakeSlots() {
-    auto* root = platform::GameObject::Create("CompanionPositions");
-    for (int i = 0; i < 5; ++i) platform::GameObject::Create("Slot" + std::to_string(i + 1), &root->transform());
-    return root;
   }
   // Buys the row's up-count with points to spare.
   void Buy(int id) { ASSERT_TRUE(rows.at(id)->Buy(InfiniteFloat(1, 300))); }

@@ -101,6 +101,7 @@ TEST_F(EnemyDamageTest, PointsOnlyWhileTheDamagePointFactorExceedsOne) {
 
 TEST_F(EnemyDamageTest, RefusedDamageLeavesHpAndStatisticsAloneButABombIsNeverRefused) {
   auto* statistics = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
+  battle->statistics = statistics;
   const float before = statistics->GetStatistics(StatisticsCategory::Damage).ToFloat();
   auto statistic = [&] { return statistics->GetStatistics(StatisticsCategory::Damage).ToFloat() - before; };
   Enemy* enemy = SpawnEnemy();

@@ -82,6 +82,7 @@ class PlayerTest : public platform::testing::HeadlessScreen {
     player->battle = std::make_shared<MainBattle>();
     player->battle->points = points;
     statistics = GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
+    player->battle->statistics = statistics;
     Frames(2);
     return player;
   }

@@ -10,6 +10,7 @@
 #include "battle/MainScene.h"
 #include "battle/MainSceneScreen.h"
 #include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Player.h"
 #include "battle/points/PointEffectManager.h"
 #include "battle/points/StatusManager.h"
 #include "battle/skill/Skill.h"
@@ -116,6 +117,19 @@ TEST_F(MainSceneSkillsTest, SixButtonsPerLayoutWithTheirIdsAndTheSeamsAreFilled)
   EXPECT_EQ(EnemyManager::Instance()->battle->pointEffects.Get(), FindObjectOfType<PointEffectManager>());
   EXPECT_EQ(FindObjectOfType<StageManager>()->battle->pointEffects.Get(), FindObjectOfType<PointEffectManager>());
   EXPECT_FLOAT_EQ(GameManager::Instance()->GetMaxSkillCooldownTime(), 0);
+  // The hero holds each skill's row of the skills tab under its own name, and shoots the bullets' templates.
+  const Player* hero = GameManager::Instance()->battle->hero.Get();
+  ASSERT_NE(hero, nullptr);
+  const std::pair<const Ref<UpgradeSkill>*, const char*> heroRows[] = {
+      {&hero->upgradeLaser, "UpgradeLaser"},     {&hero->upgradeMachineGun, "UpgradeMachineGun"},
+      {&hero->upgradePowerUp, "UpgradePowerUp"}, {&hero->upgradeCritical, "UpgradeCritical"},
+      {&hero->upgradePointUp, "UpgradePointUp"}, {&hero->upgradeCutter, "UpgradeCutter"}};
+  for (const auto& [row, name] : heroRows) {
+    ASSERT_TRUE(*row) << name;
+    EXPECT_EQ((*row)->gameObject().name(), name);
+  }
+  EXPECT_TRUE(hero->bulletTemplate && hero->laserTemplate && hero->machineGunBulletTemplate &&
+              hero->cutterBulletTemplate);
 
   // A tap uses the skill and gives the others their short lock; the driver learns the longest cooldown.
   UnlockAllSkills();

@@ -95,6 +95,7 @@ class BossBattleTest : public qv::testing::BackgroundFixture {
     s.battle->bomb = bomb;
     s.battle->companions = companions;
     statistics = platform::GameObject::Create("StatisticsManager")->AddComponent<StatisticsManager>();
+    s.battle->statistics = statistics;
     bossesBefore = statistics->GetStatisticsInt(StatisticsCategory::DestroyBoss);
     // The enemies hand a won companion over to the stage through the context.
     s.battle->stage = &s;

@@ -270,6 +270,7 @@ TEST_F(StageFlowTest, ReachingANewStageRaisesTheHighestStageStatistic) {
   GameDataManager::GameData().statisticsDictionary.Set(static_cast<int>(StatisticsCategory::ClearedStage),
                                                        InfiniteFloat(12.4f, 0));
   StageManager& stage = Make(12, 100);
+  stage.battle->statistics = statistics;
   stage.ClearStage();
   stage.OnEndStageClear();
   CloseNewArea();
@@ -278,6 +279,7 @@ TEST_F(StageFlowTest, ReachingANewStageRaisesTheHighestStageStatistic) {
   Destroy(&stage.gameObject());
   Frames(1);
   StageManager& again = Make(5, 100, false, 20);
+  again.battle->statistics = statistics;
   again.ClearStage();
   EXPECT_EQ(again.StageCount(), 6);
   EXPECT_EQ(highest(), 13);
