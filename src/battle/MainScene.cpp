@@ -192,6 +192,9 @@ void BuildCanvases(MainScreen& screen) {
     backUI->Stretch();
     screen.canvases[static_cast<std::size_t>(i)] = canvas;
     screen.backUI[static_cast<std::size_t>(i)] = backUI;
+    auto* banners = Node("Banners", object->transform());
+    banners->Stretch();
+    screen.bannerLayer[static_cast<std::size_t>(i)] = banners;
     manager->canvasArray.push_back(canvas);
     manager->canvasTransformArray.push_back(rect);
     manager->backUITransformArray.push_back(backUI);

@@ -111,6 +111,8 @@ struct MainScreen {
   StageManager* stage = nullptr;
   std::array<platform::Canvas*, 2> canvases{};
   std::array<platform::RectTransform*, 2> backUI{};
+  // The stage's banners, over the back layer and the menu buttons beside the playfield, under the bands and menus.
+  std::array<platform::RectTransform*, 2> bannerLayer{};
   // The top band of each layout, and its three slots from left to right (stage, points, currencies).
   std::array<platform::RectTransform*, 2> topBand{};
   std::array<std::array<platform::RectTransform*, 3>, 2> topBandSlots{};

@@ -195,6 +195,9 @@ void BuildMenuButtons(MainScreen& screen) {
     const Vector2 cell = CellSize(l);
     block->Place({1, 1}, {1, 1}, kBlockCorner[l],
                  {kColumns * cell.x + (kColumns - 1) * kColumnGap, kRows * cell.y + (kRows - 1) * kRowGap[l]}, {1, 1});
+    // Under the stage's banners, which cross the playfield from edge to edge.
+    if (RectTransform* banners = screen.bannerLayer[l])
+      block->transform().SetSiblingIndex(banners->transform().GetSiblingIndex());
     for (int i = 0; i < MainMenuButtonCount; ++i)
       screen.menuButtons[l][static_cast<std::size_t>(i)] =
           MenuButton(block->transform(), l, kButtons[static_cast<std::size_t>(i)], i, *screen.gameManager);

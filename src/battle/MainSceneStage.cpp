@@ -120,10 +120,14 @@ Text* Banner(const std::string& name, RectTransform& area, const std::string& ca
              std::string_view endEvent, const std::shared_ptr<Presentation>& presentation) {
   auto* rect = Node(name, area.transform());
   rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, kBannerSize);
-  rect->gameObject().AddComponent<Image>()->SetColor(WithAlpha(kNight, 0.85f));
+  // A passing notice: the buttons it crosses still take their touches.
+  Image* plate = rect->gameObject().AddComponent<Image>();
+  plate->SetColor(WithAlpha(kNight, 0.85f));
+  plate->SetRaycastTarget(false);
   auto* textRect = Node("Text", rect->transform());
   textRect->Stretch();
   auto* text = TextOn(*textRect, kBannerTextSize, kGold);
+  text->SetRaycastTarget(false);
   text->SetText(caption);
   auto* animator =
       rect->gameObject().AddComponent<Animator>(StageClips::BannerController(name, seconds, std::string(endEvent)));
@@ -275,9 +279,10 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
   });
   stage.retreatButtonArray.emplace_back(retreat);
 
-  Banner("StageClear", area, UiWord(kStageClearId), StageClips::StageClearSeconds, StageClips::EndStageClearEvent,
+  RectTransform& bannerArea = screen.bannerLayer[l] ? *screen.bannerLayer[l] : area;
+  Banner("StageClear", bannerArea, UiWord(kStageClearId), StageClips::StageClearSeconds, StageClips::EndStageClearEvent,
          stageClear);
-  Banner("BossAppear", area, UiWord(kBossAppearId), StageClips::BossAppearSeconds, StageClips::EndBossAppearEvent,
+  Banner("BossAppear", bannerArea, UiWord(kBossAppearId), StageClips::BossAppearSeconds, StageClips::EndBossAppearEvent,
          bossApproach);
 }
 

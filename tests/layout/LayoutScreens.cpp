@@ -10,10 +10,12 @@
 #include "battle/hero/PlayerDetailsDialogManager.h"
 #include "core/masterdata/CompanionRows.h"
 #include "core/masterdata/CostumeRows.h"
+#include "core/masterdata/CutInRows.h"
 #include "core/masterdata/GoalRows.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "core/masterdata/StageRows.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/LocalCacheManager.h"
 #include "core/types/Const.h"
 #include "goals/achievements/AchievementDialogManager.h"
 #include "goals/album/AlbumDialogManager.h"
@@ -145,6 +147,41 @@ void ShowEvolution() {
   EvolutionSceneManager::ShowScene(*forms[0], *forms[1], {});
 }
 
+// The quest's battle from the row the quest dialog's start button hands over. A quest won before is fought again
+// without its stories, so the screen shows its band, its timers and the boss.
+void OpenQuest() {
+  const auto quests = GameDataManager::Sheets().GetBaseDataList<QuestData>(Const::QuestDataSheet);
+  if (quests.empty()) return;  // the row reports that its screen did not open
+  const auto& quest = quests.front();
+  GameDataManager::GameData().clearedQuestIdList.push_back(quest->id);
+  LocalCacheManager::Save(Const::QuestDataTag, quest);
+  LoadFullScreen(GameScenes::Quest);
+}
+
+void LeaveQuest() {
+  ReturnToMain();
+  auto& cleared = GameDataManager::GameData().clearedQuestIdList;
+  if (!cleared.empty()) cleared.pop_back();
+  LocalCacheManager::Remove(Const::QuestDataTag);
+}
+
+// The album's replay of the story a player at the seasoned save's stage has seen: the boss of stage 10 standing
+// while its scene plays over it, handed over as the album dialog's choice hands it.
+void OpenAlbumReplay() {
+  for (const auto& title : GameDataManager::Sheets().GetBaseDataList<CutInTitleData>(Const::CutInTitleDataSheet))
+    if (!title->isQuest && title->requirement == 10 &&
+        static_cast<CutInCategory>(title->category) == CutInCategory::BeginBoss) {
+      LocalCacheManager::Save(Const::AlbumCutInTitleTag, *title);
+      break;
+    }
+  LoadFullScreen(GameScenes::Album);
+}
+
+void LeaveAlbumReplay() {
+  ReturnToMain();
+  LocalCacheManager::Remove(Const::AlbumCutInTitleTag);
+}
+
 }  // namespace
 
 void OpenMenuTab(int index) {
@@ -263,6 +300,8 @@ const std::vector<LayoutScreen>& LayoutScreens() {
     // The screens that take the place of "Main".
     for (GameScenes scene : {GameScenes::Title, GameScenes::Story, GameScenes::Ending})
       list.push_back({ToString(scene), scene, [scene] { LoadFullScreen(scene); }, 40, &ReturnToMain});
+    list.push_back({"quest-battle", GameScenes::Quest, &OpenQuest, 60, &LeaveQuest});
+    list.push_back({"album-replay", GameScenes::Album, &OpenAlbumReplay, 40, &LeaveAlbumReplay, {GameScenes::CutIn}});
     return list;
   }();
   return screens;

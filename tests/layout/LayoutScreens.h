@@ -12,10 +12,11 @@ namespace qv::testing {
 
 struct LayoutScreen {
   std::string name;
-  GameScenes scene;                  // the scene whose canvases are checked
-  std::function<void()> open;        // from "Main" at rest (null: "Main" as it is)
-  int settleFrames = 20;             // tenths of a second for the opening animation
-  std::function<void()> close = {};  // back to "Main" at rest (null: the scene's dialogs hide as their controls do)
+  GameScenes scene;                   // the scene whose canvases are checked
+  std::function<void()> open;         // from "Main" at rest (null: "Main" as it is)
+  int settleFrames = 20;              // tenths of a second for the opening animation
+  std::function<void()> close = {};   // back to "Main" at rest (null: the scene's dialogs hide as their controls do)
+  std::vector<GameScenes> over = {};  // scenes the screen loads over itself, checked with it
 };
 
 // Opens the upgrade menu on its tab `index` in the layout in force.

@@ -92,6 +92,12 @@ TEST_P(Layout, EveryScreenIsLaidOutAndLegible) {
   int faultCount = 0;
   std::set<std::size_t> matched;
   for (const LayoutScreen& screen : LayoutScreens()) {
+    // Each screen is checked on the run's shape: a screen before it may have turned the display (the ending does)
+    // or lowered its resolution (the display adjustment does, measuring the slow frames of these runs).
+    if (platform::Screen::Width() != shape.width || platform::Screen::Height() != shape.height) {
+      platform::Screen::SetResolution(shape.width, shape.height, false);
+      Step(2);
+    }
     if (screen.open) screen.open();
     Step(screen.settleFrames);
     if (!Loaded(screen.scene)) {
@@ -101,7 +107,9 @@ TEST_P(Layout, EveryScreenIsLaidOutAndLegible) {
       continue;
     }
     Shot(screen.name);
-    auto faults = CheckLayout(*display, {{ToString(screen.scene)}});
+    LayoutCheckOptions checked{{ToString(screen.scene)}};
+    for (GameScenes over : screen.over) checked.scenes.push_back(ToString(over));
+    auto faults = CheckLayout(*display, checked);
     for (const auto& fault : faults) {
       const KnownFault* known = Known(screen.name, fault);
       std::ostringstream line;

@@ -20,10 +20,10 @@ namespace {
 
 // Sizes in canvas units.
 constexpr Vector2 kHpGaugeSize{420, 30};
-constexpr Vector2 kTimerGaugeSize{300, 18};
+constexpr Vector2 kTimerGaugeSize{300, 28};  // its time's digits stand inside the frame
 constexpr Vector2 kSubGaugeSize{96, 14};
 constexpr float kFrame = 3;
-constexpr int kNameSize = 30, kHpSize = 20, kTimerSize = 22;
+constexpr int kNameSize = 30, kHpSize = 20, kTimerSize = 20;
 
 constexpr Color kSubHp = Rgb(0x5CC98A);
 
@@ -75,6 +75,7 @@ EnemyHud EnemyHud::Build(RectTransform& area, float top, float middle) {
   hud.bossTimer->Place({0.5f, 1}, {0.5f, 1}, {middle, -top - 100}, kTimerGaugeSize);
   hud.bossTimerGauge = Gauge("Bar", *hud.bossTimer, kTimerGaugeSize, kGold);
   hud.bossTimerText = Label("TimerText", hud.bossTimer->transform(), kTimerSize, kInk);
+  hud.bossTimerText->SetFontStyle(platform::FontStyle::Bold);  // as the HP's digits
   hud.bossTimer->gameObject().SetActive(false);
 
   hud.subGaugeParent = Node("SubEnemyGauges", root->transform());
