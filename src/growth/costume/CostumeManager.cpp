@@ -302,7 +302,7 @@ void CostumeManager::ChangeCostume(const CostumeData& data) {
   if (oldId > 0) Withdraw(data);
   const int id = data.id;
   const bool isHeadgear = data.isHeadgear;
-  curtainClosedActions.push_back([self = Ref<CostumeManager>(this), id, isHeadgear, hanger] {
+  curtainClosedActions.push_back([self = Ref<CostumeManager>(this), id, isHeadgear, hanger = hanger] {
     if (self && self->links.changePlayerCostume) self->links.changePlayerCostume(id);
     if (hanger <= 0) return;
     const int closet = SelectedCloset();
