@@ -6,7 +6,7 @@ namespace qv {
 
 namespace {
 
-StatisticsManager* Statistics(const MainBattle* battle) { return battle ? battle->statistics.Get() : nullptr; }
+StatisticsManager* Statistics(const MainBattle* battle) { return Neighbour(battle, &MainBattle::statistics); }
 
 }  // namespace
 

@@ -116,5 +116,9 @@ template <class Part>
 Part* Neighbour(const std::shared_ptr<MainBattle>& battle, platform::Ref<Part> MainBattle::*part) {
   return battle ? (battle.get()->*part).Get() : nullptr;
 }
+template <class Part>
+Part* Neighbour(const MainBattle* battle, platform::Ref<Part> MainBattle::*part) {
+  return battle ? (battle->*part).Get() : nullptr;
+}
 
 }  // namespace qv

@@ -117,8 +117,8 @@ Vector3 DamageTrigger::PenetrateHitPosition(Vector2 boundsMin, Vector2 boundsMax
 void DamageTrigger::Damage(const BulletParent& bullet, const InfiniteFloat& damage, Vector3 position) {
   const EnemyParent* enemy = Enemy();
   const MainBattle* battle = enemy ? enemy->battle.get() : nullptr;
-  DamageEffectManager* numbers = battle ? battle->damageEffects.Get() : nullptr;
-  StatusManager* status = battle ? battle->status.Get() : nullptr;
+  DamageEffectManager* numbers = Neighbour(battle, &MainBattle::damageEffects);
+  StatusManager* status = Neighbour(battle, &MainBattle::status);
   switch (bullet.GetBulletOwner()) {
     case BulletOwner::Player:
     case BulletOwner::Skill:

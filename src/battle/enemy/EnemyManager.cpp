@@ -273,7 +273,7 @@ void EnemyManager::SpawnSubEnemy(int stageCount) {
   enemies_[at] = Ref<EnemyParent>(spawned);
 
   if (SubEnemyCount() < Const::MaxSubEnemyCount) InstantiateSubEnemy(stageCount, subEnemyCallback_);
-  if (const GameManager* driver = battle ? battle->driver.Get() : nullptr;
+  if (const GameManager* driver = Neighbour(battle, &MainBattle::driver);
       driver && driver->reincarnation() != ReincarnationState::None)
     spawned->HideHP();
 }

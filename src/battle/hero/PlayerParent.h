@@ -226,7 +226,7 @@ class PlayerParent : public SceneSingleton<T> {
   void InstantiateBossAttackHitEffect(platform::Collider2D& collider) {
     if (!bossAttackHitEffectTemplate) return;
     platform::Vector3 at = (this->transform().position() + collider.transform().position()) * 0.5f;
-    if (HitEffectManager* effects = battle ? battle->hitEffects.Get() : nullptr) {
+    if (HitEffectManager* effects = Neighbour(battle, &MainBattle::hitEffects)) {
       effects->CreateEffect(bossAttackHitEffectTemplate.Get(), at);
     } else if (platform::GameObject* effect = platform::Instantiate(bossAttackHitEffectTemplate.Get())) {
       effect->transform().SetPosition(at);

@@ -362,13 +362,13 @@ void StageManager::NextStage() {
     data.clearedStageCount = stageCounter - 1;
     RaiseStatistic(StatisticsCategory::ClearedStage, stageCounter);
     AnalyticsManager::NewStage(data, stageCounter);
-    CostumeManager* costumes = battle ? battle->costumes.Get() : nullptr;
+    CostumeManager* costumes = Neighbour(battle, &MainBattle::costumes);
     if (costumes && data.clearedStageCount == ClosetShowStageCount - 1)
       costumes->ShowCloset();
     else if (costumes && data.clearedStageCount == ClosetReleaseStageCount - 1)
       costumes->ReleaseCloset();
     // The quest mode opens: its button shows the description first.
-    GameManager* driver = battle ? battle->driver.Get() : nullptr;
+    GameManager* driver = Neighbour(battle, &MainBattle::driver);
     if (driver && data.clearedStageCount == QuestReleaseStageCount - 1) driver->ReleaseQuestFirst();
   }
 }
@@ -377,14 +377,14 @@ void StageManager::BeginNextStage() {
   onBeginNewStage.Invoke(stageCounter);
   // The ticket given silently is counted up on screen when the next stage begins.
   if (std::exchange(ticketCountUpPending, false))
-    if (CostumeTicketManager* tickets = battle ? battle->costumeTickets.Get() : nullptr) tickets->LateAddCount();
+    if (CostumeTicketManager* tickets = Neighbour(battle, &MainBattle::costumeTickets)) tickets->LateAddCount();
   UpdateStage();
   if (GameDataManager::GameData().reincarnationCount == 0) {
     if (stageCounter == ReviewStage) ReviewRequestDialogManager::ShowDialog();
     // The present notice; once it closes, the guided tutorial leads to the outfit gacha.
     if (stageCounter == PresentStage)
       PresentDialogManager::ShowDialog([battle = battle] {
-        if (TutorialManager* tutorial = battle ? battle->tutorial.Get() : nullptr) tutorial->BeginCostumeGacha();
+        if (TutorialManager* tutorial = Neighbour(battle, &MainBattle::tutorial)) tutorial->BeginCostumeGacha();
       });
   }
   if (stageCounter == StageLimitMax) StageLimitDialogManager::ShowDialog();
@@ -392,7 +392,7 @@ void StageManager::BeginNextStage() {
 }
 
 void StageManager::UpdateNextStory() const {
-  if (NextStory* label = battle ? battle->nextStory.Get() : nullptr)
+  if (NextStory* label = Neighbour(battle, &MainBattle::nextStory))
     label->UpdateUI(CutInManager::GetNextStoryCutIn(stageCounter));
 }
 
@@ -407,7 +407,7 @@ void StageManager::PlayCutIn(int stage, std::function<void()> end) {
 }
 
 void StageManager::SilentAddCostumeTicket() {
-  CostumeTicketManager* tickets = battle ? battle->costumeTickets.Get() : nullptr;
+  CostumeTicketManager* tickets = Neighbour(battle, &MainBattle::costumeTickets);
   if (!tickets) return;
   tickets->SilentAddCount(1);
   ticketCountUpPending = true;
@@ -422,7 +422,7 @@ void StageManager::DestroyEnemy() const {
 }
 
 void StageManager::FlyPoints(const InfiniteFloat& points, int maxEffects) const {
-  PointEffectManager* effects = battle ? battle->pointEffects.Get() : nullptr;
+  PointEffectManager* effects = Neighbour(battle, &MainBattle::pointEffects);
   if (!effects) return;
   const EnemyManager* enemies = battle->enemies.Get();
   const platform::Vector3 from = enemies ? enemies->slotPositions[EnemyManager::NormalSlot] : platform::Vector3();
@@ -430,16 +430,16 @@ void StageManager::FlyPoints(const InfiniteFloat& points, int maxEffects) const 
 }
 
 void StageManager::AddMission(MissionCategory category) const {
-  if (MissionManager* missions = battle ? battle->missions.Get() : nullptr) missions->AddMissionCount(category);
+  if (MissionManager* missions = Neighbour(battle, &MainBattle::missions)) missions->AddMissionCount(category);
 }
 
 bool StageManager::IsReincarnationing() const {
-  const GameManager* driver = battle ? battle->driver.Get() : nullptr;
+  const GameManager* driver = Neighbour(battle, &MainBattle::driver);
   return driver && driver->reincarnation() != ReincarnationState::None;
 }
 
 void StageManager::SetSkillRecoveryAllowed(bool allowed) const {
-  SpecialItemManager* items = battle ? battle->specialItems.Get() : nullptr;
+  SpecialItemManager* items = Neighbour(battle, &MainBattle::specialItems);
   if (!items) return;
   if (allowed)
     items->EnableSkillRecovery();

@@ -153,14 +153,14 @@ class StageManager final : public SceneSingleton<StageManager> {
 
  private:
   // The context's enemies (null without them: nothing spawns), and their removal: every enemy, or the main one.
-  EnemyManager* Enemies() const { return battle ? battle->enemies.Get() : nullptr; }
+  EnemyManager* Enemies() const { return Neighbour(battle, &MainBattle::enemies); }
   void DestroyAllEnemies() const;
   void DestroyEnemy() const;
   // The context's bomb and landscape (null without one).
-  BombManager* Bomb() const { return battle ? battle->bomb.Get() : nullptr; }
-  BackgroundManager* Background() const { return battle ? battle->background.Get() : nullptr; }
+  BombManager* Bomb() const { return Neighbour(battle, &MainBattle::bomb); }
+  BackgroundManager* Background() const { return Neighbour(battle, &MainBattle::background); }
   // The context's hero (null without one), and one of his operations when he is there.
-  Player* Hero() const { return battle ? battle->hero.Get() : nullptr; }
+  Player* Hero() const { return Neighbour(battle, &MainBattle::hero); }
   template <class Op, class... Args>
   void HeroDo(Op op, Args&&... args) const {
     if (Player* hero = Hero()) std::invoke(op, *hero, std::forward<Args>(args)...);

@@ -67,7 +67,7 @@ void StageManager::InstantiateBoss() {
   EnemyManager* enemies = Enemies();
   if (!row || !enemies) return;
   const int companionId = row->releaseCompanionId;
-  const CompanionManager* companions = battle ? battle->companions.Get() : nullptr;
+  const CompanionManager* companions = Neighbour(battle, &MainBattle::companions);
   const bool owned = companionId > 0 && companions && companions->ExistsCompanion(companionId);
   const bool isCompanion = companionId > 0 && !owned;
   enemies->InstantiateBoss(
@@ -238,7 +238,7 @@ void StageManager::EndGetCompanion() {
   Timers::CallWaitForOneFrame(this, [this] {
     auto row = GetStageEnemyData();
     const int id = row ? row->releaseCompanionId : 0;
-    CompanionManager* companions = battle ? battle->companions.Get() : nullptr;
+    CompanionManager* companions = Neighbour(battle, &MainBattle::companions);
     const bool released = id > 0 && companions && companions->ReleaseCompanion(id, true) != nullptr;
     auto finish = [this] {
       HeroDo(&Player::SetIsGettingCompanion, false);
