@@ -180,9 +180,12 @@ MainScreen BuildFrame();
 // The camera rig (sideways mover, shape fitter, the camera managers) and the scrolling landscape.
 void BuildCamera(MainScreen& screen);
 void BuildBackground(MainScreen& screen);
-// The field's objects lowered and spread for a portrait screen at every change of shape (BattlefieldPlacement).
-// (after the field's objects and the orientation checker are built).
+// The field's objects lowered and spread for a portrait screen at every change of shape (BattlefieldPlacement):
+// the landscape, the hero, the companions' slots (the children of `companionSlots`), the enemies' places and the
+// bomb's blast and the visitor where the scene has them (after they and the orientation checker are built). The
+// first takes the hero and the companions of the main scene.
 void BuildBattlefieldPlacement(MainScreen& screen);
+void BuildBattlefieldPlacement(MainScreen& screen, platform::Transform* hero, platform::Transform* companionSlots);
 // The scrolling landscape behind the world camera, without a stage to follow (the album's replays use it too).
 BackgroundManager* BuildLandscape(platform::Camera& worldCamera);
 // The five companion slots on the field (child id − 1 for companion id).

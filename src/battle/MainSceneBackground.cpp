@@ -204,18 +204,23 @@ BackgroundManager* BuildLandscape(Camera& worldCamera) {
 }
 
 void BuildBattlefieldPlacement(MainScreen& screen) {
+  BuildBattlefieldPlacement(
+      screen, screen.player ? &screen.player->transform() : nullptr,
+      screen.companionManager ? screen.companionManager->companionPositionsTransform.Get() : nullptr);
+}
+
+void BuildBattlefieldPlacement(MainScreen& screen, Transform* hero, Transform* companionSlots) {
   if (!screen.orientationChecker) return;
   auto* placer = GameObject::Create("BattlefieldPlacer")->AddComponent<BattlefieldPlacer>();
   using Kind = BattlefieldPlacer::Kind;
   if (screen.background) placer->Add(screen.background->transform(), Kind::Ground);
-  if (screen.player) placer->Add(screen.player->transform(), Kind::Ground);
+  if (hero) placer->Add(*hero, Kind::Ground);
   // The bomb's blast goes off where the boss stands.
   if (screen.bomb && screen.bomb->bomb) placer->Add(screen.bomb->bomb->transform(), Kind::Facing);
   if (screen.regularlyBonus && screen.regularlyBonus->bonusCharacterAnimator)
     placer->Add(screen.regularlyBonus->bonusCharacterAnimator->transform(), Kind::Ground);
-  if (screen.companionManager && screen.companionManager->companionPositionsTransform)
-    for (Transform* slot : screen.companionManager->companionPositionsTransform->children())
-      placer->Add(*slot, Kind::Air);
+  if (companionSlots)
+    for (Transform* slot : companionSlots->children()) placer->Add(*slot, Kind::Air);
   if (screen.enemies) placer->AddEnemies(*screen.enemies);
   screen.orientationChecker->OnChangeDeviceOrientation().AddListener(
       [placer = Ref<BattlefieldPlacer>(placer)](DeviceOrientation o) {

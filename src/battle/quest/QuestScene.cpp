@@ -1,6 +1,7 @@
 // The scene "Quest": the main scene's camera, landscape, canvases, enemy displays and bullets, the quest hero with
-// his shot button, the quest's companions, and in both layouts a band with the quest's name, the throws left (with
-// the empty warning) and the retreat button; the opening banner brings the boss, the clear banner ends the quest.
+// his shot button, the quest's companions, the field placed in either shape as the main battle's, and in both
+// layouts a band with the quest's name, the throws left (with the empty warning) and the retreat button; the
+// opening banner brings the boss, the clear banner ends the quest.
 
 #include <array>
 #include <memory>
@@ -229,6 +230,8 @@ void BuildQuestScene(Scene) {
       LanguageManager::ExistsInstance() && row ? LanguageManager::Instance()->getWord(row->nameId) : std::string();
   BuildBand(screen, *hero, *manager, name, hud);
   React(screen, *manager, name, hud);
+  // The field lies over the play area of either shape as the main battle's does.
+  BuildBattlefieldPlacement(screen, &hero->transform(), companions->companionPositionsTransform.Get());
 }
 
 }  // namespace qv

@@ -1,7 +1,8 @@
 // The quest scene on the launched game over the shipped quest 1: the start of an uncleared quest is saved and a
 // replay keeps the old start, the slow motion never stops the physics and leaving in its middle gives the next
-// scene full speed, a retreat before the boss has come goes back to the main scene, and the quest's hero and
-// companions reach their neighbours through the quest scene's own context.
+// scene full speed, a retreat before the boss has come goes back to the main scene, the quest's hero and
+// companions reach their neighbours through the quest scene's own context, and its field lies in either shape
+// where the main battle's does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +10,19 @@
 #include <vector>
 
 #include "battle/LaunchedMain.h"
+#include "battle/background/BackgroundManager.h"
 #include "battle/bullet/BulletManager.h"
+#include "battle/companion/CompanionManager.h"
 #include "battle/companion/QuestCompanionManager.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/hero/Player.h"
 #include "battle/hero/QuestPlayer.h"
 #include "battle/quest/QuestManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "goals/quest/QuestRetreatDialogManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/UiButton.h"
@@ -50,6 +57,19 @@ class QuestSceneTest : public qv::testing::LaunchedMain {
       if (SceneManager::GetSceneByName("CutIn").isLoaded()) SkipStory();
     }
     return manager;
+  }
+  // Where the battle's things stand in the world: the hero, the landscape, the boss's place, each enemy's place
+  // and each companion's slot.
+  static std::vector<Vector3> Field(const Transform& hero, const Transform& companionSlots) {
+    std::vector<Vector3> at{hero.position(), BackgroundManager::Instance()->transform().position(),
+                            EnemyManager::Instance()->bossPosition};
+    for (Vector3 place : EnemyManager::Instance()->slotPositions) at.push_back(place);
+    for (const Transform* slot : companionSlots.children()) at.push_back(slot->position());
+    return at;
+  }
+  void Turn(int width, int height) {
+    Screen::SetResolution(width, height, false);
+    Frames(3);
   }
   // A story scene over the quest ends at once, as its skip button does.
   static void SkipStory() {
@@ -161,4 +181,46 @@ TEST_F(QuestSceneTest, TheHeroAndTheCompanionsReachTheQuestThroughTheQuestScenes
   // The end of the hero's defeat presentation tells the quest's driver, which leaves for the main scene.
   hero->OnEndDefeat();
   EXPECT_TRUE(manager->IsLeaving());
+}
+
+// The quest's field is the main battle's, placed for the shape the screen has and placed again at every turn: in
+// portrait the hero stands on the ground low in the play area, not in a band at the screen's top, and the boss
+// moves with its place.
+TEST_F(QuestSceneTest, TheQuestsFieldLiesWhereTheMainBattlesDoesInEitherShape) {
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{640, 1136}, {1136, 640}};
+  Turn(640, 1136);
+  LoadMain();
+  std::vector<std::vector<Vector3>> main;
+  for (const Shape& shape : shapes) {
+    Turn(shape.width, shape.height);
+    main.push_back(
+        Field(FindObjectOfType<Player>()->transform(), *CompanionManager::Instance()->companionPositionsTransform));
+  }
+
+  QuestManager* manager = Enter();  // in landscape
+  ASSERT_NE(manager, nullptr);
+  for (int i = 0; i < 600 && !manager->CurrentBoss(); ++i) Frames(1);
+  Boss* boss = manager->CurrentBoss();
+  ASSERT_NE(boss, nullptr);
+  Frames(180);  // in from the right
+  for (std::size_t s : {1, 0, 1, 0}) {
+    const Shape& shape = shapes[s];
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    Turn(shape.width, shape.height);
+    const std::vector<Vector3> quest =
+        Field(manager->player->transform(), *manager->companionManager->companionPositionsTransform);
+    ASSERT_EQ(quest.size(), main[s].size());
+    for (std::size_t i = 0; i < quest.size(); ++i) {
+      EXPECT_NEAR(quest[i].x, main[s][i].x, 1e-4f) << i;
+      EXPECT_NEAR(quest[i].y, main[s][i].y, 1e-4f) << i;
+    }
+    EXPECT_LT((boss->standPosition - EnemyManager::Instance()->bossPosition).SqrMagnitude(), 1e-6f);
+    const Vector3 hero = Camera::main()->WorldToScreenPoint(manager->player->transform().position());
+    const float down = 1 - hero.y / static_cast<float>(shape.height);
+    EXPECT_GT(down, 0.5f);
+    EXPECT_LT(down, 0.9f);
+  }
 }
