@@ -2,13 +2,14 @@
 // replay keeps the old start, the slow motion never stops the physics and leaving in its middle gives the next
 // scene full speed, a retreat before the boss has come goes back to the main scene, the quest's hero and
 // companions reach their neighbours through the quest scene's own context, and its field lies in either shape
-// where the main battle's does.
+// where the main battle's does, with the enemy's displays clear of every quest's boss.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "battle/DrawnOnScreen.h"
 #include "battle/LaunchedMain.h"
 #include "battle/background/BackgroundManager.h"
 #include "battle/bullet/BulletManager.h"
@@ -21,11 +22,13 @@
 #include "battle/stage/StageManager.h"
 #include "core/masterdata/SpreadsheetDataManager.h"
 #include "goals/quest/QuestRetreatDialogManager.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/UiButton.h"
+#include "presentation/widgets/GaugeX.h"
 
 using namespace qv;
 using namespace qv::platform;
@@ -45,9 +48,9 @@ class QuestSceneTest : public qv::testing::LaunchedMain {
     return nullptr;
   }
   // The quest scene of quest 1, up to its beginning (the opening scene skipped when one plays).
-  QuestManager* Enter() {
+  QuestManager* Enter(const std::shared_ptr<const QuestData>& quest = QuestOne()) {
     GameDataManager::GameData().lastDailyBonusTime = PackedDateTime::Now();
-    LocalCacheManager::Save(Const::QuestDataTag, QuestOne());
+    LocalCacheManager::Save(Const::QuestDataTag, quest);
     TransitionManager::Instance()->LoadScene(GameScenes::Quest);
     QuestManager* manager = nullptr;
     for (int i = 0; i < 600; ++i) {
@@ -222,5 +225,46 @@ TEST_F(QuestSceneTest, TheQuestsFieldLiesWhereTheMainBattlesDoesInEitherShape) {
     const float down = 1 - hero.y / static_cast<float>(shape.height);
     EXPECT_GT(down, 0.5f);
     EXPECT_LT(down, 0.9f);
+  }
+}
+
+// Every quest's boss, once it stands, keeps its body (where the throws hit it) clear of the enemy's name plate,
+// life gauge and timer in either shape: the displays never cover the one enemy a quest has. Each quest's screenshots
+// are kept in the build folder.
+TEST_F(QuestSceneTest, TheEnemysDisplaysLeaveEveryQuestsBossInView) {
+  const auto quests = SpreadsheetDataManager::Instance().GetBaseDataList<QuestData>(Const::QuestDataSheet);
+  ASSERT_FALSE(quests.empty());
+  for (const auto& quest : quests) GameDataManager::GameData().clearedQuestIdList.push_back(quest->id);  // no stories
+  for (const auto& quest : quests) {
+    SCOPED_TRACE(quest->id);
+    Turn(1136, 640);
+    QuestManager* manager = Enter(quest);
+    ASSERT_NE(manager, nullptr);
+    for (int i = 0; i < 600 && !manager->CurrentBoss(); ++i) Frames(1);
+    Boss* boss = manager->CurrentBoss();
+    ASSERT_NE(boss, nullptr);
+    Frames(180);  // in from the right
+    const EnemyManager& enemies = *EnemyManager::Instance();
+    for (auto [width, height, layout] : {std::tuple{640, 1136, 1}, std::tuple{1136, 640, 0}}) {
+      SCOPED_TRACE(width);
+      Turn(width, height);
+      const auto l = static_cast<std::size_t>(layout);
+      display->SaveScreenshot("quest" + std::to_string(quest->id) + (layout ? "-portrait.png" : "-landscape.png"));
+      const Transform* body = boss->transform().Find("BodyZone");
+      ASSERT_NE(body, nullptr);
+      const Rect drawn =
+          qv::testing::BoxOnScreen(*Camera::main(), *body, body->gameObject().GetComponent<BoxCollider2D>()->size());
+      for (const Transform* display :
+           {enemies.enemyNameTextArray[l]->transform().parent(), &enemies.hpGaugeArray[l]->transform(),
+            &enemies.bossTimerGaugeArray[l]->transform()}) {
+        const auto* rect = display->gameObject().GetComponent<RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        ASSERT_TRUE(display->gameObject().activeInHierarchy()) << display->gameObject().name();
+        const Rect over = qv::testing::DrawnOnScreen(*rect);
+        EXPECT_FALSE(qv::testing::Overlap(drawn, over))
+            << display->gameObject().name() << " at " << over.yMin() << "-" << over.yMax() << ", the boss "
+            << drawn.xMin() << "-" << drawn.xMax() << " x " << drawn.yMin() << "-" << drawn.yMax();
+      }
+    }
   }
 }

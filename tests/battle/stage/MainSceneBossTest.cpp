@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/DrawnOnScreen.h"
 #include "battle/bomb/BombManager.h"
 #include "battle/boss/Boss.h"
 #include "battle/camera/MainCameraManager.h"
@@ -86,18 +87,8 @@ class MainSceneBossTest : public qv::testing::LaunchedGame {
     const Vector3 at = camera->WorldToScreenPoint(boss.transform().position());
     return !IsScreenPointOverUi({at.x, at.y});
   }
-  // Where the sprites under an object are drawn, in screen pixels (bottom-left origin).
   static Rect OnScreen(GameObject& object) {
-    const Camera* camera = MainCameraManager::Instance()->Camera();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (SpriteRenderer* sprite : object.GetComponentsInChildren<SpriteRenderer>()) {
-      const Vector3 at = sprite->transform().position();
-      const Vector2 half = sprite->size() * 0.5f;
-      const Vector3 a = camera->WorldToScreenPoint({at.x - half.x, at.y - half.y, 0});
-      const Vector3 b = camera->WorldToScreenPoint({at.x + half.x, at.y + half.y, 0});
-      x0 = std::min(x0, a.x), y0 = std::min(y0, a.y), x1 = std::max(x1, b.x), y1 = std::max(y1, b.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return qv::testing::DrawnOnScreen(*MainCameraManager::Instance()->Camera(), object);
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   // One frame of `seconds` (the long waits go in bigger steps).
