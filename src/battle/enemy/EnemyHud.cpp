@@ -63,6 +63,7 @@ EnemyHud EnemyHud::Build(RectTransform& area, float top, float middle) {
   // The name stands on a plate, over a light or a dark sky alike.
   Box("Plate", name->transform(), kPlate)->rectTransform()->Stretch();
   hud.nameText = Label("Text", name->transform(), kNameSize, kOnDark);
+  hud.namePlate = name;
 
   auto* hp = Node("EnemyHP", root->transform());
   hp->Place({0.5f, 1}, {0.5f, 1}, {middle, -top - 62}, kHpGaugeSize);
@@ -89,6 +90,7 @@ EnemyHud EnemyHud::Build(RectTransform& area, float top, float middle) {
 
 void EnemyHud::AttachTo(EnemyManager& manager, int layout) const {
   const auto i = static_cast<std::size_t>(layout);
+  manager.enemyNamePlateArray[i] = &namePlate->gameObject();
   manager.enemyNameTextArray[i] = nameText;
   manager.hpGaugeArray[i] = hpGauge;
   manager.hpTextArray[i] = hpText;

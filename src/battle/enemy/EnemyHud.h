@@ -13,6 +13,7 @@ class GaugeX;
 class TextWithCountUpInfiniteFloatLocalize;
 
 struct EnemyHud {
+  platform::RectTransform* namePlate = nullptr;  // the plate the name stands on, with the name
   platform::Text* nameText = nullptr;
   GaugeX* hpGauge = nullptr;
   TextWithCountUpInfiniteFloatLocalize* hpText = nullptr;

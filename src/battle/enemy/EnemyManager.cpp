@@ -63,6 +63,8 @@ void EnemyManager::ShowPlates(bool shown) {
   auto show = [shown](GameObject& object) {
     if (object.activeSelf() != shown) object.SetActive(shown);
   };
+  for (auto& plate : enemyNamePlateArray)
+    if (auto* p = plate.Get()) show(*p);
   for (auto& text : enemyNameTextArray)
     if (auto* t = text.Get()) show(t->gameObject());
   for (auto& gauge : hpGaugeArray)

@@ -39,7 +39,8 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
   std::array<platform::Ref<platform::Transform>, 2> hpGaugeParentArray;
   platform::Ref<platform::Camera> mainCamera;
   platform::Ref<platform::Camera> uiCamera;
-  // The name, HP gauge and HP texts of the main enemy or boss.
+  // The name (on its plate), HP gauge and HP texts of the main enemy or boss.
+  std::array<platform::Ref<platform::GameObject>, 2> enemyNamePlateArray;
   std::array<platform::Ref<platform::Text>, 2> enemyNameTextArray;
   Enemy::GaugeArray hpGaugeArray;
   Enemy::HpTextArray hpTextArray;
@@ -138,7 +139,7 @@ class EnemyManager final : public SceneSingleton<EnemyManager> {
   std::vector<EnemyParent*> Entries() const;
   void OnSubEnemyDestroyed(int slot, SubEnemy& subEnemy);
   void ShowName(int nameId);
-  // The main enemy's name and HP plate shows while the main enemy or boss is on the field.
+  // The main enemy's name plate and HP gauge show while the main enemy or boss is on the field.
   void ShowPlates(bool shown);
   // Gives a new enemy the context and its death effects.
   void Equip(EnemyParent& enemy) const;

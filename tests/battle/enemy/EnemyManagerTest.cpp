@@ -1,6 +1,8 @@
 // The enemy table: the normal enemy, the sub-enemy spawner, aiming, shared damage and the table operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "EnemyFixture.h"
@@ -267,17 +269,20 @@ TEST_F(EnemyManagerTest, ReincarnationAllDestroyAndChangeHp) {
   EXPECT_FALSE(ref.IsAlive());
 }
 
-// The name and HP plate belongs to the main enemy or boss: it goes with its object and comes with the next.
+// The name on its plate and the HP gauge belong to the main enemy or boss: they go with its object (no empty plate
+// stays between two of them) and come with the next.
 TEST_F(EnemyManagerTest, TheNamePlateShowsOnlyWhileTheMainEnemyOrBossIsThere) {
   auto* area = platform::GameObject::Create("Canvas")->AddComponent<platform::RectTransform>();
   area->gameObject().AddComponent<platform::Canvas>();
   const EnemyHud hud = EnemyHud::Build(*area, 120, 0);
   hud.AttachTo(*manager, 1);
-  auto shown = [&] {
-    return hud.nameText->gameObject().activeInHierarchy() && hud.hpGauge->gameObject().activeInHierarchy();
-  };
+  const std::array<const platform::GameObject*, 3> parts{&hud.namePlate->gameObject(), &hud.nameText->gameObject(),
+                                                         &hud.hpGauge->gameObject()};
+  auto visible = [](const platform::GameObject* part) { return part->activeInHierarchy(); };
+  auto shown = [&] { return std::all_of(parts.begin(), parts.end(), visible); };
+  auto hidden = [&] { return std::none_of(parts.begin(), parts.end(), visible); };
   Frames(1);
-  EXPECT_FALSE(shown());  // nobody on the field yet
+  EXPECT_TRUE(hidden());  // nobody on the field yet
 
   Enemy* enemy = SpawnEnemy();
   Frames(1);
@@ -287,7 +292,7 @@ TEST_F(EnemyManagerTest, TheNamePlateShowsOnlyWhileTheMainEnemyOrBossIsThere) {
   EXPECT_TRUE(shown());  // while it falls
   Frames(120);
   EXPECT_EQ(manager->CurrentEnemy(), nullptr);
-  EXPECT_FALSE(shown());  // gone with it
+  EXPECT_TRUE(hidden());  // gone with it
 
   auto row = std::make_shared<BossData>();
   row->id = 1001;
@@ -297,7 +302,7 @@ TEST_F(EnemyManagerTest, TheNamePlateShowsOnlyWhileTheMainEnemyOrBossIsThere) {
   EXPECT_TRUE(shown());
   manager->DestroyEnemy();
   Frames(2);
-  EXPECT_FALSE(shown());
+  EXPECT_TRUE(hidden());
 }
 
 // The HP plate agrees with itself in every frame of a fight: the bar is the share of the HP left and the number
