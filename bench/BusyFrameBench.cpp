@@ -236,8 +236,10 @@ void BusyBattleFrame(benchmark::State& state) {
       keepAllocations += static_cast<double>(before - beforeKeep);
       const double start = bench::CpuSeconds();
       bench::HeadlessRun::Frame();
-      frameMs.push_back((bench::CpuSeconds() - start) * 1000);
+      const double ms = (bench::CpuSeconds() - start) * 1000;
+      // Counted before the time is kept: the list's growth is the benchmark's, not the frame's.
       frameAllocations += static_cast<double>(bench::AllocationCount() - before);
+      frameMs.push_back(ms);
       fewestBullets = std::min(fewestBullets, battle.Flying());
     }
     counts = battle.Count();

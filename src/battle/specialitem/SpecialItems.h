@@ -16,7 +16,7 @@ class SpecialItemEarnPointNow final : public SpecialItemParent<SpecialItemNode> 
   // Every node's explanation becomes the explanation text with the bonus in it. It is written once a second and
   // mostly unchanged, so only a label that shows something else is set (a copy of the text each).
   void UpdateExplanation(const std::string& bonus) {
-    platform::FormatInto(explanation, WordUI(explanationTextId), bonus);
+    platform::FormatInto(explanation, UiKit::UiWordInPlace(explanationTextId), bonus);
     ForEachNode([this](SpecialItemNode* node) {
       if (platform::Text* label = node->ExplanationText(); label && label->text() != explanation)
         label->SetText(explanation);

@@ -405,6 +405,18 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
   oneShots_.push_back(std::move(v));
 }
 
+void AudioSource::ResetToNew() {
+  Stop();
+  main_ = Voice();
+  clip.reset();
+  outputAudioMixerGroup.reset();
+  playOnAwake = true;
+  loop = false;
+  volume_ = 1;
+  pitch_ = 1;
+  mute_ = false;
+}
+
 bool AudioSource::isPlaying() const { return (playing_ && !paused_) || !oneShots_.empty(); }
 
 // Seconds of a clip that pass in `seconds` at a pitch: the device plays the quantised pitch, and a pitch of 0 or

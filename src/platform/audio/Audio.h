@@ -107,6 +107,9 @@ class AudioSource final : public Component {
   // Playing until the clip has run its length (never ends while looping); paused counts as not playing.
   bool isPlaying() const;
 
+  // Stopped, holding no clip or group, with a new source's settings (for a pool keeping it for its next sound).
+  void ResetToNew();
+
   // Advances the positions; called for every source by Audio::Update.
   void Advance(float seconds);
   // Re-applies volume and mute after a group changed.

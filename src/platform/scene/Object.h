@@ -43,6 +43,7 @@ class Object {
 
  private:
   friend struct World;
+  friend class LifeTokenPool;
   std::string name_;
   std::shared_ptr<detail::LifeBlock> life_;
   std::uint64_t id_;

@@ -106,11 +106,14 @@ std::string LanguageManager::getWord(int id) const {
   return " ";
 }
 
-std::string LanguageManager::GetWordUI(int id) const {
+std::string LanguageManager::GetWordUI(int id) const { return WordUIInPlace(id); }
+
+const std::string& LanguageManager::WordUIInPlace(int id) const {
   for (const auto& row : uiLangDatalist)
     if (row.id == id) return row.word;
   platform::Log::Error("ID:{}のUI言語データが参照できません", id);
-  return " ";
+  static const std::string missing = " ";
+  return missing;
 }
 
 std::string LanguageManager::ToLanguageName(LanguageDataType type) const {

@@ -46,6 +46,8 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   std::string getWord(int id) const;
   // Word of a UI text id (labels, buttons, dialog texts, formats).
   std::string GetWordUI(int id) const;
+  // The same word read in place, for a text written again and again (valid until the tables are loaded again).
+  const std::string& WordUIInPlace(int id) const;
   std::string ToLanguageName(LanguageDataType type) const;
 
   // Whole-number text of a huge number: myriad units in Japanese and Chinese, unit suffixes in English.

@@ -20,14 +20,13 @@ const std::string& PlayingAudio::Name() const {
 
 bool PlayingAudio::IsPlaying() const { return audioSource && audioSource->isPlaying(); }
 
-void PlayingAudio::PlayCallBack() {
-  // The source goes even when the callback throws, so a failing caller leaves nothing behind.
-  struct DestroySource {
+void PlayingAudio::PlayCallBack(platform::AudioSourcePool& pool) {
+  // The source goes back even when the callback throws, so a failing caller leaves nothing behind.
+  struct ReturnSource {
+    platform::AudioSourcePool& pool;
     platform::Ref<platform::AudioSource> source;
-    ~DestroySource() {
-      if (source) platform::Destroy(source.Get());
-    }
-  } destroy{audioSource};
+    ~ReturnSource() { pool.Return(source.Get()); }
+  } giveBack{pool, audioSource};
   Action run = std::move(callBack);
   callBack = ActionExtensions::EmptyAction;
   if (run) run();
@@ -37,11 +36,7 @@ void PlayingAudio::Stop() {
   if (audioSource) audioSource->Stop();
 }
 
-void PlayingAudio::StopAndDestroy() {
-  if (!audioSource) return;
-  audioSource->Stop();
-  platform::Destroy(audioSource.Get());
-}
+void PlayingAudio::StopAndReturn(platform::AudioSourcePool& pool) { pool.Return(audioSource.Get()); }
 
 void PlayingAudio::ChangeVolume(float v) {
   if (audioSource) audioSource->SetVolume(uniqueVolume * v);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSourcePool.h"
 #include "platform/scene/Ref.h"
 
 namespace qv {
@@ -21,11 +22,11 @@ class PlayingAudio {
   // The clip's name ("" without a clip), read from the clip: starting a sound copies no text.
   const std::string& Name() const;
   bool IsPlaying() const;
-  // Runs the callback, then destroys the source.
-  void PlayCallBack();
+  // Runs the callback, then gives the source back to the pool it came from.
+  void PlayCallBack(platform::AudioSourcePool& pool);
   void Stop();
-  // Stops the source and destroys it without running the callback.
-  void StopAndDestroy();
+  // Stops the source and gives it back without running the callback.
+  void StopAndReturn(platform::AudioSourcePool& pool);
   // Source volume = uniqueVolume x v.
   void ChangeVolume(float v);
   void ChangeMute(bool mute);

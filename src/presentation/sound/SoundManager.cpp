@@ -178,9 +178,8 @@ void SoundManager::StopBGM() {
 // ---- effects and voices ------------------------------------------------------------------------------------------
 
 AudioSource* SoundManager::MakeSource(const Clip& clip, float volume, float pitch, bool mute, bool loop) {
-  auto* source = gameObject().AddComponent<AudioSource>();
+  AudioSource* source = sourcePool.Take(gameObject());
   source->playOnAwake = false;
-  source->Stop();
   source->clip = clip;
   source->loop = loop;
   source->SetVolume(volume);
@@ -264,26 +263,26 @@ AudioSource* SoundManager::PlaySELoop(const std::string& filePath, float volume,
 void SoundManager::StopSELoop(const std::string& filePath) {
   auto it = seLoopSourceDic.find(filePath);
   if (it == seLoopSourceDic.end()) return;
-  it->second.StopAndDestroy();
+  it->second.StopAndReturn(sourcePool);
   seLoopSourceDic.erase(it);
 }
 
 void SoundManager::StopSELoop() {
   auto loops = std::move(seLoopSourceDic);
   seLoopSourceDic.clear();
-  for (auto& [path, loop] : loops) loop.StopAndDestroy();
+  for (auto& [path, loop] : loops) loop.StopAndReturn(sourcePool);
 }
 
 void SoundManager::StopSE() {
   auto effects = std::move(seSourceList);
   seSourceList.clear();
-  for (auto& effect : effects) effect.StopAndDestroy();
+  for (auto& effect : effects) effect.StopAndReturn(sourcePool);
 }
 
 void SoundManager::StopVoice() {
   auto voices = std::move(voiceSourceList);
   voiceSourceList.clear();
-  for (auto& voice : voices) voice.StopAndDestroy();
+  for (auto& voice : voices) voice.StopAndReturn(sourcePool);
 }
 
 void SoundManager::StopAll() {
@@ -308,7 +307,7 @@ void SoundManager::EndFinished(std::vector<PlayingAudio>& list) {
     ended.push_back(std::move(list[i]));
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  for (auto& entry : ended) entry.PlayCallBack();
+  for (auto& entry : ended) entry.PlayCallBack(sourcePool);
   ended.clear();
   if (ended.capacity() > endedBuffer.capacity()) endedBuffer = std::move(ended);
 }

@@ -6,7 +6,8 @@
 // in the background.
 //
 // It lives on the persistent object, so the music carries on across scene changes; any object can carry it (a
-// second one destroys itself). Its sources are components added to its own object.
+// second one destroys itself). Its sources are components of its own object: the music's, and those of the effects
+// and voices, which a pool keeps from one sound to the next.
 
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "core/extensions/SceneSingleton.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSourcePool.h"
 #include "platform/scene/Ref.h"
 #include "presentation/sound/PlayingAudio.h"
 #include "presentation/sound/SoundType.h"
@@ -86,7 +88,7 @@ class SoundManager final : public SceneSingleton<SoundManager> {
   platform::AudioSource* PlaySELoop(const std::string& filePath, float volume = 1, float pitch = 1);
   void StopSELoop(const std::string& filePath);
   void StopSELoop();
-  // Stops every one-shot effect and destroys its source; their callbacks do not run.
+  // Stops every one-shot effect and gives its source back; their callbacks do not run.
   void StopSE();
 
   // ---- voices ----
@@ -96,7 +98,7 @@ class SoundManager final : public SceneSingleton<SoundManager> {
   void PlayVoice(Clip clip, int maxCount = 0, float volume = 1, float pitch = 1);
   void PlayVoice(const std::string& filePath, Action callBack, int maxCount = 0, float volume = 1);
   void PlayVoice(Clip clip, Action callBack, int maxCount = 0, float volume = 1, float pitch = 1);
-  // Stops every voice and destroys its source; their callbacks do not run, so a caller that waits for a voice's
+  // Stops every voice and gives its source back; their callbacks do not run, so a caller that waits for a voice's
   // end must not wait on one it stopped.
   void StopVoice();
 
@@ -163,6 +165,7 @@ class SoundManager final : public SceneSingleton<SoundManager> {
   float pauseTime = 0;
   bool enabledBGM = true, enabledSE = true, enabledVoice = true;
   std::map<std::string, Clip> audioClipDict;
+  platform::AudioSourcePool sourcePool;   // the effects', loops' and voices' sources between their sounds
   std::string clipPathBuffer;             // the path being looked up
   std::vector<PlayingAudio> endedBuffer;  // the sounds ended this frame, kept between frames
   bool isPause = false, isPausing = false;

@@ -26,8 +26,11 @@ Image* Box(const std::string& name, Transform& parent, Color color, bool raycast
   return image;
 }
 
-std::string UiWord(int id) {
-  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->GetWordUI(id) : std::string();
+std::string UiWord(int id) { return UiWordInPlace(id); }
+
+const std::string& UiWordInPlace(int id) {
+  static const std::string none;
+  return LanguageManager::ExistsInstance() ? LanguageManager::Instance()->WordUIInPlace(id) : none;
 }
 
 std::shared_ptr<Font> GameFont() {

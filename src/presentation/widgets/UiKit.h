@@ -70,6 +70,8 @@ platform::Image* Box(const std::string& name, platform::Transform& parent, platf
 
 // A UI word in the language in force (empty before the language manager exists).
 std::string UiWord(int id);
+// The same word read in place, for a text written again and again: no copy.
+const std::string& UiWordInPlace(int id);
 
 // The face of the language in force (none, so the built-in one, before the language manager exists).
 std::shared_ptr<platform::Font> GameFont();

@@ -68,7 +68,14 @@ class SoundFixture : public StorageFixture {
     u32(bytes);
     out.write(std::string(bytes, '\0').data(), bytes);
   }
+  // The sources in use (those the manager keeps between sounds are disabled).
   int SourceCount() const {
+    int inUse = 0;
+    for (auto* source : manager->gameObject().GetComponents<qv::platform::AudioSource>()) inUse += source->enabled();
+    return inUse;
+  }
+  // Every source component of the manager's object, the kept ones too.
+  int SourceComponents() const {
     return static_cast<int>(manager->gameObject().GetComponents<qv::platform::AudioSource>().size());
   }
   static void Frames(int count, double seconds = 0.05) { qv::platform::PlayerLoop::StepFrames(count, seconds); }

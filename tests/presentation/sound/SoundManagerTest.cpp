@@ -35,7 +35,7 @@ TEST_F(SoundManagerTest, MaxCountOneRestartsTheFirstCopyAndDropsTheSecondCallbac
   Frames(12);
   EXPECT_EQ(ended, std::vector<std::string>{"first"});
   EXPECT_TRUE(sound.SeSourceList().empty());
-  EXPECT_EQ(SourceCount(), 0) << "an ended effect's source is destroyed";
+  EXPECT_EQ(SourceCount(), 0) << "an ended effect's source is given back";
 }
 
 TEST_F(SoundManagerTest, MaxCountCountsCopiesOfTheSameClipOnlyAndZeroOverlapsWithoutLimit) {
@@ -299,6 +299,45 @@ TEST_F(SoundManagerTest, OneShotsEndInLateUpdateEffectsFirstNewestFirst) {
   EXPECT_EQ(SourceCount(), 1);
 }
 
+// An ended sound's source serves the next sound: from its start, with its own clip, volume, pitch and callback,
+// and what a caller kept of the last sound reaches nothing.
+TEST_F(SoundManagerTest, AnEndedSoundsSourceServesTheNextSoundAsANewOne) {
+  auto& sound = Manager();
+  sound.ChangeVolumeSE(0.5f);
+  std::vector<std::string> ended;
+  sound.PlaySE(
+      Clip("se_22_beam_attack", 0.1f), [&] { ended.push_back("beam"); }, 0, 0.6f, 1.5f);
+  const PlayingAudio last = sound.SeSourceList().front();
+  AudioSource* source = last.audioSource.Get();
+  Frames(3, 0.06);
+  ASSERT_EQ(ended, std::vector<std::string>{"beam"});
+  EXPECT_FALSE(last.audioSource) << "the ended sound's handle reaches nothing";
+
+  sound.PlaySE(
+      Clip("se_01_button_touch", 0.5f), [&] { ended.push_back("touch"); }, 0);
+  ASSERT_EQ(sound.SeSourceList().size(), 1u);
+  EXPECT_EQ(sound.SeSourceList().front().audioSource.Get(), source) << "the source serves again";
+  EXPECT_FALSE(last.audioSource) << "nor does it reach the next sound";
+  EXPECT_FALSE(last.IsPlaying());
+  const AudioRecord play = recorder->Plays().back();
+  EXPECT_EQ(play.clip, "se_01_button_touch");
+  EXPECT_FLOAT_EQ(play.volume, 0.5f * SoundManager::EffectsGroupVolume);
+  EXPECT_FLOAT_EQ(play.pitch, 1.0f);
+  EXPECT_FLOAT_EQ(source->time(), 0.0f);
+  Frames(5, 0.06);
+  EXPECT_NEAR(source->time(), 0.3f, 1e-4f) << "from its start, at its own pitch";
+  Frames(5, 0.06);
+  EXPECT_EQ(ended, (std::vector<std::string>{"beam", "touch"})) << "each sound ends with its own callback";
+
+  // Sounds played together take a source each; afterwards the sources kept are as many as played at once.
+  for (int round = 0; round < 5; ++round) {
+    for (const char* name : {"s1", "s2", "s3"}) sound.PlaySE(Clip(name, 0.1f));
+    Frames(3, 0.06);
+  }
+  EXPECT_EQ(SourceCount(), 0);
+  EXPECT_EQ(SourceComponents(), 3);
+}
+
 TEST_F(SoundManagerTest, ACallbackMayPlayAndStopSoundsWhileOneShotsEnd) {
   auto& sound = Manager();
   int chained = 0;
@@ -313,7 +352,7 @@ TEST_F(SoundManagerTest, ACallbackMayPlayAndStopSoundsWhileOneShotsEnd) {
   EXPECT_EQ(SourceCount(), 0);
 }
 
-TEST_F(SoundManagerTest, StoppingDropsCallbacksAndDestroysTheSources) {
+TEST_F(SoundManagerTest, StoppingDropsCallbacksAndGivesTheSourcesBack) {
   auto& sound = Manager();
   int ended = 0;
   sound.PlaySE(Clip("se_01_button_touch", 5.0f), [&] { ++ended; });
