@@ -101,6 +101,17 @@ inline constexpr int MenuButtonCaptionFirstId = 127011;
 inline constexpr int AccessoryGachaButtonId = 113001;
 }  // namespace MainSceneTexts
 
+// The boss battle's controls at the playfield's lower left, by layout (landscape, portrait), in canvas units: the
+// lower edge they stand on (clear of the landscape menu button and of the portrait tab row, above the skill
+// buttons and their damage-per-second lines), the rebirth button on it at the left edge, and the gap the bombs'
+// panel keeps from it (above it in landscape, beside it on its row in portrait).
+namespace BattleControls {
+inline constexpr std::array<float, 2> Bottom{170, 300};
+inline constexpr float Left = 20;
+inline constexpr platform::Vector2 RebirthSize{190, 64};
+inline constexpr float Gap = 8;
+}  // namespace BattleControls
+
 // What the builder made, by layout (0 landscape, 1 portrait).
 struct MainScreen {
   // The scene's context: every manager below binds to it when it is built.

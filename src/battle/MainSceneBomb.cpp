@@ -32,11 +32,20 @@ constexpr int kCountFormatId = 15010, kUseId = 15011, kUsingId = 15012;
 const std::string kBombSprite = "UI/ItemIcons/Bomb";
 
 // ---- Places, in canvas units (landscape, portrait) ----
-constexpr std::array<float, 2> kPanelBottom{196, 214};  // over the rebirth button
-constexpr Vector2 kPanelSize{190, 128};
+// In landscape the panel stands over the rebirth button, the bomb and its stock above the use button; the
+// portrait field leaves no room above the button (the hero and the boss stand there), so the panel lies flat on
+// the button's row beside it, the bomb, the stock and the use button side by side, left of the shot button.
+constexpr std::array<Vector2, 2> kPanelSize{Vector2(190, 128), Vector2(232, 64)};
+constexpr std::array<Vector2, 2> kPanelCorner{
+    // its lower left corner
+    Vector2(BattleControls::Left,
+            BattleControls::Bottom[kLandscape] + BattleControls::RebirthSize.y + BattleControls::Gap),
+    Vector2(BattleControls::Left + BattleControls::RebirthSize.x + BattleControls::Gap,
+            BattleControls::Bottom[kPortrait])};
 constexpr float kStockGap = 10;  // between the panel and the stock's pop-up over it
-constexpr float kIconSize = 56;
-constexpr Vector2 kUseSize{150, 46};
+constexpr std::array<float, 2> kIconSize{56, 40};
+constexpr std::array<Vector2, 2> kUseSize{Vector2(150, 46), Vector2(84, 48)};
+constexpr float kInset = 8;
 constexpr int kCountSize = 22, kUseTextSize = 24;
 constexpr int kBombSortingOrder = 60;  // over the boss
 
@@ -60,24 +69,37 @@ GameObject* LockMark(RectTransform& button) {
 }
 
 void BuildPanel(BombManager& bomb, RectTransform& area, std::size_t l) {
+  const Vector2 size = kPanelSize[l];
   auto* panel = Node("BombPanel", area.transform());
-  panel->Place({0, 0}, {0, 0}, {kPanelSize.x / 2 + 20, kPanelBottom[l] + kPanelSize.y / 2}, kPanelSize);
+  panel->Place({0, 0}, {0, 0}, kPanelCorner[l] + size / 2, size);
   panel->gameObject().AddComponent<Image>()->SetColor(kBand);
   auto* animator = panel->gameObject().AddComponent<Animator>(MainScreenClips::TelopBandController());
   MainScreenClips::DeactivateWhenHidden(*animator);
 
+  // The bomb at the upper (portrait: the) left, its stock right of it up to the panel's edge (portrait: the use
+  // button), the use button along the lower edge (portrait: at the right).
+  const bool flat = l == static_cast<std::size_t>(kPortrait);
+  const float iconSize = kIconSize[l];
+  const Vector2 useSize = kUseSize[l];
+  const Vector2 rowAnchor = flat ? Vector2(0, 0.5f) : Vector2(0, 1);
+  const float rowY = flat ? 0 : -iconSize / 2 - kInset;
   auto* icon = Node("BombIcon", panel->transform());
-  icon->Place({0, 1}, {0, 1}, {kIconSize / 2 + 10, -kIconSize / 2 - 8}, {kIconSize, kIconSize});
+  icon->Place(rowAnchor, rowAnchor, {iconSize / 2 + kInset, rowY}, {iconSize, iconSize});
   auto* image = icon->gameObject().AddComponent<Image>();
   image->SetSprite(Sprite::FindOrPlaceholder(kBombSprite));
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);
   auto* count = Node("BombCount", panel->transform());
-  count->Place({0, 1}, {1, 1}, {kIconSize / 2 + 10, -kIconSize / 2 - 8}, {-kIconSize - 24, kIconSize});
+  const float countRight = flat ? useSize.x + 2 * kInset : kInset;
+  count->Place({0, rowAnchor.y}, {1, rowAnchor.y}, {(iconSize + 2 * kInset - countRight) / 2, rowY},
+               {-iconSize - 2 * kInset - countRight, flat ? size.y : iconSize});
   Text* countText = TextOn(*count, kCountSize, Color::White());
 
   auto* use = Node("UseButton", panel->transform());
-  use->Place({0.5f, 0}, {0.5f, 0}, {0, kUseSize.y / 2 + 10}, kUseSize);
+  if (flat)
+    use->Place({1, 0.5f}, {1, 0.5f}, {-useSize.x / 2 - kInset, 0}, useSize);
+  else
+    use->Place({0.5f, 0}, {0.5f, 0}, {0, useSize.y / 2 + kInset}, useSize);
   auto* face = use->gameObject().AddComponent<Image>();
   face->SetColor(kOrange);
   auto* button = ButtonOn<ButtonWithText>(*use, *face);
@@ -124,8 +146,9 @@ void BuildBomb(MainScreen& screen) {
   std::array<ValueInformationView::Place, 2> places{};
   for (std::size_t l = 0; l < 2; ++l) {
     areas[l] = screen.backUI[l] ? &screen.backUI[l]->transform() : nullptr;
-    places[l] = {
-        {0, 0}, {kPanelSize.x / 2 + 20, kPanelBottom[l] + kPanelSize.y + kStockGap + ValueInformationView::Size.y / 2}};
+    places[l] = {{0, 0},
+                 {kPanelCorner[l].x + kPanelSize[l].x / 2,
+                  kPanelCorner[l].y + kPanelSize[l].y + kStockGap + ValueInformationView::Size.y / 2}};
   }
   bomb->valueInformation =
       ValueInformationView::Build(*holder, "BombStockInformation", areas, places, kBombSprite, UiKit::kGold);

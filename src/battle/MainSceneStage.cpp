@@ -54,10 +54,9 @@ const std::array<const char*, 2> kRevengeVoices{"Sounds/Voice/1_120_voice", "Sou
 // ---- Places, in canvas units (landscape, portrait) ----
 // Heights of the top band and of the telop band below it (the enemy HUD starts under both).
 constexpr std::array<float, 2> kHudTop{96 + 48 + 8, 112 + 56 + 8};
-// The lower edge of the playfield's controls: clear of the landscape menu button and of the portrait tab row.
-// Above the skill buttons and their damage-per-second lines (bottom left), clear of the shot button (bottom right).
-constexpr std::array<float, 2> kControlsBottom{170, 300};
-constexpr Vector2 kRevengeSize{210, 76}, kRebirthSize{190, 64}, kRetreatSize{132, 44};
+// The revenge button stands on the battle controls' lower edge in the middle, clear of the shot button (bottom
+// right).
+constexpr Vector2 kRevengeSize{210, 76}, kRetreatSize{132, 44};
 constexpr float kRebirthPicture = 60;  // the hero's picture on the reincarnation button, square
 // The retreat button's centre from the middle of the HUD's top: in landscape beside the enemy's HP gauge, clear
 // of the boss's figure below it (the field is low there); in portrait beside its timer, right of where it stands.
@@ -247,7 +246,7 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
                          const std::shared_ptr<Presentation>& stageClear,
                          const std::shared_ptr<Presentation>& bossApproach) {
   RectTransform& area = *screen.backUI[l];
-  const float bottom = kControlsBottom[l];
+  const float bottom = BattleControls::Bottom[l];
   Button* revenge = CaptionButton("RevengeButton", area.transform(), {0.5f, 0}, {0, bottom + kRevengeSize.y / 2},
                                   kRevengeSize, DialogKit::ButtonRole::Close, UiWord(kRevengeId));
   stage.revengeButtonArray.emplace_back(revenge);
@@ -262,9 +261,10 @@ void BuildBattleControls(MainScreen& screen, StageManager& stage, std::size_t l,
 
   auto* rebirthParent = Node("ReincarnationButtonParent", area.transform());
   rebirthParent->Stretch();
-  Button* rebirth = CaptionButton("ReincarnationButton", rebirthParent->transform(), {0, 0},
-                                  {kRebirthSize.x / 2 + 20, bottom + kRebirthSize.y / 2}, kRebirthSize,
-                                  DialogKit::ButtonRole::Other, UiWord(kRebirthId));
+  Button* rebirth = CaptionButton(
+      "ReincarnationButton", rebirthParent->transform(), {0, 0},
+      {BattleControls::Left + BattleControls::RebirthSize.x / 2, bottom + BattleControls::RebirthSize.y / 2},
+      BattleControls::RebirthSize, DialogKit::ButtonRole::Other, UiWord(kRebirthId));
   rebirth->onClick().AddListener([battle = screen.battle] {
     if (GameManager* driver = battle->driver.Get()) driver->OnReincarnation();
   });

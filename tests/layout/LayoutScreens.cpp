@@ -137,6 +137,34 @@ void ShowCompanionDetails() {
   CompanionDetailsDialogManager::ShowDialog(companion, form, 24);
 }
 
+// The closet as a player has it once it is of use: its first hanger bought and a few pieces owned, so the list of
+// what may hang on the selected place shows beside (portrait: under) the hangers. The pieces lent go back after.
+std::vector<int>& LentPieces() {
+  static std::vector<int> lent;
+  return lent;
+}
+
+void ShowClosetInUse() {
+  GameData& data = GameDataManager::GameData();
+  data.purchasedClosetHangerCount = 1;
+  for (const auto& row : GameDataManager::Sheets().GetBaseDataList<CostumeData>(Const::CostumeDataSheet))
+    if (!row->isHeadgear && row->ratio > 0 && LentPieces().size() < 4 &&
+        !data.costumeLevelDictionary.Contains(row->id)) {
+      data.costumeLevelDictionary.Set(row->id, 1);
+      LentPieces().push_back(row->id);
+    }
+  ClosetDialogManager::ShowDialog(1);
+}
+
+void PutClosetAway() {
+  for (auto* dialog : platform::FindObjectsOfType<ClosetDialogManager>()) dialog->Hide();
+  for (int i = 0; i < 60 && SceneLoaded(GameScenes::ClosetDialog); ++i) Step(1);
+  GameData& data = GameDataManager::GameData();
+  data.purchasedClosetHangerCount = 0;
+  for (int id : LentPieces()) data.costumeLevelDictionary.Remove(id);
+  LentPieces().clear();
+}
+
 void ShowEvolution() {
   const auto forms =
       GameDataManager::Sheets().GetBaseDataList<CompanionEvolutionData>(Const::CompanionEvolutionDataSheet);
@@ -257,7 +285,7 @@ const std::vector<LayoutScreen>& LayoutScreens() {
         {"evolution", GameScenes::EvolutionScene, &ShowEvolution, 15},
         // The first opening explains the closet over it; the next shows the closet as it is.
         {"closet-explanation", GameScenes::ClosetDialog, [] { ClosetDialogManager::ShowDialog(1); }},
-        {"closet", GameScenes::ClosetDialog, [] { ClosetDialogManager::ShowDialog(1); }},
+        {"closet", GameScenes::ClosetDialog, &ShowClosetInUse, 20, &PutClosetAway},
         {"costume-result", GameScenes::CostumeGachaResult,
          [] {
            // A piece the draw can give (the first row is the bare head, which no draw gives).

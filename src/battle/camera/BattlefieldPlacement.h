@@ -7,7 +7,8 @@
 // screen the same heights shrink a little, so the flyers stay under the top band.
 //
 // The portrait screen's right edge holds the column of menu icons over the play area: there everything that faces
-// the hero (the flyers and the boss) is drawn in towards him, so that it stands clear of the column.
+// the hero (the flyers and the boss) is drawn in towards him, so that it stands clear of the column; on a
+// landscape screen a little, so that it stands clear of the VIP button beside the icons.
 //
 // Ground things (the landscape's strips, the hero, the visitor) are only lowered; the boss, whose attack has to
 // reach the hero, and its bomb's blast are lowered and drawn in; flyers (the enemies' and sub-enemies' places, the
@@ -37,8 +38,10 @@ struct BattlefieldPlacement {
   static constexpr float HeroX = -2.3f;
   static constexpr float PortraitReach = 0.74f;
   // On a landscape screen the top band covers the field's upper edge: the heights over the hero's line shrink so
-  // the highest sub-enemy's life gauge stays under the band.
+  // the highest sub-enemy's life gauge stays under the band. The VIP button hangs under the band left of the menu
+  // icons: what faces the hero is drawn in a little towards him, so the high flyers' gauges stay left of it.
   static constexpr float LandscapeSpread = 0.68f;
+  static constexpr float LandscapeReach = 0.86f;
 
   float drop = 0;
   float spread = 1;
@@ -46,7 +49,7 @@ struct BattlefieldPlacement {
 
   static BattlefieldPlacement For(bool portrait) {
     return portrait ? BattlefieldPlacement{PortraitDrop, PortraitSpread, PortraitReach}
-                    : BattlefieldPlacement{0, LandscapeSpread, 1};
+                    : BattlefieldPlacement{0, LandscapeSpread, LandscapeReach};
   }
   platform::Vector3 OnGround(platform::Vector3 designed) const { return {designed.x, designed.y - drop, designed.z}; }
   platform::Vector3 Facing(platform::Vector3 designed) const {

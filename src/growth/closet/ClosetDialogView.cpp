@@ -182,7 +182,9 @@ void BuildClosetDialog(Scene) {
       listArea->SetOffsetMax({-28, -kTop});
     }
     dialog->contentArray[l] = &UpgradeNodeView::BuildList(*listArea)->transform();
-    dialog->costumeNodeTemplateArray[l] = CostumeView::CostumeNodeTemplate(static_cast<int>(l));
+    // The list is about as wide in both shapes (beside the hangers, or under them in the narrower portrait window),
+    // narrower than the portrait Outfits tab: its rows are the compact ones of the landscape tab in both.
+    dialog->costumeNodeTemplateArray[l] = CostumeView::CostumeNodeTemplate(kLandscape);
     BuildDescription(*dialog, w);
     w.Find("CloseButton")->onClick().AddListener([dialog] { dialog->OnClose(); });
   }

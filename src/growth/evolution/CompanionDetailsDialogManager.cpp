@@ -32,7 +32,9 @@ constexpr float kNodeGap = 8;
 constexpr float kStatusTop = 100, kStatusHeight = 36;
 constexpr float kBodyTop = kStatusTop + kStatusHeight, kBodyHeight = 72, kBodyInset = 56;
 constexpr int kBodySize = 24;
-constexpr float kPictureScale = 90;
+// The form's picture stands in the header's left end, beside the centred name, clear of the lines under it.
+constexpr float kPictureScale = 64;
+constexpr platform::Vector2 kPicturePlace{76, -50};  // its middle from the window's upper left corner
 constexpr int kPictureSortingOrder = DialogKit::kDialogSortingOrder + 10;
 
 using CompanionRow = std::shared_ptr<const CompanionData>;
@@ -121,7 +123,7 @@ void BuildCompanionDetailsDialog(Scene) {
     w.body->SetFontSize(kBodySize);
     w.body->rectTransform()->Place({0, 1}, {1, 1}, {0, -kBodyTop}, {-kBodyInset, kBodyHeight}, {0.5f, 1});
     auto* pivot = UiKit::Node("CompanionPivot", window);
-    pivot->Place({0, 1}, {0, 1}, {90, -90}, {10, 10});
+    pivot->Place({0, 1}, {0, 1}, kPicturePlace, {10, 10});
     if (evolution) PlacePicture(pivot->transform(), evolution->templateName);
     if (RectTransform* content = w.listContent) {
       float y = 0;

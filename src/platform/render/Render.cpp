@@ -264,7 +264,8 @@ void RenderFrame() {
   // World: each camera draws the visible renderers of its layers, in sorting order.
   std::vector<Renderer*> visible;
   for (Renderer* r : Renderers())
-    if (r->IsAlive() && r->isVisible() && r->isActiveAndEnabled()) visible.push_back(r);
+    if (r->IsAlive() && r->isVisible() && r->isActiveAndEnabled() && !DrawnByOverlayCanvas(r->gameObject()))
+      visible.push_back(r);
   struct Key {
     int layer, order;
     float z;

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/render/AnimatedLook.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Render.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -513,6 +515,28 @@ void ApplyMask(const GameObject& go, WalkState& state) {
   ApplyMask(go.GetComponent<RectMask2D>(), go.GetComponent<RectTransform>(), state);
 }
 
+// The view that puts an overlay canvas's space on the screen as the canvas draws it: its middle on the screen's,
+// one canvas unit the canvas's scale in pixels.
+CameraView OverlayView(const Canvas& canvas) {
+  CameraView view;
+  view.position = canvas.transform().position();
+  view.screenWidth = Screen::Width();
+  view.screenHeight = Screen::Height();
+  const float scale = canvas.scaleFactor() > 0 ? canvas.scaleFactor() : 1;
+  view.orthographicSize = static_cast<float>(Screen::Height()) / (2 * scale);
+  return view;
+}
+
+void DrawRenderers(GameObject& go, const Canvas& canvas, Display& display, int& drawn) {
+  if (canvas.renderMode() != RenderMode::ScreenSpaceOverlay) return;
+  go.ForEachComponent<Renderer>([&](Renderer* r) {
+    if (!Enabled(r) || !r->isVisible()) return;
+    const CameraView view = OverlayView(canvas);
+    r->Render(RenderContext(display, view));
+    ++drawn;
+  });
+}
+
 void DrawTree(Transform& t, const Canvas& canvas, Display& display, WalkState state, int& drawn) {
   GameObject& go = t.gameObject();
   if (!go.activeSelf()) return;
@@ -530,6 +554,7 @@ void DrawTree(Transform& t, const Canvas& canvas, Display& display, WalkState st
       g->Draw(context);
       ++drawn;
     });
+    DrawRenderers(go, canvas, display, drawn);
   }
   for (Transform* child : t.children()) DrawTree(*child, canvas, display, state, drawn);
   if (state.clip != before) display.SetClip(before ? &*before : nullptr);
@@ -658,6 +683,13 @@ int RenderCanvases(Display& display) {
     display.SetClip(nullptr);
   }
   return drawn;
+}
+
+bool DrawnByOverlayCanvas(const GameObject& object) {
+  const Canvas* root = nullptr;
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+  return root && root->renderMode() == RenderMode::ScreenSpaceOverlay;
 }
 
 const std::string& RaycastResult::name() const {

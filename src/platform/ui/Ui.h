@@ -303,7 +303,11 @@ Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
 // Whether the canvas groups above an object allow interaction.
 bool GroupsAllowInteraction(const GameObject& object);
 
-// The canvas pass of the render stage: draws every root canvas back to front; returns the graphics drawn.
+// The canvas pass of the render stage: draws every root canvas back to front; returns the graphics drawn. A
+// renderer (a sprite, say a figure copied from a world template) under a screen-overlay canvas is drawn there too,
+// in the tree's order, over what the canvas drew before it: the world's cameras do not see an overlay canvas's
+// space, so they leave it out (DrawnByOverlayCanvas).
 int RenderCanvases(Display& display);
+bool DrawnByOverlayCanvas(const GameObject& object);
 
 }  // namespace qv::platform

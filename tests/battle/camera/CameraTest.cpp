@@ -122,7 +122,7 @@ TEST_F(CameraTest, EveryEnemysPlaceStaysUnderTheTopBand) {
 
 // On the portrait screen the menu icons stand in a column at the right edge over the play area (from about three
 // quarters across): every enemy's place, its life gauge's width included, and the widest boss end left of it, the
-// boss still clear of the hero; in landscape everything stays across where it was designed.
+// boss still clear of the hero.
 TEST_F(CameraTest, InPortraitTheEnemiesStandLeftOfTheIconColumnAndTheBossBesideTheHero) {
   constexpr float kColumnLeft = 476.0f / 640 * 11.36f - 5.68f;
   constexpr float kSubGaugeHalf = 48.0f / 640 * 11.36f, kWidestBossHalf = 2.1f, kHeroHalf = 0.8f;
@@ -133,9 +133,28 @@ TEST_F(CameraTest, InPortraitTheEnemiesStandLeftOfTheIconColumnAndTheBossBesideT
   EXPECT_LT(boss.x + kWidestBossHalf, kColumnLeft + 0.1f);
   EXPECT_GT(boss.x - kWidestBossHalf, BattlefieldPlacement::HeroX + kHeroHalf);
   EXPECT_FLOAT_EQ(boss.y, portrait.OnGround(manager->bossPosition).y);
+}
+
+// On the landscape screen the VIP button hangs under the top band left of the menu icons (its left edge 820 of
+// 1136 pixels across, its lower edge 180 of 640 down): a sub-enemy's life gauge that rises above the button's
+// lower edge ends left of it, so the button never hides it; the boss still stands clear of the hero.
+TEST_F(CameraTest, InLandscapeTheFlyersGaugesStayLeftOfTheVipButton) {
+  constexpr float kVipLeft = 820.0f / 100 - 5.68f, kVipBottom = 3.2f - 180.0f / 100;
+  constexpr float kSubGaugeHalf = 48.0f / 100, kSubGaugeTop = 0.87f + 0.06f;
+  constexpr float kWidestBossHalf = 2.1f, kHeroHalf = 0.8f;
+  auto* manager = GameObject::Create("Enemies")->AddComponent<EnemyManager>();
   const BattlefieldPlacement landscape = BattlefieldPlacement::For(false);
-  for (Vector3 designed : manager->slotPositions) EXPECT_FLOAT_EQ(landscape.InAir(designed).x, designed.x);
-  EXPECT_FLOAT_EQ(landscape.Facing(manager->bossPosition).x, manager->bossPosition.x);
+  bool anyUnderTheButtonsHeight = false;
+  for (Vector3 designed : manager->slotPositions) {
+    const Vector3 placed = landscape.InAir(designed);
+    if (placed.y + kSubGaugeTop <= kVipBottom) continue;
+    anyUnderTheButtonsHeight = true;
+    EXPECT_LT(placed.x + kSubGaugeHalf, kVipLeft) << designed.x << "," << designed.y;
+  }
+  EXPECT_TRUE(anyUnderTheButtonsHeight);  // the highest flyers do rise that far
+  const Vector3 boss = landscape.Facing(manager->bossPosition);
+  EXPECT_GT(boss.x - kWidestBossHalf, BattlefieldPlacement::HeroX + kHeroHalf);
+  EXPECT_FLOAT_EQ(boss.y, manager->bossPosition.y);
 }
 
 TEST_F(CameraTest, ThePlacerMovesItsObjectsAndBackAtEveryTurn) {

@@ -102,6 +102,22 @@ TEST_F(UiScene, DrawsEachElementWhereItBelongs) {
   EXPECT_EQ(text->lineCount(), 1);
 }
 
+// A figure copied from a world template under an overlay canvas (a dialog's picture) is drawn by the canvas, in
+// the tree's order over what its parent drew, one world unit a canvas unit: the world's camera, which does not see
+// the canvas's space, leaves it out (it put it at the canvas units taken as world units, here over everything).
+TEST_F(UiScene, ASpriteUnderAnOverlayCanvasIsDrawnWithTheCanvas) {
+  Build();
+  auto* figure = GameObject::Create("Figure", &button->transform());
+  figure->transform().SetLocalScale({40, 40, 1});  // the 100-pixel sprite, one unit, 40 units wide
+  figure->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(SolidTexture(100, 100, kRed)));
+  Redraw();
+  EXPECT_TRUE(Near(PixelAt(320, 768), kRed));         // over the button, at its middle
+  EXPECT_TRUE(Near(PixelAt(320 + 30, 768), kGreen));  // the button beside it
+  EXPECT_TRUE(Near(PixelAt(320, 768 - 60), kBackground));
+  EXPECT_TRUE(Near(PixelAt(151, 343), kRed));  // the world's own sprite is still the camera's
+  EXPECT_TRUE(Near(PixelAt(151 + 40, 343), kBackground));
+}
+
 TEST_F(UiScene, ScreenshotFileHoldsTheFrame) {
   Build();
   Redraw();
