@@ -419,8 +419,8 @@ void Physics2DSystem::PullTransforms() {
     Vector2 p = world.Position(rb->body_);
     float a = world.AngleDegrees(rb->body_);
     Transform& t = rb->transform();
-    Vector3 cur = t.position();
-    t.SetPosition({p.x, p.y, cur.z});
+    // Nothing moved the object since the transforms were pushed: it stands where it was synced.
+    t.SetPosition({p.x, p.y, rb->syncedPosition_.z});
     if (a != rb->syncedAngle_) {
       Vector3 e = t.eulerAngles();
       t.SetEulerAngles({e.x, e.y, a});
