@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "battle/FieldLayers.h"
 #include "battle/GameManager.h"
 #include "battle/MainScene.h"
 #include "battle/enemy/EnemyManager.h"
@@ -243,6 +244,7 @@ HeroBody BuildHeroBody() {
   HeroClips::RegisterCostumeTemplates();
   HeroBody hero;
   hero.root = GameObject::Create("Player");
+  FieldLayers::Use(*hero.root, FieldLayers::Hero);
   hero.root->transform().SetLocalPosition(kHeroPosition);
   auto* body = hero.root->AddComponent<Rigidbody2D>();
   body->SetBodyType(RigidbodyType2D::Kinematic);

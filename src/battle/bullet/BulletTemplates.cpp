@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/FieldLayers.h"
 #include "battle/bullet/Bullet.h"
-#include "battle/bullet/BulletLayer.h"
 #include "battle/companion/CompanionBullet.h"
 #include "battle/effects/DamageNumberText.h"
 #include "core/time/TimeManager.h"
@@ -117,7 +117,7 @@ struct BulletLook {
 template <class T>
 T* BuildBullet(Transform& parent, const BulletLook& look, GameObject* hitEffect) {
   GameObject* object = GameObject::Create(look.name, &parent);
-  BulletLayer::Use(*object);
+  FieldLayers::Use(*object, FieldLayers::Bullet);
   auto* renderer = object->AddComponent<SpriteRenderer>();
   renderer->SetSprite(Sprite::FindOrPlaceholder(look.sprite));
   renderer->SetSortingOrder(kBulletSortingOrder);

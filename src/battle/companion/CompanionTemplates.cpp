@@ -3,15 +3,15 @@
 #include <array>
 #include <memory>
 
-#include "battle/bullet/BulletLayer.h"
+#include "battle/FieldLayers.h"
 #include "battle/companion/Companion.h"
 #include "battle/companion/CompanionBullet.h"
+#include "core/time/SceneTimerExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/io/Resources.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
-#include "core/time/SceneTimerExtensions.h"
 #include "platform/scene/GameObject.h"
 
 namespace qv::CompanionTemplates {
@@ -42,13 +42,15 @@ std::shared_ptr<AnimatorController> Controller() {
                AnimationCurve({{0, 0}, {IdleSeconds * 0.25f, 0.05f}, {IdleSeconds * 0.75f, -0.05f}, {IdleSeconds, 0}}));
     AnimationClip join("Join", JoinSeconds);
     join.Track(AnimatedProperty::OffsetX, AnimationCurve::EaseInOut(0, -2.5f, JoinSeconds * 0.7f, 0))
-        .Track(AnimatedProperty::OffsetY, AnimationCurve({{0, 0}, {JoinSeconds * 0.35f, 0.4f}, {JoinSeconds * 0.7f, 0}}))
+        .Track(AnimatedProperty::OffsetY,
+               AnimationCurve({{0, 0}, {JoinSeconds * 0.35f, 0.4f}, {JoinSeconds * 0.7f, 0}}))
         .Track(AnimatedProperty::Alpha, AnimationCurve::Linear(0, 0, JoinSeconds * 0.4f, 1));
     AnimationClip shot("Shot", ShotSeconds);
     shot.Track(AnimatedProperty::OffsetX, AnimationCurve({{0, 0}, {ShotSeconds * 0.3f, -0.08f}, {ShotSeconds, 0}}))
         .Track(AnimatedProperty::ScaleX, AnimationCurve({{0, 1}, {ShotSeconds * 0.3f, 1.08f}, {ShotSeconds, 1}}));
     AnimationClip evolve("Evolve", EvolveSeconds);
-    evolve.Track(AnimatedProperty::Scale, AnimationCurve({{0, 0.4f}, {EvolveSeconds * 0.5f, 1.25f}, {EvolveSeconds, 1}}))
+    evolve
+        .Track(AnimatedProperty::Scale, AnimationCurve({{0, 0.4f}, {EvolveSeconds * 0.5f, 1.25f}, {EvolveSeconds, 1}}))
         .Track(AnimatedProperty::ColorB, AnimationCurve({{0, 0.4f}, {EvolveSeconds * 0.5f, 1}, {EvolveSeconds, 1}}))
         .Track(AnimatedProperty::Alpha, AnimationCurve::Linear(0, 0.3f, EvolveSeconds * 0.3f, 1));
     layer.AddState("Idle", idle);
@@ -86,7 +88,7 @@ void BuildReinforce(GameObject& root) {
 }
 
 void BuildBullet(GameObject& root, const std::string& kind, bool critical) {
-  BulletLayer::Use(root);
+  FieldLayers::Use(root, FieldLayers::Bullet);
   auto* body = root.AddComponent<platform::Rigidbody2D>();
   body->SetBodyType(platform::RigidbodyType2D::Kinematic);
   auto* collider = root.AddComponent<platform::CircleCollider2D>();

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "battle/FieldLayers.h"
 #include "battle/boss/Boss.h"
 #include "battle/boss/EnemyCompanion.h"
 #include "battle/enemy/DamageTrigger.h"
@@ -143,6 +144,7 @@ void Build(GameObject& root, Kind kind, const std::string& name) {
   const Vector2 size = renderer->size();
 
   auto* weakSpot = GameObject::Create("WeakSpot", &root.transform());
+  FieldLayers::Use(*weakSpot, FieldLayers::Enemy);
   weakSpot->transform().SetLocalPosition({-size.x * 0.12f, size.y * 0.12f, 0});
   auto* weakCollider = weakSpot->AddComponent<platform::CircleCollider2D>();
   weakCollider->SetRadius(std::min(size.x, size.y) * 0.18f);
@@ -152,6 +154,7 @@ void Build(GameObject& root, Kind kind, const std::string& name) {
   weakZone->hitAnimator = bodyAnimator;
 
   auto* bodyZone = GameObject::Create("BodyZone", &root.transform());
+  FieldLayers::Use(*bodyZone, FieldLayers::Enemy);
   auto* bodyCollider = bodyZone->AddComponent<platform::BoxCollider2D>();
   bodyCollider->SetSize({size.x * 0.8f, size.y * 0.8f});
   bodyCollider->SetTrigger(true);
@@ -174,6 +177,7 @@ void Build(GameObject& root, Kind kind, const std::string& name) {
     case Kind::Boss: {
       enemy = companion ? root.AddComponent<EnemyCompanion>() : root.AddComponent<Boss>();
       auto* attack = GameObject::Create("AttackZone", &root.transform());
+      FieldLayers::Use(*attack, FieldLayers::Enemy);
       attack->SetTag(AttackZoneTag);
       attack->transform().SetLocalPosition({-size.x * 0.4f, 0, 0});
       auto* attackCollider = attack->AddComponent<platform::BoxCollider2D>();

@@ -1,6 +1,8 @@
 #include "platform/physics/Physics2D.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include "platform/scene/Engine.h"
@@ -31,7 +33,21 @@ bool Near(Vector2 a, Vector2 b) {
   return std::fabs(a.x - b.x) < kPlacementTolerance && std::fabs(a.y - b.y) < kPlacementTolerance;
 }
 
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+  return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
+}
+
 }  // namespace
+
+float detail::ZAngleMemo::Of(const Transform& transform) {
+  const Quaternion rotation = transform.rotation();
+  // Bit for bit, so that a rotation read again gives the angle it gave before (-0 and NaN included).
+  if (!SameBits(rotation, rotation_)) {
+    rotation_ = rotation;
+    angle_ = rotation.EulerAngles().z;
+  }
+  return angle_;
+}
 
 struct Physics2DSystem {
   std::vector<Rigidbody2D*> bodies;
@@ -378,7 +394,7 @@ void Physics2DSystem::PushTransforms() {
   auto& world = Physics2D::World();
   for (auto* rb : bodies) {
     Vector3 p = rb->transform().position();
-    float a = rb->transform().eulerAngles().z;
+    float a = rb->angle_.Of(rb->transform());
     if (p != rb->syncedPosition_ || a != rb->syncedAngle_) {
       world.SetTransform(rb->body_, XY(p), a);
       rb->syncedPosition_ = p;
@@ -387,7 +403,7 @@ void Physics2DSystem::PushTransforms() {
   }
   for (auto* c : staticColliders) {
     Vector3 p = c->transform().position();
-    float a = c->transform().eulerAngles().z;
+    float a = c->angle_.Of(c->transform());
     if (p != c->syncedPosition_ || a != c->syncedAngle_) {
       world.SetTransform(c->ownBody_, XY(p), a);
       c->syncedPosition_ = p;
@@ -403,8 +419,8 @@ void Physics2DSystem::PullTransforms() {
     Vector2 p = world.Position(rb->body_);
     float a = world.AngleDegrees(rb->body_);
     Transform& t = rb->transform();
-    Vector3 cur = t.position();
-    t.SetPosition({p.x, p.y, cur.z});
+    // Nothing moved the object since the transforms were pushed: it stands where it was synced.
+    t.SetPosition({p.x, p.y, rb->syncedPosition_.z});
     if (a != rb->syncedAngle_) {
       Vector3 e = t.eulerAngles();
       t.SetEulerAngles({e.x, e.y, a});

@@ -25,6 +25,19 @@ class Collider2D;
 class Rigidbody2D;
 class GameObject;
 
+namespace detail {
+// A transform's world angle about Z, worked out again only when its world rotation changes: the physics step reads
+// it for every body and every collider of its own each step, and most of them never turn.
+class ZAngleMemo {
+ public:
+  float Of(const Transform& transform);
+
+ private:
+  Quaternion rotation_{std::numeric_limits<float>::quiet_NaN(), 0, 0, 0};
+  float angle_ = 0;
+};
+}  // namespace detail
+
 class Rigidbody2D final : public Component {
  public:
   Rigidbody2D() = default;
@@ -79,6 +92,7 @@ class Rigidbody2D final : public Component {
   PhysicsBody* body_ = nullptr;
   Vector3 syncedPosition_;
   float syncedAngle_ = 0;
+  detail::ZAngleMemo angle_;
 };
 
 class Collider2D : public Component {
@@ -130,6 +144,7 @@ class Collider2D : public Component {
   std::uint64_t serial_ = 0;
   Vector3 syncedPosition_;
   float syncedAngle_ = 0;
+  detail::ZAngleMemo angle_;
   // Where the shape sits in its body's frame; the shape kept on a put-away body.
   Vector2 placedCenter_, placedScale_;
   float placedAngle_ = 0;

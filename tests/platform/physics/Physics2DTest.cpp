@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,31 @@ TEST_F(PhysicsScene, BodiesMoveTheirObjectsAndObjectsMovedByCodeMoveTheirBodies)
   EXPECT_NEAR(b.height, 4.0f, 1e-4f);
   Physics2D::SetGravity({0, -3});
   EXPECT_FLOAT_EQ(Physics2D::gravity().y, -3.0f);
+}
+
+TEST_F(PhysicsScene, ObjectsTurnedByCodeTurnTheirBodiesAtEveryStepBackAndForthAndThroughTheirParent) {
+  // A kinematic body and a static box (a body of its own), both under a parent: the step after each turn finds
+  // the bodies turned to the objects' world angle, a turn back to an earlier angle and a turn of the parent alone
+  // included. A long box shows its turn in its bounds: 2 wide and 0.2 high, or the other way round.
+  auto* parent = GameObject::Create("Parent");
+  auto* moving = GameObject::Create("Moving", &parent->transform());
+  auto* rb = moving->AddComponent<Rigidbody2D>();
+  rb->SetBodyType(RigidbodyType2D::Kinematic);
+  auto* wall = GameObject::Create("Wall", &parent->transform());
+  auto* box = wall->AddComponent<BoxCollider2D>();
+  box->SetSize({2, 0.2f});
+  struct Turn {
+    float parent, own, world;
+  } turns[] = {{0, 0, 0}, {0, 90, 90}, {0, 0, 0}, {0, 90, 90}, {-90, 90, 0}, {0, 90, 90}};
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE("parent " + std::to_string(turn.parent) + ", own " + std::to_string(turn.own));
+    parent->transform().SetLocalEulerAngles({0, 0, turn.parent});
+    for (GameObject* object : {moving, wall}) object->transform().SetLocalEulerAngles({0, 0, turn.own});
+    PlayerLoop::StepFrames(1, Time::fixedDeltaTime());
+    EXPECT_NEAR(std::remainder(rb->rotation() - turn.world, 360.0f), 0.0f, 1e-3f);
+    const bool upright = turn.world == 90;
+    EXPECT_NEAR(box->bounds().width, upright ? 0.2f : 2.0f, 1e-3f);
+  }
 }
 
 TEST_F(PhysicsScene, DestroyedObjectsLeaveTheWorld) {
