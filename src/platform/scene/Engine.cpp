@@ -129,6 +129,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || !IsAlive()) return;
   activeSelf_ = active;
+  if (active) transform_->RaiseLayoutPending();  // the layout pass goes below it again
   TheWorld().RefreshActive(this);
 }
 
@@ -407,6 +408,7 @@ void World::DestroyNow(Object* o) {
   if (!c->IsAlive()) return;
   World::Kill(c);
   Unlist(c);
+  if (auto* layout = dynamic_cast<NodeLayout*>(c)) layout->Detached();  // the object stays, its node is laid out anew
   auto& list = c->gameObject_->components_;
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->get() == c) {

@@ -85,12 +85,6 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
-namespace {
-std::uint64_t g_hierarchySerial = 1;
-}  // namespace
-
-std::uint64_t Transform::HierarchySerial() { return g_hierarchySerial; }
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent && !parent->IsAlive()) parent = nullptr;
   if (parent == parent_ || !IsAlive() || gameObject().IsDestroying()) return;
@@ -99,7 +93,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                  parent->gameObject().name());
     return;
   }
-  ++g_hierarchySerial;
   Vector3 worldPosition = position();
   Quaternion worldRotation = rotation();
   Vector3 worldScale = lossyScale();
@@ -122,11 +115,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                    safeDiv(worldScale.z, parentScale.z)};
   }
+  if (layout_) layout_->ParentChanged();
+  RaiseLayoutPending();
   w.RefreshActive(go);
 }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetLocalRotation(Quaternion q) {
   localRotation_ = q;

@@ -3,7 +3,6 @@
 // then Y) and scale relative to its parent, an ordered list of children and the world placement
 // derived from them.
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +10,17 @@
 #include "platform/scene/Component.h"
 
 namespace qv::platform {
+
+// What lays a node out inside its parent (the UI's rect transform): told when the node's parent changes, and when
+// it is taken off an object that stays.
+class NodeLayout {
+ public:
+  virtual void ParentChanged() = 0;
+  virtual void Detached() = 0;
+
+ protected:
+  ~NodeLayout() = default;
+};
 
 class Transform final : public Component {
  public:
@@ -20,9 +30,6 @@ class Transform final : public Component {
   // otherwise the local values are kept. A parent inside this node's own subtree is refused.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* root();
-  // Counts the changes of parent anywhere in the world, so what is worked out from a node's ancestors (a UI
-  // element's rectangle) can be kept until the hierarchy changes.
-  static std::uint64_t HierarchySerial();
 
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
@@ -37,7 +44,10 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* ancestor) const;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    if (layout_) MarkLayoutPending();
+  }
   Vector3 position() const;
   void SetPosition(Vector3 p);
 
@@ -71,6 +81,24 @@ class Transform final : public Component {
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
 
+  // The layout pass's marks: a node laid out by a NodeLayout is marked when it moves, changes parent or its layout
+  // changes, and so is every node above it, up to an inactive one the pass stopped at (which hands its mark on
+  // when shown again), so the pass goes down only where a mark leads.
+  NodeLayout* layout() const { return layout_; }
+  void SetLayout(NodeLayout* layout) { layout_ = layout; }
+  bool layoutPending() const { return layoutPending_; }
+  void MarkLayoutPending() {
+    for (Transform* t = this; t && !t->layoutPending_; t = t->parent_) t->layoutPending_ = true;
+  }
+  // The pass takes the marks away where it went, and leaves them on the inactive nodes it stopped at.
+  void SetLayoutPending(bool pending) { layoutPending_ = pending; }
+  // Hands a mark left on this node on to the nodes above (after a move to another parent, or shown again).
+  void RaiseLayoutPending() {
+    if (!layoutPending_) return;
+    layoutPending_ = false;
+    MarkLayoutPending();
+  }
+
   Transform();
   Transform(const Transform& other);
 
@@ -83,6 +111,8 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::One();
+  NodeLayout* layout_ = nullptr;
+  bool layoutPending_ = false;
 };
 
 }  // namespace qv::platform

@@ -19,7 +19,8 @@ namespace {
 
 struct CanvasList {
   std::vector<Canvas*> canvases;
-  std::vector<Canvas*> roots, laidOut;  // kept for the pointer's queries and the layout pass
+  std::vector<Canvas*> roots, laidOut;      // kept for the pointer's queries and the layout pass
+  std::vector<RectTransform*> newElements;  // made since the last layout pass
   std::vector<RaycastResult> anyHit;
 };
 std::vector<Canvas*>& Canvases() { return Engine::Current().Get<CanvasList>().canvases; }
@@ -77,14 +78,31 @@ Vector3 LaidOutInverseTransformPoint(const Transform& t, Vector3 world) {
 
 // ---- RectTransform ----
 
-RectTransform* RectTransform::ParentRect() const { return Kept().parent; }
-
 namespace {
-// Counts the changes of any element's size, anchors or pivot (and elements coming and going).
-std::uint64_t g_layoutSerial = 1;
+// Counts the elements made: a new element may stand above children that were laid out without it.
+std::uint64_t g_elementSerial = 1;
+
+std::vector<RectTransform*>& NewElements() { return Engine::Current().Get<CanvasList>().newElements; }
+
+// The element laying a node out (rect transforms are the only node layouts), or, before the layout pass took it in,
+// the node's first element.
+RectTransform* ElementOf(const Transform& t) {
+  if (NodeLayout* layout = t.layout()) return static_cast<RectTransform*>(layout);
+  return t.gameObject().GetComponent<RectTransform>();
+}
+
+// Whether the element's rectangle follows its parent's size.
+bool Stretched(const RectTransform& rt) {
+  return rt.anchorMin().x != rt.anchorMax().x || rt.anchorMin().y != rt.anchorMax().y;
+}
 }  // namespace
 
-RectTransform::RectTransform() { ++g_layoutSerial; }
+RectTransform* RectTransform::ParentRect() const { return Kept().parent; }
+
+RectTransform::RectTransform() {
+  ++g_elementSerial;
+  NewElements().push_back(this);
+}
 RectTransform::RectTransform(const RectTransform& other)
     : Component(other),
       anchorMin_(other.anchorMin_),
@@ -94,22 +112,65 @@ RectTransform::RectTransform(const RectTransform& other)
       anchoredPosition_(other.anchoredPosition_),
       lastLocal_(other.lastLocal_),
       synced_(other.synced_) {
-  ++g_layoutSerial;
+  ++g_elementSerial;
+  NewElements().push_back(this);
 }
-RectTransform::~RectTransform() { ++g_layoutSerial; }
+RectTransform::~RectTransform() {
+  if (waitsToBeTakenIn_) std::erase(NewElements(), this);
+}
+
+void RectTransform::TakeInNewElements() {
+  std::vector<RectTransform*>& elements = NewElements();
+  for (RectTransform* rt : elements) {
+    rt->waitsToBeTakenIn_ = false;
+    if (!rt->IsAlive()) continue;
+    Transform& node = rt->transform();
+    if (!node.layout()) node.SetLayout(rt);
+    node.MarkLayoutPending();
+  }
+  elements.clear();
+}
+
+void RectTransform::Reshaped() {
+  kept_.known = false;
+  for (Transform* child : transform().children()) {
+    RectTransform* element = ElementOf(*child);
+    if (!element) continue;
+    if (Stretched(*element)) {
+      element->Invalidate();
+    } else {
+      element->placed_ = false;
+      child->MarkLayoutPending();
+    }
+  }
+}
+
+void RectTransform::Invalidate() {
+  placed_ = false;
+  transform().MarkLayoutPending();
+  Reshaped();
+}
+
+void RectTransform::ParentChanged() { Invalidate(); }
+
+void RectTransform::Detached() {
+  ++g_elementSerial;  // the rectangles kept below name it as their parent
+  Transform& node = transform();
+  if (node.layout() == this) node.SetLayout(gameObject().GetComponent<RectTransform>());
+  for (Transform* child : node.children())
+    if (RectTransform* element = ElementOf(*child)) element->Invalidate();
+}
 
 void RectTransform::SetSizeDelta(Vector2 v) {
   if (v.x == sizeDelta_.x && v.y == sizeDelta_.y) return;
   sizeDelta_ = v;
-  ++g_layoutSerial;
+  Reshaped();
 }
 
 const RectTransform::KeptRect& RectTransform::Kept() const {
-  const std::uint64_t hierarchy = Transform::HierarchySerial();
-  if (kept_.layout == g_layoutSerial && kept_.hierarchy == hierarchy && (!kept_.parent || kept_.parent->IsAlive()))
-    return kept_;
+  if (kept_.known && kept_.elements == g_elementSerial && (!kept_.parent || kept_.parent->IsAlive())) return kept_;
   Transform* up = transform().parent();
-  RectTransform* parent = up ? up->gameObject().GetComponent<RectTransform>() : nullptr;
+  RectTransform* parent = up ? ElementOf(*up) : nullptr;
   Vector2 size = sizeDelta_;
   if (parent) {
     Rect p = parent->rect();
@@ -118,8 +179,8 @@ const RectTransform::KeptRect& RectTransform::Kept() const {
   }
   kept_.rect = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
   kept_.parent = parent;
-  kept_.layout = g_layoutSerial;
-  kept_.hierarchy = hierarchy;
+  kept_.elements = g_elementSerial;
+  kept_.known = true;
   return kept_;
 }
 
@@ -144,8 +205,7 @@ RectTransform::Placement RectTransform::Resolve() const {
 
 bool RectTransform::InPlace() const {
   const Vector3 local = transform().localPosition();
-  return synced_ && syncedLayout_ == g_layoutSerial && syncedHierarchy_ == Transform::HierarchySerial() &&
-         local.x == lastLocal_.x && local.y == lastLocal_.y;
+  return synced_ && placed_ && placedElements_ == g_elementSerial && local.x == lastLocal_.x && local.y == lastLocal_.y;
 }
 
 Vector3 RectTransform::SyncedLocalPosition() const { return InPlace() ? transform().localPosition() : Resolve().local; }
@@ -158,8 +218,8 @@ void RectTransform::Sync() const {
   if (placement.local.x != local.x || placement.local.y != local.y) transform().SetLocalPosition(placement.local);
   lastLocal_ = placement.local;
   synced_ = true;
-  syncedLayout_ = g_layoutSerial;
-  syncedHierarchy_ = Transform::HierarchySerial();
+  placed_ = true;
+  placedElements_ = g_elementSerial;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -170,33 +230,33 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   Sync();
   anchoredPosition_ = v;
-  syncedLayout_ = 0;  // to be placed again
+  placed_ = false;
   Sync();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   Sync();
   anchorMin_ = v;
-  ++g_layoutSerial;
+  Invalidate();
   Sync();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
   Sync();
   anchorMax_ = v;
-  ++g_layoutSerial;
+  Invalidate();
   Sync();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
   anchorMin_ = min;
   anchorMax_ = max;
-  ++g_layoutSerial;
+  Invalidate();
   Sync();
 }
 void RectTransform::SetPivot(Vector2 v) {
   Sync();
   pivot_ = v;
-  ++g_layoutSerial;
+  Invalidate();
   Sync();
 }
 
@@ -210,7 +270,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   // A gauge sets its size every frame: only a size that differs invalidates the rectangles kept everywhere.
   if (next != delta) {
     delta = next;
-    ++g_layoutSerial;
+    Reshaped();
   }
   Sync();
 }
@@ -226,13 +286,13 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 v) {
   Vector2 max = offsetMax();
   sizeDelta_ = max - v;
-  ++g_layoutSerial;
+  Reshaped();
   SetAnchoredPosition(Vector2(v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y));
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
   Vector2 min = offsetMin();
   sizeDelta_ = v - min;
-  ++g_layoutSerial;
+  Reshaped();
   SetAnchoredPosition(Vector2(min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y));
 }
 
@@ -243,8 +303,7 @@ RectTransform& RectTransform::Place(Vector2 min, Vector2 max, Vector2 position, 
   pivot_ = pivot;
   sizeDelta_ = size;
   anchoredPosition_ = position;
-  syncedLayout_ = 0;
-  ++g_layoutSerial;
+  Invalidate();
   Sync();
   return *this;
 }
@@ -369,10 +428,12 @@ void Canvas::ActiveRootCanvases(std::vector<Canvas*>& out) {
 }
 
 namespace {
-void SyncTree(Transform& t) {
-  if (!t.gameObject().activeSelf()) return;
-  if (auto* rt = t.gameObject().GetComponent<RectTransform>()) rt->Sync();
-  for (Transform* child : t.children()) SyncTree(*child);
+// Places the elements where the marks lead from the node; an inactive node keeps its mark until it is shown.
+void LayOutMarked(Transform& t) {
+  if (!t.layoutPending() || !t.gameObject().activeSelf()) return;
+  if (RectTransform* rt = ElementOf(t)) rt->Sync();
+  for (Transform* child : t.children()) LayOutMarked(*child);
+  t.SetLayoutPending(false);
 }
 }  // namespace
 
@@ -381,7 +442,8 @@ void Canvas::ForceUpdateCanvases() {
   ActiveRootCanvases(roots);
   for (Canvas* c : roots) {
     c->UpdateLayout();
-    SyncTree(c->transform());
+    RectTransform::TakeInNewElements();
+    LayOutMarked(c->transform());
   }
 }
 
@@ -679,6 +741,7 @@ int RenderCanvases(Display& display) {
   int drawn = 0;
   for (Canvas* canvas : Canvas::ActiveRootCanvases()) {
     canvas->UpdateLayout();
+    RectTransform::TakeInNewElements();
     DrawTree(canvas->transform(), *canvas, display, WalkState{}, drawn);
     display.SetClip(nullptr);
   }

@@ -21,6 +21,7 @@
 #include "platform/render/RenderMaterial.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
 
 namespace qv::platform {
 
@@ -62,7 +63,10 @@ class UiEvent {
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 
-class RectTransform : public Component {
+// Placement is kept per element: an element is placed again (by the frame's layout pass, or when it is read) only
+// after its own anchors, pivot or position, its parent or its parent's rectangle changed, or its transform moved;
+// a rectangle changes what is placed in it, and through stretched children what is placed in those.
+class RectTransform : public Component, public NodeLayout {
  public:
   RectTransform();
   RectTransform(const RectTransform& other);
@@ -106,7 +110,17 @@ class RectTransform : public Component {
   // Fills the parent (stretched on both axes, no margins).
   RectTransform& Stretch();
 
+  // The layout pass starts here: the elements made since the last pass take their nodes (from then on a move of
+  // the node marks it for the pass) and are marked to be placed.
+  static void TakeInNewElements();
+
  private:
+  void ParentChanged() override;
+  void Detached() override;
+  // The anchors, pivot or parent changed: the element is placed again, and so is what its rectangle places.
+  void Invalidate();
+  // The rectangle changed: what is placed in it is placed again (and what a stretched child places, in turn).
+  void Reshaped();
   Vector2 AnchorReference() const;
   RectTransform* ParentRect() const;
   struct Placement {
@@ -115,16 +129,18 @@ class RectTransform : public Component {
   };
   // Where Sync puts the element: a move through the transform sets the anchored position, else the anchors do.
   Placement Resolve() const;
-  // The rectangle and the parent's element, kept until any element's size, anchors or pivot or any parent
-  // changes (a copy works them out again under its own parent).
+  // The rectangle and the parent's element, kept until the element's size, anchors, pivot or parent or the
+  // parent's rectangle change, or an element is made (it may stand above laid-out children). A copy works them
+  // out again under its own parent.
   struct KeptRect {
     Rect rect;
     RectTransform* parent = nullptr;
-    std::uint64_t layout = 0, hierarchy = 0;
+    std::uint64_t elements = 0;
+    bool known = false;
     KeptRect() = default;
     KeptRect(const KeptRect&) {}
     KeptRect& operator=(const KeptRect&) {
-      layout = 0;
+      known = false;
       return *this;
     }
   };
@@ -135,9 +151,10 @@ class RectTransform : public Component {
   mutable Vector2 anchoredPosition_;
   mutable Vector3 lastLocal_;
   mutable bool synced_ = false;
-  // The layout and hierarchy the last Sync placed the element in: while both stand and the transform was not
-  // moved, Sync would change nothing.
-  mutable std::uint64_t syncedLayout_ = 0, syncedHierarchy_ = 0;
+  // The last Sync's placement still stands (a move through the transform aside), for the elements made by then.
+  mutable bool placed_ = false;
+  mutable std::uint64_t placedElements_ = 0;
+  bool waitsToBeTakenIn_ = true;
   bool InPlace() const;
 };
 
