@@ -20,6 +20,7 @@
 #include <cmath>
 #include <compare>
 #include <concepts>
+#include <limits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -271,7 +272,9 @@ inline InfiniteFloat InfiniteFloat::CreateInstance(float v, std::int64_t i) {
     const float magnitude = std::fabs(v);
     if (magnitude >= 1000) {
       const float down = v * 0.001f;
-      if (std::fabs(down) < 1000) return FromFields(down, detail::AddIndex(i, 3));
+      // (Not where the index would wrap around past the largest one: the loops go on from there.)
+      if (std::fabs(down) < 1000 && i <= std::numeric_limits<std::int64_t>::max() - 3)
+        return FromFields(down, i + 3);
     } else if (magnitude < 1 && i >= 3) {
       const float up = v * 1000;
       if (std::fabs(up) >= 1) return FromFields(up, i - 3);

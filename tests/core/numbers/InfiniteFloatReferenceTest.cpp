@@ -240,4 +240,54 @@ TEST(InfiniteFloatReference, CreateInstanceAndOperatorsMatchTheEarlierCodeBitFor
   ExpectWarnings(capture, expectedWarnings);
 }
 
+// Mantissas on and beside each bound of the normal form (1, 10, 1000), signed zeros, a subnormal and the float
+// limits, at indices on and beside zero and a power of a thousand, around the gaps where a sum's smaller operand
+// vanishes (14) and where a comparison stops scaling (90), and at the ends of the 64-bit range (where index
+// arithmetic wraps around); infinities and NaN at a few of them.
+TEST(InfiniteFloatReference, EdgeOperandsMatchTheEarlierCodeBitForBit) {
+  const float negativeZero = -0.0f;
+  const std::vector<float> mantissas = {0.0f,
+                                        negativeZero,
+                                        1.0f,
+                                        std::nextafter(1.0f, 0.0f),
+                                        std::nextafter(-1.0f, 0.0f),
+                                        std::nextafter(10.0f, 0.0f),
+                                        -10.0f,
+                                        std::nextafter(1000.0f, 0.0f),
+                                        1000.0f,
+                                        -1000.0f,
+                                        999999.94f,
+                                        1e-40f,
+                                        std::numeric_limits<float>::max(),
+                                        -std::numeric_limits<float>::max()};
+  const std::int64_t top = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
+  const std::vector<std::int64_t> indices = {0, 1, 2, 3, -1, -3, 14, 15, 90, 91, -91, top - 1, top, bottom, bottom + 1};
+  std::vector<std::pair<float, std::int64_t>> fields;
+  for (const float v : mantissas) {
+    for (const std::int64_t i : indices) fields.emplace_back(v, i);
+  }
+  for (const float v : {INFINITY, -INFINITY, NAN}) {
+    for (const std::int64_t i : {std::int64_t{0}, std::int64_t{91}, bottom}) fields.emplace_back(v, i);
+  }
+
+  qv::platform::LogCapture capture(std::size_t{1} << 20);
+  int expectedWarnings = 0;
+  std::vector<ref::Num> operands;
+  for (const auto& [v, i] : fields) {
+    ASSERT_TRUE(Same(InfiniteFloat::CreateInstance(v, i), ref::Make(v, i, expectedWarnings))) << Show(v, i);
+    int w = 0;
+    const ref::Num normal = ref::Make(v, i, w);
+    if (!normal.endless) operands.push_back(normal);
+    operands.push_back({v, i});
+  }
+  for (const ref::Num& a : operands) {
+    for (const ref::Num& b : operands) {
+      ExpectOperatorsAsBefore(a, b, b.v, expectedWarnings);
+      if (HasFatalFailure()) return;
+    }
+  }
+  ExpectWarnings(capture, expectedWarnings);
+}
+
 }  // namespace
