@@ -14,10 +14,13 @@
 //
 // A trivially copyable 16-byte value: pass it by value; nothing here touches the heap except the texts.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <compare>
 #include <concepts>
+#include <limits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -213,9 +216,7 @@ inline float PowerOfTen(std::int64_t e) {
     return t;
   }();
   // Beyond the cache powf has long overflowed to infinity or underflowed to zero.
-  if (e > kRange) return kCache.back();
-  if (e < -kRange) return kCache.front();
-  return kCache[e + kRange];
+  return kCache[std::clamp(e, -kRange, kRange) + kRange];
 }
 
 // Powers of ten in double (comparisons and the number texts): exact up to 10^22, within a few steps above.
@@ -229,38 +230,35 @@ inline constexpr std::array<double, 91> kPow10Double = [] {
   return t;
 }();
 
-// Sign first, then magnitude; zero (of any index) between the two signs; NaN unordered. Worked out without
-// branches on the operands (they are as often one way as the other).
+// Sign first, then magnitude; zero (of any index) between the two signs; NaN unordered. The mantissa at the larger
+// index is scaled up to the other's index in double (a float times 10^gap is exact in double up to 10^12, and far
+// closer than a float step beyond) and the two signed products are compared: scaling by a positive power keeps
+// each sign, zero and infinity, and a NaN stays unordered. Even the smallest float mantissa times 10^84 is beyond
+// the largest one, so gaps above the table's last power compare as that power. No branches on the operands
+// (they are as often one way as the other).
 inline std::partial_ordering Compare(float av, std::int64_t ai, float bv, std::int64_t bi) {
-  if (std::isnan(av) || std::isnan(bv)) [[unlikely]]
-    return std::partial_ordering::unordered;
-  const int sa = (av > 0) - (av < 0);
-  const int sb = (bv > 0) - (bv < 0);
-  const float x = std::fabs(av);
-  const float y = std::fabs(bv);
-  // The magnitudes, the one at the larger index scaled to the other's (the other is multiplied by one).
   const std::uint64_t up = static_cast<std::uint64_t>(ai) - static_cast<std::uint64_t>(bi);
-  const std::uint64_t gap = ai < bi ? 0 - up : up;
-  // Even the smallest float mantissa times 10^84 is beyond the largest one. A float times 10^gap is exact in
-  // double up to 10^12, and far closer than a float step beyond.
-  const bool far = gap >= kPow10Double.size();
   const bool swapped = ai < bi;
-  const double high = swapped ? y : x;
-  const double low = swapped ? x : y;
-  const double scaled = high * kPow10Double[far ? 0 : gap];
-  int magnitude = far ? 1 : (scaled > low) - (scaled < low);
-  if (swapped) magnitude = -magnitude;
-  if (std::isinf(x) || std::isinf(y)) [[unlikely]]
-    magnitude = (x > y) - (x < y);  // an infinite mantissa is above all
-  const int order = sa - sb + static_cast<int>(sa == sb) * sa * magnitude;
-  return order <=> 0;
+  const std::uint64_t gap = std::min<std::uint64_t>(swapped ? 0 - up : up, kPow10Double.size() - 1);
+  const double x = static_cast<double>(av) * kPow10Double[swapped ? 0 : gap];
+  const double y = static_cast<double>(bv) * kPow10Double[swapped ? gap : 0];
+  return x <=> y;
+}
+
+// True for a non-negative index that is a multiple of three: the product with the inverse of three modulo 2^64
+// lands in the lowest third exactly for the multiples.
+constexpr bool IsMultipleOfThree(std::int64_t index) {
+  return static_cast<std::uint64_t>(index) * 0xAAAAAAAAAAAAAAABull <= 0x5555555555555555ull;
 }
 
 // True when the pair is already in normal form, so normalising it would leave it unchanged.
+// Worked out on the bits with a single branch for the caller: a positive float's bits grow with its value, and a
+// NaN's lie above infinity's.
 inline bool IsNormalForm(float value, std::int64_t index) {
-  const float magnitude = std::fabs(value);
-  if (index >= 0) return magnitude >= 1 && magnitude < 1000 && static_cast<std::uint64_t>(index) % 3 == 0;
-  return magnitude >= 1 && magnitude < 10;
+  constexpr std::uint32_t kOne = std::bit_cast<std::uint32_t>(1.0f);
+  const std::uint32_t magnitude = std::bit_cast<std::uint32_t>(value) & 0x7fffffffu;
+  const std::uint32_t limit = std::bit_cast<std::uint32_t>(index >= 0 ? 1000.0f : 10.0f);
+  return (magnitude - kOne < limit - kOne) & ((index < 0) | IsMultipleOfThree(index));
 }
 
 }  // namespace detail
@@ -268,13 +266,15 @@ inline bool IsNormalForm(float value, std::int64_t index) {
 inline InfiniteFloat InfiniteFloat::CreateInstance(float v, std::int64_t i) {
   if (detail::IsNormalForm(v, i)) [[likely]]
     return FromFields(v, i);
-  if (i >= 0 && static_cast<std::uint64_t>(i) % 3 == 0) {
+  if (i >= 0 && detail::IsMultipleOfThree(i)) {
     // The usual result of an operation on numbers of one thousand and more: one step of a thousand from the
     // normal form, the step the normalisation's loops would take; anything else goes the long way below.
     const float magnitude = std::fabs(v);
     if (magnitude >= 1000) {
       const float down = v * 0.001f;
-      if (std::fabs(down) < 1000) return FromFields(down, detail::AddIndex(i, 3));
+      // (Not where the index would wrap around past the largest one: the loops go on from there.)
+      if (std::fabs(down) < 1000 && i <= std::numeric_limits<std::int64_t>::max() - 3)
+        return FromFields(down, i + 3);
     } else if (magnitude < 1 && i >= 3) {
       const float up = v * 1000;
       if (std::fabs(up) >= 1) return FromFields(up, i - 3);
@@ -289,33 +289,27 @@ namespace detail {
 // itself, bit for bit (a's mantissa is at least 1, b's below a million, and 10^-14 x 10^6 < 2^-26). Skips the
 // scaling, which would run through subnormal floats for far-apart operands.
 inline bool Vanishes(float a, float b, std::int64_t gap) {
-  return gap >= 14 && std::fabs(a) >= 1 && std::fabs(b) < 1e6f;
+  return (gap >= 14) & (std::fabs(a) >= 1) & (std::fabs(b) < 1e6f);
+}
+
+// a + b with the mantissa at the lower index scaled to the higher one (at equal indices it is multiplied by one,
+// which leaves it as it is).
+inline InfiniteFloat Sum(float av, std::int64_t ai, float bv, std::int64_t bi) {
+  if (ai >= bi) {
+    if (Vanishes(av, bv, SubIndex(ai, bi))) return InfiniteFloat::CreateInstance(av, ai);
+    return InfiniteFloat::CreateInstance(av + bv * PowerOfTen(SubIndex(bi, ai)), ai);
+  }
+  if (Vanishes(bv, av, SubIndex(bi, ai))) return InfiniteFloat::CreateInstance(bv, bi);
+  return InfiniteFloat::CreateInstance(av * PowerOfTen(SubIndex(ai, bi)) + bv, bi);
 }
 }  // namespace detail
 
 inline InfiniteFloat operator+(InfiniteFloat a, InfiniteFloat b) {
-  using detail::PowerOfTen, detail::SubIndex, detail::Vanishes;
-  if (a.index > b.index) {
-    if (Vanishes(a.value, b.value, SubIndex(a.index, b.index))) return InfiniteFloat::CreateInstance(a.value, a.index);
-    return InfiniteFloat::CreateInstance(a.value + b.value * PowerOfTen(SubIndex(b.index, a.index)), a.index);
-  }
-  if (a.index < b.index) {
-    if (Vanishes(b.value, a.value, SubIndex(b.index, a.index))) return InfiniteFloat::CreateInstance(b.value, b.index);
-    return InfiniteFloat::CreateInstance(a.value * PowerOfTen(SubIndex(a.index, b.index)) + b.value, b.index);
-  }
-  return InfiniteFloat::CreateInstance(a.value + b.value, a.index);
+  return detail::Sum(a.value, a.index, b.value, b.index);
 }
+// a - b is a + (-b), bit for bit.
 inline InfiniteFloat operator-(InfiniteFloat a, InfiniteFloat b) {
-  using detail::PowerOfTen, detail::SubIndex, detail::Vanishes;
-  if (a.index > b.index) {
-    if (Vanishes(a.value, b.value, SubIndex(a.index, b.index))) return InfiniteFloat::CreateInstance(a.value, a.index);
-    return InfiniteFloat::CreateInstance(a.value - b.value * PowerOfTen(SubIndex(b.index, a.index)), a.index);
-  }
-  if (a.index < b.index) {
-    if (Vanishes(b.value, a.value, SubIndex(b.index, a.index))) return InfiniteFloat::CreateInstance(-b.value, b.index);
-    return InfiniteFloat::CreateInstance(a.value * PowerOfTen(SubIndex(a.index, b.index)) - b.value, b.index);
-  }
-  return InfiniteFloat::CreateInstance(a.value - b.value, a.index);
+  return detail::Sum(a.value, a.index, -b.value, b.index);
 }
 inline InfiniteFloat operator*(InfiniteFloat a, InfiniteFloat b) {
   return InfiniteFloat::CreateInstance(a.value * b.value, detail::AddIndex(a.index, b.index));

@@ -48,6 +48,16 @@ TEST(InfiniteFloatCompare, HugeAgainstHugeOrdersByValue) {
       {"1e300 above -1e300", H(1, 300), H(-1, 300), 1},
       {"1000 at index 0 (unnormalised) equals 1 at index 3", InfiniteFloat::FromFields(1000, 0), H(1, 3), 0},
       {"unnormalised 99900 at index 0 above 99.8K", InfiniteFloat::CreateInstance(999000, -1), H(99.8f, 3), 1},
+      // Stored fields far apart: the one at the higher index wins unless it is zero.
+      {"the smallest mantissa 130 places up above the largest float", InfiniteFloat::FromFields(1e-45f, 130),
+       InfiniteFloat::FromFields(3.4e38f, 0), 1},
+      {"the smallest negative mantissa 130 places up below the lowest float", InfiniteFloat::FromFields(-1e-45f, 130),
+       InfiniteFloat::FromFields(-3.4e38f, 0), -1},
+      {"zero stored at a high index below a tiny number far under it", InfiniteFloat::FromFields(0, 300), H(5, -100),
+       -1},
+      {"zero stored at a high index above a tiny negative number far under it", InfiniteFloat::FromFields(0, 300),
+       H(-5, -100), 1},
+      {"an infinite mantissa at index 0 above 1e300", InfiniteFloat::FromFields(INFINITY, 0), H(1, 300), 1},
   };
   for (const auto& c : cases) {
     ExpectOrder(c.name, c.a<c.b, c.a <= c.b, c.a> c.b, c.a >= c.b, c.order);

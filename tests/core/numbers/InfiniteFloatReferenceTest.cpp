@@ -6,6 +6,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,9 @@ void Align(float& v, std::int64_t& i) {
     }
   }
 }
-void ToShorten(float& value, std::int64_t& index, int& warnings) {
+// False where the earlier code never ends: a finite mantissa that overflows while the index remainder moves in
+// loops on the infinity (the mend is tested on its own).
+bool ToShorten(float& value, std::int64_t& index, int& warnings) {
   float v = value;
   std::int64_t i = index;
   if (std::isinf(v) || std::isnan(v)) {
@@ -48,10 +51,11 @@ void ToShorten(float& value, std::int64_t& index, int& warnings) {
     v = 1;
   }
   Align(v, i);
+  if (std::isinf(v)) return false;
   if (v == 0) {
     value = v;
     index = 0;
-    return;
+    return true;
   }
   if (v > 0) {
     while (v >= 1000) v *= 0.001f, i = Add(i, 3);
@@ -67,16 +71,18 @@ void ToShorten(float& value, std::int64_t& index, int& warnings) {
   Align(v, i);
   value = v;
   index = i;
+  return true;
 }
 
 struct Num {
   float v;
   std::int64_t i;
+  bool endless = false;  // the earlier code gives no result
 };
 
 Num Make(float v, std::int64_t i, int& warnings) {
-  ToShorten(v, i, warnings);
-  return {v, i};
+  const bool ends = ToShorten(v, i, warnings);
+  return {v, i, !ends};
 }
 bool Vanishes(float a, float b, std::int64_t gap) { return gap >= 14 && std::fabs(a) >= 1 && std::fabs(b) < 1e6f; }
 
@@ -175,10 +181,42 @@ std::pair<float, std::int64_t> RandomFields() {
   }
 }
 
+// Where the earlier code never ends there is nothing to compare with.
 bool Same(InfiniteFloat x, ref::Num r) {
-  return std::bit_cast<std::uint32_t>(x.Value()) == std::bit_cast<std::uint32_t>(r.v) && x.Index() == r.i;
+  return r.endless ||
+         (std::bit_cast<std::uint32_t>(x.Value()) == std::bit_cast<std::uint32_t>(r.v) && x.Index() == r.i);
 }
 std::string Show(float v, std::int64_t i) { return ::testing::PrintToString(v) + "@" + std::to_string(i); }
+
+// Every operator on the stored operands a and b (and the float f) against the earlier code, bit for bit; counts the
+// warnings the earlier code gives.
+void ExpectOperatorsAsBefore(const ref::Num& ra, const ref::Num& rb, float f, int& expectedWarnings) {
+  const InfiniteFloat a = InfiniteFloat::FromFields(ra.v, ra.i);
+  const InfiniteFloat b = InfiniteFloat::FromFields(rb.v, rb.i);
+  const std::string what = Show(ra.v, ra.i) + " and " + Show(rb.v, rb.i) + " with " + ::testing::PrintToString(f);
+
+  ASSERT_TRUE(Same(a * b, ref::Make(ra.v * rb.v, ref::Add(ra.i, rb.i), expectedWarnings))) << what;
+  ASSERT_TRUE(Same(a / b, ref::Make(ra.v / rb.v, ref::Sub(ra.i, rb.i), expectedWarnings))) << what;
+  ASSERT_TRUE(Same(a + b, ref::Plus(ra, rb, expectedWarnings))) << what;
+  ASSERT_TRUE(Same(a - b, ref::Minus(ra, rb, expectedWarnings))) << what;
+  ASSERT_TRUE(Same(a * f, ref::Make(ra.v * f, ra.i, expectedWarnings))) << what;
+  ASSERT_TRUE(Same(a / f, ref::Make(ra.v / f, ra.i, expectedWarnings))) << what;
+  ASSERT_TRUE(Same(f / a, ref::Make(f / ra.v, ref::Sub(0, ra.i), expectedWarnings))) << what;
+  ASSERT_TRUE(Same(a + f, ref::Make(ra.v + f * ref::P10(ref::Sub(0, ra.i)), ra.i, expectedWarnings))) << what;
+  ASSERT_TRUE(Same(a - f, ref::Make(ra.v - f * ref::P10(ref::Sub(0, ra.i)), ra.i, expectedWarnings))) << what;
+  ASSERT_TRUE(Same(f - a, ref::Make(f * ref::P10(ref::Sub(0, ra.i)) - ra.v, ra.i, expectedWarnings))) << what;
+  ASSERT_EQ(a <=> b, ref::Compare(ra.v, ra.i, rb.v, rb.i)) << what;
+  ASSERT_EQ(b <=> a, ref::Compare(rb.v, rb.i, ra.v, ra.i)) << what;
+  ASSERT_EQ(a <=> f, ref::Compare(ra.v, ra.i, f, 0)) << what;
+}
+
+// One warning per infinite or NaN mantissa, each with its own text.
+void ExpectWarnings(const qv::platform::LogCapture& capture, int expectedWarnings) {
+  const std::size_t warnings = capture.Count(qv::platform::LogLevel::Warning, "float value is Infinity.") +
+                               capture.Count(qv::platform::LogLevel::Warning, "float value is NaN.");
+  EXPECT_EQ(warnings, static_cast<std::size_t>(expectedWarnings));
+  EXPECT_GT(expectedWarnings, 0);
+}
 
 TEST(InfiniteFloatReference, CreateInstanceAndOperatorsMatchTheEarlierCodeBitForBit) {
   qv::platform::LogCapture capture(std::size_t{1} << 20);
@@ -196,43 +234,60 @@ TEST(InfiniteFloatReference, CreateInstanceAndOperatorsMatchTheEarlierCodeBitFor
     // Operands as stored (normal ones through the normalisation, some raw), so both sides see the same fields.
     const ref::Num ra = (n % 8 == 0) ? ref::Num{av, ai} : ref::Make(av, ai, w);
     const ref::Num rb = (n % 8 == 1) ? ref::Num{bv, bi} : ref::Make(bv, bi, w);
-    const InfiniteFloat a = InfiniteFloat::FromFields(ra.v, ra.i);
-    const InfiniteFloat b = InfiniteFloat::FromFields(rb.v, rb.i);
-    const std::string what = Show(ra.v, ra.i) + " and " + Show(rb.v, rb.i);
-    const float f = (n % 3 == 0) ? rb.v : bv;
-
-    // A finite mantissa this large overflows while moving the index remainder in and then never ends (in
-    // both implementations): such products and quotients of raw fields are left out.
-    auto endless = [](float m) { return std::isfinite(m) && std::fabs(m) >= 1e36f; };
-    if (!endless(ra.v * rb.v)) {
-      ASSERT_TRUE(Same(a * b, ref::Make(ra.v * rb.v, ref::Add(ra.i, rb.i), expectedWarnings))) << what;
-    }
-    if (!endless(ra.v / rb.v)) {
-      ASSERT_TRUE(Same(a / b, ref::Make(ra.v / rb.v, ref::Sub(ra.i, rb.i), expectedWarnings))) << what;
-    }
-    ASSERT_TRUE(Same(a + b, ref::Plus(ra, rb, expectedWarnings))) << what;
-    ASSERT_TRUE(Same(a - b, ref::Minus(ra, rb, expectedWarnings))) << what;
-    if (!endless(ra.v * f)) {
-      ASSERT_TRUE(Same(a * f, ref::Make(ra.v * f, ra.i, expectedWarnings))) << what;
-    }
-    if (!endless(ra.v / f)) {
-      ASSERT_TRUE(Same(a / f, ref::Make(ra.v / f, ra.i, expectedWarnings))) << what;
-    }
-    if (!endless(f / ra.v)) {
-      ASSERT_TRUE(Same(f / a, ref::Make(f / ra.v, ref::Sub(0, ra.i), expectedWarnings))) << what;
-    }
-    ASSERT_TRUE(Same(a + f, ref::Make(ra.v + f * ref::P10(ref::Sub(0, ra.i)), ra.i, expectedWarnings))) << what;
-    ASSERT_TRUE(Same(a - f, ref::Make(ra.v - f * ref::P10(ref::Sub(0, ra.i)), ra.i, expectedWarnings))) << what;
-    ASSERT_TRUE(Same(f - a, ref::Make(f * ref::P10(ref::Sub(0, ra.i)) - ra.v, ra.i, expectedWarnings))) << what;
-    ASSERT_EQ(a <=> b, ref::Compare(ra.v, ra.i, rb.v, rb.i)) << what;
-    ASSERT_EQ(b <=> a, ref::Compare(rb.v, rb.i, ra.v, ra.i)) << what;
-    ASSERT_EQ(a <=> f, ref::Compare(ra.v, ra.i, f, 0)) << what << " with " << f;
+    ExpectOperatorsAsBefore(ra, rb, (n % 3 == 0) ? rb.v : bv, expectedWarnings);
+    if (HasFatalFailure()) return;
   }
-  // One warning per infinite or NaN mantissa, each with its own text.
-  const std::size_t warnings = capture.Count(qv::platform::LogLevel::Warning, "float value is Infinity.") +
-                               capture.Count(qv::platform::LogLevel::Warning, "float value is NaN.");
-  EXPECT_EQ(warnings, static_cast<std::size_t>(expectedWarnings));
-  EXPECT_GT(expectedWarnings, 0);
+  ExpectWarnings(capture, expectedWarnings);
+}
+
+// Mantissas on and beside each bound of the normal form (1, 10, 1000), signed zeros, a subnormal and the float
+// limits, at indices on and beside zero and a power of a thousand, around the gaps where a sum's smaller operand
+// vanishes (14) and where a comparison stops scaling (90), and at the ends of the 64-bit range (where index
+// arithmetic wraps around); infinities and NaN at a few of them.
+TEST(InfiniteFloatReference, EdgeOperandsMatchTheEarlierCodeBitForBit) {
+  const float negativeZero = -0.0f;
+  const std::vector<float> mantissas = {0.0f,
+                                        negativeZero,
+                                        1.0f,
+                                        std::nextafter(1.0f, 0.0f),
+                                        std::nextafter(-1.0f, 0.0f),
+                                        std::nextafter(10.0f, 0.0f),
+                                        -10.0f,
+                                        std::nextafter(1000.0f, 0.0f),
+                                        1000.0f,
+                                        -1000.0f,
+                                        999999.94f,
+                                        1e-40f,
+                                        std::numeric_limits<float>::max(),
+                                        -std::numeric_limits<float>::max()};
+  const std::int64_t top = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
+  const std::vector<std::int64_t> indices = {0, 1, 2, 3, -1, -3, 14, 15, 90, 91, -91, top - 1, top, bottom, bottom + 1};
+  std::vector<std::pair<float, std::int64_t>> fields;
+  for (const float v : mantissas) {
+    for (const std::int64_t i : indices) fields.emplace_back(v, i);
+  }
+  for (const float v : {INFINITY, -INFINITY, NAN}) {
+    for (const std::int64_t i : {std::int64_t{0}, std::int64_t{91}, bottom}) fields.emplace_back(v, i);
+  }
+
+  qv::platform::LogCapture capture(std::size_t{1} << 20);
+  int expectedWarnings = 0;
+  std::vector<ref::Num> operands;
+  for (const auto& [v, i] : fields) {
+    ASSERT_TRUE(Same(InfiniteFloat::CreateInstance(v, i), ref::Make(v, i, expectedWarnings))) << Show(v, i);
+    int w = 0;
+    const ref::Num normal = ref::Make(v, i, w);
+    if (!normal.endless) operands.push_back(normal);
+    operands.push_back({v, i});
+  }
+  for (const ref::Num& a : operands) {
+    for (const ref::Num& b : operands) {
+      ExpectOperatorsAsBefore(a, b, b.v, expectedWarnings);
+      if (HasFatalFailure()) return;
+    }
+  }
+  ExpectWarnings(capture, expectedWarnings);
 }
 
 }  // namespace
