@@ -90,6 +90,9 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
+void Component::MarkSubtreeChanged() const {
+  if (gameObject_) gameObject_->transform().MarkSubtreeChanged();
+}
 std::span<const std::unique_ptr<Component>> Component::SiblingComponents() const { return gameObject_->components_; }
 
 bool Component::isActiveAndEnabled() const {
@@ -99,6 +102,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (isTransform_ || enabled_ == enabled) return;
   enabled_ = enabled;
+  MarkSubtreeChanged();
   if (!IsAlive() || IsDestroying() || !gameObject_->activeInHierarchy()) return;
   World& w = TheWorld();
   if (enabled) {
@@ -129,6 +133,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || !IsAlive()) return;
   activeSelf_ = active;
+  transform_->MarkSubtreeChanged();
   TheWorld().RefreshActive(this);
 }
 
@@ -165,6 +170,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
     return;
   }
   components_.push_back(std::move(component));
+  transform_->MarkSubtreeChanged();
   raw->updateIndex_ = static_cast<int>(w.updateList.size());
   w.updateList.push_back(raw);
   raw->calls_ = calls;
@@ -225,6 +231,7 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
     go->sceneHandle_ = parent->gameObject().sceneHandle_;
     parent->children_.push_back(go->transform_);
     go->transform_->parent_ = parent;
+    parent->MarkSubtreeChanged();
   } else {
     go->sceneHandle_ = TargetSceneHandle();
     if (SceneData* scene = FindScene(go->sceneHandle_)) scene->roots.push_back(go);
@@ -267,6 +274,7 @@ void World::DetachFromParentOrScene(GameObject* go) {
   if (t->parent_) {
     auto& siblings = t->parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+    t->parent_->MarkSubtreeChanged();
     t->parent_ = nullptr;
   } else if (SceneData* scene = FindScene(go->sceneHandle_)) {
     scene->roots.erase(std::remove(scene->roots.begin(), scene->roots.end(), go), scene->roots.end());
@@ -406,6 +414,7 @@ void World::DestroyNow(Object* o) {
   if (c->awoken_) c->OnDestroy();
   if (!c->IsAlive()) return;
   World::Kill(c);
+  c->transform().MarkSubtreeChanged();
   Unlist(c);
   auto& list = c->gameObject_->components_;
   for (auto it = list.begin(); it != list.end(); ++it)

@@ -91,6 +91,10 @@ std::uint64_t g_hierarchySerial = 1;
 
 std::uint64_t Transform::HierarchySerial() { return g_hierarchySerial; }
 
+void Transform::MarkSubtreeChanged() {
+  for (Transform* t = this; t; t = t->parent_) ++t->subtreeSerial_;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent && !parent->IsAlive()) parent = nullptr;
   if (parent == parent_ || !IsAlive() || gameObject().IsDestroying()) return;
@@ -109,6 +113,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent) {
     parent->children_.push_back(this);
     parent_ = parent;
+    parent->MarkSubtreeChanged();
     int handle = parent->gameObject().scene().handle();
     if (handle != go->scene().handle()) w.SetSubtreeScene(go, handle);
   } else if (auto* scene = w.FindScene(go->scene().handle())) {

@@ -23,6 +23,12 @@ class Transform final : public Component {
   // Counts the changes of parent anywhere in the world, so what is worked out from a node's ancestors (a UI
   // element's rectangle) can be kept until the hierarchy changes.
   static std::uint64_t HierarchySerial();
+  // Counts the changes to what this node's subtree is made of: objects in it switched on or off, components added,
+  // removed or switched on or off, children coming and going, anywhere at or below the node. What is worked out
+  // from a whole subtree (the UI's pointer targets below an element) can be kept while it stands.
+  std::uint64_t subtreeSerial() const { return subtreeSerial_; }
+  // Counts such a change at this node: its serial and those of its ancestors move on.
+  void MarkSubtreeChanged();
 
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
@@ -83,6 +89,7 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::One();
+  std::uint64_t subtreeSerial_ = 0;
 };
 
 }  // namespace qv::platform
