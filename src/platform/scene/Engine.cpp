@@ -6,6 +6,7 @@
 
 #include "platform/io/Log.h"
 #include "platform/scene/KeptList.h"
+#include "platform/scene/KeptObjectsOfType.h"
 #include "platform/scene/MainThreadQueue.h"
 #include "platform/scene/World.h"
 
@@ -173,6 +174,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
   transform_->MarkSubtreeChanged();
   raw->updateIndex_ = static_cast<int>(w.updateList.size());
   w.updateList.push_back(raw);
+  ++w.attachedCount;
   raw->calls_ = calls;
   for (std::size_t k = 0; k < w.callLists.size(); ++k)
     if (calls & (1u << k)) {
@@ -774,15 +776,31 @@ void MoveGameObjectToScene(GameObject* object, Scene scene) {
 }
 
 namespace detail {
+bool IsFoundComponent(const Component& c) {
+  if (!c.IsAlive() || c.IsDestroying() || !c.gameObject().activeInHierarchy()) return false;
+  auto* scene = TheWorld().FindScene(c.gameObject().scene().handle());
+  return scene && scene->loaded;
+}
+
 void ForEachActiveComponent(const std::function<bool(Component*)>& visit) {
   World& w = TheWorld();
   for (std::size_t i = 0; i < w.updateList.size(); ++i) {
     Component* c = w.updateList[i];
-    if (!c || !c->IsAlive() || c->IsDestroying() || !c->gameObject().activeInHierarchy()) continue;
-    auto* scene = w.FindScene(c->gameObject().scene().handle());
-    if (!scene || !scene->loaded) continue;
+    if (!c || !IsFoundComponent(*c)) continue;
     if (!visit(c)) return;
   }
+}
+
+std::uint64_t AttachedComponentCount() { return TheWorld().attachedCount; }
+
+void ForEachComponentAttachedSince(std::uint64_t since, const std::function<void(Component*)>& visit) {
+  World& w = TheWorld();
+  // Those attached since are the last ones of the list, holes of the destroyed ones included.
+  const std::uint64_t attached = w.attachedCount - since;
+  const std::size_t first =
+      attached >= w.updateList.size() ? 0 : w.updateList.size() - static_cast<std::size_t>(attached);
+  for (std::size_t i = first; i < w.updateList.size(); ++i)
+    if (Component* c = w.updateList[i]) visit(c);
 }
 }  // namespace detail
 
