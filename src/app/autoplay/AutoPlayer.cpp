@@ -38,6 +38,7 @@
 #include "platform/io/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptObjectsOfType.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Ui.h"
@@ -200,7 +201,7 @@ bool AutoPlayer::AnswerDialog(Scene scene) {
 bool AutoPlayer::TakeAccessory(Scene scene) {
   // The roulette is waited out; then the first offer is taken, or the dialog closed when it offers nothing.
   for (ReincarnationAccessoryTradeDialogManager* dialog :
-       FindObjectsOfType<ReincarnationAccessoryTradeDialogManager>()) {
+       FindKeptObjectsOfType<ReincarnationAccessoryTradeDialogManager>()) {
     if (dialog->gameObject().scene() != scene) continue;
     if (dialog->IsRouletting() || dialog->isClosing) return false;
     const auto& first = dialog->nodeListArray.empty() ? nullptr : dialog->nodeListArray[0];
@@ -223,7 +224,7 @@ bool AutoPlayer::PlayRoulette(Scene scene) {
     const char* button;
     const char* what;
   };
-  for (RouletteDialogManager* dialog : FindObjectsOfType<RouletteDialogManager>()) {
+  for (RouletteDialogManager* dialog : FindKeptObjectsOfType<RouletteDialogManager>()) {
     if (dialog->gameObject().scene() != scene || dialog->IsWaitingForVideo()) continue;
     for (const Step& step : {Step{RouletteState::Begin, "SpinButton", "spins the roulette"},
                              Step{RouletteState::AdWindowBegin, "YesButton", "takes the roulette's offer"},
@@ -251,7 +252,7 @@ bool AutoPlayer::ReadCutIn(Scene scene) {
   if (ReadingFor(scene) < ReadSeconds) return false;
   // The line read to its end: the scene shows its mark to go on.
   bool waiting = false;
-  for (CutInManager* cutIn : FindObjectsOfType<CutInManager>())
+  for (CutInManager* cutIn : FindKeptObjectsOfType<CutInManager>())
     if (cutIn->gameObject().scene() == scene)
       for (const auto& icon : cutIn->nextIconArray)
         if (icon && icon->activeInHierarchy()) waiting = true;
@@ -287,7 +288,7 @@ bool AutoPlayer::OpenTransfer(Scene scene) {
 }
 
 bool AutoPlayer::TapField(Scene scene, const std::string& name) {
-  for (InputField* field : FindObjectsOfType<InputField>()) {
+  for (InputField* field : FindKeptObjectsOfType<InputField>()) {
     if (field->gameObject().scene() != scene || field->gameObject().name() != name ||
         !field->gameObject().activeInHierarchy())
       continue;
@@ -301,7 +302,7 @@ bool AutoPlayer::TapField(Scene scene, const std::string& name) {
 
 bool AutoPlayer::RunTransfer(Scene scene) {
   InheritanceDialogManager* dialog = nullptr;
-  for (InheritanceDialogManager* d : FindObjectsOfType<InheritanceDialogManager>())
+  for (InheritanceDialogManager* d : FindKeptObjectsOfType<InheritanceDialogManager>())
     if (d->gameObject().scene() == scene) dialog = d;
   if (!dialog || dialog->isClosing) return false;
   auto press = [&](const char* name) { return PressIfTappable(FindTappable(scene, name)); };
@@ -426,7 +427,7 @@ bool AutoPlayer::CollectBonus(Scene) {
     for (const auto& button : ComebackBonusManager::Instance()->comebackBonusButtonArray)
       if (PressIfTappable(button.Get())) return true;
   // The VIP button, whenever its hour has passed (the offer is then taken).
-  for (VipManager* vip : FindObjectsOfType<VipManager>())
+  for (VipManager* vip : FindKeptObjectsOfType<VipManager>())
     if (!vip->isCooldowning)
       for (const auto& button : vip->vipButtonArray)
         if (PressIfTappable(button.Get())) {
@@ -447,7 +448,7 @@ bool AutoPlayer::CollectBonus(Scene) {
 bool AutoPlayer::OpenMissions() {
   // Not while shopping: the open menu may cover the button.
   if (shoppingTab_ >= 0) return false;
-  for (MissionButton* mission : FindObjectsOfType<MissionButton>()) {
+  for (MissionButton* mission : FindKeptObjectsOfType<MissionButton>()) {
     if (!mission->animator || !mission->animator->GetBool("HasNotification")) continue;
     if (PressIfTappable(mission->gameObject().GetComponent<Button>())) return true;
   }
@@ -466,7 +467,7 @@ bool AutoPlayer::VisitGemShop(Scene scene) {
 
 bool AutoPlayer::TurnListDown(Scene scene) {
   // The mouse wheel over the first list of the scene on screen.
-  for (ScrollRect* list : FindObjectsOfType<ScrollRect>()) {
+  for (ScrollRect* list : FindKeptObjectsOfType<ScrollRect>()) {
     const auto* rect = list->gameObject().GetComponent<RectTransform>();
     const auto at = rect && list->gameObject().scene() == scene ? ScreenCenter(*rect) : std::nullopt;
     if (!at) continue;
@@ -483,7 +484,7 @@ bool AutoPlayer::BuyGems(Scene scene) {
   // (a while at most); during the purchase its buttons take no taps, so the message that answers it comes next,
   // and the shop is closed after it.
   if (gemsBoughtThisVisit_) return false;
-  for (ShopManager* shop : FindObjectsOfType<ShopManager>()) {
+  for (ShopManager* shop : FindKeptObjectsOfType<ShopManager>()) {
     if (shop->gameObject().scene() != scene || shop->IsPurchasing()) continue;
     for (const ProductUISet& row : shop->productUISets)
       if (row.itemId == qv::ProductType::Gem1 && PressIfTappable(row.button.Get())) {
@@ -499,7 +500,7 @@ bool AutoPlayer::BuyGems(Scene scene) {
 
 bool AutoPlayer::ClaimMissions(Scene scene) {
   bool hiding = false;
-  for (MissionNode* node : FindObjectsOfType<MissionNode>())
+  for (MissionNode* node : FindKeptObjectsOfType<MissionNode>())
     if (node->gameObject().scene() == scene && node->isHiding && node->gameObject().activeInHierarchy()) hiding = true;
   if (hiding) return false;  // the row taken last is still going
   if (PressIfTappable(FindTappable(scene, "ClaimButton"))) {
@@ -523,7 +524,7 @@ bool AutoPlayer::AnswerAchievements(Scene scene) {
     return true;
   }
   bool hidden = false;
-  for (Button* button : FindObjectsOfType<Button>())
+  for (Button* button : FindKeptObjectsOfType<Button>())
     if (button->gameObject().scene() == scene && button->gameObject().name() == "ClaimButton" &&
         button->gameObject().activeInHierarchy() && button->IsInteractable())
       hidden = true;
@@ -537,7 +538,7 @@ bool AutoPlayer::AnswerAchievements(Scene scene) {
 
 bool AutoPlayer::OpenGoals(Scene scene) {
   // The badge as shown: the lit mark on the achievement button of the layout on screen.
-  for (AchievementButton* button : FindObjectsOfType<AchievementButton>()) {
+  for (AchievementButton* button : FindKeptObjectsOfType<AchievementButton>()) {
     if (untilAchievements_ > 0) break;
     if (!button->animator || !button->animator->GetBool(MainScreenClips::HasNotificationParameter)) continue;
     if (PressIfTappable(button->gameObject().GetComponent<Button>())) return true;
@@ -581,7 +582,7 @@ bool AutoPlayer::TendPlanter(Scene scene) {
   {
     std::string level = "?", waiting = "none";
     int diary = 0;
-    for (Text* text : FindObjectsOfType<Text>()) {
+    for (Text* text : FindKeptObjectsOfType<Text>()) {
       if (text->gameObject().scene() != scene || !text->gameObject().activeInHierarchy()) continue;
       const std::string& name = text->gameObject().name();
       if (name == "LevelText") level = text->text();
@@ -608,7 +609,7 @@ bool AutoPlayer::AnswerAlbum(Scene scene) {
   // The first boss scene reached, in view; without one the album is closed again.
   AlbumNode* chosen = nullptr;
   bool below = false;  // a reached boss scene further down the list
-  for (AlbumNode* node : FindObjectsOfType<AlbumNode>()) {
+  for (AlbumNode* node : FindKeptObjectsOfType<AlbumNode>()) {
     if (node->gameObject().scene() != scene || !node->titleText || !node->bossIcon || !node->bossIcon->activeSelf())
       continue;
     if (!node->button || !IsTappable(*node->button)) {
@@ -692,7 +693,7 @@ bool AutoPlayer::AnswerReincarnation(Scene scene) {
 }
 
 bool AutoPlayer::UseSkill() {
-  for (Skill* skill : FindObjectsOfType<Skill>()) {
+  for (Skill* skill : FindKeptObjectsOfType<Skill>()) {
     if (!skill->IsInitialized() || !skill->IsInteractable() || skill->IsCooldowning() || skill->IsUsingBuff()) continue;
     for (const auto& button : skill->buttonArray)
       if (PressIfTappable(button.Get())) return true;
@@ -762,7 +763,7 @@ bool AutoPlayer::Shop() {
   const bool relics = shoppingTab_ == static_cast<int>(MenuManager::ReincarnationAccessoryTabIndex);
   bool* detailsSeen = companions ? &companionDetailsSeen_ : relics ? &accessoryDetailsSeen_ : nullptr;
   if (detailsSeen && !*detailsSeen)
-    for (UpgradeParent* row : FindObjectsOfType<UpgradeParent>()) {
+    for (UpgradeParent* row : FindKeptObjectsOfType<UpgradeParent>()) {
       if (!row->IsUpgradable()) continue;
       for (const auto& node : row->UpgradeNodeArray())
         if (node && PressIfTappable(node->button.Get())) {
@@ -775,7 +776,7 @@ bool AutoPlayer::Shop() {
   Button* cheapest = nullptr;
   InfiniteFloat lowest;
   if (buysThisRound_ < BuysPerRound)
-    for (UpgradeParent* row : FindObjectsOfType<UpgradeParent>()) {
+    for (UpgradeParent* row : FindKeptObjectsOfType<UpgradeParent>()) {
       if (!row->IsUpgradable()) continue;
       for (const auto& node : row->UpgradeNodeArray()) {
         Button* buy = node ? node->UpgradeButton() : nullptr;
@@ -811,14 +812,14 @@ bool AutoPlayer::CanPayCostumeGacha(bool withGems) {
 bool AutoPlayer::CostumeRevealed(Scene scene) {
   // The piece is watched coming out of its box before the result is tapped away (for a while at most).
   if (ReadingFor(scene) >= StuckSeconds) return true;
-  for (const CostumeGachaResultManager* result : FindObjectsOfType<CostumeGachaResultManager>())
+  for (const CostumeGachaResultManager* result : FindKeptObjectsOfType<CostumeGachaResultManager>())
     if (result->gameObject().scene() == scene && !result->Revealed()) return false;
   return true;
 }
 
 bool AutoPlayer::DrawCostume(Scene scene) {
   // A dialog that has drawn is closing: its buttons no longer draw, so nothing is pressed while it goes.
-  for (const CostumeGachaDialogManager* dialog : FindObjectsOfType<CostumeGachaDialogManager>())
+  for (const CostumeGachaDialogManager* dialog : FindKeptObjectsOfType<CostumeGachaDialogManager>())
     if (dialog->isClosing) return true;
   // A ticket first; gems only above the reserve; else the dialog is closed.
   if (CanPayCostumeGacha(false) && PressIfTappable(FindTappable(scene, "GachaCostumeTicketButton"))) {
@@ -919,7 +920,7 @@ std::optional<AutoPlayer::Hanging> AutoPlayer::NextHanging(const GameData& data)
 
 bool AutoPlayer::HangInCloset(Scene scene) {
   ClosetDialogManager* dialog = nullptr;
-  for (ClosetDialogManager* found : FindObjectsOfType<ClosetDialogManager>())
+  for (ClosetDialogManager* found : FindKeptObjectsOfType<ClosetDialogManager>())
     if (found->gameObject().scene() == scene) dialog = found;
   if (!dialog || dialog->isClosing) return false;
   if (PressIfTappable(FindTappable(scene, "DescriptionClose"))) return true;

@@ -15,6 +15,7 @@
 #include "goals/quest/QuestNode.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptObjectsOfType.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiButton.h"
 
@@ -44,7 +45,7 @@ bool AutoPlayer::ChooseQuest(Scene scene) {
   }
   questListFor_ += ThinkSeconds;
   QuestDialogManager* dialog = nullptr;
-  for (QuestDialogManager* each : FindObjectsOfType<QuestDialogManager>())
+  for (QuestDialogManager* each : FindKeptObjectsOfType<QuestDialogManager>())
     if (each->gameObject().scene() == scene) dialog = each;
   if (!dialog || dialog->isClosing) return false;
   // Each page is read a moment first, as a player does.
@@ -67,7 +68,7 @@ bool AutoPlayer::ChooseQuest(Scene scene) {
     return true;
   }
   // The first row that opens and is not cleared yet; else the list is closed.
-  for (QuestNode* node : FindObjectsOfType<QuestNode>()) {
+  for (QuestNode* node : FindKeptObjectsOfType<QuestNode>()) {
     if (node->gameObject().scene() != scene || !node->notClearedObject || !node->notClearedObject->activeSelf())
       continue;
     if (PressIfTappable(node->button.Get())) {

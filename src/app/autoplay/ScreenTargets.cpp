@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptObjectsOfType.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiButton.h"
@@ -46,14 +47,14 @@ bool IsTappable(const Button& button) {
 
 std::vector<Button*> TappableButtons(Scene scene) {
   std::vector<Button*> found;
-  for (Button* button : FindObjectsOfType<Button>())
+  for (Button* button : FindKeptObjectsOfType<Button>())
     if (button->gameObject().scene() == scene && IsTappable(*button)) found.push_back(button);
   return found;
 }
 
 Button* FindTappable(Scene scene, std::string_view name) {
   // The name first: the ray cast of the tap test is the costly part.
-  for (Button* button : FindObjectsOfType<Button>())
+  for (Button* button : FindKeptObjectsOfType<Button>())
     if (button->gameObject().name() == name && button->gameObject().scene() == scene && IsTappable(*button))
       return button;
   return nullptr;

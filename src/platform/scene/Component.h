@@ -80,6 +80,9 @@ class Component : public Object {
  protected:
   Component() = default;
   Component(const Component& other);
+  // A change of this component that its object's subtree serial counts (Transform::subtreeSerial); nothing before
+  // the component is on an object.
+  void MarkSubtreeChanged() const;
 
  private:
   friend struct World;

@@ -6,6 +6,7 @@
 
 #include "platform/io/Log.h"
 #include "platform/scene/KeptList.h"
+#include "platform/scene/KeptObjectsOfType.h"
 #include "platform/scene/MainThreadQueue.h"
 #include "platform/scene/World.h"
 
@@ -90,6 +91,9 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
+void Component::MarkSubtreeChanged() const {
+  if (gameObject_) gameObject_->transform().MarkSubtreeChanged();
+}
 std::span<const std::unique_ptr<Component>> Component::SiblingComponents() const { return gameObject_->components_; }
 
 bool Component::isActiveAndEnabled() const {
@@ -99,6 +103,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (isTransform_ || enabled_ == enabled) return;
   enabled_ = enabled;
+  MarkSubtreeChanged();
   if (!IsAlive() || IsDestroying() || !gameObject_->activeInHierarchy()) return;
   World& w = TheWorld();
   if (enabled) {
@@ -130,6 +135,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || !IsAlive()) return;
   activeSelf_ = active;
   if (active) transform_->RaiseLayoutPending();  // the layout pass goes below it again
+  transform_->MarkSubtreeChanged();
   TheWorld().RefreshActive(this);
 }
 
@@ -166,8 +172,10 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
     return;
   }
   components_.push_back(std::move(component));
+  transform_->MarkSubtreeChanged();
   raw->updateIndex_ = static_cast<int>(w.updateList.size());
   w.updateList.push_back(raw);
+  ++w.attachedCount;
   raw->calls_ = calls;
   for (std::size_t k = 0; k < w.callLists.size(); ++k)
     if (calls & (1u << k)) {
@@ -226,6 +234,7 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
     go->sceneHandle_ = parent->gameObject().sceneHandle_;
     parent->children_.push_back(go->transform_);
     go->transform_->parent_ = parent;
+    parent->MarkSubtreeChanged();
   } else {
     go->sceneHandle_ = TargetSceneHandle();
     if (SceneData* scene = FindScene(go->sceneHandle_)) scene->roots.push_back(go);
@@ -268,6 +277,7 @@ void World::DetachFromParentOrScene(GameObject* go) {
   if (t->parent_) {
     auto& siblings = t->parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+    t->parent_->MarkSubtreeChanged();
     t->parent_ = nullptr;
   } else if (SceneData* scene = FindScene(go->sceneHandle_)) {
     scene->roots.erase(std::remove(scene->roots.begin(), scene->roots.end(), go), scene->roots.end());
@@ -407,6 +417,7 @@ void World::DestroyNow(Object* o) {
   if (c->awoken_) c->OnDestroy();
   if (!c->IsAlive()) return;
   World::Kill(c);
+  c->transform().MarkSubtreeChanged();
   Unlist(c);
   if (auto* layout = dynamic_cast<NodeLayout*>(c)) layout->Detached();  // the object stays, its node is laid out anew
   auto& list = c->gameObject_->components_;
@@ -767,15 +778,31 @@ void MoveGameObjectToScene(GameObject* object, Scene scene) {
 }
 
 namespace detail {
+bool IsFoundComponent(const Component& c) {
+  if (!c.IsAlive() || c.IsDestroying() || !c.gameObject().activeInHierarchy()) return false;
+  auto* scene = TheWorld().FindScene(c.gameObject().scene().handle());
+  return scene && scene->loaded;
+}
+
 void ForEachActiveComponent(const std::function<bool(Component*)>& visit) {
   World& w = TheWorld();
   for (std::size_t i = 0; i < w.updateList.size(); ++i) {
     Component* c = w.updateList[i];
-    if (!c || !c->IsAlive() || c->IsDestroying() || !c->gameObject().activeInHierarchy()) continue;
-    auto* scene = w.FindScene(c->gameObject().scene().handle());
-    if (!scene || !scene->loaded) continue;
+    if (!c || !IsFoundComponent(*c)) continue;
     if (!visit(c)) return;
   }
+}
+
+std::uint64_t AttachedComponentCount() { return TheWorld().attachedCount; }
+
+void ForEachComponentAttachedSince(std::uint64_t since, const std::function<void(Component*)>& visit) {
+  World& w = TheWorld();
+  // Those attached since are the last ones of the list, holes of the destroyed ones included.
+  const std::uint64_t attached = w.attachedCount - since;
+  const std::size_t first =
+      attached >= w.updateList.size() ? 0 : w.updateList.size() - static_cast<std::size_t>(attached);
+  for (std::size_t i = first; i < w.updateList.size(); ++i)
+    if (Component* c = w.updateList[i]) visit(c);
 }
 }  // namespace detail
 

@@ -85,6 +85,10 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+void Transform::MarkSubtreeChanged() {
+  for (Transform* t = this; t; t = t->parent_) ++t->subtreeSerial_;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent && !parent->IsAlive()) parent = nullptr;
   if (parent == parent_ || !IsAlive() || gameObject().IsDestroying()) return;
@@ -102,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent) {
     parent->children_.push_back(this);
     parent_ = parent;
+    parent->MarkSubtreeChanged();
     int handle = parent->gameObject().scene().handle();
     if (handle != go->scene().handle()) w.SetSubtreeScene(go, handle);
   } else if (auto* scene = w.FindScene(go->scene().handle())) {

@@ -30,6 +30,12 @@ class Transform final : public Component {
   // otherwise the local values are kept. A parent inside this node's own subtree is refused.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* root();
+  // Counts the changes to what this node's subtree is made of: objects in it switched on or off, components added,
+  // removed or switched on or off, children coming and going, anywhere at or below the node. What is worked out
+  // from a whole subtree (the UI's pointer targets below an element) can be kept while it stands.
+  std::uint64_t subtreeSerial() const { return subtreeSerial_; }
+  // Counts such a change at this node: its serial and those of its ancestors move on.
+  void MarkSubtreeChanged();
 
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
@@ -113,6 +119,7 @@ class Transform final : public Component {
   Vector3 localScale_ = Vector3::One();
   NodeLayout* layout_ = nullptr;
   bool layoutPending_ = false;
+  std::uint64_t subtreeSerial_ = 0;
 };
 
 }  // namespace qv::platform

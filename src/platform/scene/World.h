@@ -29,6 +29,7 @@ struct World {
   std::vector<std::unique_ptr<Object>> graveyard;    // dead, freed at the end of the frame
   std::vector<Component*> updateList;                // every component, creation order, null where one died
   bool updateListHoles = false;
+  std::uint64_t attachedCount = 0;  // components ever put on the update list (KeptObjectsOfType.h)
   // The components whose type has its own FixedUpdate, Update or LateUpdate, each in creation order (null where
   // one died): the frame visits only these.
   std::array<std::vector<Component*>, 3> callLists;

@@ -452,6 +452,12 @@ void Canvas::ForceUpdateCanvases() {
 RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
 Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
+void Graphic::SetRaycastTarget(bool target) {
+  if (raycastTarget_ == target) return;
+  raycastTarget_ = target;
+  MarkSubtreeChanged();
+}
+
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
   Color now = tintColor();
   fadeFrom_ = Color(now.r, now.g, now.b, 1);
@@ -685,15 +691,61 @@ struct RaycastQuery {
   Canvas* canvas;
   Vector2 screen;
   Vector3 canvasPoint;
-  bool anyHit;  // one hit answers the question: the walk stops there
+  bool anyHit;     // one hit answers the question: the walk stops there
+  bool everyNode;  // no subtree passed over on what was kept of it
   int depth;
   std::vector<RaycastResult>& hits;
   bool Done() const { return anyHit && !hits.empty(); }
 };
 
+using PointerTargets = RectTransform::PointerTargets;
+
+// What an active node's subtree holds for the pointer, kept on its element while the subtree's make-up stands. A
+// closed subtree has no graphic that takes hits, no group and no mask: the walk would go through all of it,
+// count its graphics for the depth and find nothing.
+PointerTargets TargetsAt(const Transform& t) {
+  const GameObject& go = t.gameObject();
+  RectTransform* rt = go.GetComponent<RectTransform>();
+  if (rt) {
+    const auto& kept = rt->keptPointerTargets();
+    if (kept.known && kept.serial == t.subtreeSerial()) return kept.targets;
+  }
+  PointerTargets targets{false, 0};
+  go.ForEachComponent<Component>([&targets](Component* c) {
+    if (ComponentCast<CanvasGroup>(c) || ComponentCast<RectMask2D>(c)) {
+      targets.open = true;
+    } else if (auto* g = ComponentCast<Graphic>(c)) {
+      ++targets.graphics;
+      if (Enabled(g) && g->raycastTarget()) targets.open = true;
+    }
+  });
+  // An open subtree is walked, and its children looked at then.
+  for (const Transform* child : t.children()) {
+    if (targets.open) break;
+    if (!child->gameObject().activeSelf()) continue;
+    const PointerTargets below = TargetsAt(*child);
+    targets.open = below.open;
+    targets.graphics += below.graphics;
+  }
+  if (rt) {
+    auto& kept = rt->keptPointerTargets();
+    kept.targets = targets;
+    kept.serial = t.subtreeSerial();
+    kept.known = true;
+  }
+  return targets;
+}
+
 void RaycastTree(const Transform& t, const RaycastLink* up, PointerState state, RaycastQuery& q) {
   GameObject& go = t.gameObject();
   if (!go.activeSelf()) return;
+  if (!q.everyNode) {
+    const PointerTargets targets = TargetsAt(t);
+    if (!targets.open) {
+      q.depth += targets.graphics;
+      return;
+    }
+  }
   RaycastParts parts(go);
   const Vector3 position = parts.rect ? parts.rect->SyncedLocalPosition() : t.localPosition();
   const RaycastLink link{&t, position, up ? t.InverseParentPoint(up->pointer, position) : q.canvasPoint, up};
@@ -720,11 +772,11 @@ void RaycastTree(const Transform& t, const RaycastLink* up, PointerState state, 
   }
 }
 
-void Raycast(Vector2 screen, bool anyHit, std::vector<RaycastResult>& hits) {
+void Raycast(Vector2 screen, bool anyHit, bool everyNode, std::vector<RaycastResult>& hits) {
   hits.clear();
   std::vector<Canvas*>& canvases = Engine::Current().Get<CanvasList>().roots;
   Canvas::ActiveRootCanvases(canvases);
-  RaycastQuery q{nullptr, screen, {}, anyHit, 0, hits};
+  RaycastQuery q{nullptr, screen, {}, anyHit, everyNode, 0, hits};
   for (Canvas* canvas : canvases) {
     if (q.Done()) break;
     Vector2 c = canvas->ScreenToCanvas(screen);
@@ -766,12 +818,16 @@ std::vector<RaycastResult> RaycastUi(Vector2 screen) {
   return hits;
 }
 
-void RaycastUi(Vector2 screen, std::vector<RaycastResult>& hits) { Raycast(screen, false, hits); }
+void RaycastUi(Vector2 screen, std::vector<RaycastResult>& hits) { Raycast(screen, false, false, hits); }
 
 bool IsScreenPointOverUi(Vector2 screen) {
   std::vector<RaycastResult>& hits = Engine::Current().Get<CanvasList>().anyHit;
-  Raycast(screen, true, hits);
+  Raycast(screen, true, false, hits);
   return !hits.empty();
+}
+
+void detail::RaycastUiEveryNode(Vector2 screen, std::vector<RaycastResult>& hits) {
+  Raycast(screen, false, true, hits);
 }
 
 bool GroupsAllowInteraction(const GameObject& object) {

@@ -9,6 +9,7 @@
 // transform keeps the local position at its anchors' reference point plus the anchored position, also
 // when the parent's size changes.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,6 +105,26 @@ class RectTransform : public Component, public NodeLayout {
   // The local position Sync would give the transform, without moving it (for queries such as the pointer's).
   Vector3 SyncedLocalPosition() const;
 
+  // What the pointer's walk keeps of the subtree at this element (Ui.cpp), as of the node's subtree serial: whether
+  // anything in it can take a hit or change which graphics below count (a graphic that takes hits, a canvas
+  // group, a mask), and how many graphics its active part holds. A copy works it out again.
+  struct PointerTargets {
+    bool open = true;
+    int graphics = 0;
+  };
+  struct KeptPointerTargets {
+    PointerTargets targets;
+    std::uint64_t serial = 0;
+    bool known = false;
+    KeptPointerTargets() = default;
+    KeptPointerTargets(const KeptPointerTargets&) {}
+    KeptPointerTargets& operator=(const KeptPointerTargets&) {
+      known = false;
+      return *this;
+    }
+  };
+  KeptPointerTargets& keptPointerTargets() const { return keptTargets_; }
+
   // Lays the element out: anchors, pivot, size and position in one call (scene builders).
   RectTransform& Place(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta,
                        Vector2 pivot = {0.5f, 0.5f});
@@ -147,6 +168,7 @@ class RectTransform : public Component, public NodeLayout {
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
   mutable KeptRect kept_;
+  mutable KeptPointerTargets keptTargets_;
   const KeptRect& Kept() const;
   mutable Vector2 anchoredPosition_;
   mutable Vector3 lastLocal_;
@@ -263,7 +285,7 @@ class Graphic : public Component {
   Color color() const { return color_; }
   virtual void SetColor(Color color) { color_ = color; }
   bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+  void SetRaycastTarget(bool target);
   // The material the graphic draws with (none: the plain UI shader).
   const std::shared_ptr<Material>& material() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
@@ -308,6 +330,11 @@ std::vector<RaycastResult> RaycastUi(Vector2 screen);
 void RaycastUi(Vector2 screen, std::vector<RaycastResult>& hits);  // the same into a kept list
 // Whether any UI graphic is under the screen point.
 bool IsScreenPointOverUi(Vector2 screen);
+
+namespace detail {
+// The pointer's walk through every node, keeping nothing between calls: what RaycastUi always agrees with.
+void RaycastUiEveryNode(Vector2 screen, std::vector<RaycastResult>& hits);
+}  // namespace detail
 
 namespace RectTransformUtility {
 // Screen point into a rect transform's local space; false when it has no active canvas.

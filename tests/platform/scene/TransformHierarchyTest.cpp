@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "platform/io/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -60,6 +64,52 @@ struct Counter : Component {
   int value = 0;
   Ref<GameObject> other;
 };
+
+// What is kept of a whole subtree stands on its serial: every change of the subtree's make-up moves the serial of
+// the node where it happens and of each node above, and leaves the nodes beside it alone.
+TEST(Transform, SubtreeSerialMovesAtTheChangeAndAboveIt) {
+  Engine engine;
+  auto* root = GameObject::Create("Root");
+  auto* branch = GameObject::Create("Branch", &root->transform());
+  auto* leaf = GameObject::Create("Leaf", &branch->transform());
+  auto* beside = GameObject::Create("Beside", &root->transform());
+  auto* counter = leaf->AddComponent<Counter>();
+  auto* away = GameObject::Create("Away");
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"a child is made", [&] { GameObject::Create("Bud", &leaf->transform()); }},
+      {"a component is added", [&] { leaf->AddComponent<Counter>(); }},
+      {"a component is switched off", [&] { counter->SetEnabled(false); }},
+      {"and on", [&] { counter->SetEnabled(true); }},
+      {"the leaf is hidden", [&] { leaf->SetActive(false); }},
+      {"and shown", [&] { leaf->SetActive(true); }},
+      {"a component is destroyed", [&] { DestroyImmediate(counter); }},
+      {"a child comes from elsewhere", [&] { away->transform().SetParent(&leaf->transform()); }},
+      {"and goes back", [&] { away->transform().SetParent(nullptr); }},
+      {"a copy is made under the leaf", [&] { Instantiate(away, &leaf->transform()); }},
+      {"a child is destroyed", [&] { DestroyImmediate(&leaf->transform().GetChild(0)->gameObject()); }},
+  };
+  for (const Change& change : changes) {
+    const std::uint64_t leafBefore = leaf->transform().subtreeSerial();
+    const std::uint64_t branchBefore = branch->transform().subtreeSerial();
+    const std::uint64_t rootBefore = root->transform().subtreeSerial();
+    const std::uint64_t besideBefore = beside->transform().subtreeSerial();
+    change.make();
+    EXPECT_NE(leaf->transform().subtreeSerial(), leafBefore) << change.what;
+    EXPECT_NE(branch->transform().subtreeSerial(), branchBefore) << change.what;
+    EXPECT_NE(root->transform().subtreeSerial(), rootBefore) << change.what;
+    EXPECT_EQ(beside->transform().subtreeSerial(), besideBefore) << change.what;
+  }
+  // Moves alone change no make-up.
+  const std::uint64_t before = root->transform().subtreeSerial();
+  leaf->transform().SetLocalPosition({3, 4, 0});
+  leaf->transform().SetLocalEulerAngles({0, 0, 30});
+  leaf->transform().SetSiblingIndex(0);
+  EXPECT_EQ(root->transform().subtreeSerial(), before);
+}
 
 TEST(Instantiate, CopiesComponentsChildrenAndNamesTheClone) {
   Engine engine;

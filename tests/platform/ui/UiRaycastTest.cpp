@@ -1,0 +1,191 @@
+// The pointer's walk passes over subtrees that hold nothing it can hit, on what it kept of them; whatever changes in
+// the tree, it finds what the walk through every node finds: the same graphics, canvases and depths, in the same
+// order.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/HeadlessScreen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+namespace qv::platform {
+namespace {
+
+class UiRaycast : public testing::HeadlessScreen {
+ protected:
+  void SetUp() override {
+    HeadlessScreen::SetUp();
+    Build();
+  }
+
+  static RectTransform& Node(GameObject* object) { return *object->GetComponent<RectTransform>(); }
+  static GameObject* Element(const char* name, Transform& parent, Vector2 at, Vector2 size) {
+    auto* object = GameObject::Create(name, &parent);
+    object->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+    return object;
+  }
+  static Image* Picture(const char* name, Transform& parent, Vector2 at, Vector2 size, bool target = true) {
+    auto* image = Element(name, parent, at, size)->AddComponent<Image>();
+    image->SetRaycastTarget(target);
+    return image;
+  }
+  static Transform& RootCanvas(const char* name, int order) {
+    auto* object = GameObject::Create(name);
+    object->AddComponent<RectTransform>();
+    object->AddComponent<Canvas>()->SetSortingOrder(order);
+    return object->transform();
+  }
+
+  // Canvas units are screen pixels (640x1136), the origin at the screen's middle.
+  void Build() {
+    Transform& back = RootCanvas("Back", 0);
+    panel = &Picture("Panel", back, {0, 0}, {500, 700})->transform();
+    // Nothing below "Icons" takes hits: a picture, a caption, and deeper a decoration and a switched-off target.
+    icons = &Element("Icons", *panel, {0, 200}, {400, 200})->transform();
+    icon = Picture("Icon", *icons, {-100, 0}, {120, 120}, false);
+    auto* caption = Element("Caption", *icons, {0, -60}, {300, 40})->AddComponent<Text>();
+    caption->SetRaycastTarget(false);
+    captionObject = &caption->gameObject();
+    deco = &Picture("Deco", *icons, {100, 0}, {120, 120}, false)->transform();
+    sleeping = Picture("Sleeping", *deco, {0, 0}, {60, 60});
+    sleeping->SetEnabled(false);
+    // A mask narrower than the picture below it, a group that lets pointers through, a hidden target.
+    masked = &Element("Masked", *panel, {0, -100}, {100, 100})->transform();
+    mask = masked->gameObject().AddComponent<RectMask2D>();
+    Picture("Wide", *masked, {0, 0}, {400, 60});
+    faded = &Element("Faded", *panel, {0, -250}, {400, 80})->transform();
+    group = faded->gameObject().AddComponent<CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    Picture("UnderGroup", *faded, {0, 0}, {400, 80});
+    hidden = &Picture("Hidden", *panel, {150, -100}, {100, 100})->gameObject();
+    hidden->SetActive(false);
+    // A canvas nested in the panel, with a closed part of its own.
+    auto* inner = Element("Inner", *panel, {-150, -100}, {150, 150});
+    inner->AddComponent<Canvas>()->SetSortingOrder(9);
+    Picture("InnerButton", inner->transform(), {0, 0}, {100, 100});
+    Picture("InnerShade", inner->transform(), {0, 50}, {150, 20}, false);
+
+    // A canvas drawn over the first (a higher sorting order made before it would be drawn after it too).
+    Transform& front = RootCanvas("Front", 5);
+    popup = &Picture("Popup", front, {100, 150}, {200, 200})->transform();
+    Picture("PopupFrame", *popup, {0, 0}, {220, 220}, false);
+    shade = &Element("Shade", front, {0, 0}, {640, 1136})->transform();
+    Picture("ShadeLeft", *shade, {-200, 0}, {100, 1136}, false);
+    // One drawn under both.
+    Transform& under = RootCanvas("Under", -1);
+    Picture("Floor", under, {0, -400}, {640, 200});
+  }
+
+  // Every point of a grid over the screen and a little beyond, plus the middles of the elements above.
+  static std::vector<Vector2> Points() {
+    std::vector<Vector2> points;
+    for (float y = -20; y <= 1156; y += 23)
+      for (float x = -20; x <= 660; x += 19) points.emplace_back(x, y);
+    for (Vector2 middle : {Vector2(320, 568), Vector2(220, 768), Vector2(320, 468), Vector2(170, 468),
+                           Vector2(420, 718), Vector2(320, 318), Vector2(320, 168)})
+      points.push_back(middle);
+    return points;
+  }
+
+  static std::string Describe(const std::vector<RaycastResult>& hits) {
+    std::string text;
+    for (const RaycastResult& h : hits) text += h.name() + "@" + std::to_string(h.depth) + " ";
+    return text.empty() ? "(nothing)" : text;
+  }
+
+  // The kept walk against the walk through every node at every point; the number of points with a hit.
+  int ExpectSameHits(const std::string& after) {
+    int hitPoints = 0;
+    std::vector<RaycastResult> kept, plain;
+    for (Vector2 p : Points()) {
+      RaycastUi(p, kept);
+      detail::RaycastUiEveryNode(p, plain);
+      bool same = kept.size() == plain.size();
+      for (std::size_t i = 0; same && i < kept.size(); ++i)
+        same = kept[i].gameObject == plain[i].gameObject && kept[i].graphic == plain[i].graphic &&
+               kept[i].canvas == plain[i].canvas && kept[i].depth == plain[i].depth &&
+               kept[i].screenPosition == plain[i].screenPosition;
+      EXPECT_TRUE(same) << after << ", at (" << p.x << ", " << p.y << "): kept " << Describe(kept) << "; every node "
+                        << Describe(plain);
+      EXPECT_EQ(IsScreenPointOverUi(p), !plain.empty()) << after << ", at (" << p.x << ", " << p.y << ")";
+      if (!same) return hitPoints;  // one point tells it
+      if (!plain.empty()) ++hitPoints;
+    }
+    return hitPoints;
+  }
+
+  Transform* panel = nullptr;
+  Transform* icons = nullptr;
+  Transform* deco = nullptr;
+  Transform* masked = nullptr;
+  Transform* faded = nullptr;
+  Transform* popup = nullptr;
+  Transform* shade = nullptr;
+  Image* icon = nullptr;
+  Image* sleeping = nullptr;
+  GameObject* captionObject = nullptr;
+  GameObject* hidden = nullptr;
+  RectMask2D* mask = nullptr;
+  CanvasGroup* group = nullptr;
+};
+
+TEST_F(UiRaycast, FindsWhatTheWalkThroughEveryNodeFindsWhateverChanges) {
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  // Each change lands on a tree whose every part the pointer has just been through (and kept). The closed parts
+  // ("Icons", "Shade", "InnerShade") are changed the most: a change there that was not counted would leave a target
+  // unseen, or the depths of the graphics after them wrong.
+  const std::vector<Change> changes = {
+      {"a picture in a closed part starts taking hits", [&] { icon->SetRaycastTarget(true); }},
+      {"it stops again", [&] { icon->SetRaycastTarget(false); }},
+      {"a switched-off target deep in a closed part is switched on", [&] { sleeping->SetEnabled(true); }},
+      {"and off", [&] { sleeping->SetEnabled(false); }},
+      {"a hidden target is shown", [&] { hidden->SetActive(true); }},
+      {"a part of a closed subtree is hidden (fewer graphics before the later ones)",
+       [&] { deco->gameObject().SetActive(false); }},
+      {"and shown again", [&] { deco->gameObject().SetActive(true); }},
+      {"an object with a graphic in a closed part is destroyed", [&] { DestroyImmediate(captionObject); }},
+      {"a graphic of a closed part is destroyed", [&] { DestroyImmediate(icon); }},
+      {"a target is moved into a closed part", [&] { popup->SetParent(icons, false); }},
+      {"and on into another one", [&] { popup->SetParent(shade, false); }},
+      {"and out of it to the canvas", [&] { popup->SetParent(shade->parent(), false); }},
+      {"a copy of a subtree with a target is made in a closed part", [&] { Instantiate(&popup->gameObject(), deco); }},
+      {"a target is added on a node of a closed part", [&] { shade->gameObject().AddComponent<Image>(); }},
+      {"a new child with a target under a closed node",
+       [&] {
+         Picture("New", *icons, {0, 0}, {100, 100});
+       }},
+      {"a target's component is destroyed", [&] { DestroyImmediate(popup->gameObject().GetComponent<Image>()); }},
+      {"a group is added on a closed node", [&] { popup->gameObject().AddComponent<CanvasGroup>(); }},
+      {"the mask is switched off", [&] { mask->SetEnabled(false); }},
+      {"the group lets hits through no longer", [&] { group->SetBlocksRaycasts(true); }},
+      {"the masked element moves",
+       [&] {
+         masked->SetLocalPosition({50, -150, 0});
+       }},
+      {"the front canvas goes under the back one",
+       [&] { shade->parent()->gameObject().GetComponent<Canvas>()->SetSortingOrder(-5); }},
+      {"the panel is turned and scaled",
+       [&] {
+         panel->SetLocalEulerAngles({0, 0, 20});
+         panel->SetLocalScale({1.2f, 0.8f, 1});
+       }},
+  };
+  ASSERT_GT(ExpectSameHits("as built"), 0);
+  for (const Change& change : changes) {
+    change.make();
+    ExpectSameHits(change.what);
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace qv::platform
