@@ -22,6 +22,8 @@ namespace {
 constexpr Vector2 kHpGaugeSize{420, 30};
 constexpr Vector2 kTimerGaugeSize{300, 28};  // its time's digits stand inside the frame
 constexpr Vector2 kSubGaugeSize{96, 14};
+// The longest name ("Crystal Cave Overlord") fits it; any wider, it reaches over a landscape quest's boss.
+constexpr Vector2 kNamePlateSize{460, 40};
 constexpr float kFrame = 3;
 constexpr int kNameSize = 30, kHpSize = 20, kTimerSize = 20;
 
@@ -59,7 +61,7 @@ EnemyHud EnemyHud::Build(RectTransform& area, float top, float middle) {
   root->Stretch();
 
   auto* name = Node("EnemyName", root->transform());
-  name->Place({0.5f, 1}, {0.5f, 1}, {middle, -top - 20}, {560, 40});
+  name->Place({0.5f, 1}, {0.5f, 1}, {middle, -top - 20}, kNamePlateSize);
   // The name stands on a plate, over a light or a dark sky alike.
   Box("Plate", name->transform(), kPlate)->rectTransform()->Stretch();
   hud.nameText = Label("Text", name->transform(), kNameSize, kOnDark);

@@ -40,8 +40,10 @@ using namespace UiKit;
 constexpr int kThrowsTextId = 49010, kLeaveTextId = 49011, kEmptyTextId = 49012, kClearTextId = 49014;
 constexpr std::array<float, 2> kBandHeight{96, 112};
 constexpr Vector2 kLeaveSize{170, 64};
-constexpr Vector2 kCounterSize{220, 64};
-constexpr int kNameSize = 30, kCountSize = 30, kLabelSize = 20, kLeaveTextSize = 24, kEmptySize = 28;
+constexpr Vector2 kCounterSize{140, 64};
+// The name wraps onto a second line, smaller, in the narrow portrait band.
+constexpr std::array<int, 2> kNameSize{30, 26};
+constexpr int kCountSize = 30, kLabelSize = 20, kLeaveTextSize = 24, kEmptySize = 28;
 constexpr float kOpeningSeconds = 1.6f;
 constexpr float kClearSeconds = 2.4f;
 constexpr float kEmptySeconds = 0.9f;
@@ -82,9 +84,8 @@ void BuildBand(MainScreen& screen, QuestPlayer& hero, QuestManager& manager, con
     auto* band = Node("QuestBand", canvas->transform());
     band->Place({0, 1}, {1, 1}, {0, 0}, {0, kBandHeight[l]}, {0.5f, 1});
     band->gameObject().AddComponent<Image>()->SetColor(kBand);
-    Text* name = Label("QuestName", band->transform(), kNameSize, kGold, TextAnchor::MiddleLeft);
+    Text* name = Label("QuestName", band->transform(), kNameSize[l], kGold, TextAnchor::MiddleLeft);
     name->SetText(questName);
-    name->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     name->rectTransform()->SetOffsetMin({20, 0});
     name->rectTransform()->SetOffsetMax({-kLeaveSize.x - kCounterSize.x - 40, 0});
 
