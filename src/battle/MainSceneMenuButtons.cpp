@@ -37,6 +37,7 @@ constexpr float kColumnGap = 4;
 constexpr int kColumns = 2;
 constexpr int kRows = (MainMenuButtonCount + kColumns - 1) / kColumns;
 constexpr std::array<int, 2> kCaptionSize{14, 14};
+constexpr int kSmallestCaptionSize = 10;
 constexpr std::array<float, 2> kBadgeSize{26, 28};
 // The block's upper right corner from the canvas's upper right corner: landscape under the top band and over the
 // shot button, portrait under the enemy's gauges and the boss's retreat button and over the revenge hint.
@@ -81,6 +82,8 @@ Text* Caption(Transform& parent, std::size_t l, const std::string& text, Vector2
   auto* t = TextOn(*rect, kCaptionSize[l], color);
   t->SetText(text);
   t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  // A caption wider than its cell ("About relics") is set smaller until it fits, clear of the next column's.
+  while (t->fontSize() > kSmallestCaptionSize && t->preferredWidth() > kCellWidth[l]) t->SetFontSize(t->fontSize() - 1);
   return t;
 }
 

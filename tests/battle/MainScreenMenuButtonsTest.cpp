@@ -193,6 +193,29 @@ TEST_F(MainScreenMenuButtons, TheButtonsKeepClearOfTheBattlesControls) {
 }
 
 // A news mark shows the driver's flag in the shape that shows, and takes it when the other shape comes.
+// Each caption stays inside its button's cell, clear of its neighbour's in the next column: a long one ("About
+// relics") is set smaller, no smaller than reads.
+TEST_F(MainScreenMenuButtons, EachCaptionFitsItsCellInBothShapes) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    Turn(shape);
+    GameObject* block = Shown("MenuButtons");
+    ASSERT_NE(block, nullptr);
+    int captions = 0;
+    Walk(block->transform(), [&](GameObject& node) {
+      if (node.name() != "Caption") return;
+      const auto* text = node.GetComponent<Text>();
+      const auto* cell = node.transform().parent()->gameObject().GetComponent<RectTransform>();
+      ASSERT_NE(text, nullptr);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_LE(text->preferredWidth(), cell->rect().width) << text->text();
+      EXPECT_GE(text->fontSize(), 10) << text->text();
+      ++captions;
+    });
+    EXPECT_GE(captions, 8);
+  }
+}
+
 TEST_F(MainScreenMenuButtons, TheMissionAndAchievementMarksFollowTheDriverInBothShapes) {
   GameManager& driver = *GameManager::Instance();
   struct Case {
