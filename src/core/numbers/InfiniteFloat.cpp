@@ -27,7 +27,7 @@ inline void AlignPositiveIndex(float& value, std::int64_t& index) {
         // Moving the remainder up would overflow the mantissa (and the normalisation would never end on the
         // infinity): move it the other way, which keeps the same number.
         value /= P10(3 - r);
-        index += 3 - r;
+        index = AddIndex(index, 3 - r);  // wraps past the largest index as the other steps do
       } else {
         value = scaled;
         index -= r;
