@@ -597,10 +597,11 @@ CameraView OverlayView(const Canvas& canvas) {
 
 void DrawRenderers(GameObject& go, const Canvas& canvas, Display& display, int& drawn) {
   if (canvas.renderMode() != RenderMode::ScreenSpaceOverlay) return;
+  std::optional<CameraView> view;  // worked out once, for the node's first renderer shown
   go.ForEachComponent<Renderer>([&](Renderer* r) {
     if (!Enabled(r) || !r->isVisible()) return;
-    const CameraView view = OverlayView(canvas);
-    r->Render(RenderContext(display, view));
+    if (!view) view = OverlayView(canvas);
+    r->Render(RenderContext(display, *view));
     ++drawn;
   });
 }
