@@ -17,14 +17,27 @@ struct PhysicsBody {
   b2Body* body = nullptr;
   void* user = nullptr;
   std::uint64_t id = 0;
+  PhysicsShape* crowd = nullptr;  // the first of its shapes kept out of Box2D (see PhysicsShape)
 };
 
+// A shape lives in Box2D as a fixture, except a trigger circle on a dynamic body (a shot): hundreds of those fly
+// at once and meet only a few zones, so Box2D's broad phase would spend each step finding them among one another.
+// Such a shape of the crowd keeps its circle here; its body still moves in Box2D (with the mass the circle gives
+// it), and the step tests its overlaps itself, the way Box2D would report them.
 struct PhysicsShape {
-  b2Fixture* fixture = nullptr;
+  b2Fixture* fixture = nullptr;  // null for a shape of the crowd
   PhysicsBody* body = nullptr;
   void* user = nullptr;
   std::uint64_t id = 0;
   std::uint32_t layerBit = 1;
+  // A shape of the crowd: its circle, what Box2D gets when the shape goes back to it, its body's next one and
+  // its place in the world's list.
+  b2CircleShape circle;
+  float density = 1;
+  float friction = 0.4f;
+  float bounciness = 0;
+  PhysicsShape* nextCrowd = nullptr;
+  std::size_t crowdIndex = 0;
 };
 
 namespace {
@@ -132,10 +145,17 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
   bool inStep = false;
   // Kept from step to step so that a step allocates nothing while no pair begins or ends.
   std::vector<PhysicsContactEvent> enters, exits;
-  std::vector<std::pair<PairKey, std::pair<PhysicsShape*, PhysicsShape*>>> overlapping;  // sorted by key
+  using Overlap = std::pair<PairKey, std::pair<PhysicsShape*, PhysicsShape*>>;
+  std::vector<Overlap> overlapping;  // sorted by key
   std::vector<b2Fixture*> queried;
 
-  Impl() {
+  // Whether trigger circles on dynamic bodies stay out of Box2D (see PhysicsShape); off, every shape is a fixture.
+  bool crowdApart = true;
+  std::vector<PhysicsShape*> crowd;  // the shapes of the crowd, in no order
+  std::vector<Overlap> crowdBefore, crowdNow;
+  std::vector<PhysicsShape*> massOrder, placing;
+
+  explicit Impl(bool apart) : crowdApart(apart) {
     meets.fill(~0u);
     world.SetContactListener(this);
     world.SetContactFilter(this);
@@ -248,6 +268,207 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
     }
   }
 
+  static const b2Shape* Geometry(const PhysicsShape* s) { return s->fixture ? s->fixture->GetShape() : &s->circle; }
+  static bool Sensor(const PhysicsShape* s) { return !s->fixture || s->fixture->IsSensor(); }
+  static bool InCrowd(const PhysicsShape* s) { return s->fixture == nullptr; }
+
+  bool BelongsToCrowd(const PhysicsBody* body, bool sensor, b2Shape::Type type) const {
+    return crowdApart && sensor && type == b2Shape::e_circle && body->body->GetType() == b2_dynamicBody;
+  }
+
+  // The pairs of the crowd that overlap now, by key, as Box2D's contacts would find them: with the shapes in the
+  // tree (of another body, on a layer that meets), and with one another where their layers meet.
+  void CrowdOverlaps(std::vector<Overlap>& out) {
+    struct Query : b2QueryCallback {
+      const Impl* impl;
+      const PhysicsShape* self;
+      std::vector<b2Fixture*>* found;
+      bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() != self->body->body && impl->Meet(self, ShapeOf(f))) found->push_back(f);
+        return true;
+      }
+    };
+    out.clear();
+    std::uint32_t layers = 0;
+    for (PhysicsShape* s : crowd) {
+      const b2Body* body = s->body->body;
+      if (!body->IsEnabled()) continue;
+      layers |= s->layerBit;
+      b2AABB box;
+      s->circle.ComputeAABB(&box, body->GetTransform(), 0);
+      box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
+      box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
+      queried.clear();
+      Query q;
+      q.impl = this;
+      q.self = s;
+      q.found = &queried;
+      world.QueryAABB(&q, box);
+      for (b2Fixture* f : queried) {
+        // Box2D's contact of a polygon and a circle tests the polygon first; two circles test alike either way.
+        if (!b2TestOverlap(f->GetShape(), 0, &s->circle, 0, f->GetBody()->GetTransform(), body->GetTransform()))
+          continue;
+        PhysicsShape* a = ShapeOf(f);
+        PhysicsShape* b = s;
+        const PairKey key = Key(a, b);
+        out.push_back({key, {a, b}});
+      }
+    }
+    if (CrowdMeetsItself(layers)) {
+      for (std::size_t i = 0; i < crowd.size(); ++i) {
+        for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+          PhysicsShape* a = crowd[i];
+          PhysicsShape* b = crowd[j];
+          const b2Body* ba = a->body->body;
+          const b2Body* bb = b->body->body;
+          if (ba == bb || !ba->IsEnabled() || !bb->IsEnabled() || !Meet(a, b)) continue;
+          if (!b2TestOverlap(&a->circle, 0, &b->circle, 0, ba->GetTransform(), bb->GetTransform())) continue;
+          const PairKey key = Key(a, b);
+          out.push_back({key, {a, b}});
+        }
+      }
+    }
+    std::sort(out.begin(), out.end(), [](const Overlap& x, const Overlap& y) { return x.first < y.first; });
+  }
+
+  bool CrowdMeetsItself(std::uint32_t layers) const {
+    for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1)
+      if ((meets[static_cast<std::size_t>(std::countr_zero(rest))] & layers) != 0) return true;
+    return false;
+  }
+
+  // What Box2D's listener would have been told for the pairs of the crowd going from `before` to `now` (both by
+  // key): a begin for each new pair, an end for each gone one.
+  void LogCrowdChanges(const std::vector<Overlap>& before, const std::vector<Overlap>& now) {
+    auto b = before.begin();
+    auto n = now.begin();
+    while (b != before.end() || n != now.end()) {
+      if (n == now.end() || (b != before.end() && b->first < n->first)) {
+        log.push_back({false, true, b->second.first, b->second.second, {}, {}, {}});
+        ++b;
+      } else if (b == before.end() || n->first < b->first) {
+        log.push_back({true, true, n->second.first, n->second.second, {}, {}, {}});
+        ++n;
+      } else {
+        ++b, ++n;
+      }
+    }
+  }
+
+  // Box2D tests the contacts at the start of a step (where the game has put the bodies) and again after the
+  // step of zero time that follows (where the step has moved them): the crowd is tested at the same two times.
+  void TestCrowdBeforeStep() {
+    crowdBefore.clear();
+    for (const auto& [key, touch] : touching)
+      if (InCrowd(touch.a) || InCrowd(touch.b)) crowdBefore.push_back({key, {touch.a, touch.b}});
+    if (crowd.empty() && crowdBefore.empty()) {
+      crowdNow.clear();
+      return;
+    }
+    CrowdOverlaps(crowdNow);
+    LogCrowdChanges(crowdBefore, crowdNow);
+  }
+  void TestCrowdAfterStep() {
+    if (crowd.empty() && crowdNow.empty()) return;
+    std::swap(crowdBefore, crowdNow);
+    CrowdOverlaps(crowdNow);
+    LogCrowdChanges(crowdBefore, crowdNow);
+  }
+
+  b2Fixture* CreateFixture(PhysicsShape* shape, const b2Shape& geometry, bool sensor) {
+    b2FixtureDef def;
+    def.shape = &geometry;
+    def.isSensor = sensor;
+    def.density = shape->density;
+    def.friction = shape->friction;
+    def.restitution = shape->bounciness;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(shape);
+    return shape->body->body->CreateFixture(&def);
+  }
+
+  void JoinCrowd(PhysicsShape* s) {
+    s->crowdIndex = crowd.size();
+    crowd.push_back(s);
+    s->nextCrowd = s->body->crowd;
+    s->body->crowd = s;
+  }
+
+  void LeaveCrowd(PhysicsShape* s) {
+    PhysicsShape* last = crowd.back();
+    crowd[s->crowdIndex] = last;
+    last->crowdIndex = s->crowdIndex;
+    crowd.pop_back();
+    for (PhysicsShape** link = &s->body->crowd; *link; link = &(*link)->nextCrowd) {
+      if (*link == s) {
+        *link = s->nextCrowd;
+        break;
+      }
+    }
+    s->nextCrowd = nullptr;
+  }
+
+  // Moves the shape into the crowd or back into Box2D when its body's type or its trigger flag says so; the
+  // pairs it touched start over.
+  void Place(PhysicsShape* s, bool sensor) {
+    const bool belongs = BelongsToCrowd(s->body, sensor, Geometry(s)->GetType());
+    if (InCrowd(s) == belongs) {
+      if (s->fixture) s->fixture->SetSensor(sensor);
+      return;
+    }
+    ForgetShape(s);
+    if (belongs) {
+      s->circle = *static_cast<const b2CircleShape*>(s->fixture->GetShape());
+      s->body->body->DestroyFixture(s->fixture);
+      s->fixture = nullptr;
+      JoinCrowd(s);
+    } else {
+      LeaveCrowd(s);
+      s->fixture = CreateFixture(s, s->circle, sensor);
+    }
+    UpdateMass(s->body);
+  }
+
+  // Whether Box2D lists the body's fixtures newest first, as it does unless one came back from the crowd.
+  static bool NewestFirst(const PhysicsBody* body) {
+    const b2Fixture* f = body->body->GetFixtureList();
+    for (; f && f->GetNext(); f = f->GetNext())
+      if (ShapeOf(f)->id < ShapeOf(f->GetNext())->id) return false;
+    return true;
+  }
+
+  // Box2D works a body's mass out of its fixtures; a body with shapes of the crowd is given the mass of all its
+  // shapes, summed the way Box2D sums them (newest shape first), so that it moves exactly as it would.
+  void UpdateMass(PhysicsBody* body) {
+    if (body->body->GetType() != b2_dynamicBody) return;
+    if (!body->crowd && NewestFirst(body)) {
+      body->body->ResetMassData();  // its last shape of the crowd may just have gone
+      return;
+    }
+    massOrder.clear();
+    for (b2Fixture* f = body->body->GetFixtureList(); f; f = f->GetNext()) massOrder.push_back(ShapeOf(f));
+    for (PhysicsShape* s = body->crowd; s; s = s->nextCrowd) massOrder.push_back(s);
+    std::sort(massOrder.begin(), massOrder.end(), [](const auto* a, const auto* b) { return a->id > b->id; });
+    b2MassData total;
+    total.mass = 0;
+    total.center.SetZero();
+    total.I = 0;
+    for (const PhysicsShape* s : massOrder) {
+      const float density = s->fixture ? s->fixture->GetDensity() : s->density;
+      if (density == 0.0f) continue;
+      b2MassData one;
+      Geometry(s)->ComputeMass(&one, density);
+      total.mass += one.mass;
+      total.center += one.mass * one.center;
+      total.I += one.I;
+    }
+    if (!(total.mass > 0.0f)) {
+      body->body->ResetMassData();  // no mass at all, which Box2D keeps (where it would make a given one 1)
+      return;
+    }
+    total.center *= 1.0f / total.mass;
+    body->body->SetMassData(&total);
+  }
+
   void ForgetBody(const PhysicsBody* body) {
     erase_if(touching, [&](const auto& kv) { return kv.second.a->body == body || kv.second.b->body == body; });
   }
@@ -263,23 +484,32 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
     out->user = s.user;
     out->id = id;
     out->layerBit = s.layerBit;
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.isSensor = s.isTrigger;
-    def.density = s.density;
-    def.friction = s.friction;
-    def.restitution = s.bounciness;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(out);
-    out->fixture = body->body->CreateFixture(&def);
+    out->density = s.density;
+    out->friction = s.friction;
+    out->bounciness = s.bounciness;
+    if (BelongsToCrowd(body, s.isTrigger, shape.GetType())) {
+      out->circle = static_cast<const b2CircleShape&>(shape);
+      JoinCrowd(out);
+    } else {
+      out->fixture = CreateFixture(out, shape, s.isTrigger);
+    }
+    UpdateMass(body);
     return out;
   }
 
   bool Accepts(const PhysicsShape* s, std::uint32_t mask, bool hitTriggers) const {
-    return (s->layerBit & mask) != 0 && (hitTriggers || !s->fixture->IsSensor());
+    return (s->layerBit & mask) != 0 && (hitTriggers || !Sensor(s));
+  }
+
+  // The enabled shapes of the crowd, for the queries (Box2D's tree holds only the others).
+  template <class Visit>
+  void ForEachCrowdShape(Visit visit) const {
+    for (PhysicsShape* s : crowd)
+      if (s->body->body->IsEnabled()) visit(s, s->body->body->GetTransform());
   }
 };
 
-Physics2DWorld::Physics2DWorld() : impl_(std::make_unique<Impl>()) {}
+Physics2DWorld::Physics2DWorld(bool crowdApart) : impl_(std::make_unique<Impl>(crowdApart)) {}
 Physics2DWorld::~Physics2DWorld() { impl_->world.SetContactListener(nullptr); }
 
 Vector2 Physics2DWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
@@ -306,6 +536,7 @@ void Physics2DWorld::DestroyBody(PhysicsBody* body) {
     DestroyShape(ShapeOf(f));
     f = next;
   }
+  while (body->crowd) DestroyShape(body->crowd);
   impl_->world.DestroyBody(body->body);
   Impl::KeepRecord(impl_->bodies, impl_->spareBodies, body->id);
 }
@@ -325,6 +556,9 @@ void Physics2DWorld::BodyShapes(const PhysicsBody* body, std::vector<PhysicsShap
   out.clear();
   if (!body) return;
   for (const b2Fixture* f = body->body->GetFixtureList(); f; f = f->GetNext()) out.push_back(ShapeOf(f));
+  for (PhysicsShape* s = body->crowd; s; s = s->nextCrowd) out.push_back(s);
+  // Newest first, as Box2D lists the fixtures it made.
+  if (out.size() > 1) std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) { return a->id > b->id; });
 }
 
 void* Physics2DWorld::BodyUser(const PhysicsBody* body) const { return body ? body->user : nullptr; }
@@ -333,6 +567,10 @@ void Physics2DWorld::SetBodyType(PhysicsBody* body, RigidbodyType2D type) {
   // Box2D drops the body's contacts without telling the step; its overlaps start over (enter again).
   impl_->ForgetBody(body);
   body->body->SetType(ToB2(type));
+  auto& shapes = impl_->placing;
+  BodyShapes(body, shapes);
+  for (PhysicsShape* s : shapes) impl_->Place(s, Impl::Sensor(s));
+  impl_->UpdateMass(body);
 }
 RigidbodyType2D Physics2DWorld::BodyType(const PhysicsBody* body) const {
   switch (body->body->GetType()) {
@@ -359,7 +597,10 @@ float Physics2DWorld::AngularVelocity(const PhysicsBody* body) const {
 }
 void Physics2DWorld::SetGravityScale(PhysicsBody* body, float scale) { body->body->SetGravityScale(scale); }
 float Physics2DWorld::GravityScale(const PhysicsBody* body) const { return body->body->GetGravityScale(); }
-void Physics2DWorld::SetFixedRotation(PhysicsBody* body, bool fixed) { body->body->SetFixedRotation(fixed); }
+void Physics2DWorld::SetFixedRotation(PhysicsBody* body, bool fixed) {
+  body->body->SetFixedRotation(fixed);
+  impl_->UpdateMass(body);
+}
 void Physics2DWorld::SetBullet(PhysicsBody* body, bool bullet) { body->body->SetBullet(bullet); }
 void Physics2DWorld::SetAwake(PhysicsBody* body, bool awake) { body->body->SetAwake(awake); }
 void Physics2DWorld::AddForce(PhysicsBody* body, Vector2 f) { body->body->ApplyForceToCenter(ToB2(f), true); }
@@ -412,18 +653,23 @@ void Physics2DWorld::DestroyShape(PhysicsShape* shape) {
   if (!shape) return;
   impl_->ForgetShape(shape);
   std::erase_if(impl_->log, [&](const Impl::Logged& l) { return l.a == shape || l.b == shape; });
-  shape->body->body->DestroyFixture(shape->fixture);
+  if (shape->fixture) {
+    shape->body->body->DestroyFixture(shape->fixture);
+  } else {
+    impl_->LeaveCrowd(shape);
+  }
+  impl_->UpdateMass(shape->body);
   Impl::KeepRecord(impl_->shapes, impl_->spareShapes, shape->id);
 }
 
 void* Physics2DWorld::ShapeUser(const PhysicsShape* shape) const { return shape ? shape->user : nullptr; }
 PhysicsBody* Physics2DWorld::ShapeBody(const PhysicsShape* shape) const { return shape ? shape->body : nullptr; }
-void Physics2DWorld::SetTrigger(PhysicsShape* shape, bool isTrigger) { shape->fixture->SetSensor(isTrigger); }
-bool Physics2DWorld::IsTrigger(const PhysicsShape* shape) const { return shape->fixture->IsSensor(); }
+void Physics2DWorld::SetTrigger(PhysicsShape* shape, bool isTrigger) { impl_->Place(shape, isTrigger); }
+bool Physics2DWorld::IsTrigger(const PhysicsShape* shape) const { return Impl::Sensor(shape); }
 void Physics2DWorld::SetLayerBit(PhysicsShape* shape, std::uint32_t layerBit) {
   if (shape->layerBit == layerBit) return;
   shape->layerBit = layerBit;
-  shape->fixture->Refilter();
+  if (shape->fixture) shape->fixture->Refilter();
 }
 
 void Physics2DWorld::SetLayersMeet(int layerA, int layerB, bool meet) {
@@ -449,7 +695,7 @@ bool Physics2DWorld::LayersMeet(int layerA, int layerB) const {
 
 Rect Physics2DWorld::Bounds(const PhysicsShape* shape) const {
   b2AABB box;
-  const b2Shape* s = shape->fixture->GetShape();
+  const b2Shape* s = Impl::Geometry(shape);
   s->ComputeAABB(&box, shape->body->body->GetTransform(), 0);
   float skin = s->GetType() == b2Shape::e_polygon ? s->m_radius : 0.0f;
   return Rect{box.lowerBound.x + skin, box.lowerBound.y + skin, box.upperBound.x - box.lowerBound.x - 2 * skin,
@@ -457,18 +703,20 @@ Rect Physics2DWorld::Bounds(const PhysicsShape* shape) const {
 }
 
 bool Physics2DWorld::OverlapPoint(const PhysicsShape* shape, Vector2 point) const {
-  return shape->fixture->TestPoint(ToB2(point));
+  return Impl::Geometry(shape)->TestPoint(shape->body->body->GetTransform(), ToB2(point));
 }
 
 void Physics2DWorld::Step(float dt, std::vector<PhysicsContactEvent>& events) {
   auto& im = *impl_;
   im.log.clear();
   for (auto& [key, touch] : im.touching) touch.enteredThisStep = false;
+  im.TestCrowdBeforeStep();
   im.inStep = true;
   im.world.Step(dt, 8, 3);
   // A step of zero time updates the contacts to the new positions (Box2D otherwise reports them one step late).
   im.world.Step(0.0f, 8, 3);
   im.inStep = false;
+  im.TestCrowdAfterStep();
 
   auto& enters = im.enters;
   auto& exits = im.exits;
@@ -500,6 +748,12 @@ void Physics2DWorld::Step(float dt, std::vector<PhysicsContactEvent>& events) {
   }
   im.log.clear();
   im.TestKinematicTriggers(enters, exits);
+  // By pair, whoever found them (Box2D's own order follows its tree); a pair enters and exits at most once a step.
+  const auto byPair = [](const PhysicsContactEvent& x, const PhysicsContactEvent& y) {
+    return std::minmax(x.a->id, x.b->id) < std::minmax(y.a->id, y.b->id);
+  };
+  std::sort(enters.begin(), enters.end(), byPair);
+  std::sort(exits.begin(), exits.end(), byPair);
   events.swap(enters);  // both lists keep their room
   enters.clear();
   for (auto& [key, touch] : im.touching)
@@ -535,8 +789,10 @@ struct RayQuery : b2RayCastCallback {
   bool triggers;
   float length;
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    PhysicsShape* s = ShapeOf(f);
-    if ((s->layerBit & mask) == 0 || (!triggers && f->IsSensor())) return -1;  // ignore this one
+    return Report(ShapeOf(f), point, normal, fraction);
+  }
+  float Report(PhysicsShape* s, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+    if ((s->layerBit & mask) == 0 || (!triggers && Physics2DWorld::Impl::Sensor(s))) return -1;
     hits.push_back({s, FromB2(point), FromB2(normal), fraction * length, fraction});
     return 1;  // keep collecting
   }
@@ -557,6 +813,9 @@ std::vector<PhysicsShape*> Physics2DWorld::OverlapPointAll(Vector2 point, std::u
   box.lowerBound = q.point - b2Vec2(1e-4f, 1e-4f);
   box.upperBound = q.point + b2Vec2(1e-4f, 1e-4f);
   impl_->world.QueryAABB(&q, box);
+  impl_->ForEachCrowdShape([&](PhysicsShape* s, const b2Transform& xf) {
+    if (s->circle.TestPoint(xf, q.point)) q.found.push_back(s);
+  });
   std::erase_if(q.found, [&](PhysicsShape* s) { return !impl_->Accepts(s, layerMask, hitTriggers); });
   SortById(q.found);
   return q.found;
@@ -572,6 +831,9 @@ std::vector<PhysicsShape*> Physics2DWorld::OverlapBoxAll(Vector2 center, Vector2
   box.lowerBound = ToB2(center) - b2Vec2(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f);
   box.upperBound = ToB2(center) + b2Vec2(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f);
   impl_->world.QueryAABB(&q, box);
+  impl_->ForEachCrowdShape([&](PhysicsShape* s, const b2Transform& xf) {
+    if (b2TestOverlap(&q.box, 0, &s->circle, 0, q.xf, xf)) q.found.push_back(s);
+  });
   std::erase_if(q.found, [&](PhysicsShape* s) { return !impl_->Accepts(s, layerMask, hitTriggers); });
   SortById(q.found);
   return q.found;
@@ -588,7 +850,17 @@ std::vector<PhysicsRaycastHit> Physics2DWorld::RaycastAll(Vector2 origin, Vector
   q.mask = layerMask;
   q.triggers = hitTriggers;
   q.length = length;
-  impl_->world.RayCast(&q, ToB2(origin), ToB2(origin + dir * length));
+  b2RayCastInput ray;
+  ray.p1 = ToB2(origin);
+  ray.p2 = ToB2(origin + dir * length);
+  ray.maxFraction = 1;
+  impl_->world.RayCast(&q, ray.p1, ray.p2);
+  impl_->ForEachCrowdShape([&](PhysicsShape* s, const b2Transform& xf) {
+    b2RayCastOutput hit;
+    if (!s->circle.RayCast(&hit, ray, xf, 0)) return;
+    // Where Box2D's world puts the point of a hit.
+    q.Report(s, (1.0f - hit.fraction) * ray.p1 + hit.fraction * ray.p2, hit.normal, hit.fraction);
+  });
   std::sort(q.hits.begin(), q.hits.end(), [](const auto& a, const auto& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.shape->id < b.shape->id;
   });

@@ -37,7 +37,9 @@ struct PhysicsRaycastHit {
 
 class Physics2DWorld {
  public:
-  Physics2DWorld();
+  // Trigger circles on dynamic bodies (shots, by the hundred) are kept out of Box2D's broad phase and tested by
+  // the world itself, with the same events and query results; `crowdApart` false leaves every shape to Box2D.
+  explicit Physics2DWorld(bool crowdApart = true);
   ~Physics2DWorld();
   Physics2DWorld(const Physics2DWorld&) = delete;
   Physics2DWorld& operator=(const Physics2DWorld&) = delete;
@@ -101,7 +103,8 @@ class Physics2DWorld {
   bool OverlapPoint(const PhysicsShape* shape, Vector2 point) const;
 
   // One fixed step. The events describe the contacts at the positions after the step, in a stable order:
-  // enters, then stays (pairs that already touched before this step), then exits; collision enters among them.
+  // enters, then stays (pairs that already touched before this step), then exits, each by pair (the shape made
+  // first, then the other); collision enters among the enters.
   // Trigger pairs of a kinematic body with a static or kinematic one are reported too (Box2D itself only pairs
   // bodies when one is dynamic).
   void Step(float dt, std::vector<PhysicsContactEvent>& events);
