@@ -153,6 +153,8 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
   bool crowdApart = true;
   std::vector<PhysicsShape*> crowd;  // the shapes of the crowd, in no order
   std::vector<Overlap> crowdBefore, crowdNow;
+  std::vector<std::pair<PhysicsShape*, b2AABB>> crowdBoxes;
+  std::vector<std::pair<b2Fixture*, b2AABB>> crowdTargets;
   std::vector<PhysicsShape*> massOrder, placing;
 
   explicit Impl(bool apart) : crowdApart(apart) {
@@ -204,9 +206,10 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
 
   // Box2D makes contacts only when one body is dynamic; a kinematic body's triggers still overlap static and
   // kinematic colliders, so those pairs are tested here after each step.
-  bool Meet(const PhysicsShape* a, const PhysicsShape* b) const {
-    return (meets[static_cast<std::size_t>(std::countr_zero(a->layerBit)) & 31u] & b->layerBit) != 0;
+  std::uint32_t LayersMetBy(const PhysicsShape* s) const {
+    return meets[static_cast<std::size_t>(std::countr_zero(s->layerBit)) & 31u];
   }
+  bool Meet(const PhysicsShape* a, const PhysicsShape* b) const { return (LayersMetBy(a) & b->layerBit) != 0; }
   // Box2D asks before it makes a contact for two shapes whose boxes meet.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
     return Meet(ShapeOf(a), ShapeOf(b)) && b2ContactFilter::ShouldCollide(a, b);
@@ -279,32 +282,47 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
   // The pairs of the crowd that overlap now, by key, as Box2D's contacts would find them: with the shapes in the
   // tree (of another body, on a layer that meets), and with one another where their layers meet.
   void CrowdOverlaps(std::vector<Overlap>& out) {
-    struct Query : b2QueryCallback {
-      const Impl* impl;
-      const PhysicsShape* self;
-      std::vector<b2Fixture*>* found;
-      bool ReportFixture(b2Fixture* f) override {
-        if (f->GetBody() != self->body->body && impl->Meet(self, ShapeOf(f))) found->push_back(f);
-        return true;
-      }
-    };
     out.clear();
+    // Where the crowd is and on which layers: one query of the tree gives every shape that any of it can meet
+    // (a few zones), each then tested against each shape of the crowd by its box first.
+    crowdBoxes.clear();
     std::uint32_t layers = 0;
+    b2AABB span;
     for (PhysicsShape* s : crowd) {
       const b2Body* body = s->body->body;
       if (!body->IsEnabled()) continue;
-      layers |= s->layerBit;
       b2AABB box;
       s->circle.ComputeAABB(&box, body->GetTransform(), 0);
       box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
       box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
-      queried.clear();
-      Query q;
-      q.impl = this;
-      q.self = s;
-      q.found = &queried;
-      world.QueryAABB(&q, box);
-      for (b2Fixture* f : queried) {
+      if (crowdBoxes.empty()) span = box;
+      span.Combine(box);
+      layers |= s->layerBit;
+      crowdBoxes.push_back({s, box});
+    }
+    if (crowdBoxes.empty()) return;
+    struct Query : b2QueryCallback {
+      const Impl* impl;
+      std::uint32_t layers;
+      std::vector<std::pair<b2Fixture*, b2AABB>>* found;
+      bool ReportFixture(b2Fixture* f) override {
+        if ((impl->LayersMetBy(ShapeOf(f)) & layers) == 0) return true;
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+        found->push_back({f, box});
+        return true;
+      }
+    };
+    Query q;
+    q.impl = this;
+    q.layers = layers;
+    q.found = &crowdTargets;
+    crowdTargets.clear();
+    world.QueryAABB(&q, span);
+    for (const auto& [s, box] : crowdBoxes) {
+      const b2Body* body = s->body->body;
+      for (const auto& [f, fbox] : crowdTargets) {
+        if (!b2TestOverlap(box, fbox) || f->GetBody() == body || !Meet(s, ShapeOf(f))) continue;
         // Box2D's contact of a polygon and a circle tests the polygon first; two circles test alike either way.
         if (!b2TestOverlap(f->GetShape(), 0, &s->circle, 0, f->GetBody()->GetTransform(), body->GetTransform()))
           continue;
