@@ -78,8 +78,8 @@ class UiRaycast : public testing::HeadlessScreen {
     shade = &Element("Shade", front, {0, 0}, {640, 1136})->transform();
     Picture("ShadeLeft", *shade, {-200, 0}, {100, 1136}, false);
     // One drawn under both.
-    Transform& under = RootCanvas("Under", -1);
-    Picture("Floor", under, {0, -400}, {640, 200});
+    under = &RootCanvas("Under", -1);
+    Picture("Floor", *under, {0, -400}, {640, 200});
   }
 
   // Every point of a grid over the screen and a little beyond, plus the middles of the elements above.
@@ -127,6 +127,7 @@ class UiRaycast : public testing::HeadlessScreen {
   Transform* faded = nullptr;
   Transform* popup = nullptr;
   Transform* shade = nullptr;
+  Transform* under = nullptr;
   Image* icon = nullptr;
   Image* sleeping = nullptr;
   GameObject* captionObject = nullptr;
@@ -177,6 +178,40 @@ TEST_F(UiRaycast, FindsWhatTheWalkThroughEveryNodeFindsWhateverChanges) {
        [&] {
          panel->SetLocalEulerAngles({0, 0, 20});
          panel->SetLocalScale({1.2f, 0.8f, 1});
+       }},
+      {"the masked part is put before the panel's other children (the depths after it change)",
+       [&] { masked->SetAsFirstSibling(); }},
+      {"a picture with a group of its own under the group that lets hits through",
+       [&] {
+         group->SetBlocksRaycasts(false);
+         Picture("OwnGroup", *faded, {0, 0}, {400, 80})->gameObject().AddComponent<CanvasGroup>();
+       }},
+      {"its group ignores the groups above",
+       [&] { faded->Find("OwnGroup")->gameObject().GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true); }},
+      {"a group is switched off", [&] { group->SetEnabled(false); }},
+      {"a faded, non-interactable group lets hits through as before",
+       [&] {
+         group->SetEnabled(true);
+         group->SetAlpha(0);
+         group->SetInteractable(false);
+       }},
+      {"a target grows",
+       [&] {
+         Node(&faded->Find("OwnGroup")->gameObject()).SetSizeDelta({600, 300});
+       }},
+      {"a target's anchors change",
+       [&] {
+         Node(&faded->Find("OwnGroup")->gameObject()).SetAnchors({0, 0}, {0, 1});
+       }},
+      {"the nested canvas becomes a root canvas of its own", [&] { panel->Find("Inner")->SetParent(nullptr, true); }},
+      {"a root canvas is put under another canvas's element", [&] { popup->root()->SetParent(panel, false); }},
+      {"a root canvas is hidden", [&] { panel->root()->gameObject().SetActive(false); }},
+      {"and shown", [&] { panel->root()->gameObject().SetActive(true); }},
+      {"a root canvas is destroyed and another made",
+       [&] {
+         DestroyImmediate(&under->gameObject());
+         Transform& again = RootCanvas("Again", 2);
+         Picture("AgainFloor", again, {0, 300}, {640, 200});
        }},
   };
   ASSERT_GT(ExpectSameHits("as built"), 0);
