@@ -65,19 +65,23 @@ int Transform::GetSiblingIndex() const {
 }
 
 namespace {
+// Whether the item's place changed.
 template <class T>
-void MoveTo(std::vector<T>& list, T item, int index) {
+bool MoveTo(std::vector<T>& list, T item, int index) {
   auto it = std::find(list.begin(), list.end(), item);
-  if (it == list.end()) return;
+  if (it == list.end()) return false;
+  const auto from = it - list.begin();
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, item);
+  return from != index;
 }
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
   if (parent_) {
-    MoveTo(parent_->children_, this, index);
+    // The order of the children is part of what the subtree is made of.
+    if (MoveTo(parent_->children_, this, index)) parent_->MarkSubtreeChanged();
   } else if (auto* roots = SiblingRoots(this)) {
     MoveTo(*roots, &gameObject(), index);
   }

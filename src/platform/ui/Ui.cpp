@@ -1,8 +1,10 @@
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "platform/render/AnimatedLook.h"
 #include "platform/render/Camera.h"
@@ -17,11 +19,35 @@ namespace qv::platform {
 
 namespace {
 
+// The pointer's walk through a root canvas's tree laid flat, kept while the tree's make-up stands (the canvas node's
+// subtree serial): the active nodes of the parts that can take a hit or change which graphics below count, in the
+// tree's order, each with its components for the pointer, and between them the closed parts, which only count their
+// graphics for the depth. Where things stand, the groups' settings and whether a graphic takes hits are read at each
+// walk.
+struct PointerStep {
+  const Transform* transform = nullptr;
+  RectTransform* rect = nullptr;  // null on a node without one, and on a closed part
+  RectMask2D* mask = nullptr;
+  int up = -1;       // the step of the node above, -1 at the canvas
+  int end = 0;       // one past the last step below this one
+  int graphics = 0;  // the node's graphics; of a closed part, all those of its active nodes
+  int firstGraphic = 0, firstGroup = 0, groups = 0;  // into the lists of the steps
+  bool open = false;
+};
+struct PointerSteps {
+  const Canvas* canvas = nullptr;
+  std::vector<PointerStep> steps;
+  std::vector<Graphic*> graphics;
+  std::vector<CanvasGroup*> groups;
+  std::uint64_t serial = 0;
+  bool known = false;
+};
 struct CanvasList {
   std::vector<Canvas*> canvases;
   std::vector<Canvas*> roots, laidOut;      // kept for the pointer's queries and the layout pass
   std::vector<RectTransform*> newElements;  // made since the last layout pass
   std::vector<RaycastResult> anyHit;
+  std::vector<PointerSteps> pointerSteps;  // of the root canvases walked so far; a canvas takes its own when it goes
 };
 std::vector<Canvas*>& Canvases() { return Engine::Current().Get<CanvasList>().canvases; }
 std::uint64_t g_canvasSerial = 0;
@@ -347,7 +373,11 @@ Canvas::Canvas(const Canvas& other)
       serial_(++g_canvasSerial) {
   Canvases().push_back(this);
 }
-Canvas::~Canvas() { std::erase(Canvases(), this); }
+Canvas::~Canvas() {
+  CanvasList& list = Engine::Current().Get<CanvasList>();
+  std::erase(list.canvases, this);
+  std::erase_if(list.pointerSteps, [this](const PointerSteps& kept) { return kept.canvas == this; });
+}
 
 void Canvas::Awake() { UpdateLayout(); }
 
@@ -562,17 +592,19 @@ struct WalkState {
 };
 
 template <class State>
+void ApplyGroup(const CanvasGroup* g, State& state) {
+  if (!Enabled(g)) return;
+  if (g->ignoreParentGroups()) {
+    state.alpha = g->alpha();
+    state.blocks = g->blocksRaycasts();
+  } else {
+    state.alpha *= g->alpha();
+    state.blocks = state.blocks && g->blocksRaycasts();
+  }
+}
+template <class State>
 void ApplyGroups(const GameObject& go, State& state) {
-  go.ForEachComponent<CanvasGroup>([&state](CanvasGroup* g) {
-    if (!Enabled(g)) return;
-    if (g->ignoreParentGroups()) {
-      state.alpha = g->alpha();
-      state.blocks = g->blocksRaycasts();
-    } else {
-      state.alpha *= g->alpha();
-      state.blocks = state.blocks && g->blocksRaycasts();
-    }
-  });
+  go.ForEachComponent<CanvasGroup>([&state](CanvasGroup* g) { ApplyGroup(g, state); });
 }
 
 void ApplyMask(const RectMask2D* mask, const RectTransform* rt, WalkState& state) {
@@ -692,12 +724,57 @@ struct RaycastQuery {
   Canvas* canvas;
   Vector2 screen;
   Vector3 canvasPoint;
-  bool anyHit;     // one hit answers the question: the walk stops there
-  bool everyNode;  // no subtree passed over on what was kept of it
+  bool anyHit;  // one hit answers the question: the walk stops there
   int depth;
   std::vector<RaycastResult>& hits;
   bool Done() const { return anyHit && !hits.empty(); }
 };
+
+// A node's own part of the walk, the pointer in its space: its groups (`applyGroups`), its mask and its graphics
+// (`forEachGraphic`). False when nothing at or below it can be hit: the groups let hits through, or the mask leaves
+// the pointer out.
+template <class Groups, class Graphics>
+bool RaycastNode(GameObject& go, const RaycastLink& link, RectTransform* rect, const RectMask2D* mask,
+                 PointerState& state, RaycastQuery& q, Groups&& applyGroups, Graphics&& forEachGraphic) {
+  applyGroups(state);
+  if (!state.blocks) return false;
+  if (rect && Enabled(mask)) {
+    state.clip = Intersect(state.clip, PixelBounds(*q.canvas, link, rect->rect()));
+    if (!ClipContains(state.clip, q.screen)) return false;
+  }
+  const bool inside = ClipContains(state.clip, q.screen);
+  const Vector3& local = link.pointer;
+  forEachGraphic([&](Graphic* g) {
+    ++q.depth;
+    if (!inside || !rect || !Enabled(g) || !g->raycastTarget()) return;
+    Rect r = rect->rect();
+    if (local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax())
+      q.hits.push_back(RaycastResult{&go, g, q.canvas, q.depth, q.screen});
+  });
+  return true;
+}
+
+// The walk through every active node, keeping nothing.
+void RaycastTree(const Transform& t, const RaycastLink* up, PointerState state, RaycastQuery& q) {
+  GameObject& go = t.gameObject();
+  if (!go.activeSelf()) return;
+  RaycastParts parts(go);
+  const Vector3 position = parts.rect ? parts.rect->SyncedLocalPosition() : t.localPosition();
+  const RaycastLink link{&t, position, up ? t.InverseParentPoint(up->pointer, position) : q.canvasPoint, up};
+  const bool below = RaycastNode(
+      go, link, parts.rect, parts.mask, state, q,
+      [&](PointerState& s) {
+        if (parts.groups) ApplyGroups(go, s);
+      },
+      [&](auto&& visit) {
+        if (parts.graphics) go.ForEachComponent<Graphic>(visit);
+      });
+  if (!below) return;
+  for (const Transform* child : t.children()) {
+    if (q.Done()) return;
+    RaycastTree(*child, &link, state, q);
+  }
+}
 
 using PointerTargets = RectTransform::PointerTargets;
 
@@ -737,39 +814,107 @@ PointerTargets TargetsAt(const Transform& t) {
   return targets;
 }
 
-void RaycastTree(const Transform& t, const RaycastLink* up, PointerState state, RaycastQuery& q) {
-  GameObject& go = t.gameObject();
-  if (!go.activeSelf()) return;
-  if (!q.everyNode) {
-    const PointerTargets targets = TargetsAt(t);
-    if (!targets.open) {
-      q.depth += targets.graphics;
+// Lays the walk through an active node's subtree flat. Closed parts side by side under one node are one step, and
+// one without graphics none.
+void AddPointerSteps(const Transform& t, int up, PointerSteps& kept) {
+  const int index = static_cast<int>(kept.steps.size());
+  const PointerTargets targets = TargetsAt(t);
+  if (!targets.open) {
+    if (targets.graphics == 0) return;
+    if (!kept.steps.empty() && !kept.steps.back().open && kept.steps.back().up == up) {
+      kept.steps.back().graphics += targets.graphics;
       return;
     }
+    kept.steps.push_back(PointerStep{&t, nullptr, nullptr, up, index + 1, targets.graphics, 0, 0, 0, false});
+    return;
   }
-  RaycastParts parts(go);
-  const Vector3 position = parts.rect ? parts.rect->SyncedLocalPosition() : t.localPosition();
-  const RaycastLink link{&t, position, up ? t.InverseParentPoint(up->pointer, position) : q.canvasPoint, up};
-  const Vector3& local = link.pointer;
-  if (parts.groups) ApplyGroups(go, state);
-  if (!state.blocks) return;  // nothing below takes pointer hits
-  if (parts.rect && Enabled(parts.mask)) {
-    state.clip = Intersect(state.clip, PixelBounds(*q.canvas, link, parts.rect->rect()));
-    if (!ClipContains(state.clip, q.screen)) return;  // masked away here and below
+  const GameObject& go = t.gameObject();
+  const RaycastParts parts(go);
+  PointerStep step{&t,
+                   parts.rect,
+                   parts.mask,
+                   up,
+                   0,
+                   0,
+                   static_cast<int>(kept.graphics.size()),
+                   static_cast<int>(kept.groups.size()),
+                   0,
+                   true};
+  if (parts.groups) go.ForEachComponent<CanvasGroup>([&kept](CanvasGroup* g) { kept.groups.push_back(g); });
+  if (parts.graphics) go.ForEachComponent<Graphic>([&kept](Graphic* g) { kept.graphics.push_back(g); });
+  step.groups = static_cast<int>(kept.groups.size()) - step.firstGroup;
+  step.graphics = static_cast<int>(kept.graphics.size()) - step.firstGraphic;
+  kept.steps.push_back(step);
+  for (const Transform* child : t.children())
+    if (child->gameObject().activeSelf()) AddPointerSteps(*child, index, kept);
+  kept.steps[index].end = static_cast<int>(kept.steps.size());
+}
+
+const PointerSteps& PointerStepsOf(const Canvas& canvas) {
+  auto& canvases = Engine::Current().Get<CanvasList>().pointerSteps;
+  auto it =
+      std::find_if(canvases.begin(), canvases.end(), [&canvas](const PointerSteps& k) { return k.canvas == &canvas; });
+  if (it == canvases.end()) {
+    canvases.emplace_back().canvas = &canvas;
+    it = canvases.end() - 1;
   }
-  if (parts.graphics) {
-    const bool inside = ClipContains(state.clip, q.screen);
-    go.ForEachComponent<Graphic>([&](Graphic* g) {
-      ++q.depth;
-      if (!inside || !parts.rect || !Enabled(g) || !g->raycastTarget()) return;
-      Rect r = parts.rect->rect();
-      if (local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax())
-        q.hits.push_back(RaycastResult{&go, g, q.canvas, q.depth, q.screen});
-    });
+  PointerSteps& kept = *it;
+  const std::uint64_t serial = canvas.transform().subtreeSerial();
+  if (kept.known && kept.serial == serial) return kept;
+  kept.steps.clear();
+  kept.graphics.clear();
+  kept.groups.clear();
+  AddPointerSteps(canvas.transform(), -1, kept);
+  kept.serial = serial;
+  kept.known = true;
+  return kept;
+}
+
+// Where the flat walk stands at each step it went through, kept between walks.
+struct PointerWalk {
+  std::vector<RaycastLink> links;
+  std::vector<PointerState> states;
+};
+
+// The walk through the canvas's tree as laid flat: the same nodes in the same order as RaycastTree, a pruned node's
+// steps passed over at once.
+void RaycastSteps(const Canvas& canvas, RaycastQuery& q) {
+  const PointerSteps& kept = PointerStepsOf(canvas);
+  PointerWalk& walk = Engine::Current().Get<PointerWalk>();
+  const std::size_t count = kept.steps.size();
+  if (walk.links.size() < count) {
+    walk.links.resize(count);
+    walk.states.resize(count);
   }
-  for (const Transform* child : t.children()) {
+  for (std::size_t i = 0; i < count;) {
     if (q.Done()) return;
-    RaycastTree(*child, &link, state, q);
+    const PointerStep& step = kept.steps[i];
+    if (!step.open) {
+      q.depth += step.graphics;
+      ++i;
+      continue;
+    }
+    const Transform& t = *step.transform;
+    const RaycastLink* up = step.up >= 0 ? &walk.links[static_cast<std::size_t>(step.up)] : nullptr;
+    PointerState& state = walk.states[i];
+    state = up ? walk.states[static_cast<std::size_t>(step.up)] : PointerState{};
+    const Vector3 position = step.rect ? step.rect->SyncedLocalPosition() : t.localPosition();
+    RaycastLink& link = walk.links[i];
+    link = RaycastLink{&t, position, up ? t.InverseParentPoint(up->pointer, position) : q.canvasPoint, up};
+    const auto groups = std::span(kept.groups)
+                            .subspan(static_cast<std::size_t>(step.firstGroup), static_cast<std::size_t>(step.groups));
+    const auto graphics =
+        std::span(kept.graphics)
+            .subspan(static_cast<std::size_t>(step.firstGraphic), static_cast<std::size_t>(step.graphics));
+    const bool below = RaycastNode(
+        t.gameObject(), link, step.rect, step.mask, state, q,
+        [&](PointerState& s) {
+          for (const CanvasGroup* g : groups) ApplyGroup(g, s);
+        },
+        [&](auto&& visit) {
+          for (Graphic* g : graphics) visit(g);
+        });
+    i = below ? i + 1 : static_cast<std::size_t>(step.end);
   }
 }
 
@@ -777,13 +922,16 @@ void Raycast(Vector2 screen, bool anyHit, bool everyNode, std::vector<RaycastRes
   hits.clear();
   std::vector<Canvas*>& canvases = Engine::Current().Get<CanvasList>().roots;
   Canvas::ActiveRootCanvases(canvases);
-  RaycastQuery q{nullptr, screen, {}, anyHit, everyNode, 0, hits};
+  RaycastQuery q{nullptr, screen, {}, anyHit, 0, hits};
   for (Canvas* canvas : canvases) {
     if (q.Done()) break;
     Vector2 c = canvas->ScreenToCanvas(screen);
     q.canvas = canvas;
     q.canvasPoint = Vector3(c.x, c.y, 0);
-    RaycastTree(canvas->transform(), nullptr, PointerState{}, q);
+    if (everyNode)
+      RaycastTree(canvas->transform(), nullptr, PointerState{}, q);
+    else
+      RaycastSteps(*canvas, q);
   }
   std::reverse(hits.begin(), hits.end());  // found in drawing order, so this is nearest first
 }
@@ -831,19 +979,63 @@ void detail::RaycastUiEveryNode(Vector2 screen, std::vector<RaycastResult>& hits
   Raycast(screen, false, true, hits);
 }
 
+namespace {
+// The canvas groups from an object up to its root, nearest first, kept while the root's subtree serial stands (no
+// group added, removed or switched on or off on the way, and no node on it moved elsewhere). Objects are told apart
+// by their ids, which are never given again; one slot an id, a few groups at most.
+struct KeptGroupChain {
+  static constexpr int kMost = 4;
+  std::uint64_t object = 0, root = 0, serial = 0;
+  int count = -1;  // none kept
+  std::array<const CanvasGroup*, kMost> groups{};
+};
+struct GroupChains {
+  std::array<KeptGroupChain, 64> slots;
+};
+
+// The first group on the way up that is on and either shuts interaction off or ignores the groups above decides.
+template <class Groups>
+bool AllowsInteraction(Groups&& forEachGroup) {
+  std::optional<bool> answer;
+  forEachGroup([&answer](const CanvasGroup* g) {
+    if (answer || !Enabled(g)) return;
+    if (!g->interactable())
+      answer = false;
+    else if (g->ignoreParentGroups())
+      answer = true;
+  });
+  return answer.value_or(true);
+}
+
+template <class Visit>
+void ForEachGroupUp(const GameObject& object, Visit&& visit) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    t->gameObject().ForEachComponent<CanvasGroup>(visit);
+}
+}  // namespace
+
 bool GroupsAllowInteraction(const GameObject& object) {
-  for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    std::optional<bool> answer;
-    t->gameObject().ForEachComponent<CanvasGroup>([&answer](CanvasGroup* g) {
-      if (answer || !Enabled(g)) return;
-      if (!g->interactable())
-        answer = false;
-      else if (g->ignoreParentGroups())
-        answer = true;
+  const Transform* root = &object.transform();
+  while (root->parent()) root = root->parent();
+  const std::uint64_t id = object.GetInstanceID(), rootId = root->gameObject().GetInstanceID();
+  KeptGroupChain& kept = Engine::Current().Get<GroupChains>().slots[id % 64];
+  if (kept.count < 0 || kept.object != id || kept.root != rootId || kept.serial != root->subtreeSerial()) {
+    kept.count = 0;
+    ForEachGroupUp(object, [&kept](const CanvasGroup* g) {
+      if (kept.count >= 0 && kept.count < KeptGroupChain::kMost)
+        kept.groups[static_cast<std::size_t>(kept.count++)] = g;
+      else
+        kept.count = KeptGroupChain::kMost + 1;  // too many to keep
     });
-    if (answer) return *answer;
+    kept.object = id;
+    kept.root = rootId;
+    kept.serial = root->subtreeSerial();
   }
-  return true;
+  if (kept.count > KeptGroupChain::kMost)
+    return AllowsInteraction([&object](auto&& visit) { ForEachGroupUp(object, visit); });
+  return AllowsInteraction([&kept](auto&& visit) {
+    for (int i = 0; i < kept.count; ++i) visit(kept.groups[static_cast<std::size_t>(i)]);
+  });
 }
 
 namespace RectTransformUtility {

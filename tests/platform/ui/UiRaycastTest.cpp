@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,8 @@ class UiRaycast : public testing::HeadlessScreen {
     shade = &Element("Shade", front, {0, 0}, {640, 1136})->transform();
     Picture("ShadeLeft", *shade, {-200, 0}, {100, 1136}, false);
     // One drawn under both.
-    Transform& under = RootCanvas("Under", -1);
-    Picture("Floor", under, {0, -400}, {640, 200});
+    under = &RootCanvas("Under", -1);
+    Picture("Floor", *under, {0, -400}, {640, 200});
   }
 
   // Every point of a grid over the screen and a little beyond, plus the middles of the elements above.
@@ -100,10 +101,11 @@ class UiRaycast : public testing::HeadlessScreen {
   }
 
   // The kept walk against the walk through every node at every point; the number of points with a hit.
-  int ExpectSameHits(const std::string& after) {
+  int ExpectSameHits(const std::string& after) { return ExpectSameHits(after, Points()); }
+  int ExpectSameHits(const std::string& after, const std::vector<Vector2>& points) {
     int hitPoints = 0;
     std::vector<RaycastResult> kept, plain;
-    for (Vector2 p : Points()) {
+    for (Vector2 p : points) {
       RaycastUi(p, kept);
       detail::RaycastUiEveryNode(p, plain);
       bool same = kept.size() == plain.size();
@@ -120,6 +122,11 @@ class UiRaycast : public testing::HeadlessScreen {
     return hitPoints;
   }
 
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+
   Transform* panel = nullptr;
   Transform* icons = nullptr;
   Transform* deco = nullptr;
@@ -127,6 +134,7 @@ class UiRaycast : public testing::HeadlessScreen {
   Transform* faded = nullptr;
   Transform* popup = nullptr;
   Transform* shade = nullptr;
+  Transform* under = nullptr;
   Image* icon = nullptr;
   Image* sleeping = nullptr;
   GameObject* captionObject = nullptr;
@@ -136,10 +144,6 @@ class UiRaycast : public testing::HeadlessScreen {
 };
 
 TEST_F(UiRaycast, FindsWhatTheWalkThroughEveryNodeFindsWhateverChanges) {
-  struct Change {
-    const char* what;
-    std::function<void()> make;
-  };
   // Each change lands on a tree whose every part the pointer has just been through (and kept). The closed parts
   // ("Icons", "Shade", "InnerShade") are changed the most: a change there that was not counted would leave a target
   // unseen, or the depths of the graphics after them wrong.
@@ -178,11 +182,156 @@ TEST_F(UiRaycast, FindsWhatTheWalkThroughEveryNodeFindsWhateverChanges) {
          panel->SetLocalEulerAngles({0, 0, 20});
          panel->SetLocalScale({1.2f, 0.8f, 1});
        }},
+      {"the masked part is put before the panel's other children (the depths after it change)",
+       [&] { masked->SetAsFirstSibling(); }},
+      {"a picture with a group of its own under the group that lets hits through",
+       [&] {
+         group->SetBlocksRaycasts(false);
+         Picture("OwnGroup", *faded, {0, 0}, {400, 80})->gameObject().AddComponent<CanvasGroup>();
+       }},
+      {"its group ignores the groups above",
+       [&] { faded->Find("OwnGroup")->gameObject().GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true); }},
+      {"a group is switched off", [&] { group->SetEnabled(false); }},
+      {"a faded, non-interactable group lets hits through as before",
+       [&] {
+         group->SetEnabled(true);
+         group->SetAlpha(0);
+         group->SetInteractable(false);
+       }},
+      {"a target grows",
+       [&] {
+         Node(&faded->Find("OwnGroup")->gameObject()).SetSizeDelta({600, 300});
+       }},
+      {"a target's anchors change",
+       [&] {
+         Node(&faded->Find("OwnGroup")->gameObject()).SetAnchors({0, 0}, {0, 1});
+       }},
+      {"the nested canvas becomes a root canvas of its own", [&] { panel->Find("Inner")->SetParent(nullptr, true); }},
+      {"a root canvas is put under another canvas's element", [&] { popup->root()->SetParent(panel, false); }},
+      {"a root canvas is hidden", [&] { panel->root()->gameObject().SetActive(false); }},
+      {"and shown", [&] { panel->root()->gameObject().SetActive(true); }},
+      {"a root canvas is destroyed and another made",
+       [&] {
+         DestroyImmediate(&under->gameObject());
+         Transform& again = RootCanvas("Again", 2);
+         Picture("AgainFloor", again, {0, 300}, {640, 200});
+       }},
   };
   ASSERT_GT(ExpectSameHits("as built"), 0);
   for (const Change& change : changes) {
     change.make();
     ExpectSameHits(change.what);
+    if (HasFailure()) return;
+  }
+}
+
+// A seeded run of random changes of every kind over random trees on three canvases (one nested in another), each
+// followed by the comparison over a coarser grid: a change the kept walk does not see shows there sooner or later.
+TEST_F(UiRaycast, FindsWhatTheWalkThroughEveryNodeFindsOverRandomChanges) {
+  std::mt19937 random(20261231);
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto chance = [&below](int percent) { return below(100) < percent; };
+  auto somewhere = [&below] {
+    return Vector2(static_cast<float>(below(600) - 300), static_cast<float>(below(1000) - 500));
+  };
+  std::vector<Transform*> nodes;
+  for (int c = 0; c < 3; ++c) {
+    Transform& canvas = RootCanvas("Random", below(5) - 2);
+    if (c == 2) canvas.SetParent(nodes[static_cast<std::size_t>(below(static_cast<int>(nodes.size())))], false);
+    nodes.push_back(&canvas);
+    for (int i = 0; i < 14; ++i) {
+      Transform& parent = *nodes[static_cast<std::size_t>(below(static_cast<int>(nodes.size())))];
+      GameObject* object = Element("Node", parent, somewhere(),
+                                   {static_cast<float>(40 + below(300)), static_cast<float>(40 + below(300))});
+      if (chance(70)) object->AddComponent<Image>()->SetRaycastTarget(chance(60));
+      if (chance(15)) object->AddComponent<CanvasGroup>();
+      if (chance(15)) object->AddComponent<RectMask2D>();
+      nodes.push_back(&object->transform());
+    }
+  }
+  std::vector<Vector2> grid;
+  for (float y = -10; y <= 1146; y += 41)
+    for (float x = -10; x <= 650; x += 37) grid.emplace_back(x, y);
+
+  auto any = [&]() -> Transform& { return *nodes[static_cast<std::size_t>(below(static_cast<int>(nodes.size())))]; };
+  const std::vector<Change> changes = {
+      {"a node is hidden or shown",
+       [&] {
+         GameObject& object = any().gameObject();
+         object.SetActive(!object.activeSelf());
+       }},
+      {"a graphic is switched on or off",
+       [&] {
+         if (auto* g = any().gameObject().GetComponent<Image>()) g->SetEnabled(!g->enabled());
+       }},
+      {"a graphic starts or stops taking hits",
+       [&] {
+         if (auto* g = any().gameObject().GetComponent<Image>()) g->SetRaycastTarget(!g->raycastTarget());
+       }},
+      {"a node moves under another one",
+       [&] {
+         Transform& node = any();
+         Transform& parent = any();
+         if (node.parent() && &node != &parent && !parent.IsChildOf(&node)) node.SetParent(&parent, chance(50));
+       }},
+      {"a node changes places among its siblings",
+       [&] {
+         Transform& node = any();
+         if (node.parent()) node.SetSiblingIndex(below(node.parent()->childCount()));
+       }},
+      {"a node moves", [&] { any().SetLocalPosition(Vector3(somewhere().x, somewhere().y, 0)); }},
+      {"a node is turned and scaled",
+       [&] {
+         Transform& node = any();
+         node.SetLocalEulerAngles({0, 0, static_cast<float>(below(90) - 45)});
+         node.SetLocalScale({0.5f + static_cast<float>(below(10)) / 10, 0.5f + static_cast<float>(below(10)) / 10, 1});
+       }},
+      {"an element is resized or anchored anew",
+       [&] {
+         auto* rect = any().gameObject().GetComponent<RectTransform>();
+         if (chance(50))
+           rect->SetSizeDelta({static_cast<float>(20 + below(400)), static_cast<float>(20 + below(400))});
+         else
+           rect->SetAnchors({0.1f * static_cast<float>(below(5)), 0.5f},
+                            {0.5f + 0.1f * static_cast<float>(below(5)), 0.5f});
+       }},
+      {"a group's settings change",
+       [&] {
+         if (auto* g = any().gameObject().GetComponent<CanvasGroup>()) {
+           g->SetBlocksRaycasts(chance(50));
+           g->SetIgnoreParentGroups(chance(30));
+           g->SetInteractable(chance(50));
+           g->SetAlpha(static_cast<float>(below(3)) / 2);
+           if (chance(20)) g->SetEnabled(!g->enabled());
+         }
+       }},
+      {"a mask is switched on or off",
+       [&] {
+         if (auto* m = any().gameObject().GetComponent<RectMask2D>()) m->SetEnabled(!m->enabled());
+       }},
+      {"a graphic, group or mask is added",
+       [&] {
+         GameObject& object = any().gameObject();
+         if (chance(60))
+           object.AddComponent<Image>();
+         else if (chance(50))
+           object.AddComponent<CanvasGroup>();
+         else
+           object.AddComponent<RectMask2D>();
+       }},
+      {"a graphic is destroyed",
+       [&] {
+         if (auto* g = any().gameObject().GetComponent<Image>()) DestroyImmediate(g);
+       }},
+      {"a canvas's sorting order changes",
+       [&] {
+         if (auto* canvas = any().gameObject().GetComponentInParent<Canvas>()) canvas->SetSortingOrder(below(7) - 3);
+       }},
+  };
+  for (int step = 0; step < 150; ++step) {
+    const Change& change = changes[static_cast<std::size_t>(below(static_cast<int>(changes.size())))];
+    change.make();
+    ExpectSameHits(std::string(change.what) + " (step " + std::to_string(step) + ")", grid);
     if (HasFailure()) return;
   }
 }
