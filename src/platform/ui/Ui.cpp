@@ -234,7 +234,17 @@ bool RectTransform::InPlace() const {
   return synced_ && placed_ && placedElements_ == g_elementSerial && local.x == lastLocal_.x && local.y == lastLocal_.y;
 }
 
-Vector3 RectTransform::SyncedLocalPosition() const { return InPlace() ? transform().localPosition() : Resolve().local; }
+Vector3 RectTransform::SyncedLocalPosition() const {
+  const Vector3 local = transform().localPosition();
+  if (InPlace()) return local;
+  const Placement placement = Resolve();
+  // Placed, not moved since, and the elements made since leave it where it is: the placement stands for them too,
+  // as a Sync would record (it would move nothing), so the next query is answered without working it out again.
+  if (synced_ && placed_ && local.x == lastLocal_.x && local.y == lastLocal_.y && placement.local.x == local.x &&
+      placement.local.y == local.y)
+    placedElements_ = g_elementSerial;
+  return placement.local;
+}
 
 void RectTransform::Sync() const {
   if (InPlace()) return;

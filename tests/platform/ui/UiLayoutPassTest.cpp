@@ -221,5 +221,28 @@ TEST_F(UiLayoutPass, GoesDownOnlyWhereAChangeLeads) {
   }
 }
 
+// Between two passes the pointer asks where an element would stand. An element made elsewhere leaves the answer as
+// it was; one made on the node above moves it to the new rectangle's corner, and keeps it there until the pass.
+TEST_F(UiLayoutPass, TheAnswerBetweenPassesFollowsAnElementMadeAbove) {
+  GameObject* bare = GameObject::Create("Bare", &canvas->transform());
+  auto* child = GameObject::Create("Child", &bare->transform())->AddComponent<RectTransform>();
+  child->Place({1, 1}, {1, 1}, {0, 0}, {10, 10});
+  Canvas::ForceUpdateCanvases();
+  const Vector3 before = child->transform().localPosition();
+  Add("Elsewhere", nullptr, {0, 0}, {0, 0}, {0, 0}, {20, 20}, {5, 5});
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_FLOAT_EQ(child->SyncedLocalPosition().x, before.x) << "ask " << ask;
+    EXPECT_FLOAT_EQ(child->SyncedLocalPosition().y, before.y) << "ask " << ask;
+  }
+  bare->AddComponent<RectTransform>();  // 100 by 100, its corner half of that from the middle
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_FLOAT_EQ(child->SyncedLocalPosition().x, before.x + 50) << "ask " << ask;
+    EXPECT_FLOAT_EQ(child->SyncedLocalPosition().y, before.y + 50) << "ask " << ask;
+  }
+  Canvas::ForceUpdateCanvases();
+  EXPECT_FLOAT_EQ(child->transform().localPosition().x, before.x + 50);
+  EXPECT_FLOAT_EQ(child->transform().localPosition().y, before.y + 50);
+}
+
 }  // namespace
 }  // namespace qv::platform
