@@ -240,4 +240,24 @@ TEST_F(FrameVisits, ChangesDuringTheWalksKeepThePlainOrder) {
                                                "e.Late",   "p.Late",      "x.Late",   "n.Late",     "copy.Late"}));
 }
 
+// A crowd of pooled components between the few that work: one woken far ahead during the walk is still visited
+// in its turn, one sent back far ahead no more.
+TEST_F(FrameVisits, ChangesFarAheadInALongIdleListAreSeen) {
+  std::vector<Actor*> crowd;
+  for (int i = 0; i < 9000; ++i) {
+    auto* actor = GameObject::Create("crowd")->AddComponent<Actor>();
+    actor->id = std::to_string(i);
+    crowd.push_back(actor);
+  }
+  Frame();
+  for (int i = 1; i < 9000; ++i)
+    if (i != 4100 && i != 8999) crowd[i]->gameObject().SetActive(false);
+  crowd[0]->onUpdate = [&] {
+    crowd[7000]->gameObject().SetActive(true);
+    crowd[8999]->gameObject().SetActive(false);
+  };
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"0.Fixed", "4100.Fixed", "8999.Fixed", "0.Update", "4100.Update",
+                                               "7000.Update", "0.Late", "4100.Late", "7000.Late"}));
+}
+
 }  // namespace
