@@ -359,10 +359,12 @@ void World::MarkDestroying(Object* o) {
   if (auto* go = dynamic_cast<GameObject*>(o)) {
     for (auto& c : go->components_) {
       World::Destroying(c.get()) = true;
+      SetCallBits(c.get(), false);
       StopAllOwnedBy(c.get());
     }
     for (Transform* child : go->transform_->children_) MarkDestroying(&child->gameObject());
   } else if (auto* c = dynamic_cast<Component*>(o)) {
+    SetCallBits(c, false);
     StopAllOwnedBy(c);
   }
 }

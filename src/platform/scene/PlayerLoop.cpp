@@ -321,8 +321,7 @@ void ForEachStarted(std::size_t list, void (Component::*call)()) {
     }
     i = i / 64 * 64 + static_cast<std::size_t>(std::countr_zero(ahead));
     if (i >= n) break;
-    Component* c = components[i];
-    if (c && World::TakesPart(c) && World::Started(c)) (c->*call)();
+    (components[i]->*call)();
     ++i;
   }
 }

@@ -33,8 +33,9 @@ struct World {
   // The components whose type has its own FixedUpdate, Update or LateUpdate, each in creation order (null where
   // one died): the frame visits only these.
   std::array<std::vector<Component*>, 3> callLists;
-  // A bit per place of each call list, set wherever the component there is started and takes part (TakesPart):
-  // the walks go from one set bit to the next. Set whenever that holds, and cleared when it ends.
+  // A bit per place of each call list, set exactly where the component there is started and takes part
+  // (TakesPart): the walks go from one set bit to the next. Set whenever that comes to hold, and cleared when it
+  // ends (disabled, deactivated, marked for destruction).
   std::array<std::vector<std::uint64_t>, 3> callBits;
   // Awoken and not yet started (null where one died); the start pass runs them in creation order. One that cannot
   // start yet (disabled, its object inactive) is parked off the list until it can.

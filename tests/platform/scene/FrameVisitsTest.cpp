@@ -238,6 +238,13 @@ TEST_F(FrameVisits, ChangesDuringTheWalksKeepThePlainOrder) {
                                                "b.Update", "d.Update",    "e.Update", "p.Update",   "x.Update",
                                                "n.Update", "copy.Update", "a.Late",   "b.Late",     "d.Late",
                                                "e.Late",   "p.Late",      "x.Late",   "n.Late",     "copy.Late"}));
+  // A component destroyed ahead of the walk (at the frame's end) is passed over from then on.
+  a->onUpdate = [&] { Destroy(x); };
+  EXPECT_EQ(Frame(),
+            (std::vector<std::string>{"a.Fixed",  "b.Fixed",    "d.Fixed",     "e.Fixed",  "p.Fixed",  "x.Fixed",
+                                      "n.Fixed",  "copy.Fixed", "a.Update",    "b.Update", "d.Update", "e.Update",
+                                      "p.Update", "n.Update",   "copy.Update", "a.Late",   "b.Late",   "d.Late",
+                                      "e.Late",   "p.Late",     "n.Late",      "copy.Late"}));
 }
 
 // A crowd of pooled components between the few that work: one woken far ahead during the walk is still visited
