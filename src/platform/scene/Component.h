@@ -90,7 +90,7 @@ class Component : public Object {
   template <class T>
   friend T* ComponentCast(Component* component);
   template <class T>
-  friend T* detail::FirstComponentCast(Component* component, int slot);
+  friend T* detail::FirstComponentCast(Component* component);
   using Cloner = Component* (*)(const Component& source, GameObject& target);
 
   // The components of this component's object, the transform first (what GetComponent looks through).
@@ -101,6 +101,7 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool startParked_ = false;   // awoken, not started, and off the start list while it cannot start
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool isTransform_ = false;
   int routineCount_ = 0;
@@ -139,9 +140,12 @@ namespace detail {
 // The lookups that are not yet in the table (the first of T on a component of this type) or cannot be: the
 // dynamic_cast, remembered. Kept out of line so that the lookup itself stays small enough to be inlined.
 template <class T>
-[[gnu::noinline]] T* FirstComponentCast(Component* component, int slot) {
+[[gnu::noinline]] T* FirstComponentCast(Component* component) {
   using Table = CastTable;
-  if (slot >= Table::kSlots) return dynamic_cast<T*>(component);
+  auto& typeSlot = CastSlotOf<std::remove_cv_t<T>>::slot;
+  int slot = typeSlot.load(std::memory_order_relaxed);
+  if (slot == 0) slot = AssignCastSlot(typeSlot);
+  if (slot < 0) return dynamic_cast<T*>(component);
   Table* table = component->castTable_;
   if (!table) table = component->castTable_ = &CastTableOf(typeid(*component));
   std::int32_t shift = table->shift[slot].load(std::memory_order_relaxed);
@@ -162,14 +166,15 @@ T* ComponentCast(Component* component) {
   if constexpr (std::is_base_of_v<T, Component>) {
     return component;
   } else {
+    // The slot's own entry, or entry 0 (always unknown) before the type's first lookup.
     using Table = detail::CastTable;
-    const int slot = detail::CastSlot<std::remove_cv_t<T>>();
-    const Table* table = component->castTable_;
-    if (slot >= Table::kSlots || !table) return detail::FirstComponentCast<T>(component, slot);
-    const std::int32_t shift = table->shift[slot].load(std::memory_order_relaxed);
-    if (shift == Table::kNotThisType) return nullptr;
-    if (shift == Table::kUnknown) return detail::FirstComponentCast<T>(component, slot);
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + shift);
+    if (const Table* table = component->castTable_) {
+      const int slot = detail::CastSlotOf<std::remove_cv_t<T>>::slot.load(std::memory_order_relaxed);
+      const std::int32_t shift = table->shift[slot].load(std::memory_order_relaxed);
+      if (shift == Table::kNotThisType) return nullptr;
+      if (shift != Table::kUnknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + shift);
+    }
+    return detail::FirstComponentCast<T>(component);
   }
 }
 

@@ -26,9 +26,15 @@ CastTable& CastTableOf(const std::type_info& type) {
   return *table;
 }
 
-int NewCastSlot() {
-  static std::atomic<int> next{0};
-  return next.fetch_add(1, std::memory_order_relaxed);
+int AssignCastSlot(std::atomic<int>& slot) {
+  std::lock_guard guard(TablesLock());
+  int assigned = slot.load(std::memory_order_relaxed);
+  if (assigned != 0) return assigned;
+  static int next = 1;
+  if (next >= CastTable::kSlots) return -1;
+  assigned = next++;
+  slot.store(assigned, std::memory_order_relaxed);
+  return assigned;
 }
 
 }  // namespace qv::platform::detail

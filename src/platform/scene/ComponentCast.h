@@ -26,18 +26,20 @@ struct CastTable {
 
 // The table of a component's own type (made on its first lookup).
 CastTable& CastTableOf(const std::type_info& type);
-// A new slot for a type being asked for (slots past the table's size fall back to dynamic_cast).
-int NewCastSlot();
 
+// The slot of a type being asked for: 0 until its first lookup. Slot 0 is never handed out, so its entry stays
+// unknown in every table and a lookup before the first one takes the slow way; being constant-initialised, the
+// slot is read without an initialisation guard.
 template <class T>
-int CastSlot() {
-  static const int slot = NewCastSlot();
-  return slot;
-}
+struct CastSlotOf {
+  static inline std::atomic<int> slot{0};
+};
+// Gives `slot` its number if it has none yet; -1 once the tables are full (those types fall back to dynamic_cast).
+int AssignCastSlot(std::atomic<int>& slot);
 
 // A lookup the table cannot answer yet (defined with the component).
 template <class T>
-T* FirstComponentCast(Component* component, int slot);
+T* FirstComponentCast(Component* component);
 
 }  // namespace detail
 

@@ -104,8 +104,10 @@ void Component::SetEnabled(bool enabled) {
   if (isTransform_ || enabled_ == enabled) return;
   enabled_ = enabled;
   MarkSubtreeChanged();
-  if (!IsAlive() || IsDestroying() || !gameObject_->activeInHierarchy()) return;
+  if (!gameObject_) return;
   World& w = TheWorld();
+  w.NoteTakesPart(this);
+  if (!IsAlive() || IsDestroying() || !gameObject_->activeInHierarchy()) return;
   if (enabled) {
     if (!awoken_ && w.awakeSuspend > 0) return;
     w.AwakeAndEnable(this);
@@ -181,6 +183,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
     if (calls & (1u << k)) {
       raw->callIndex_[k] = static_cast<int>(w.callLists[k].size());
       w.callLists[k].push_back(raw);
+      if (w.callLists[k].size() > w.callBits[k].size() * 64) w.callBits[k].push_back(0);
     }
   if (w.awakeSuspend > 0)
     w.pendingAwake.push_back(raw);
@@ -302,6 +305,7 @@ void World::RefreshActive(GameObject* root) {
     bool now = ComputeActive(go);
     if (now != go->activeInHierarchy_) {
       go->activeInHierarchy_ = now;
+      for (auto& c : go->components_) NoteTakesPart(c.get());
       changed.push_back(go);
     }
   }
@@ -355,10 +359,12 @@ void World::MarkDestroying(Object* o) {
   if (auto* go = dynamic_cast<GameObject*>(o)) {
     for (auto& c : go->components_) {
       World::Destroying(c.get()) = true;
+      SetCallBits(c.get(), false);
       StopAllOwnedBy(c.get());
     }
     for (Transform* child : go->transform_->children_) MarkDestroying(&child->gameObject());
   } else if (auto* c = dynamic_cast<Component*>(o)) {
+    SetCallBits(c, false);
     StopAllOwnedBy(c);
   }
 }
@@ -442,12 +448,32 @@ void World::Unlist(Component* c) {
     c->updateIndex_ = -1;
     updateListHoles = true;
   }
+  SetCallBits(c, false);
   for (std::size_t k = 0; k < callLists.size(); ++k)
     if (c->callIndex_[k] >= 0) {
       callLists[k][c->callIndex_[k]] = nullptr;
       c->callIndex_[k] = -1;
     }
-  if (c->awoken_ && !c->started_) std::replace(startList.begin(), startList.end(), c, static_cast<Component*>(nullptr));
+  if (c->awoken_ && !c->started_ && !c->startParked_)
+    std::replace(startList.begin(), startList.end(), c, static_cast<Component*>(nullptr));
+}
+
+void World::NoteTakesPart(Component* c) {
+  if (c->started_) {
+    SetCallBits(c, TakesPart(c));
+  } else if (c->startParked_ && TakesPart(c)) {
+    c->startParked_ = false;
+    startList.push_back(c);
+  }
+}
+
+void World::SetCallBits(Component* c, bool on) {
+  for (std::size_t k = 0; k < callLists.size(); ++k)
+    if (const int index = c->callIndex_[k]; index >= 0) {
+      std::uint64_t& word = callBits[k][static_cast<std::size_t>(index) / 64];
+      const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+      word = on ? word | bit : word & ~bit;
+    }
 }
 
 void World::CompactUpdateList() {
@@ -460,13 +486,17 @@ void World::CompactUpdateList() {
   updateList.resize(out);
   for (std::size_t k = 0; k < callLists.size(); ++k) {
     auto& list = callLists[k];
+    auto& bits = callBits[k];
+    std::fill(bits.begin(), bits.end(), 0);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i)
       if (Component* c = list[i]) {
         c->callIndex_[k] = static_cast<int>(kept);
+        if (c->started_ && TakesPart(c)) bits[kept / 64] |= std::uint64_t{1} << (kept % 64);
         list[kept++] = c;
       }
     list.resize(kept);
+    bits.resize((kept + 63) / 64);
   }
   std::erase(startList, nullptr);
   updateListHoles = false;

@@ -1,5 +1,6 @@
 // The frame loop, the frame clock and the routine scheduler.
 #include <algorithm>
+#include <bit>
 #include <chrono>
 
 #include "platform/io/Log.h"
@@ -22,10 +23,6 @@ void EnsureClock() {
     w.clock = std::make_shared<VirtualClock>();
     w.startNow = w.lastFrameNow = w.clock->Now();
   }
-}
-
-bool Eligible(const Component* c) {
-  return c && c->IsAlive() && !c->IsDestroying() && c->enabled() && c->gameObject().activeInHierarchy();
 }
 }  // namespace
 
@@ -258,7 +255,8 @@ void RunHook(PlayerLoop::Stage stage) {
 
 // Starts the awoken components that take part in the frame, in creation order. As a scan of every component in
 // creation order would: one awoken during another's Start runs in the same pass when it comes later in that
-// order and existed when the pass began; others wait for the next pass, as do the ones not yet eligible.
+// order and existed when the pass began; others wait for the next pass. One that cannot start yet is parked off
+// the list, and comes back when it can (World::NoteTakesPart), in time for its turn in a pass under way.
 void RunStarts() {
   World& w = W();
   if (w.startList.empty()) return;
@@ -289,12 +287,13 @@ void RunStarts() {
     auto [index, c] = queue.back();
     queue.pop_back();
     if (!c->IsAlive() || World::Started(c)) continue;
-    if (!Eligible(c)) {
-      kept.push_back(c);
+    if (!World::TakesPart(c)) {
+      World::StartParked(c) = true;
       continue;
     }
     cursor = index;
     World::Started(c) = true;
+    w.SetCallBits(c, true);
     c->Start();
     if (!w.startList.empty()) take();
   }
@@ -306,14 +305,24 @@ void RunStarts() {
   kept.clear();
 }
 
-// The started components of one call list that take part in the frame (those added meanwhile wait).
+// The started components of one call list that take part in the frame (those added meanwhile wait). The walk
+// goes from one set bit to the next, reading each word afresh: a call may switch components ahead of it.
 void ForEachStarted(std::size_t list, void (Component::*call)()) {
   World& w = W();
-  auto& components = w.callLists[list];
-  std::size_t n = components.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components[i];
-    if (Eligible(c) && World::Started(c)) (c->*call)();
+  const auto& components = w.callLists[list];
+  const auto& bits = w.callBits[list];
+  const std::size_t n = components.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const std::uint64_t ahead = bits[i / 64] & (~std::uint64_t{0} << (i % 64));
+    if (!ahead) {
+      i = (i / 64 + 1) * 64;
+      continue;
+    }
+    i = i / 64 * 64 + static_cast<std::size_t>(std::countr_zero(ahead));
+    if (i >= n) break;
+    (components[i]->*call)();
+    ++i;
   }
 }
 }  // namespace

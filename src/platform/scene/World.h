@@ -33,7 +33,12 @@ struct World {
   // The components whose type has its own FixedUpdate, Update or LateUpdate, each in creation order (null where
   // one died): the frame visits only these.
   std::array<std::vector<Component*>, 3> callLists;
-  // Awoken and not yet started (null where one died); the start pass runs them in creation order.
+  // A bit per place of each call list, set exactly where the component there is started and takes part
+  // (TakesPart): the walks go from one set bit to the next. Set whenever that comes to hold, and cleared when it
+  // ends (disabled, deactivated, marked for destruction).
+  std::array<std::vector<std::uint64_t>, 3> callBits;
+  // Awoken and not yet started (null where one died); the start pass runs them in creation order. One that cannot
+  // start yet (disabled, its object inactive) is parked off the list until it can.
   std::vector<Component*> startList;
   std::vector<std::pair<int, Component*>> startQueue;  // the start pass's own buffers
   std::vector<Component*> startKept;
@@ -115,6 +120,14 @@ struct World {
   void FlushDestroys();
   void CompactUpdateList();
   void Unlist(Component* c);
+  // After a change of what TakesPart reads: the component's bits follow it, and a parked one goes back to the
+  // start list once it can start.
+  void NoteTakesPart(Component* c);
+  void SetCallBits(Component* c, bool on);
+  // Alive, not being destroyed, enabled and on an object active in the hierarchy.
+  static bool TakesPart(const Component* c) {
+    return c->IsAlive() && !c->IsDestroying() && c->enabled_ && c->gameObject_->activeInHierarchy_;
+  }
   void ProcessSceneOps();
   void UnloadSceneNow(int handle);
   GameObject* CloneTree(const GameObject* source, Transform* parent);
@@ -138,6 +151,7 @@ struct World {
   // Component bookkeeping exposed to the other files.
   static bool& Destroying(Object* o) { return o->destroying_; }
   static bool& Started(Component* c) { return c->started_; }
+  static bool& StartParked(Component* c) { return c->startParked_; }
   static bool Awoken(const Component* c) { return c->awoken_; }
   static int UpdateIndex(const Component* c) { return c->updateIndex_; }
   static const std::shared_ptr<detail::LifeBlock>& Life(const Object* o) { return o->life_; }

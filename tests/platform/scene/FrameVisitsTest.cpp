@@ -3,7 +3,9 @@
 // the remembered component casts, which must answer as dynamic_cast does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Engine.h"
@@ -142,6 +144,127 @@ TEST_F(FrameVisits, RememberedCastsAnswerAsDynamicCast) {
     EXPECT_EQ(go->GetComponent<Activator>(), nullptr);
     EXPECT_EQ(go->GetComponents<Component>().size(), 4u);  // the transform too
   }
+}
+
+// Logs each of its callbacks and runs the change queued for it once.
+class Actor : public Component {
+ public:
+  std::string id;
+  std::function<void()> onStart, onFixed, onUpdate, onLate;
+  void Start() override { Run("Start", onStart); }
+  void FixedUpdate() override { Run("Fixed", onFixed); }
+  void Update() override { Run("Update", onUpdate); }
+  void LateUpdate() override { Run("Late", onLate); }
+
+ private:
+  void Run(const char* what, std::function<void()>& change) {
+    Note(id + "." + what);
+    if (auto once = std::exchange(change, nullptr)) once();
+  }
+};
+
+// Every way the frame's lists change while they are walked: components enabled, disabled and destroyed ahead of
+// the walk and behind it, objects activated and deactivated (a pooled object among them), components added and
+// objects copied. The order is the one a walk over every component in creation order gives, checking each one as
+// it comes to it.
+TEST_F(FrameVisits, ChangesDuringTheWalksKeepThePlainOrder) {
+  auto make = [](const std::string& id, bool active = true) {
+    auto* go = GameObject::Create(id);
+    if (!active) go->SetActive(false);
+    auto* actor = go->AddComponent<Actor>();
+    actor->id = id;
+    return actor;
+  };
+  Actor* a = make("a");
+  Actor* b = make("b");
+  Actor* c = make("c");
+  Actor* d = make("d");
+  Actor* e = make("e");
+  Actor* p = make("p");
+  p->gameObject().SetActive(false);  // awoken, then put back in the pool before its start
+  Actor* q = make("q", false);       // not awoken yet
+  Actor* x = make("x");
+  x->SetEnabled(false);  // awoken, waits disabled
+  Actor* n = nullptr;
+  Actor* copy = nullptr;
+
+  // The start pass wakes, adds and enables components ahead of it, and deactivates one.
+  a->onStart = [&] { e->gameObject().SetActive(false); };
+  b->onStart = [&] { q->gameObject().SetActive(true); };
+  c->onStart = [&] {
+    n = b->gameObject().AddComponent<Actor>();
+    n->id = "n";
+  };
+  d->onStart = [&] { x->SetEnabled(true); };
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a.Start",  "b.Start",  "c.Start",  "d.Start",  "q.Start",  "x.Start",
+                                               "a.Fixed",  "b.Fixed",  "c.Fixed",  "d.Fixed",  "q.Fixed",  "x.Fixed",
+                                               "n.Start",  "a.Update", "b.Update", "c.Update", "d.Update", "q.Update",
+                                               "x.Update", "n.Update", "a.Late",   "b.Late",   "c.Late",   "d.Late",
+                                               "q.Late",   "x.Late",   "n.Late"}));
+
+  // Each walk switches components ahead of it off and on again, and ones behind it.
+  a->onFixed = [&] { d->SetEnabled(false); };
+  b->onFixed = [&] { d->SetEnabled(true); };
+  c->onFixed = [&] { x->gameObject().SetActive(false); };
+  d->onFixed = [&] { x->gameObject().SetActive(true); };
+  a->onUpdate = [&] {
+    c->SetEnabled(false);
+    e->gameObject().SetActive(true);
+  };
+  b->onUpdate = [&] { a->SetEnabled(false); };
+  d->onUpdate = [&] { Destroy(&q->gameObject()); };
+  x->onUpdate = [&] { c->SetEnabled(true); };
+  n->onUpdate = [&] {
+    copy = Instantiate(d);
+    copy->id = "copy";
+  };
+  b->onLate = [&] { a->SetEnabled(true); };
+  c->onLate = [&] { p->gameObject().SetActive(true); };
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a.Fixed", "b.Fixed", "c.Fixed", "d.Fixed", "q.Fixed", "x.Fixed",
+                                               "n.Fixed", "a.Update", "b.Update", "d.Update", "x.Update", "n.Update",
+                                               "b.Late", "c.Late", "d.Late", "x.Late", "n.Late"}));
+
+  // The woken ones start; one of them sends the pooled one back before its turn, and the walk destroys one at once.
+  e->onStart = [&] { p->gameObject().SetActive(false); };
+  a->onUpdate = [&] { p->gameObject().SetActive(true); };
+  b->onUpdate = [&] { DestroyImmediate(c); };
+  EXPECT_EQ(Frame(),
+            (std::vector<std::string>{"e.Start",  "copy.Start", "a.Fixed",  "b.Fixed",    "c.Fixed",     "d.Fixed",
+                                      "e.Fixed",  "x.Fixed",    "n.Fixed",  "copy.Fixed", "a.Update",    "b.Update",
+                                      "d.Update", "e.Update",   "x.Update", "n.Update",   "copy.Update", "a.Late",
+                                      "b.Late",   "d.Late",     "e.Late",   "x.Late",     "n.Late",      "copy.Late"}));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"p.Start",  "a.Fixed",     "b.Fixed",  "d.Fixed",    "e.Fixed",
+                                               "p.Fixed",  "x.Fixed",     "n.Fixed",  "copy.Fixed", "a.Update",
+                                               "b.Update", "d.Update",    "e.Update", "p.Update",   "x.Update",
+                                               "n.Update", "copy.Update", "a.Late",   "b.Late",     "d.Late",
+                                               "e.Late",   "p.Late",      "x.Late",   "n.Late",     "copy.Late"}));
+  // A component destroyed ahead of the walk (at the frame's end) is passed over from then on.
+  a->onUpdate = [&] { Destroy(x); };
+  EXPECT_EQ(Frame(),
+            (std::vector<std::string>{"a.Fixed",  "b.Fixed",    "d.Fixed",     "e.Fixed",  "p.Fixed",  "x.Fixed",
+                                      "n.Fixed",  "copy.Fixed", "a.Update",    "b.Update", "d.Update", "e.Update",
+                                      "p.Update", "n.Update",   "copy.Update", "a.Late",   "b.Late",   "d.Late",
+                                      "e.Late",   "p.Late",     "n.Late",      "copy.Late"}));
+}
+
+// A crowd of pooled components between the few that work: one woken far ahead during the walk is still visited
+// in its turn, one sent back far ahead no more.
+TEST_F(FrameVisits, ChangesFarAheadInALongIdleListAreSeen) {
+  std::vector<Actor*> crowd;
+  for (int i = 0; i < 9000; ++i) {
+    auto* actor = GameObject::Create("crowd")->AddComponent<Actor>();
+    actor->id = std::to_string(i);
+    crowd.push_back(actor);
+  }
+  Frame();
+  for (int i = 1; i < 9000; ++i)
+    if (i != 4100 && i != 8999) crowd[i]->gameObject().SetActive(false);
+  crowd[0]->onUpdate = [&] {
+    crowd[7000]->gameObject().SetActive(true);
+    crowd[8999]->gameObject().SetActive(false);
+  };
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"0.Fixed", "4100.Fixed", "8999.Fixed", "0.Update", "4100.Update",
+                                               "7000.Update", "0.Late", "4100.Late", "7000.Late"}));
 }
 
 }  // namespace
