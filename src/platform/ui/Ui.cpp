@@ -153,6 +153,7 @@ void RectTransform::TakeInNewElements() {
     Transform& node = rt->transform();
     if (!node.layout()) node.SetLayout(rt);
     node.MarkLayoutPending();
+    rt->Reshaped();  // children laid out before it stand in its rectangle now
   }
   elements.clear();
 }
