@@ -176,12 +176,14 @@ AnimatorControllerLayer& AnimatorController::AddLayer(std::string layerName) {
 // ---- runtime -----------------------------------------------------------------------------------------------------
 
 namespace {
+// The enabled animators in the order they were enabled. A disabled one leaves a hole where it stood, which the
+// next update (or enough holes) closes up, keeping the order.
 struct AnimatorLists {
   std::vector<Animator*> enabled;
+  std::size_t holes = 0;
   std::vector<std::vector<Ref<Animator>>> spares;  // the frame's copies, kept for reuse
 };
 AnimatorLists& Lists() { return Engine::Current().Get<AnimatorLists>(); }
-std::vector<Animator*>& Enabled() { return Lists().enabled; }
 }  // namespace
 
 namespace {
@@ -203,7 +205,7 @@ Animator::Animator(const Animator& other)
 }
 Animator::~Animator() {
   --g_liveAnimators;
-  std::erase(Enabled(), this);
+  LeaveEnabled();
 }
 
 int Animator::LiveCount() { return g_liveAnimators; }
@@ -214,15 +216,39 @@ void Animator::OnEnable() {
   detail::InstallAnimatorStage();
   if (enabledBefore_ && !keepAnimatorStateOnDisable) Rebind();
   enabledBefore_ = true;
-  Enabled().push_back(this);
+  LeaveEnabled();
+  auto& enabled = Lists().enabled;
+  enabledAt_ = enabled.size();
+  enabled.push_back(this);
 }
 
-void Animator::OnDisable() { std::erase(Enabled(), this); }
+void Animator::OnDisable() { LeaveEnabled(); }
+
+void Animator::LeaveEnabled() {
+  if (enabledAt_ == NotEnabled) return;
+  AnimatorLists& lists = Lists();
+  lists.enabled[enabledAt_] = nullptr;
+  enabledAt_ = NotEnabled;
+  if (++lists.holes > 64 && lists.holes * 2 > lists.enabled.size()) CloseHoles();
+}
+
+void Animator::CloseHoles() {
+  AnimatorLists& lists = Lists();
+  std::size_t kept = 0;
+  for (Animator* a : lists.enabled) {
+    if (!a) continue;
+    a->enabledAt_ = kept;
+    lists.enabled[kept++] = a;
+  }
+  lists.enabled.resize(kept);
+  lists.holes = 0;
+}
 
 void Animator::UpdateAll() {
+  if (Lists().holes > 0) CloseHoles();
   KeptList<Ref<Animator>> kept(Lists().spares);
   std::vector<Ref<Animator>>& list = *kept;
-  list.assign(Enabled().begin(), Enabled().end());
+  list.assign(Lists().enabled.begin(), Lists().enabled.end());
   for (const auto& ref : list) {
     Animator* a = ref.Get();
     if (!a || !a->isActiveAndEnabled()) continue;

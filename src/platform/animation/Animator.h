@@ -352,6 +352,8 @@ class Animator final : public Component {
     float evaluatedPosition = 0;  // in the clip
   };
 
+  void LeaveEnabled();
+  static void CloseHoles();
   int ParameterIndex(int hash) const;
   ParameterValue* Parameter(int hash, AnimatorControllerParameterType type, const char* operation);
   const ParameterValue* Parameter(int hash, AnimatorControllerParameterType type, const char* operation) const;
@@ -389,6 +391,8 @@ class Animator final : public Component {
   mutable std::vector<ShownLayer> shown_;
   mutable bool valuesDue_ = false;
   bool enabledBefore_ = false;
+  std::size_t enabledAt_ = NotEnabled;  // its place in the list of enabled animators
+  static constexpr std::size_t NotEnabled = static_cast<std::size_t>(-1);
 };
 
 namespace detail {
