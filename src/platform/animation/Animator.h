@@ -268,9 +268,9 @@ class Animator final : public Component {
 
   float speed = 1;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
-  // Off: an update looks at the transitions only when a parameter, the state or an exit time calls for it, and
-  // works the values out again only when a layer's state or clip time moved. On: both every frame, the plain way
-  // (for comparing the two).
+  // Off: an update looks at the transitions only when a parameter, the state or an exit time calls for it, and the
+  // values are worked out when read, and only when a layer's state or place in its clip moved since. On: both at
+  // every update, the plain way (for comparing the two).
   bool evaluateEveryFrame = false;
 
   int layerCount() const { return static_cast<int>(layers_.size()); }
