@@ -17,6 +17,11 @@ namespace {
 
 int HashOf(std::string_view name) { return Animator::StringToHash(name); }
 
+// Where in its clip a layer's normalised time falls: wrapped for a looping clip, held at the ends for a one-shot.
+float ClipPosition(const AnimationClip& clip, float normalizedTime) {
+  return clip.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 // ---- clips -------------------------------------------------------------------------------------------------------
@@ -171,12 +176,14 @@ AnimatorControllerLayer& AnimatorController::AddLayer(std::string layerName) {
 // ---- runtime -----------------------------------------------------------------------------------------------------
 
 namespace {
+// The enabled animators in the order they were enabled. A disabled one leaves a hole where it stood, which the
+// next update (or enough holes) closes up, keeping the order.
 struct AnimatorLists {
   std::vector<Animator*> enabled;
+  std::size_t holes = 0;
   std::vector<std::vector<Ref<Animator>>> spares;  // the frame's copies, kept for reuse
 };
 AnimatorLists& Lists() { return Engine::Current().Get<AnimatorLists>(); }
-std::vector<Animator*>& Enabled() { return Lists().enabled; }
 }  // namespace
 
 namespace {
@@ -193,11 +200,12 @@ Animator::Animator(const Animator& other)
   ++g_liveAnimators;
   speed = other.speed;
   updateMode = other.updateMode;
+  evaluateEveryFrame = other.evaluateEveryFrame;
   SetController(other.controller_);
 }
 Animator::~Animator() {
   --g_liveAnimators;
-  std::erase(Enabled(), this);
+  LeaveEnabled();
 }
 
 int Animator::LiveCount() { return g_liveAnimators; }
@@ -208,15 +216,39 @@ void Animator::OnEnable() {
   detail::InstallAnimatorStage();
   if (enabledBefore_ && !keepAnimatorStateOnDisable) Rebind();
   enabledBefore_ = true;
-  Enabled().push_back(this);
+  LeaveEnabled();
+  auto& enabled = Lists().enabled;
+  enabledAt_ = enabled.size();
+  enabled.push_back(this);
 }
 
-void Animator::OnDisable() { std::erase(Enabled(), this); }
+void Animator::OnDisable() { LeaveEnabled(); }
+
+void Animator::LeaveEnabled() {
+  if (enabledAt_ == NotEnabled) return;
+  AnimatorLists& lists = Lists();
+  lists.enabled[enabledAt_] = nullptr;
+  enabledAt_ = NotEnabled;
+  if (++lists.holes > 64 && lists.holes * 2 > lists.enabled.size()) CloseHoles();
+}
+
+void Animator::CloseHoles() {
+  AnimatorLists& lists = Lists();
+  std::size_t kept = 0;
+  for (Animator* a : lists.enabled) {
+    if (!a) continue;
+    a->enabledAt_ = kept;
+    lists.enabled[kept++] = a;
+  }
+  lists.enabled.resize(kept);
+  lists.holes = 0;
+}
 
 void Animator::UpdateAll() {
+  if (Lists().holes > 0) CloseHoles();
   KeptList<Ref<Animator>> kept(Lists().spares);
   std::vector<Ref<Animator>>& list = *kept;
-  list.assign(Enabled().begin(), Enabled().end());
+  list.assign(Lists().enabled.begin(), Lists().enabled.end());
   for (const auto& ref : list) {
     Animator* a = ref.Get();
     if (!a || !a->isActiveAndEnabled()) continue;
@@ -244,6 +276,7 @@ int Animator::StringToHash(std::string_view name) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   layers_.clear();
+  shown_.clear();
   if (controller_) {
     for (const auto& layer : controller_->layers()) {
       LayerRuntime rt;
@@ -260,8 +293,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::Rebind() {
   paramValues_.clear();
-  values_ = {};
-  if (!controller_) return;
+  ParametersChanged();
+  if (!controller_) return ValuesDue();
   for (const auto& p : controller_->parameters()) paramValues_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     const auto& layer = controller_->layers()[i];
@@ -271,7 +304,7 @@ void Animator::Rebind() {
     rt.fresh = true;
     rt.serial++;
   }
-  EvaluateValues();
+  ValuesDue();
 }
 
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
@@ -310,19 +343,29 @@ const Animator::ParameterValue* Animator::Parameter(int hash, AnimatorController
 }
 
 void Animator::SetTrigger(int hash) {
-  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Trigger, "SetTrigger")) {
+    p->b = true;
+    ParametersChanged();
+  }
 }
 void Animator::ResetTrigger(int hash) {
-  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Trigger, "ResetTrigger")) {
+    p->b = false;
+    ParametersChanged();
+  }
 }
 void Animator::SetBool(int hash, bool value) {
   // Triggers are booleans underneath, so a kept trigger can be put back with SetBool.
   int i = ParameterIndex(hash);
   if (i >= 0 && parameters()[static_cast<std::size_t>(i)].type == AnimatorControllerParameterType::Trigger) {
     paramValues_[static_cast<std::size_t>(i)].b = value;
+    ParametersChanged();
     return;
   }
-  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Bool, "SetBool")) p->b = value;
+  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Bool, "SetBool")) {
+    p->b = value;
+    ParametersChanged();
+  }
 }
 bool Animator::GetBool(int hash) const {
   int i = ParameterIndex(hash);
@@ -332,14 +375,20 @@ bool Animator::GetBool(int hash) const {
   return p && p->b;
 }
 void Animator::SetInteger(int hash, int value) {
-  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Int, "SetInteger")) p->i = value;
+  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Int, "SetInteger")) {
+    p->i = value;
+    ParametersChanged();
+  }
 }
 int Animator::GetInteger(int hash) const {
   const auto* p = Parameter(hash, AnimatorControllerParameterType::Int, "GetInteger");
   return p ? p->i : 0;
 }
 void Animator::SetFloat(int hash, float value) {
-  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Float, "SetFloat")) p->f = value;
+  if (auto* p = Parameter(hash, AnimatorControllerParameterType::Float, "SetFloat")) {
+    p->f = value;
+    ParametersChanged();
+  }
 }
 float Animator::GetFloat(int hash) const {
   const auto* p = Parameter(hash, AnimatorControllerParameterType::Float, "GetFloat");
@@ -414,8 +463,10 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition, int layerInd
 void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
   for (const auto& c : transition.conditions) {
     int i = ParameterIndex(c.parameterHash);
-    if (i >= 0 && parameters()[static_cast<std::size_t>(i)].type == AnimatorControllerParameterType::Trigger)
+    if (i >= 0 && parameters()[static_cast<std::size_t>(i)].type == AnimatorControllerParameterType::Trigger) {
       paramValues_[static_cast<std::size_t>(i)].b = false;
+      ParametersChanged();
+    }
   }
 }
 
@@ -423,17 +474,31 @@ void Animator::EvaluateTransitions(int layerIndex) {
   const auto& layer = controller_->layers()[static_cast<std::size_t>(layerIndex)];
   auto& rt = layers_[static_cast<std::size_t>(layerIndex)];
   if (rt.state < 0) return;
+  // Nothing a transition tests has moved since the last look found none: the same state, the same parameters,
+  // and no exit time reached that held one back then (the time only grows while the serial stays).
+  if (!evaluateEveryFrame && rt.transitionsChecked && rt.checkedSerial == rt.serial &&
+      rt.checkedParameters == parameterChanges_ && rt.time < rt.nextExitTime)
+    return;
   auto take = [&](const AnimatorTransition& t) {
     ConsumeTriggers(t);
     EnterState(layerIndex, t.destination, t.offset, true);
   };
+  float nextExitTime = std::numeric_limits<float>::infinity();
+  auto holds = [&](const AnimatorTransition& t) {
+    if (t.hasExitTime && rt.time < t.exitTime) nextExitTime = std::min(nextExitTime, t.exitTime);
+    return ConditionsHold(t, layerIndex);
+  };
   for (const auto& t : layer.anyStateTransitions) {
     if (t.destination == rt.state && !t.canTransitionToSelf) continue;
-    if (ConditionsHold(t, layerIndex)) return take(t);
+    if (holds(t)) return take(t);
   }
   for (const auto& t : layer.states[static_cast<std::size_t>(rt.state)].transitions) {
-    if (ConditionsHold(t, layerIndex)) return take(t);
+    if (holds(t)) return take(t);
   }
+  rt.transitionsChecked = true;
+  rt.checkedSerial = rt.serial;
+  rt.checkedParameters = parameterChanges_;
+  rt.nextExitTime = nextExitTime;
 }
 
 void Animator::EnterState(int layerIndex, int state, float normalizedTime, bool fresh) {
@@ -483,7 +548,7 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     } else {
       EnterState(li, found, normalizedTime, normalizedTime <= 0);
     }
-    EvaluateValues();
+    ValuesDue();
     return;
   }
   Log::Warning("Animator {}: Play of a state that does not exist (hash {})", controller_->name(), stateHash);
@@ -496,7 +561,7 @@ void Animator::Update(float deltaTime) {
     EvaluateTransitions(li);
     AdvanceLayer(li, dt);
   }
-  EvaluateValues();
+  ValuesDue();
 }
 
 void Animator::AdvanceLayer(int layerIndex, float dt) {
@@ -515,10 +580,14 @@ void Animator::AdvanceLayer(int layerIndex, float dt) {
   bool inclusive = rt.fresh;
   rt.fresh = false;
   std::uint64_t serial = rt.serial;
-  FireEvents(layerIndex, from, rt.time, inclusive);
-  if (rt.serial != serial) return;  // an event handler moved the layer
+  if (state.clip && !state.clip->events.empty()) {
+    FireEvents(layerIndex, from, rt.time, inclusive);
+    if (rt.serial != serial) return;  // an event handler moved the layer
+  }
+  auto& behaviours = rt.behaviours[static_cast<std::size_t>(rt.state)];
+  if (behaviours.empty()) return;
   auto info = StateInfo(layerIndex, rt.state);
-  for (auto& b : rt.behaviours[static_cast<std::size_t>(rt.state)]) {
+  for (auto& b : behaviours) {
     b->OnStateUpdate(*this, info, layerIndex);
     if (rt.serial != serial) return;
   }
@@ -528,7 +597,6 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool inclusiveSt
   auto& rt = layers_[static_cast<std::size_t>(layerIndex)];
   const auto& state =
       controller_->layers()[static_cast<std::size_t>(layerIndex)].states[static_cast<std::size_t>(rt.state)];
-  if (!state.clip || state.clip->events.empty()) return;
   if (to < from || (to == from && !inclusiveStart)) return;
   const auto clip = state.clip;  // keeps the events alive whatever a handler does
   std::uint64_t serial = rt.serial;
@@ -600,21 +668,50 @@ void Animator::RemoveEventHandler(int id) {
   std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
 }
 
-void Animator::EvaluateValues() {
+void Animator::ValuesDue() {
+  shown_.resize(layers_.size());
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    shown_[i].state = layers_[i].state;
+    shown_[i].time = layers_[i].time;
+    shown_[i].serial = layers_[i].serial;
+  }
+  valuesDue_ = true;
+  if (evaluateEveryFrame) ShowValues();
+}
+
+void Animator::ShowValues() const {
+  valuesDue_ = false;
+  if (!ValuesCurrent()) EvaluateValues();
+}
+
+bool Animator::ValuesCurrent() const {
+  if (evaluateEveryFrame || !controller_) return false;
+  for (std::size_t li = 0; li < shown_.size(); ++li) {
+    const auto& shown = shown_[li];
+    if (!shown.evaluated || shown.evaluatedSerial != shown.serial) return false;
+    if (shown.state < 0) continue;
+    const auto& state = controller_->layers()[li].states[static_cast<std::size_t>(shown.state)];
+    // A clip without tracks or sprites gives nothing at any time.
+    const AnimationClip* clip = state.clip.get();
+    if (!clip || (clip->tracks.empty() && clip->spriteKeys.empty())) continue;
+    if (!(ClipPosition(*clip, shown.time) == shown.evaluatedPosition)) return false;
+  }
+  return true;
+}
+
+void Animator::EvaluateValues() const {
   values_ = {};
   if (!controller_) return;
-  for (int li = 0; li < layerCount(); ++li) {
-    const auto& rt = layers_[static_cast<std::size_t>(li)];
-    if (rt.state < 0) continue;
-    const auto& state = controller_->layers()[static_cast<std::size_t>(li)].states[static_cast<std::size_t>(rt.state)];
+  for (std::size_t li = 0; li < shown_.size(); ++li) {
+    auto& shown = shown_[li];
+    shown.evaluated = true;
+    shown.evaluatedSerial = shown.serial;
+    if (shown.state < 0) continue;
+    const auto& state = controller_->layers()[li].states[static_cast<std::size_t>(shown.state)];
     if (!state.clip) continue;
     const AnimationClip& clip = *state.clip;
-    float n = rt.time;
-    if (clip.loop) {
-      n = n - std::floor(n);
-    } else {
-      n = std::clamp(n, 0.0f, 1.0f);
-    }
+    float n = ClipPosition(clip, shown.time);
+    shown.evaluatedPosition = n;
     float t = n * clip.length;
     std::optional<Vector2> scale, offset;
     std::optional<Color> color;

@@ -9,7 +9,8 @@
 //   2. the layer's normalised time advances by deltaTime x speed x state speed / clip length;
 //   3. animation events whose normalised time lies in (previous, new] fire, in time order (a state just entered
 //      also fires events at its very start); a looping clip fires them again on each loop;
-//   4. the state's behaviours get their per-frame call, then the track values are evaluated.
+//   4. the state's behaviours get their per-frame call; the track values of the layers as they now stand are
+//      worked out when they are first read.
 
 #include <cmath>
 #include <cstdint>
@@ -267,6 +268,10 @@ class Animator final : public Component {
 
   float speed = 1;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  // Off: an update looks at the transitions only when a parameter, the state or an exit time calls for it, and the
+  // values are worked out when read, and only when a layer's state or place in its clip moved since. On: both at
+  // every update, the plain way (for comparing the two).
+  bool evaluateEveryFrame = false;
 
   int layerCount() const { return static_cast<int>(layers_.size()); }
   std::string GetLayerName(int layer) const;
@@ -307,8 +312,11 @@ class Animator final : public Component {
     return out;
   }
 
-  // Values of the visible tracks after the last Update or Play.
-  const AnimatedValues& values() const { return values_; }
+  // Values of the visible tracks after the last Update or Play (worked out when first asked for).
+  const AnimatedValues& values() const {
+    if (valuesDue_) ShowValues();
+    return values_;
+  }
   // How many animators exist (the renderer skips looking for them when there are none).
   static int LiveCount();
 
@@ -322,26 +330,51 @@ class Animator final : public Component {
     int state = -1;
     float time = 0;     // normalised, grows past 1
     bool fresh = true;  // events at the state's start time still due
+    // Moves on whenever the state is entered or its time is set other than by advancing it, so while it stays the
+    // same the state is the same and its time has only grown.
     std::uint64_t serial = 0;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
+    // The last look at the transitions that took none: at this serial and parameter count, no transition fires
+    // before the time reaches `nextExitTime`.
+    bool transitionsChecked = false;
+    std::uint64_t checkedSerial = 0;
+    std::uint64_t checkedParameters = 0;
+    float nextExitTime = 0;
+  };
+  // A layer as the values show it: as it stood at the end of the last update, play or rebind, and what the values
+  // were last worked out from.
+  struct ShownLayer {
+    int state = -1;
+    float time = 0;
+    std::uint64_t serial = 0;
+    bool evaluated = false;
+    std::uint64_t evaluatedSerial = 0;
+    float evaluatedPosition = 0;  // in the clip
   };
 
+  void LeaveEnabled();
+  static void CloseHoles();
   int ParameterIndex(int hash) const;
   ParameterValue* Parameter(int hash, AnimatorControllerParameterType type, const char* operation);
   const ParameterValue* Parameter(int hash, AnimatorControllerParameterType type, const char* operation) const;
   void WarnParameter(int hash, const char* operation) const;
+  void ParametersChanged() { ++parameterChanges_; }
   bool ConditionsHold(const AnimatorTransition& transition, int layerIndex) const;
+  void ValuesDue();
+  void ShowValues() const;
+  bool ValuesCurrent() const;
   void ConsumeTriggers(const AnimatorTransition& transition);
   void EvaluateTransitions(int layerIndex);
   void EnterState(int layerIndex, int state, float normalizedTime, bool fresh);
   void AdvanceLayer(int layerIndex, float deltaTime);
-  void FireEvents(int layerIndex, float from, float to, bool inclusiveStart);
+  void FireEvents(int layerIndex, float from, float to, bool inclusiveStart);  // of a clip with events
   void Dispatch(const AnimationEvent& event);
-  void EvaluateValues();
+  void EvaluateValues() const;
   AnimatorStateInfo StateInfo(int layerIndex, int state) const;
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<ParameterValue> paramValues_;
+  std::uint64_t parameterChanges_ = 0;  // counts the writes to paramValues_
   std::vector<LayerRuntime> layers_;
   struct Handler {
     int id;
@@ -354,8 +387,12 @@ class Animator final : public Component {
   int nextHandlerId_ = 1;
   mutable std::vector<int> warnedParameters_;
   std::vector<std::string> warnedEvents_;
-  AnimatedValues values_;
+  mutable AnimatedValues values_;
+  mutable std::vector<ShownLayer> shown_;
+  mutable bool valuesDue_ = false;
   bool enabledBefore_ = false;
+  std::size_t enabledAt_ = NotEnabled;  // its place in the list of enabled animators
+  static constexpr std::size_t NotEnabled = static_cast<std::size_t>(-1);
 };
 
 namespace detail {

@@ -304,3 +304,38 @@ TEST(AnimatorComponent, DestroyedOwnersHandlersAreSkippedAndReenablingStartsOver
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->runtimeAnimatorController(), animator->runtimeAnimatorController());
 }
+
+TEST(AnimatorComponent, UpdatesInTheOrderTheAnimatorsWereEnabledThroughDisablesAndDestroys) {
+  Engine engine;
+  // A clip of one frame's length: its event fires once in every update.
+  auto c = std::make_shared<AnimatorController>("Tick");
+  AnimationClip tick("Tick", 0.1f, true);
+  tick.Event(0.5f, "OnTick");
+  c->AddLayer("Base Layer").AddState("Tick", tick);
+  constexpr int kCount = 200;  // enough that the holes left by disabling are closed up between updates too
+  std::vector<int> order;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < kCount; ++i) {
+    objects.push_back(GameObject::Create("Ticker"));
+    auto* a = objects.back()->AddComponent<Animator>(c);
+    a->AddEventHandler("OnTick", [&order, i](const AnimationEvent&) { order.push_back(i); });
+  }
+  PlayerLoop::StepFrame(0.1);
+  std::vector<int> expected;
+  for (int i = 0; i < kCount; ++i) expected.push_back(i);
+  EXPECT_EQ(order, expected);
+
+  for (int i = 0; i < kCount; ++i)
+    if (i % 3 != 0) objects[static_cast<std::size_t>(i)]->GetComponent<Animator>()->SetEnabled(false);
+  for (int i = kCount - 1; i >= 0; --i)
+    if (i % 3 == 1) objects[static_cast<std::size_t>(i)]->GetComponent<Animator>()->SetEnabled(true);
+  for (int i = 0; i < kCount; i += 5) DestroyImmediate(objects[static_cast<std::size_t>(i)]);
+  expected.clear();
+  for (int i = 0; i < kCount; ++i)
+    if (i % 3 == 0 && i % 5 != 0) expected.push_back(i);
+  for (int i = kCount - 1; i >= 0; --i)
+    if (i % 3 == 1 && i % 5 != 0) expected.push_back(i);
+  order.clear();
+  PlayerLoop::StepFrame(0.1);
+  EXPECT_EQ(order, expected);
+}
