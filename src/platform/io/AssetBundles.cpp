@@ -551,14 +551,15 @@ void AssetBundleUpdater::Update() { bundles_->UpdateFrame(Time::frameCount(), Ti
 
 void AssetBundles::Run(int frame, bool byFrame, double seconds) {
   const auto due = [&](int issued) { return !byFrame || issued < frame; };
-  // Only the requests present now; handlers may queue more, which wait for the next run.
-  {
+  // Only the requests present now; handlers may queue more, which wait for the next run. A kind with nothing
+  // waiting is passed over: most frames there is nothing to download, and the work lists cost allocations.
+  if (!pending_.empty()) {
     std::deque<Request> now, later;
     for (auto& request : pending_) (due(request.frame) ? now : later).push_back(std::move(request));
     pending_.swap(later);
     for (auto& request : now) Deliver(request);
   }
-  {
+  if (!listRequests_.empty()) {
     auto now = std::move(listRequests_);
     listRequests_.clear();
     std::deque<std::unique_ptr<ListRequest>> kept;
@@ -567,7 +568,7 @@ void AssetBundles::Run(int frame, bool byFrame, double seconds) {
     for (auto& added : listRequests_) kept.push_back(std::move(added));
     listRequests_.swap(kept);
   }
-  {
+  if (!preloads_.empty()) {
     auto now = std::move(preloads_);
     preloads_.clear();
     std::deque<std::unique_ptr<Preloading>> kept;
@@ -576,7 +577,7 @@ void AssetBundles::Run(int frame, bool byFrame, double seconds) {
     for (auto& added : preloads_) kept.push_back(std::move(added));
     preloads_.swap(kept);
   }
-  {
+  if (!resets_.empty()) {
     auto now = std::move(resets_);
     resets_.clear();
     std::deque<std::unique_ptr<ResetRequest>> kept;

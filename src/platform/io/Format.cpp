@@ -1,7 +1,10 @@
 #include "platform/io/Format.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 
 #include "platform/io/Log.h"
 
@@ -43,7 +46,73 @@ std::string Fixed(double value, int decimals, bool grouped) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   bool negative = std::signbit(value) && value != 0;
-  double a = std::fabs(value);
+  std::string kept = FixedDigits(std::fabs(value), decimals);
+  std::string whole = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
+  std::string decimalsText = kept.substr(kept.size() - static_cast<std::size_t>(decimals));
+  if (whole.empty()) whole = "0";
+  if (grouped) whole = Group(whole);
+  std::string out = whole;
+  if (decimals > 0) out += "." + decimalsText;
+  bool allZero = out.find_first_not_of("0.,") == std::string::npos;
+  if (negative && !allZero) out.insert(out.begin(), '-');
+  return out;
+}
+
+// `a` times 10^decimals rounded half away from zero, worked out in whole numbers: a double is m / 2^shift, so
+// the digits kept are (m * 10^decimals) >> shift and the bit below them tells the rounding. False when the
+// numbers do not fit (then the decimal expansion decides). Within these bounds a value below a midpoint lies at
+// least 2^-63 below it, far more than the expansion's guard digits can move it, so both ways agree.
+bool ScaledExactly(double a, int decimals, std::uint64_t& scaled) {
+  static constexpr std::uint64_t kPowers[] = {1ULL,
+                                              10ULL,
+                                              100ULL,
+                                              1000ULL,
+                                              10000ULL,
+                                              100000ULL,
+                                              1000000ULL,
+                                              10000000ULL,
+                                              100000000ULL,
+                                              1000000000ULL,
+                                              10000000000ULL,
+                                              100000000000ULL,
+                                              1000000000000ULL,
+                                              10000000000000ULL,
+                                              100000000000000ULL,
+                                              1000000000000000ULL,
+                                              10000000000000000ULL,
+                                              100000000000000000ULL,
+                                              1000000000000000000ULL,
+                                              10000000000000000000ULL};
+  constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+  if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowers))) return false;
+  const std::uint64_t power = kPowers[decimals];
+  if (a == 0) {
+    scaled = 0;
+    return true;
+  }
+  int exponent = 0;
+  const double fraction = std::frexp(a, &exponent);  // a = fraction * 2^exponent, fraction in [0.5, 1)
+  auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int shift = 53 - exponent;
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  shift -= zeros;
+  if (shift <= 0) {
+    if (-shift >= 64 || m > (kMost >> -shift)) return false;
+    m <<= -shift;
+    if (m > kMost / power) return false;
+    scaled = m * power;
+    return true;
+  }
+  if (shift > 63 || m > kMost / power) return false;
+  const std::uint64_t product = m * power;
+  scaled = (product >> shift) + ((product >> (shift - 1)) & 1);
+  return true;
+}
+
+}  // namespace
+
+std::string FixedDigitsByExpansion(double a, int decimals) {
   // Exact decimal expansion with a few guard digits, then round half away from zero by hand.
   std::string s = fmt::format("{:.{}f}", a, decimals + 25);
   auto point = s.find('.');
@@ -64,18 +133,17 @@ std::string Fixed(double value, int decimals, bool grouped) {
     }
     if (i < 0) kept.insert(kept.begin(), '1');
   }
-  std::string whole = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
-  std::string decimalsText = kept.substr(kept.size() - static_cast<std::size_t>(decimals));
-  if (whole.empty()) whole = "0";
-  if (grouped) whole = Group(whole);
-  std::string out = whole;
-  if (decimals > 0) out += "." + decimalsText;
-  bool allZero = out.find_first_not_of("0.,") == std::string::npos;
-  if (negative && !allZero) out.insert(out.begin(), '-');
-  return out;
+  return kept;
 }
 
-}  // namespace
+std::string FixedDigits(double a, int decimals) {
+  std::uint64_t scaled = 0;
+  if (!ScaledExactly(a, decimals, scaled)) return FixedDigitsByExpansion(a, decimals);
+  std::string kept = std::to_string(scaled);
+  const auto least = static_cast<std::size_t>(decimals) + 1;  // "0" before the point at the least
+  if (kept.size() < least) kept.insert(0, least - kept.size(), '0');
+  return kept;
+}
 
 std::string FormatInteger(long long value, std::string_view formatString) {
   char letter;

@@ -20,6 +20,11 @@ namespace detail {
 std::string FormatInteger(long long value, std::string_view formatString);
 std::string FormatUnsigned(unsigned long long value, std::string_view formatString);
 std::string FormatFloating(double value, bool single, std::string_view formatString);
+// The digits of `a` (finite, not negative) with `decimals` of them after the point (which is left out), midpoints
+// rounded away from zero; at least one digit before the point. FixedDigits works it out in whole numbers where they
+// fit and otherwise as FixedDigitsByExpansion does, from a long decimal expansion; both give the same digits.
+std::string FixedDigits(double a, int decimals);
+std::string FixedDigitsByExpansion(double a, int decimals);
 
 using AppendFn = void (*)(std::string& out, std::size_t index, std::string_view formatString, const void* args);
 void FormatComposite(std::string& out, std::string_view pattern, std::size_t count, AppendFn append, const void* args);

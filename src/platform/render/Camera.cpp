@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/render/Screen.h"
@@ -86,7 +87,15 @@ void Camera::FitWorldWidth(float width) {
 CameraView Camera::View() const {
   CameraView v;
   v.position = transform().position();
-  v.rotationZ = transform().eulerAngles().z;
+  // Reading the angles out of the rotation is the dear part of a view, and most cameras never turn.
+  const Quaternion rotation = transform().rotation();
+  const auto bits = std::bit_cast<std::array<std::uint32_t, 4>>(rotation);
+  if (!turnKnown_ || bits != turnBits_) {
+    turnZ_ = rotation.EulerAngles().z;
+    turnBits_ = bits;
+    turnKnown_ = true;
+  }
+  v.rotationZ = turnZ_;
   v.orthographicSize = orthographicSize_;
   v.viewport = viewport_;
   v.screenWidth = Screen::Width();

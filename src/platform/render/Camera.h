@@ -3,6 +3,8 @@
 // world is always 11.36 units across (100 px per unit at the landscape reference width of 1136 px).
 // Screen points are pixels from the bottom-left; a camera's viewport rect is normalised (0..1).
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -85,6 +87,10 @@ class Camera : public Component {
   CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
   Color backgroundColor_{0.19f, 0.3f, 0.47f, 1};
   int cullingMask_ = -1;
+  // The turn about Z read from the last world rotation seen, kept while the rotation stays the same to the bit.
+  mutable bool turnKnown_ = false;
+  mutable std::array<std::uint32_t, 4> turnBits_{};
+  mutable float turnZ_ = 0;
 };
 
 }  // namespace qv::platform

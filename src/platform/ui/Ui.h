@@ -248,11 +248,20 @@ class CanvasGroup : public Component {
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  // A switch turned counts as a change of the subtree (what the controls below kept of the groups above goes).
+  void SetInteractable(bool interactable) {
+    if (interactable_ == interactable) return;
+    interactable_ = interactable;
+    MarkSubtreeChanged();
+  }
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+  void SetIgnoreParentGroups(bool ignore) {
+    if (ignoreParentGroups_ == ignore) return;
+    ignoreParentGroups_ = ignore;
+    MarkSubtreeChanged();
+  }
 
  private:
   float alpha_ = 1;

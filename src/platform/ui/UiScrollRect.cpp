@@ -75,9 +75,12 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+  return CalculateOffset(delta, ViewBounds(), ContentBounds());
+}
+
+Vector2 ScrollRect::CalculateOffset(Vector2 delta, const Bounds& v, const Bounds& c) const {
   Vector2 offset;
   if (movementType_ == MovementType::Unrestricted) return offset;
-  Bounds v = ViewBounds(), c = ContentBounds();
   for (int axis = 0; axis < 2; ++axis) {
     if (axis == 0 ? !horizontal_ : !vertical_) continue;
     float min = At(c.min, axis) + At(delta, axis), max = At(c.max, axis) + At(delta, axis);
@@ -89,8 +92,9 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
   return offset;
 }
 
-float ScrollRect::GetNormalized(int axis) const {
-  Bounds v = ViewBounds(), c = ContentBounds();
+float ScrollRect::GetNormalized(int axis) const { return GetNormalized(axis, ViewBounds(), ContentBounds()); }
+
+float ScrollRect::GetNormalized(int axis, const Bounds& v, const Bounds& c) const {
   float hidden = At(c.size(), axis) - At(v.size(), axis);
   if (hidden <= 0.0001f) return At(v.min, axis) > At(c.min, axis) ? 1.0f : 0.0f;
   return (At(v.min, axis) - At(c.min, axis)) / hidden;
@@ -179,7 +183,9 @@ void ScrollRect::LateUpdate() {
   RectTransform* content = content_.Get();
   if (!content) return;
   float dt = Time::unscaledDeltaTime();
-  Vector2 offset = CalculateOffset(Vector2{});
+  // The bounds are worked out once and again only after the content has moved: a list at rest costs one look.
+  Bounds view = ViewBounds(), bounds = ContentBounds();
+  Vector2 offset = CalculateOffset(Vector2{}, view, bounds);
   if (!dragging_ && dt > 0 && (offset != Vector2{} || velocity_ != Vector2{})) {
     Vector2 position = content->anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
@@ -197,15 +203,18 @@ void ScrollRect::LateUpdate() {
         At(velocity_, axis) = 0;
       }
     }
-    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+    if (movementType_ == MovementType::Clamped)
+      position += CalculateOffset(position - content->anchoredPosition(), view, bounds);
     SetContentPosition(position);
+    view = ViewBounds();
+    bounds = ContentBounds();
   }
   if (dragging_ && inertia_ && dt > 0) {
     Vector2 fresh = (content->anchoredPosition() - previousPosition_) / dt;
     velocity_ = Vector2::LerpUnclamped(velocity_, fresh, std::min(1.0f, dt * 10));
   }
   previousPosition_ = content->anchoredPosition();
-  Vector2 normalized = normalizedPosition();
+  Vector2 normalized{GetNormalized(0, view, bounds), GetNormalized(1, view, bounds)};
   if (normalized != lastNormalized_) {
     bool first = lastNormalized_ == Vector2(-1, -1);
     lastNormalized_ = normalized;

@@ -73,6 +73,9 @@ class ScrollRect : public Component,
   Bounds ContentBounds() const;
   Vector2 CalculateOffset(Vector2 delta) const;
   float GetNormalized(int axis) const;
+  // The same on bounds already worked out, while nothing has moved since.
+  Vector2 CalculateOffset(Vector2 delta, const Bounds& view, const Bounds& content) const;
+  float GetNormalized(int axis, const Bounds& view, const Bounds& content) const;
   void SetNormalized(float value, int axis);
   void SetContentPosition(Vector2 position);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -35,6 +36,46 @@ TEST(Format, CompositePatterns) {
       {Format("Sounds/SE/{0}", std::string("hit")), "Sounds/SE/hit"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+// The fixed texts are worked out in whole numbers where they fit; they must give the digits the long decimal
+// expansion gives, midpoints (exact in binary) and values a hair either side of one included.
+TEST(Format, FixedDigitsInWholeNumbersMatchTheDecimalExpansion) {
+  const struct {
+    double value;
+    int decimals;
+    const char* digits;
+  } named[] = {
+      {0.125, 2, "013"}, {2.5, 0, "3"},       {0.05, 1, "01"},       {9.995, 2, "999"},
+      {9.96, 1, "100"},  {0.0, 2, "000"},     {1e-30, 2, "000"},     {1e20, 1, "1000000000000000000000"},
+      {0.25, 1, "03"},   {123.456, 0, "123"}, {0.999999, 3, "1000"}, {2251799813685248.5, 0, "2251799813685249"},
+  };
+  for (const auto& c : named) {
+    EXPECT_EQ(detail::FixedDigits(c.value, c.decimals), c.digits) << c.value << " with " << c.decimals;
+    EXPECT_EQ(detail::FixedDigitsByExpansion(c.value, c.decimals), c.digits) << c.value << " with " << c.decimals;
+  }
+  Xoshiro256 random(2024);
+  for (int i = 0; i < 20000; ++i) {
+    const int decimals = static_cast<int>(random.NextUInt64() % 21);
+    const int exponent = static_cast<int>(random.NextUInt64() % 120) - 70;
+    double value = std::ldexp(random.NextDouble(), exponent);
+    switch (i % 4) {
+      case 0:  // as a float shows it
+        value = static_cast<double>(static_cast<float>(value));
+        break;
+      case 1:  // a midpoint of the last digit kept, and the doubles beside it
+      case 2:
+      case 3: {
+        const double step = std::pow(10.0, -decimals);
+        value = (std::floor(value / step) + 0.5) * step;
+        if (i % 4 == 2) value = std::nextafter(value, 0.0);
+        if (i % 4 == 3) value = std::nextafter(value, 1e300);
+        break;
+      }
+    }
+    ASSERT_EQ(detail::FixedDigits(value, decimals), detail::FixedDigitsByExpansion(value, decimals))
+        << fmt::format("{:.17g}", value) << " with " << decimals;
+  }
 }
 
 TEST(Format, IntoAStringReplacesWhatItHeld) {

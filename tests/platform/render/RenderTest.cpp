@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,54 @@ class WorldRendering : public testing::HeadlessScreen {
   }
   Camera* camera = nullptr;
 };
+
+// The view keeps the turn it read from the camera's rotation; whatever turns the camera, its own node or one
+// above, the view's turn is the one read afresh, to the bit.
+TEST_F(WorldRendering, ViewTurnFollowsEveryRotationOfTheCamera) {
+  auto* holder = GameObject::Create("Holder");
+  auto* other = GameObject::Create("Other");
+  other->transform().SetLocalEulerAngles({0, 0, 45});
+  Transform& node = camera->transform();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"the camera turns",
+       [&] {
+         node.SetLocalEulerAngles({0, 0, 30});
+       }},
+      {"it turns back",
+       [&] {
+         node.SetLocalEulerAngles({0, 0, 0});
+       }},
+      {"a turn of minus zero",
+       [&] {
+         node.SetLocalRotation({0, 0, -0.0f, 1});
+       }},
+      {"it hangs under a still node", [&] { node.SetParent(&holder->transform(), false); }},
+      {"that node turns",
+       [&] {
+         holder->transform().SetLocalEulerAngles({0, 0, -20});
+       }},
+      {"it moves under a turned node", [&] { node.SetParent(&other->transform(), false); }},
+      {"a turn about another axis",
+       [&] {
+         node.SetLocalEulerAngles({10, 0, 5});
+       }},
+      {"looking straight down",
+       [&] {
+         node.SetLocalEulerAngles({90, 0, 15});
+       }},
+      {"a root again", [&] { node.SetParent(nullptr, true); }},
+  };
+  for (const auto& change : changes) {
+    static_cast<void>(camera->View());  // the turn is kept before the change
+    change.make();
+    const float plain = node.eulerAngles().z;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(camera->View().rotationZ), std::bit_cast<std::uint32_t>(plain))
+        << change.what;
+  }
+}
 
 TEST_F(WorldRendering, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
   EXPECT_EQ(Camera::main(), camera);
