@@ -62,12 +62,16 @@ class DamageEffectManager final : public SceneSingleton<DamageEffectManager> {
     platform::Ref<platform::RectTransform> number;
     SimpleObjectPool<platform::RectTransform>* pool = nullptr;
     platform::RoutineHandle wait;
+    std::uint64_t serial = 0;  // of its entry in the list of living numbers
     bool waiting = false;
   };
   std::uint32_t TakeNumberEnd();
   void EndNumber(std::uint32_t slot);
 
   std::vector<std::pair<platform::Ref<platform::RectTransform>, platform::Vector3>> effectList;
+  // Each entry's serial, rising with the list's order, so an ending number finds its entry without a scan.
+  std::vector<std::uint64_t> effectSerials;
+  std::uint64_t nextSerial = 0;
   std::unique_ptr<SimpleObjectPool<platform::RectTransform>> effectPool;
   std::unique_ptr<SimpleObjectPool<platform::RectTransform>> criticalEffectPool;
   std::vector<NumberEnd> numberEnds;
