@@ -162,6 +162,7 @@ struct World {
   // Component bookkeeping exposed to the other files.
   static bool& Destroying(Object* o) { return o->destroying_; }
   static bool& Started(Component* c) { return c->started_; }
+  static bool& ActiveInHierarchy(GameObject* go) { return go->activeInHierarchy_; }
   static bool Awoken(const Component* c) { return c->awoken_; }
   static int UpdateIndex(const Component* c) { return c->updateIndex_; }
   static const std::shared_ptr<detail::LifeBlock>& Life(const Object* o) { return o->life_; }
