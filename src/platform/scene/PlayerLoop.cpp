@@ -142,7 +142,7 @@ void World::Resume(std::uint32_t slot) {
   ApplyYield(slot, std::move(y));
 }
 
-void World::ApplyYield(std::uint32_t slot, Yield y) {
+void World::ApplyYield(std::uint32_t slot, Yield&& y) {
   RoutineEntry& e = routines[slot];
   if (y.kind == Yield::Kind::Done) {
     EndRoutine(slot);

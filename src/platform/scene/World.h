@@ -142,7 +142,7 @@ struct World {
 
   // Routines (PlayerLoop.cpp).
   RoutineHandle StartRoutine(Component* owner, std::unique_ptr<Routine> routine);
-  void ApplyYield(std::uint32_t slot, Yield y);
+  void ApplyYield(std::uint32_t slot, Yield&& y);
   void Resume(std::uint32_t slot);
   void EndRoutine(std::uint32_t slot);
   void StopAllOwnedBy(Component* owner);
