@@ -113,11 +113,14 @@ void DamageEffectManager::EndNumber(std::uint32_t slot) {
   freeNumberEnds.push_back(slot);
   // A number is listed once (it goes back to its pool only here); one destroyed meanwhile takes every entry of a
   // destroyed number along, as a scan for it would.
-  const auto at = std::lower_bound(effectSerials.begin(), effectSerials.end(), serial);
+  const auto at = std::lower_bound(effectSerials.begin(), effectSerials.end(), serial,
+                                   [](std::uint64_t entry, std::uint64_t s) { return (entry & ~kEnded) < s; });
   if (ended && at != effectSerials.end() && *at == serial) {
-    effectList.erase(effectList.begin() + (at - effectSerials.begin()));
-    effectSerials.erase(at);
+    effectList[static_cast<std::size_t>(at - effectSerials.begin())].first.Reset();
+    *at |= kEnded;
+    if (++endedEntries * 2 > effectList.size()) DropEndedEntries();
   } else {
+    DropEndedEntries();
     for (std::size_t i = effectList.size(); i-- > 0;)
       if (effectList[i].first.Get() == ended) {
         effectList.erase(effectList.begin() + static_cast<std::ptrdiff_t>(i));
@@ -127,7 +130,29 @@ void DamageEffectManager::EndNumber(std::uint32_t slot) {
   if (ended) pool->Return(ended);
 }
 
+void DamageEffectManager::DropEndedEntries() {
+  if (endedEntries == 0) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < effectList.size(); ++i) {
+    if (effectSerials[i] & kEnded) continue;
+    if (kept != i) {
+      effectList[kept] = std::move(effectList[i]);
+      effectSerials[kept] = effectSerials[i];
+    }
+    ++kept;
+  }
+  effectList.resize(kept);
+  effectSerials.resize(kept);
+  endedEntries = 0;
+}
+
+const std::vector<std::pair<platform::Ref<RectTransform>, Vector3>>& DamageEffectManager::EffectList() {
+  DropEndedEntries();
+  return effectList;
+}
+
 void DamageEffectManager::OnUpdateEffectPositions() {
+  DropEndedEntries();
   if (!CanvasManager::ExistsInstance()) return;
   const CanvasManager* canvases = CanvasManager::Instance();
   RectTransform* backUI = canvases->ActiveBackUIRectTransform();
