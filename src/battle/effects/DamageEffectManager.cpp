@@ -80,8 +80,10 @@ void DamageEffectManager::AddEffect(const InfiniteFloat& damage, Vector3 positio
   }
 
   effectList.emplace_back(number, position);
+  effectSerials.push_back(++nextSerial);
   const std::uint32_t slot = TakeNumberEnd();
   numberEnds[slot].number = number;
+  numberEnds[slot].serial = nextSerial;
   numberEnds[slot].pool = pool;
   numberEnds[slot].wait = SceneTimerExtensions::CallWaitForSeconds(this, lifetime, [this, slot] { EndNumber(slot); });
 }
@@ -106,13 +108,51 @@ void DamageEffectManager::EndNumber(std::uint32_t slot) {
   NumberEnd& end = numberEnds[slot];
   RectTransform* ended = end.number.Get();
   SimpleObjectPool<RectTransform>* pool = end.pool;
+  const std::uint64_t serial = end.serial;
   end = NumberEnd{};
   freeNumberEnds.push_back(slot);
-  std::erase_if(effectList, [ended](const auto& entry) { return entry.first.Get() == ended; });
+  // A number is listed once (it goes back to its pool only here); one destroyed meanwhile takes every entry of a
+  // destroyed number along, as a scan for it would.
+  const auto at = std::lower_bound(effectSerials.begin(), effectSerials.end(), serial,
+                                   [](std::uint64_t entry, std::uint64_t s) { return (entry & ~kEnded) < s; });
+  if (ended && at != effectSerials.end() && *at == serial) {
+    effectList[static_cast<std::size_t>(at - effectSerials.begin())].first.Reset();
+    *at |= kEnded;
+    if (++endedEntries * 2 > effectList.size()) DropEndedEntries();
+  } else {
+    DropEndedEntries();
+    for (std::size_t i = effectList.size(); i-- > 0;)
+      if (effectList[i].first.Get() == ended) {
+        effectList.erase(effectList.begin() + static_cast<std::ptrdiff_t>(i));
+        effectSerials.erase(effectSerials.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+  }
   if (ended) pool->Return(ended);
 }
 
+void DamageEffectManager::DropEndedEntries() {
+  if (endedEntries == 0) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < effectList.size(); ++i) {
+    if (effectSerials[i] & kEnded) continue;
+    if (kept != i) {
+      effectList[kept] = std::move(effectList[i]);
+      effectSerials[kept] = effectSerials[i];
+    }
+    ++kept;
+  }
+  effectList.resize(kept);
+  effectSerials.resize(kept);
+  endedEntries = 0;
+}
+
+const std::vector<std::pair<platform::Ref<RectTransform>, Vector3>>& DamageEffectManager::EffectList() {
+  DropEndedEntries();
+  return effectList;
+}
+
 void DamageEffectManager::OnUpdateEffectPositions() {
+  DropEndedEntries();
   if (!CanvasManager::ExistsInstance()) return;
   const CanvasManager* canvases = CanvasManager::Instance();
   RectTransform* backUI = canvases->ActiveBackUIRectTransform();

@@ -49,9 +49,7 @@ class DamageEffectManager final : public SceneSingleton<DamageEffectManager> {
   static std::string DamageText(const InfiniteFloat& damage, bool isChineseCharacters);
 
   // The living numbers and their world points.
-  const std::vector<std::pair<platform::Ref<platform::RectTransform>, platform::Vector3>>& EffectList() const {
-    return effectList;
-  }
+  const std::vector<std::pair<platform::Ref<platform::RectTransform>, platform::Vector3>>& EffectList();
 
  private:
   static float TextDuration(const platform::RectTransform* numberTemplate);
@@ -62,12 +60,21 @@ class DamageEffectManager final : public SceneSingleton<DamageEffectManager> {
     platform::Ref<platform::RectTransform> number;
     SimpleObjectPool<platform::RectTransform>* pool = nullptr;
     platform::RoutineHandle wait;
+    std::uint64_t serial = 0;  // of its entry in the list of living numbers
     bool waiting = false;
   };
   std::uint32_t TakeNumberEnd();
   void EndNumber(std::uint32_t slot);
+  // Drops the entries of the numbers that ended (marked in their serials), keeping the others' order.
+  void DropEndedEntries();
 
   std::vector<std::pair<platform::Ref<platform::RectTransform>, platform::Vector3>> effectList;
+  // Each entry's serial, rising with the list's order, so an ending number finds its entry without a scan; an
+  // ended number's entry is marked and dropped with others later, so the list is not shifted for each one.
+  static constexpr std::uint64_t kEnded = 1ull << 63;
+  std::vector<std::uint64_t> effectSerials;
+  std::uint64_t nextSerial = 0;
+  std::size_t endedEntries = 0;
   std::unique_ptr<SimpleObjectPool<platform::RectTransform>> effectPool;
   std::unique_ptr<SimpleObjectPool<platform::RectTransform>> criticalEffectPool;
   std::vector<NumberEnd> numberEnds;

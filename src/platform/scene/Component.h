@@ -109,6 +109,8 @@ class Component : public Object {
   int callIndex_[3] = {-1, -1, -1};  // places in the fixed-step, frame and late lists
   std::uint8_t calls_ = detail::kCallsAll;
   detail::CastTable* castTable_ = nullptr;  // of this component's type, found on its first lookup
+  // The slot of one of its running routines (the others are linked from there), none when it runs none.
+  std::uint32_t firstRoutine_ = ~0u;
 };
 
 namespace detail {

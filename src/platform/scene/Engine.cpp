@@ -294,21 +294,25 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+namespace {
+// Sets the flags of the subtree's objects whose state changes, in tree order. Below an object whose state stays,
+// nothing changes: each object's state follows from its parent's.
+void UpdateActiveFlags(const World& w, GameObject* go, std::vector<GameObject*>& changed) {
+  const bool now = w.ComputeActive(go);
+  if (now == go->activeInHierarchy()) return;
+  World::ActiveInHierarchy(go) = now;
+  changed.push_back(go);
+  for (Transform* child : go->transform().children()) UpdateActiveFlags(w, &child->gameObject(), changed);
+}
+}  // namespace
+
 void World::RefreshActive(GameObject* root) {
-  KeptList<GameObject*> subtreeList(spareObjectLists);
-  std::vector<GameObject*>& subtree = *subtreeList;
-  CollectSubtree(root, subtree);
   // Flags first, so callbacks see the final state of the whole subtree.
   KeptList<GameObject*> changedList(spareObjectLists);
   std::vector<GameObject*>& changed = *changedList;
-  for (GameObject* go : subtree) {
-    bool now = ComputeActive(go);
-    if (now != go->activeInHierarchy_) {
-      go->activeInHierarchy_ = now;
-      for (auto& c : go->components_) NoteTakesPart(c.get());
-      changed.push_back(go);
-    }
-  }
+  UpdateActiveFlags(*this, root, changed);
+  for (GameObject* go : changed)
+    for (auto& c : go->components_) NoteTakesPart(c.get());
   for (GameObject* go : changed) {
     if (!go->IsAlive()) continue;
     bool active = go->activeInHierarchy_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <iterator>
 
 #include "platform/io/Log.h"
 #include "platform/scene/MainThreadQueue.h"
@@ -110,8 +111,15 @@ RoutineHandle World::StartRoutine(Component* owner, std::unique_ptr<Routine> rou
   e.active = true;
   e.running = false;
   e.lastStepFrame = frameCount;
+  e.serial = ++nextRoutineSerial;
+  e.sleeping = false;
+  e.inOrder = true;
   ++owner->routineCount_;
-  order.push_back({slot, e.generation});
+  e.prevOwned = kNoSlot;
+  e.nextOwned = owner->firstRoutine_;
+  if (e.nextOwned != kNoSlot) routines[e.nextOwned].prevOwned = slot;
+  owner->firstRoutine_ = slot;
+  order.push_back({slot, e.generation, e.serial});
   RoutineHandle handle = MakeHandle(slot, e.generation);
   Resume(slot);
   return handle;
@@ -131,13 +139,14 @@ void World::Resume(std::uint32_t slot) {
   ApplyYield(slot, std::move(y));
 }
 
-void World::ApplyYield(std::uint32_t slot, Yield y) {
+void World::ApplyYield(std::uint32_t slot, Yield&& y) {
   RoutineEntry& e = routines[slot];
   if (y.kind == Yield::Kind::Done) {
     EndRoutine(slot);
     return;
   }
   e.lastStepFrame = frameCount;
+  e.sleeping = false;
   switch (y.kind) {
     case Yield::Kind::Frames:
     case Yield::Kind::NextFrame:
@@ -145,6 +154,7 @@ void World::ApplyYield(std::uint32_t slot, Yield y) {
       break;
     case Yield::Kind::Seconds:
       e.target = time + static_cast<double>(y.seconds);
+      Sleep(slot);
       break;
     case Yield::Kind::RealtimeSeconds:
       e.target = RealNow() + static_cast<double>(y.seconds);
@@ -164,7 +174,15 @@ void World::EndRoutine(std::uint32_t slot) {
   e.active = false;
   ++e.generation;
   e.wait = Yield::Done();
-  if (e.owner) --e.owner->routineCount_;
+  if (e.owner) {
+    --e.owner->routineCount_;
+    if (e.prevOwned != kNoSlot)
+      routines[e.prevOwned].nextOwned = e.nextOwned;
+    else
+      e.owner->firstRoutine_ = e.nextOwned;
+    if (e.nextOwned != kNoSlot) routines[e.nextOwned].prevOwned = e.prevOwned;
+    e.prevOwned = e.nextOwned = kNoSlot;
+  }
   e.owner = nullptr;
   if (!e.running) {
     e.routine.reset();
@@ -185,48 +203,124 @@ void World::StopRoutine(RoutineHandle h) {
 }
 
 void World::StopAllOwnedBy(Component* owner) {
+  // They end lowest slot first (the order the freed slots are taken again in), found through the owner's links;
+  // an owner of very many goes through every slot once instead.
+  constexpr int kLinkedWalkUpTo = 32;
   if (!owner || owner->routineCount_ == 0) return;
-  for (std::uint32_t slot = 0; slot < routines.size() && owner->routineCount_ > 0; ++slot)
-    if (routines[slot].active && routines[slot].owner == owner) EndRoutine(slot);
+  if (owner->routineCount_ > kLinkedWalkUpTo) {
+    for (std::uint32_t slot = 0; slot < routines.size() && owner->routineCount_ > 0; ++slot)
+      if (routines[slot].active && routines[slot].owner == owner) EndRoutine(slot);
+    return;
+  }
+  while (owner->firstRoutine_ != kNoSlot) {
+    std::uint32_t lowest = owner->firstRoutine_;
+    for (std::uint32_t s = routines[lowest].nextOwned; s != kNoSlot; s = routines[s].nextOwned)
+      lowest = std::min(lowest, s);
+    EndRoutine(lowest);
+  }
 }
 
-void World::StepFrameRoutines() {
-  std::size_t n = order.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    RoutineRef ref = order[i];
-    RoutineEntry& e = routines[ref.slot];
-    if (!e.active || e.generation != ref.generation) continue;
-    if (!OwnerOk(e.owner)) {
-      EndRoutine(ref.slot);
-      continue;
-    }
-    if (e.lastStepFrame == frameCount) continue;
-    bool ready = false;
-    switch (e.wait.kind) {
-      case Yield::Kind::NextFrame:
-      case Yield::Kind::Frames:
-        ready = frameCount >= e.resumeFrame;
-        break;
-      case Yield::Kind::Seconds:
-        ready = time >= e.target;
-        break;
-      case Yield::Kind::RealtimeSeconds:
-        ready = RealNow() >= e.target;
-        break;
-      case Yield::Kind::Until:
-        ready = e.wait.operation.IsValid() ? e.wait.operation.isDone() : !RoutineRunning(e.wait.routine);
-        break;
-      default:
-        break;
-    }
-    if (ready) Resume(ref.slot);
+namespace {
+bool WakesLater(const World::Sleeper& a, const World::Sleeper& b) { return a.target > b.target; }
+bool StartedEarlier(const World::Sleeper& a, const World::Sleeper& b) { return a.serial < b.serial; }
+}  // namespace
+
+void World::Sleep(std::uint32_t slot) {
+  RoutineEntry& e = routines[slot];
+  e.sleeping = true;
+  // Entries of sleepers stopped early are dropped once they outnumber the routines.
+  if (sleepers.size() >= 64 && sleepers.size() >= 2 * routines.size()) {
+    std::erase_if(sleepers, [&](const Sleeper& s) {
+      const RoutineEntry& r = routines[s.slot];
+      return !r.active || r.generation != s.generation || !r.sleeping;
+    });
+    std::make_heap(sleepers.begin(), sleepers.end(), WakesLater);
   }
-  // Drop the ended ones, keeping start order (no allocation).
+  sleepers.push_back({e.target, e.serial, slot, e.generation});
+  std::push_heap(sleepers.begin(), sleepers.end(), WakesLater);
+}
+
+// The routines whose wait has run out resume in the order they were started, each checked when its turn comes (an
+// earlier one may have ended or stopped it). The ones sleeping on scaled time are met only once their time has
+// come: it stands still during the walk.
+void World::StepFrameRoutines() {
+  dueSleepers.clear();
+  while (!sleepers.empty() && sleepers.front().target <= time) {
+    std::pop_heap(sleepers.begin(), sleepers.end(), WakesLater);
+    dueSleepers.push_back(sleepers.back());
+    sleepers.pop_back();
+  }
+  std::sort(dueSleepers.begin(), dueSleepers.end(), StartedEarlier);
+  wokenRefs.clear();
+  const std::size_t n = order.size();
+  std::size_t i = 0;
+  for (const Sleeper& due : dueSleepers) {
+    for (; i < n && order[i].serial <= due.serial; ++i) StepFrameRoutine(order[i]);
+    StepSleeper(due);
+  }
+  for (; i < n; ++i) StepFrameRoutine(order[i]);
+  // Drop the ended and sleeping ones, keeping start order, and take in the woken ones (no allocation).
   order.erase(std::remove_if(order.begin(), order.end(),
                              [&](const RoutineRef& r) {
-                               return !routines[r.slot].active || routines[r.slot].generation != r.generation;
+                               RoutineEntry& e = routines[r.slot];
+                               if (!e.active || e.generation != r.generation) return true;
+                               if (!e.sleeping) return false;
+                               e.inOrder = false;
+                               return true;
                              }),
               order.end());
+  if (!wokenRefs.empty()) {
+    mergedOrder.clear();
+    std::merge(order.begin(), order.end(), wokenRefs.begin(), wokenRefs.end(), std::back_inserter(mergedOrder),
+               [](const RoutineRef& a, const RoutineRef& b) { return a.serial < b.serial; });
+    std::swap(order, mergedOrder);
+  }
+}
+
+void World::StepFrameRoutine(const RoutineRef& ref) {
+  RoutineEntry& e = routines[ref.slot];
+  if (!e.active || e.generation != ref.generation || e.sleeping) return;
+  if (!OwnerOk(e.owner)) {
+    EndRoutine(ref.slot);
+    return;
+  }
+  if (e.lastStepFrame == frameCount) return;
+  bool ready = false;
+  switch (e.wait.kind) {
+    case Yield::Kind::NextFrame:
+    case Yield::Kind::Frames:
+      ready = frameCount >= e.resumeFrame;
+      break;
+    case Yield::Kind::RealtimeSeconds:
+      ready = RealNow() >= e.target;
+      break;
+    case Yield::Kind::Until:
+      ready = e.wait.operation.IsValid() ? e.wait.operation.isDone() : !RoutineRunning(e.wait.routine);
+      break;
+    default:
+      break;
+  }
+  if (ready) Resume(ref.slot);
+}
+
+void World::StepSleeper(const Sleeper& sleeper) {
+  RoutineEntry& e = routines[sleeper.slot];
+  if (!e.active || e.generation != sleeper.generation || !e.sleeping) return;
+  if (!OwnerOk(e.owner)) {
+    EndRoutine(sleeper.slot);
+    return;
+  }
+  if (e.lastStepFrame == frameCount) {  // fell asleep this frame: its wait ends on the next at the earliest
+    sleepers.push_back(sleeper);
+    std::push_heap(sleepers.begin(), sleepers.end(), WakesLater);
+    return;
+  }
+  Resume(sleeper.slot);
+  RoutineEntry& after = routines[sleeper.slot];
+  if (after.active && after.generation == sleeper.generation && !after.sleeping && !after.inOrder) {
+    after.inOrder = true;
+    wokenRefs.push_back({sleeper.slot, sleeper.generation, sleeper.serial});
+  }
 }
 
 void World::StepFixedRoutines() {

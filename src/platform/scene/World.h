@@ -83,6 +83,7 @@ struct World {
   bool inFixedStep = false;
 
   // Routines.
+  static constexpr std::uint32_t kNoSlot = ~0u;
   struct RoutineEntry {
     std::unique_ptr<Routine> routine;
     Component* owner = nullptr;
@@ -90,18 +91,38 @@ struct World {
     double target = 0;
     std::uint64_t fixedMark = 0;
     std::uint32_t generation = 1;
+    // The owner's other running routines, so stopping an owner's routines visits only those.
+    std::uint32_t prevOwned = kNoSlot;
+    std::uint32_t nextOwned = kNoSlot;
+    std::uint64_t serial = 0;  // rises with the start order
     int lastStepFrame = 0;
     int resumeFrame = 0;
     bool active = false;
     bool running = false;
+    bool sleeping = false;  // waiting on scaled time: on the wake list, not visited by the frame's walk
+    bool inOrder = false;   // on the walk's list
   };
   struct RoutineRef {
+    std::uint32_t slot;
+    std::uint32_t generation;
+    std::uint64_t serial;
+  };
+  struct Sleeper {
+    double target;
+    std::uint64_t serial;
     std::uint32_t slot;
     std::uint32_t generation;
   };
   std::vector<RoutineEntry> routines;
   std::vector<std::uint32_t> freeSlots;
-  std::vector<RoutineRef> order;
+  std::vector<RoutineRef> order;  // start order, but for the sleeping ones
+  std::uint64_t nextRoutineSerial = 0;
+  // The sleeping ones, a heap on the time they wake at (entries of ended ones are dropped when met), and the frame
+  // walk's own buffers.
+  std::vector<Sleeper> sleepers;
+  std::vector<Sleeper> dueSleepers;
+  std::vector<RoutineRef> wokenRefs;
+  std::vector<RoutineRef> mergedOrder;
 
   std::array<std::function<void()>, 5> hooks;
 
@@ -134,13 +155,16 @@ struct World {
 
   // Routines (PlayerLoop.cpp).
   RoutineHandle StartRoutine(Component* owner, std::unique_ptr<Routine> routine);
-  void ApplyYield(std::uint32_t slot, Yield y);
+  void ApplyYield(std::uint32_t slot, Yield&& y);
   void Resume(std::uint32_t slot);
   void EndRoutine(std::uint32_t slot);
   void StopAllOwnedBy(Component* owner);
   bool RoutineRunning(RoutineHandle h) const;
   void StopRoutine(RoutineHandle h);
   void StepFrameRoutines();
+  void StepFrameRoutine(const RoutineRef& ref);
+  void StepSleeper(const Sleeper& sleeper);
+  void Sleep(std::uint32_t slot);
   void StepFixedRoutines();
   bool OwnerOk(const Component* owner) const;
   double RealNow() const;
@@ -152,6 +176,7 @@ struct World {
   static bool& Destroying(Object* o) { return o->destroying_; }
   static bool& Started(Component* c) { return c->started_; }
   static bool& StartParked(Component* c) { return c->startParked_; }
+  static bool& ActiveInHierarchy(GameObject* go) { return go->activeInHierarchy_; }
   static bool Awoken(const Component* c) { return c->awoken_; }
   static int UpdateIndex(const Component* c) { return c->updateIndex_; }
   static const std::shared_ptr<detail::LifeBlock>& Life(const Object* o) { return o->life_; }

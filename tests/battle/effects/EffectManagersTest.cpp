@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "../bullet/BulletFixture.h"
 #include "battle/MainBattle.h"
@@ -142,6 +144,33 @@ TEST_F(EffectManagersTest, NumbersShownAfterTheManagerWasSwitchedOffAndOnLiveThe
   for (auto* number : later) EXPECT_FALSE(number->gameObject().activeSelf()) << "each went back to its pool";
   for (const auto& [number, position] : numbers->EffectList())
     EXPECT_EQ(std::find(later.begin(), later.end(), number.Get()), later.end());
+}
+
+// Numbers of both lifetimes shown in a random mix, some while the manager is switched off and on: the living
+// numbers stay listed in the order shown, each leaving the list as it goes back to its pool.
+TEST_F(EffectManagersTest, TheListOfLivingNumbersFollowsEachNumbersEnd) {
+  Canvas();
+  DamageEffectManager* numbers = Numbers();
+  std::mt19937 random(5);
+  std::vector<platform::RectTransform*> shown;  // in the order shown, the ones not yet back in their pool
+  auto listed = [&] {
+    std::vector<platform::RectTransform*> out;
+    for (const auto& [number, position] : numbers->EffectList()) out.push_back(number.Get());
+    return out;
+  };
+  for (int frame = 0; frame < 240; ++frame) {
+    for (int n = static_cast<int>(random() % 4); n > 0; --n) {
+      numbers->AddEffect(InfiniteFloat(1, 0), {0, 0, 0}, random() % 3 == 0);
+      shown.push_back(numbers->EffectList().back().first.Get());
+    }
+    if (frame % 97 == 50) {  // the waits of the numbers shown end with it: they stay listed
+      numbers->gameObject().SetActive(false);
+      numbers->gameObject().SetActive(true);
+    }
+    Frames(1);
+    std::erase_if(shown, [](const platform::RectTransform* number) { return !number->gameObject().activeSelf(); });
+    ASSERT_EQ(listed(), shown) << "frame " << frame;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, DamageNumberTest,
