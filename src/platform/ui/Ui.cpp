@@ -991,37 +991,31 @@ void detail::RaycastUiEveryNode(Vector2 screen, std::vector<RaycastResult>& hits
 }
 
 namespace {
-// The canvas groups from an object up to its root, nearest first, kept while the root's subtree serial stands (no
-// group added, removed or switched on or off on the way, and no node on it moved elsewhere). Objects are told apart
-// by their ids, which are never given again; one slot an id, a few groups at most.
-struct KeptGroupChain {
-  static constexpr int kMost = 4;
+// What the canvas groups above an object said, kept while its root's subtree serial stands: a group on the way up
+// added, removed, switched on or off or its switches turned, or a node on the way moved elsewhere, moves that serial.
+// Objects are told apart by their ids, which are never given again; one slot an id.
+struct KeptGroupAnswer {
   std::uint64_t object = 0, root = 0, serial = 0;
-  int count = -1;  // none kept
-  std::array<const CanvasGroup*, kMost> groups{};
+  bool known = false, allows = true;
 };
-struct GroupChains {
-  std::array<KeptGroupChain, 64> slots;
+struct GroupAnswers {
+  std::array<KeptGroupAnswer, 64> slots;
 };
 
 // The first group on the way up that is on and either shuts interaction off or ignores the groups above decides.
-template <class Groups>
-bool AllowsInteraction(Groups&& forEachGroup) {
-  std::optional<bool> answer;
-  forEachGroup([&answer](const CanvasGroup* g) {
-    if (answer || !Enabled(g)) return;
-    if (!g->interactable())
-      answer = false;
-    else if (g->ignoreParentGroups())
-      answer = true;
-  });
-  return answer.value_or(true);
-}
-
-template <class Visit>
-void ForEachGroupUp(const GameObject& object, Visit&& visit) {
-  for (const Transform* t = &object.transform(); t; t = t->parent())
-    t->gameObject().ForEachComponent<CanvasGroup>(visit);
+bool GroupsUpAllowInteraction(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    std::optional<bool> answer;
+    t->gameObject().ForEachComponent<CanvasGroup>([&answer](const CanvasGroup* g) {
+      if (answer || !Enabled(g)) return;
+      if (!g->interactable())
+        answer = false;
+      else if (g->ignoreParentGroups())
+        answer = true;
+    });
+    if (answer) return *answer;
+  }
+  return true;
 }
 }  // namespace
 
@@ -1029,24 +1023,15 @@ bool GroupsAllowInteraction(const GameObject& object) {
   const Transform* root = &object.transform();
   while (root->parent()) root = root->parent();
   const std::uint64_t id = object.GetInstanceID(), rootId = root->gameObject().GetInstanceID();
-  KeptGroupChain& kept = Engine::Current().Get<GroupChains>().slots[id % 64];
-  if (kept.count < 0 || kept.object != id || kept.root != rootId || kept.serial != root->subtreeSerial()) {
-    kept.count = 0;
-    ForEachGroupUp(object, [&kept](const CanvasGroup* g) {
-      if (kept.count >= 0 && kept.count < KeptGroupChain::kMost)
-        kept.groups[static_cast<std::size_t>(kept.count++)] = g;
-      else
-        kept.count = KeptGroupChain::kMost + 1;  // too many to keep
-    });
+  KeptGroupAnswer& kept = Engine::Current().Get<GroupAnswers>().slots[id % 64];
+  if (!kept.known || kept.object != id || kept.root != rootId || kept.serial != root->subtreeSerial()) {
+    kept.allows = GroupsUpAllowInteraction(object);
     kept.object = id;
     kept.root = rootId;
     kept.serial = root->subtreeSerial();
+    kept.known = true;
   }
-  if (kept.count > KeptGroupChain::kMost)
-    return AllowsInteraction([&object](auto&& visit) { ForEachGroupUp(object, visit); });
-  return AllowsInteraction([&kept](auto&& visit) {
-    for (int i = 0; i < kept.count; ++i) visit(kept.groups[static_cast<std::size_t>(i)]);
-  });
+  return kept.allows;
 }
 
 namespace RectTransformUtility {

@@ -1,7 +1,6 @@
 #include "platform/ui/UiSelectable.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 
 namespace qv::platform {
 
@@ -33,21 +32,7 @@ void Selectable::SetInteractable(bool interactable) {
   if (isActiveAndEnabled()) EvaluateAndTransition(false);
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && GroupsAllow(); }
-
-// A group's answer changes only with a change the root's serial counts: a group switched on or off, added, removed
-// or its switches turned, a node moved (a move to another tree changes the root).
-bool Selectable::GroupsAllow() const {
-  const Transform* root = &transform();
-  while (root->parent()) root = root->parent();
-  if (!groupsKnown_ || groupsRoot_ != root->GetInstanceID() || groupsSerial_ != root->subtreeSerial()) {
-    groupsAllow_ = GroupsAllowInteraction(gameObject());
-    groupsRoot_ = root->GetInstanceID();
-    groupsSerial_ = root->subtreeSerial();
-    groupsKnown_ = true;
-  }
-  return groupsAllow_;
-}
+bool Selectable::IsInteractable() const { return interactable_ && GroupsAllowInteraction(gameObject()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;

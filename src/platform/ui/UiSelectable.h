@@ -3,8 +3,6 @@
 // by canvas groups), and a colour-tint transition of a target graphic by state: normal, highlighted
 // (pointer over), pressed, selected and disabled.
 
-#include <cstdint>
-
 #include "platform/scene/Ref.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiEventSystem.h"
@@ -65,11 +63,6 @@ class Selectable : public Component,
   bool pointerInside_ = false, pointerDown_ = false;
   bool lastInteractable_ = true;
   SelectionState shown_ = SelectionState::Normal;
-  // What the canvas groups above said, kept while the hierarchy the control hangs in stands: its root and the
-  // root's subtree serial when it was asked.
-  bool GroupsAllow() const;
-  mutable bool groupsKnown_ = false, groupsAllow_ = true;
-  mutable std::uint64_t groupsRoot_ = 0, groupsSerial_ = 0;
 };
 
 }  // namespace qv::platform
