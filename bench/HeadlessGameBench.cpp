@@ -92,6 +92,12 @@ void HeadlessAutoplay(benchmark::State& state) {
 }
 BENCHMARK(HeadlessAutoplay)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The timed frames of the battle, in a function of their own so that a profiler can count them alone
+// (`valgrind --tool=callgrind --toggle-collect='*TimedBattleFrames*'`).
+[[gnu::noinline]] void TimedBattleFrames(long long frames) {
+  for (long long i = 0; i < frames; ++i) qv::bench::HeadlessRun::Frame();
+}
+
 // The battle only: launched and autoplayed as the headless run does it, the first seconds of the main scene let
 // pass (its opening, the first enemies), then `range(0)` game seconds timed on the process's CPU time and the
 // wall clock. Also tells the stages played in the timed part.
@@ -111,7 +117,7 @@ void HeadlessBattle(benchmark::State& state) {
     const int firstStage = stage();
     const double cpu = qv::bench::CpuSeconds();
     const auto wall = std::chrono::steady_clock::now();
-    for (long long i = 0; i < frames; ++i) qv::bench::HeadlessRun::Frame();
+    TimedBattleFrames(frames);
     cpuSeconds += qv::bench::CpuSeconds() - cpu;
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
     gameSeconds += static_cast<double>(frames) * qv::bench::HeadlessRun::FrameSeconds;
