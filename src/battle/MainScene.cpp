@@ -257,7 +257,7 @@ void BuildTelop(MainScreen& screen) {
   screen.battle->telop = telop;
 }
 
-void BuildEnemies(MainScreen& screen) {
+void BuildEnemies(MainScreen& screen, bool underTicker) {
   auto* manager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
   screen.enemies = manager;
   screen.battle->enemies = manager;
@@ -268,8 +268,8 @@ void BuildEnemies(MainScreen& screen) {
   const std::array<float, 2> middle{-(kSidePanelWidth + 8) / 2, 0};
   for (int layout : {kLandscape, kPortrait}) {
     auto l = static_cast<std::size_t>(layout);
-    EnemyHud::Build(*screen.backUI[l], kTopBandHeight[l] + kTelopHeight[l] + kTelopGap, middle[l])
-        .AttachTo(*manager, layout);
+    const float top = kTopBandHeight[l] + (underTicker ? kTelopHeight[l] : 0.0f) + kTelopGap;
+    EnemyHud::Build(*screen.backUI[l], top, middle[l]).AttachTo(*manager, layout);
   }
 }
 

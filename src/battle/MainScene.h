@@ -242,8 +242,9 @@ void BuildStageBand(MainScreen& screen);
 // The point, gem and reincarnation-point counters in both top bands, with their managers.
 void BuildCounters(MainScreen& screen);
 void BuildTelop(MainScreen& screen);
-// The enemy manager with the enemy's name, HP and boss-timer displays and the sub-enemies' gauges.
-void BuildEnemies(MainScreen& screen);
+// The enemy manager with the enemy's name, HP and boss-timer displays and the sub-enemies' gauges, under the
+// ticker's band, or right under the top band in a scene without a ticker (the quest).
+void BuildEnemies(MainScreen& screen, bool underTicker = true);
 // The bullet and effect templates, the bullet pools, the hit effects, damage numbers and touch ripple (after the
 // enemies, whose number and effect links it fills).
 void BuildBullets(MainScreen& screen);

@@ -198,7 +198,7 @@ void BuildQuestScene(Scene) {
   screen.background = landscape;
   screen.battle->background = landscape;
   BuildCanvases(screen);
-  BuildEnemies(screen);
+  BuildEnemies(screen, false);
   BuildBullets(screen);
   BuildDisplayAdjustment(screen);
   BuildOrientation(screen);

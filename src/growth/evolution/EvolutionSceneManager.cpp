@@ -25,7 +25,7 @@ constexpr int kHeroNameId = 22201;  // the hero's name among the UI texts (the h
 constexpr const char* kDialogLayer = "Dialog";
 constexpr const char* kEndEvent = "OnEnd";
 constexpr float kPictureScale = 120;  // canvas units per world unit of a form's picture
-constexpr float kPictureY = -40;
+constexpr float kPictureY = -10;
 constexpr int kPictureSortingOrder = DialogKit::kDialogSortingOrder + 10;
 
 using Row = std::shared_ptr<const CompanionEvolutionData>;
@@ -241,9 +241,11 @@ void BuildEvolutionScene(Scene) {
   Attach(view, *manager);
   for (const auto& w : view.windows) {
     Transform& window = w.window->transform();
+    // The change plays without a title: its two lines say who evolves, so the empty header bar goes.
+    w.title->transform().parent()->gameObject().SetActive(false);
     w.body->SetText({});
     Text* first = AddText(window, "FirstExplanation", {}, 34, kBodyColor);
-    first->rectTransform()->Place({0, 1}, {1, 1}, {0, -110}, {-40, 60}, {0.5f, 1});
+    first->rectTransform()->Place({0, 1}, {1, 1}, {0, -80}, {-40, 60}, {0.5f, 1});
     Text* second = AddText(window, "SecondExplanation", {}, 34, kBodyColor);
     second->rectTransform()->Place({0, 0}, {1, 0}, {0, 60}, {-40, 60}, {0.5f, 0});
     manager->firstExplanationTextArray.emplace_back(first);
