@@ -36,7 +36,8 @@ std::optional<Vector2> ScreenCenter(const RectTransform& rect) {
 
 bool IsTappable(const Button& button) {
   const GameObject& object = button.gameObject();
-  if (!object.activeInHierarchy() || !button.IsInteractable() || !GroupsAllowInteraction(object)) return false;
+  // IsInteractable already asks the canvas groups above.
+  if (!object.activeInHierarchy() || !button.IsInteractable()) return false;
   const auto* rect = object.GetComponent<RectTransform>();
   if (!rect) return false;
   const auto center = ScreenCenter(*rect);
