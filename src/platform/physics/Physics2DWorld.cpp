@@ -18,6 +18,7 @@ struct PhysicsBody {
   void* user = nullptr;
   std::uint64_t id = 0;
   PhysicsShape* crowd = nullptr;  // the first of its shapes kept out of Box2D (see PhysicsShape)
+  bool rested = false;            // put to sleep by the step (see RestStillBodies)
 };
 
 // A shape lives in Box2D as a fixture, except a trigger circle on a dynamic body (a shot): hundreds of those fly
@@ -148,6 +149,16 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
   using Overlap = std::pair<PairKey, std::pair<PhysicsShape*, PhysicsShape*>>;
   std::vector<Overlap> overlapping;  // sorted by key
   std::vector<b2Fixture*> queried;
+  // The kinematic bodies, which the step tests for pairs Box2D does not make. Those pairs change only when a body
+  // that is not dynamic moves, comes, goes or changes its shapes, or when the layers change: until then the pairs
+  // found last serve again.
+  std::vector<PhysicsBody*> kinematic;
+  bool ownPairsStale = true;
+  // Whether anything moved, came, went or changed since the crowd was tested after the last step (see
+  // TestCrowdBeforeStep).
+  bool crowdStale = true;
+  // Whether the step may put still kinematic bodies to sleep (off for good once the game puts a body to sleep).
+  bool restStill = true;
 
   // Whether trigger circles on dynamic bodies stay out of Box2D (see PhysicsShape); off, every shape is a fixture.
   bool crowdApart = true;
@@ -157,7 +168,7 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
   std::vector<std::pair<b2Fixture*, b2AABB>> crowdTargets;
   std::vector<PhysicsShape*> massOrder, placing;
 
-  explicit Impl(bool apart) : crowdApart(apart) {
+  explicit Impl(bool apart) : crowdApart(apart), restStill(apart) {
     meets.fill(~0u);
     world.SetContactListener(this);
     world.SetContactFilter(this);
@@ -215,7 +226,21 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
     return Meet(ShapeOf(a), ShapeOf(b)) && b2ContactFilter::ShouldCollide(a, b);
   }
 
-  void TestKinematicTriggers(std::vector<PhysicsContactEvent>& enters, std::vector<PhysicsContactEvent>& exits) {
+  static bool Moving(const b2Body* body) {
+    const b2Vec2 v = body->GetLinearVelocity();
+    return v.x != 0.0f || v.y != 0.0f || body->GetAngularVelocity() != 0.0f;
+  }
+  static bool Dynamic(const PhysicsBody* body) { return body->body->GetType() == b2_dynamicBody; }
+  // A body was placed, came, went or changed its shapes: the pairs of the crowd and (for a body that is not
+  // dynamic) the kinematic pairs are looked for again.
+  void ChangedBy(const PhysicsBody* body) {
+    crowdStale = true;
+    if (!Dynamic(body)) ownPairsStale = true;
+  }
+  void ChangedAll() { crowdStale = ownPairsStale = true; }
+
+  // The pairs of a kinematic body's shape with a static or kinematic one (a trigger on either side), by key.
+  void FindOwnPairs(std::vector<Overlap>& now) {
     struct Query : b2QueryCallback {
       const Impl* impl;
       b2Fixture* self;
@@ -227,10 +252,9 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
         return true;
       }
     };
-    auto& now = overlapping;
     now.clear();
-    for (auto& [id, body] : bodies) {
-      if (body->body->GetType() != b2_kinematicBody || !body->body->IsEnabled()) continue;
+    for (const PhysicsBody* body : kinematic) {
+      if (!body->body->IsEnabled()) continue;
       for (b2Fixture* f = body->body->GetFixtureList(); f; f = f->GetNext()) {
         queried.clear();
         Query q;
@@ -253,10 +277,21 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
     std::sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     now.erase(std::unique(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
               now.end());
+  }
+
+  void TestKinematicTriggers(std::vector<PhysicsContactEvent>& enters, std::vector<PhysicsContactEvent>& exits) {
+    auto& now = overlapping;
+    // A kinematic body with a velocity has just been moved by Box2D.
+    for (const PhysicsBody* body : kinematic)
+      if (body->body->IsEnabled() && Moving(body->body)) ownPairsStale = true;
+    // The plain world (without shortcuts) looks every step.
+    if (ownPairsStale || !crowdApart) FindOwnPairs(now);
+    ownPairsStale = false;
     const auto inNow = [&now](const PairKey& key) {
       return std::binary_search(now.begin(), now.end(), key,
                                 [](const auto& x, const auto& y) { return KeyOf(x) < KeyOf(y); });
     };
+    // Pairs forgotten since (a body disabled or turned, a shape rebuilt) are still in `now`: they enter again.
     for (auto it = touching.begin(); it != touching.end();) {
       if (it->second.ownTest && !inNow(it->first)) {
         exits.push_back({PhysicsContactEvent::Kind::TriggerExit, it->second.a, it->second.b, {}, {}, {}});
@@ -268,6 +303,33 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
     for (auto& [key, pair] : now) {
       if (touching.emplace(key, Touch{pair.first, pair.second, true, true}).second)
         enters.push_back({PhysicsContactEvent::Kind::TriggerEnter, pair.first, pair.second, {}, {}, {}});
+    }
+  }
+
+  // Box2D solves every awake body on each step, each on its own when nothing holds it to another. A kinematic
+  // body without a velocity does not move, and with triggers only it never joins another body's island, so it
+  // sleeps through the step: its place, its contacts (updated from the awake side) and its events stay the
+  // same. Setting a velocity wakes it (Box2D does); so does a solid shape added to it (here, before anything
+  // can touch the shape), as a body with solid shapes is solved with whatever touches them.
+  void RestStillBodies() {
+    if (!restStill) return;
+    for (PhysicsBody* body : kinematic) {
+      b2Body* b = body->body;
+      bool still = !Moving(b);
+      for (const b2Fixture* f = b->GetFixtureList(); f && still; f = f->GetNext()) still = f->IsSensor();
+      if (still) {
+        if (b->IsAwake()) b->SetAwake(false);
+        body->rested = true;
+      } else if (body->rested) {
+        if (!b->IsAwake()) b->SetAwake(true);
+        body->rested = false;
+      }
+    }
+  }
+  void WakeRested() {
+    for (PhysicsBody* body : kinematic) {
+      if (body->rested && !body->body->IsAwake()) body->body->SetAwake(true);
+      body->rested = false;
     }
   }
 
@@ -376,6 +438,9 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
   // Box2D tests the contacts at the start of a step (where the game has put the bodies) and again after the
   // step of zero time that follows (where the step has moved them): the crowd is tested at the same two times.
   void TestCrowdBeforeStep() {
+    // Nothing was placed, made, removed or changed since the test after the last step, which left `touching` as
+    // it found the pairs: the test would find them again.
+    if (!crowdStale) return;
     crowdBefore.clear();
     for (const auto& [key, touch] : touching)
       if (InCrowd(touch.a) || InCrowd(touch.b)) crowdBefore.push_back({key, {touch.a, touch.b}});
@@ -428,6 +493,7 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
   // Moves the shape into the crowd or back into Box2D when its body's type or its trigger flag says so; the
   // pairs it touched start over.
   void Place(PhysicsShape* s, bool sensor) {
+    ChangedBy(s->body);
     const bool belongs = BelongsToCrowd(s->body, sensor, Geometry(s)->GetType());
     if (InCrowd(s) == belongs) {
       if (s->fixture) s->fixture->SetSensor(sensor);
@@ -505,6 +571,7 @@ struct Physics2DWorld::Impl : b2ContactListener, b2ContactFilter {
     out->density = s.density;
     out->friction = s.friction;
     out->bounciness = s.bounciness;
+    ChangedBy(body);
     if (BelongsToCrowd(body, s.isTrigger, shape.GetType())) {
       out->circle = static_cast<const b2CircleShape&>(shape);
       JoinCrowd(out);
@@ -544,6 +611,8 @@ PhysicsBody* Physics2DWorld::CreateBody(RigidbodyType2D type, Vector2 position, 
   def.angle = ToRadians(angleDegrees);
   def.userData.pointer = reinterpret_cast<uintptr_t>(out);
   out->body = impl_->world.CreateBody(&def);
+  if (type == RigidbodyType2D::Kinematic) impl_->kinematic.push_back(out);
+  impl_->ChangedBy(out);
   return out;
 }
 
@@ -555,12 +624,15 @@ void Physics2DWorld::DestroyBody(PhysicsBody* body) {
     f = next;
   }
   while (body->crowd) DestroyShape(body->crowd);
+  impl_->ChangedBy(body);
+  if (body->body->GetType() == b2_kinematicBody) std::erase(impl_->kinematic, body);
   impl_->world.DestroyBody(body->body);
   Impl::KeepRecord(impl_->bodies, impl_->spareBodies, body->id);
 }
 
 void Physics2DWorld::SetBodyEnabled(PhysicsBody* body, bool enabled) {
   if (!body || body->body->IsEnabled() == enabled) return;
+  impl_->ChangedBy(body);
   if (!enabled) {
     impl_->ForgetBody(body);
     std::erase_if(impl_->log, [&](const Impl::Logged& l) { return l.a->body == body || l.b->body == body; });
@@ -582,6 +654,10 @@ void Physics2DWorld::BodyShapes(const PhysicsBody* body, std::vector<PhysicsShap
 void* Physics2DWorld::BodyUser(const PhysicsBody* body) const { return body ? body->user : nullptr; }
 void Physics2DWorld::SetBodyType(PhysicsBody* body, RigidbodyType2D type) {
   if (body->body->GetType() == ToB2(type)) return;
+  impl_->ChangedAll();
+  if (body->body->GetType() == b2_kinematicBody) std::erase(impl_->kinematic, body);
+  if (type == RigidbodyType2D::Kinematic) impl_->kinematic.push_back(body);
+  body->rested = false;  // Box2D wakes it
   // Box2D drops the body's contacts without telling the step; its overlaps start over (enter again).
   impl_->ForgetBody(body);
   body->body->SetType(ToB2(type));
@@ -601,6 +677,7 @@ RigidbodyType2D Physics2DWorld::BodyType(const PhysicsBody* body) const {
   }
 }
 void Physics2DWorld::SetTransform(PhysicsBody* body, Vector2 position, float angleDegrees) {
+  impl_->ChangedBy(body);
   body->body->SetTransform(ToB2(position), ToRadians(angleDegrees));
 }
 Vector2 Physics2DWorld::Position(const PhysicsBody* body) const { return FromB2(body->body->GetPosition()); }
@@ -620,7 +697,15 @@ void Physics2DWorld::SetFixedRotation(PhysicsBody* body, bool fixed) {
   impl_->UpdateMass(body);
 }
 void Physics2DWorld::SetBullet(PhysicsBody* body, bool bullet) { body->body->SetBullet(bullet); }
-void Physics2DWorld::SetAwake(PhysicsBody* body, bool awake) { body->body->SetAwake(awake); }
+void Physics2DWorld::SetAwake(PhysicsBody* body, bool awake) {
+  if (!awake) {
+    // The game's own sleeping bodies keep their contacts only with awake ones: the step leaves every body as
+    // Box2D has it from now on.
+    impl_->restStill = false;
+    impl_->WakeRested();
+  }
+  body->body->SetAwake(awake);
+}
 void Physics2DWorld::AddForce(PhysicsBody* body, Vector2 f) { body->body->ApplyForceToCenter(ToB2(f), true); }
 void Physics2DWorld::AddImpulse(PhysicsBody* body, Vector2 i) { body->body->ApplyLinearImpulseToCenter(ToB2(i), true); }
 float Physics2DWorld::Mass(const PhysicsBody* body) const { return body->body->GetMass(); }
@@ -669,6 +754,7 @@ PhysicsShape* Physics2DWorld::AddPolygon(PhysicsBody* body, const std::vector<Ve
 
 void Physics2DWorld::DestroyShape(PhysicsShape* shape) {
   if (!shape) return;
+  impl_->ChangedBy(shape->body);
   impl_->ForgetShape(shape);
   std::erase_if(impl_->log, [&](const Impl::Logged& l) { return l.a == shape || l.b == shape; });
   if (shape->fixture) {
@@ -687,6 +773,7 @@ bool Physics2DWorld::IsTrigger(const PhysicsShape* shape) const { return Impl::S
 void Physics2DWorld::SetLayerBit(PhysicsShape* shape, std::uint32_t layerBit) {
   if (shape->layerBit == layerBit) return;
   shape->layerBit = layerBit;
+  impl_->ChangedBy(shape->body);
   if (shape->fixture) shape->fixture->Refilter();
 }
 
@@ -694,6 +781,7 @@ void Physics2DWorld::SetLayersMeet(int layerA, int layerB, bool meet) {
   auto& im = *impl_;
   if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31 || LayersMeet(layerA, layerB) == meet) return;
   const auto a = static_cast<std::size_t>(layerA), b = static_cast<std::size_t>(layerB);
+  im.ChangedAll();
   if (meet) {
     im.meets[a] |= 1u << b;
     im.meets[b] |= 1u << a;
@@ -729,12 +817,14 @@ void Physics2DWorld::Step(float dt, std::vector<PhysicsContactEvent>& events) {
   im.log.clear();
   for (auto& [key, touch] : im.touching) touch.enteredThisStep = false;
   im.TestCrowdBeforeStep();
+  im.RestStillBodies();
   im.inStep = true;
   im.world.Step(dt, 8, 3);
   // A step of zero time updates the contacts to the new positions (Box2D otherwise reports them one step late).
   im.world.Step(0.0f, 8, 3);
   im.inStep = false;
   im.TestCrowdAfterStep();
+  im.crowdStale = false;
 
   auto& enters = im.enters;
   auto& exits = im.exits;

@@ -20,8 +20,9 @@ constexpr float kDt = 1.0f / 60;
 void* Tag(int n) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(n)); }
 int TagOf(void* user) { return static_cast<int>(reinterpret_cast<std::intptr_t>(user)); }
 
-// One world that keeps the shots apart from Box2D's tree and one that leaves them to it, driven alike: every call
-// goes to both, and what they report is compared step by step.
+// One world that takes its shortcuts (shots kept apart from Box2D's tree, the kinematic pairs kept while nothing
+// of theirs changes, still kinematic bodies left asleep) and one that leaves everything to Box2D and looks again
+// every step, driven alike: every call goes to both, and what they report is compared step by step.
 struct Twin {
   Physics2DWorld worlds[2]{Physics2DWorld(true), Physics2DWorld(false)};
   struct Body {
@@ -257,4 +258,129 @@ TEST(Physics2DCrowd, EntersAndExitsComeByPair) {
       EXPECT_EQ(pairs, expected) << apart;
     }
   }
+}
+
+// Kinematic and static zones that mostly stand still, now and then moved, sped up, turned, retyped, disabled, given
+// and losing shapes (a solid one a ball lands on), their layers changed, with shots and a ball crossing them: the
+// world that keeps the kinematic pairs while nothing of theirs changes and lets still bodies sleep reports, moves
+// and answers as the one that looks again and solves every body on every step.
+TEST(Physics2DCrowd, StillKinematicBodiesGiveTheEventsAndPlacesOfThePlainWorld) {
+  Twin twin;
+  for (auto& w : twin.worlds) w.SetLayersMeet(kApartLayer, kZoneLayer, false);
+  int nextTag = 1;
+  const std::size_t zone = twin.Make(RigidbodyType2D::Static, {2, 0}, nextTag);
+  twin.Box(zone, {1, 2}, true, kZoneLayer, nextTag++);
+  const std::size_t floor = twin.Make(RigidbodyType2D::Static, {5, -3}, nextTag);
+  twin.Box(floor, {12, 0.5f}, false, 0, nextTag++);
+  const std::size_t still = twin.Make(RigidbodyType2D::Kinematic, {2.3f, 0.4f}, nextTag);
+  const int stillTag = nextTag;
+  twin.Circle(still, 0.4f, true, kZoneLayer, nextTag++);
+  const std::size_t solid = twin.Make(RigidbodyType2D::Kinematic, {2.6f, 0.4f}, nextTag);
+  twin.Box(solid, {0.3f, 0.3f}, false, kZoneLayer, nextTag++);
+  const std::size_t runner = twin.Make(RigidbodyType2D::Kinematic, {0, 0.2f}, nextTag);
+  twin.Box(runner, {0.2f, 0.6f}, true, kZoneLayer, nextTag++);
+  // Two balls falling side by side, and the shelf made after them (Box2D then starts its islands with the shelf).
+  const std::size_t ball = twin.Make(RigidbodyType2D::Dynamic, {6, 6}, nextTag);
+  twin.Circle(ball, 0.25f, false, 0, nextTag++);
+  const std::size_t other = twin.Make(RigidbodyType2D::Dynamic, {6.45f, 6.1f}, nextTag);
+  twin.Circle(other, 0.25f, false, 0, nextTag++);
+  const std::size_t shelf = twin.Make(RigidbodyType2D::Kinematic, {6, 0}, nextTag);
+  twin.Circle(shelf, 0.6f, true, kZoneLayer, nextTag++);
+  int shelfTag = 0, wideTag = 0;
+
+  // Every call goes to the shapes of that tag in both worlds.
+  const auto onShape = [&](std::size_t body, int tag, auto call) {
+    twin.On(body, [&](Physics2DWorld& w, PhysicsBody* b) {
+      std::vector<PhysicsShape*> shapes;
+      w.BodyShapes(b, shapes);
+      for (PhysicsShape* s : shapes)
+        if (TagOf(w.ShapeUser(s)) == tag) call(w, s);
+    });
+  };
+  std::vector<std::size_t> all{zone, floor, still, solid, runner, shelf, ball, other};
+  std::vector<PhysicsContactEvent> events[2];
+  int kinds[4] = {};
+  bool ballLanded = false;
+  for (int step = 0; step < 330; ++step) {
+    if (step % 4 == 0 && step < 280) {  // shots, some carrying a box trigger that Box2D tests
+      const int n = step / 4;
+      const std::size_t shot =
+          twin.Make(RigidbodyType2D::Dynamic, {0, -0.9f + 0.3f * static_cast<float>(n % 7)}, nextTag);
+      twin.On(shot, [&](Physics2DWorld& w, PhysicsBody* b) {
+        w.SetGravityScale(b, 0);
+        w.SetVelocity(b, {6.0f + static_cast<float>(n % 3), 0});
+      });
+      if (n % 3 == 0)
+        twin.Box(shot, {0.3f, 0.1f}, true, kShotLayer, nextTag++);
+      else
+        twin.Circle(shot, 0.1f, true, kShotLayer, nextTag++);
+      all.push_back(shot);
+    }
+    const auto at = [&](std::size_t body, auto call) { twin.On(body, call); };
+    using W = Physics2DWorld&;
+    using B = PhysicsBody*;
+    switch (step) {
+      case 20: at(still, [](W w, B b) { w.SetTransform(b, {4, 0.4f}, 0); }); break;
+      case 40: at(still, [](W w, B b) { w.SetTransform(b, {2.3f, 0.4f}, 30); }); break;
+      case 50: at(runner, [](W w, B b) { w.SetVelocity(b, {6, 0}); }); break;
+      case 75: at(runner, [](W w, B b) { w.SetVelocity(b, {}); }); break;
+      case 90: at(runner, [](W w, B b) { w.SetAngularVelocity(b, 200); }); break;
+      case 110: at(runner, [](W w, B b) { w.SetAngularVelocity(b, 0); }); break;
+      case 45:  // a solid shape on the still shelf, under the falling ball
+        shelfTag = nextTag;
+        twin.Box(shelf, {1.5f, 0.2f}, false, 0, nextTag++);
+        break;
+      case 130: onShape(shelf, shelfTag, [](W w, PhysicsShape* s) { w.DestroyShape(s); }); break;
+      case 140: onShape(still, stillTag, [](W w, PhysicsShape* s) { w.SetLayerBit(s, 1u << kApartLayer); }); break;
+      case 150: onShape(still, stillTag, [](W w, PhysicsShape* s) { w.SetLayerBit(s, 1u << kZoneLayer); }); break;
+      case 160: onShape(still, stillTag, [](W w, PhysicsShape* s) { w.SetTrigger(s, false); }); break;
+      case 170: onShape(still, stillTag, [](W w, PhysicsShape* s) { w.SetTrigger(s, true); }); break;
+      case 180:
+      case 200:
+        for (auto& w : twin.worlds) w.SetLayersMeet(kZoneLayer, kZoneLayer, step == 200);
+        break;
+      case 210: at(solid, [](W w, B b) { w.SetBodyEnabled(b, false); }); break;
+      case 220: at(solid, [](W w, B b) { w.SetBodyEnabled(b, true); }); break;
+      case 230: at(zone, [](W w, B b) { w.SetTransform(b, {2.2f, 0.1f}, 10); }); break;
+      case 240: at(still, [](W w, B b) { w.SetBodyType(b, RigidbodyType2D::Static); }); break;
+      case 250: at(still, [](W w, B b) { w.SetBodyType(b, RigidbodyType2D::Kinematic); }); break;
+      case 260: twin.Circle(solid, 0.2f, true, kZoneLayer, nextTag++); break;
+      case 270: at(solid, [](W w, B b) { w.DestroyBody(b); }); break;
+      case 255:  // a wide trigger on the runner, standing by the zone
+        wideTag = nextTag;
+        twin.Box(runner, {1, 1}, true, kZoneLayer, nextTag++);
+        break;
+      case 265: onShape(runner, wideTag, [](W w, PhysicsShape* s) { w.DestroyShape(s); }); break;
+      case 280:  // dropped out of the zone as a dynamic body
+        at(runner, [](W w, B b) {
+          w.SetBodyType(b, RigidbodyType2D::Dynamic);
+          w.SetVelocity(b, {0, -30});
+        });
+        break;
+      case 290: at(runner, [](W w, B b) { w.SetBodyType(b, RigidbodyType2D::Kinematic); }); break;
+      default: break;
+    }
+    if (step == 270) std::erase(all, solid);
+
+    for (int w = 0; w < 2; ++w) twin.worlds[w].Step(kDt, events[w]);
+    const auto shortcut = Named(twin.worlds[0], events[0]);
+    ASSERT_EQ(shortcut, Named(twin.worlds[1], events[1])) << "step " << step;
+    for (const auto& [kind, a, b] : shortcut) ++kinds[static_cast<int>(kind)];
+    for (std::size_t body : all) {
+      PhysicsBody* const* in = twin.bodies[body].in;
+      ASSERT_EQ(twin.worlds[0].Position(in[0]), twin.worlds[1].Position(in[1])) << "step " << step;
+      ASSERT_EQ(twin.worlds[0].AngleDegrees(in[0]), twin.worlds[1].AngleDegrees(in[1])) << "step " << step;
+      ASSERT_EQ(twin.worlds[0].Velocity(in[0]), twin.worlds[1].Velocity(in[1])) << "step " << step;
+    }
+    if (step == 128) ballLanded = twin.worlds[0].Position(twin.bodies[ball].in[0]).y > 0;
+    if (step % 5 == 0) {
+      ASSERT_TRUE(Look(twin.worlds[0]) == Look(twin.worlds[1])) << "step " << step;
+    }
+  }
+  // The run crosses what it is meant to: the ball rests on the shelf until its solid shape goes.
+  EXPECT_TRUE(ballLanded);
+  EXPECT_GT(kinds[static_cast<int>(Kind::TriggerEnter)], 50);
+  EXPECT_GT(kinds[static_cast<int>(Kind::TriggerStay)], 300);
+  EXPECT_GT(kinds[static_cast<int>(Kind::TriggerExit)], 50);
+  EXPECT_GT(kinds[static_cast<int>(Kind::CollisionEnter)], 0);
 }
