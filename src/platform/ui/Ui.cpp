@@ -435,7 +435,10 @@ Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
 
 void Canvas::UpdateLayout() {
   RectTransform& rt = rectTransform();
-  Vector2 s = size();
+  // The screen and the scale read once for the whole fit: nothing below changes them.
+  const float scale = scaleFactor();
+  const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+  const Vector2 s(width / scale, height / scale);
   if (rt.anchorMin() != Vector2(0.5f, 0.5f) || rt.anchorMax() != Vector2(0.5f, 0.5f))
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   if (rt.pivot() != Vector2(0.5f, 0.5f)) rt.SetPivot({0.5f, 0.5f});
@@ -445,10 +448,9 @@ void Canvas::UpdateLayout() {
     CameraView view = camera->View();
     Rect px = view.PixelRect();
     if (px.height > 0) {
-      float worldPerCanvasUnit = scaleFactor() * 2 * view.orthographicSize / px.height;
+      float worldPerCanvasUnit = scale * 2 * view.orthographicSize / px.height;
       // Centred on the screen's middle, which is the view's centre for a full-screen camera.
-      Vector3 centre = view.ScreenToWorldPoint(
-          Vector3(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, planeDistance_));
+      Vector3 centre = view.ScreenToWorldPoint(Vector3(width / 2, height / 2, planeDistance_));
       // The node is a root, so its position is its local one; a camera that did not move leaves it unmoved (and
       // unmarked for the layout pass, which then goes down only where an element changed).
       if (std::bit_cast<std::array<std::uint32_t, 3>>(transform().localPosition()) !=
