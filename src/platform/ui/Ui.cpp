@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -400,10 +401,19 @@ RectTransform& Canvas::rectTransform() const {
 
 float Canvas::scaleFactor() const {
   if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_;
-  float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-  if (w <= 0 || h <= 0 || referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
-  float logW = std::log2(w / referenceResolution_.x), logH = std::log2(h / referenceResolution_.y);
-  return std::exp2(Mathf::LerpUnclamped(logW, logH, match_));
+  const int width = Screen::Width(), height = Screen::Height();
+  KeptScale& kept = keptScale_;
+  if (kept.known && kept.width == width && kept.height == height && kept.reference == referenceResolution_ &&
+      kept.match == match_)
+    return kept.factor;
+  float w = static_cast<float>(width), h = static_cast<float>(height);
+  float factor = 1;
+  if (w > 0 && h > 0 && referenceResolution_.x > 0 && referenceResolution_.y > 0) {
+    float logW = std::log2(w / referenceResolution_.x), logH = std::log2(h / referenceResolution_.y);
+    factor = std::exp2(Mathf::LerpUnclamped(logW, logH, match_));
+  }
+  kept = KeptScale{width, height, referenceResolution_, match_, factor, true};
+  return factor;
 }
 
 Vector2 Canvas::size() const {
@@ -425,7 +435,10 @@ Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
 
 void Canvas::UpdateLayout() {
   RectTransform& rt = rectTransform();
-  Vector2 s = size();
+  // The screen and the scale read once for the whole fit: nothing below changes them.
+  const float scale = scaleFactor();
+  const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+  const Vector2 s(width / scale, height / scale);
   if (rt.anchorMin() != Vector2(0.5f, 0.5f) || rt.anchorMax() != Vector2(0.5f, 0.5f))
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   if (rt.pivot() != Vector2(0.5f, 0.5f)) rt.SetPivot({0.5f, 0.5f});
@@ -435,15 +448,33 @@ void Canvas::UpdateLayout() {
     CameraView view = camera->View();
     Rect px = view.PixelRect();
     if (px.height > 0) {
-      float worldPerCanvasUnit = scaleFactor() * 2 * view.orthographicSize / px.height;
+      float worldPerCanvasUnit = scale * 2 * view.orthographicSize / px.height;
       // Centred on the screen's middle, which is the view's centre for a full-screen camera.
-      Vector3 centre = view.ScreenToWorldPoint(
-          Vector3(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, planeDistance_));
-      transform().SetPosition(centre);
-      transform().SetLocalEulerAngles(Vector3(0, 0, view.rotationZ));
+      Vector3 centre = view.ScreenToWorldPoint(Vector3(width / 2, height / 2, planeDistance_));
+      // The node is a root, so its position is its local one; a camera that did not move leaves it unmoved (and
+      // unmarked for the layout pass, which then goes down only where an element changed).
+      if (std::bit_cast<std::array<std::uint32_t, 3>>(transform().localPosition()) !=
+          std::bit_cast<std::array<std::uint32_t, 3>>(centre))
+        transform().SetPosition(centre);
+      FaceCamera(view.rotationZ);
       transform().SetLocalScale(Vector3(worldPerCanvasUnit, worldPerCanvasUnit, worldPerCanvasUnit));
     }
   }
+}
+
+void Canvas::FaceCamera(float degrees) {
+  Transform& node = transform();
+  const Vector3 euler(0, 0, degrees);
+  using Bits3 = std::array<std::uint32_t, 3>;
+  using Bits4 = std::array<std::uint32_t, 4>;
+  // The rotation worked out from these angles last time still stands on the node: setting them again would give
+  // the same rotation.
+  if (keptTurn_.known && std::bit_cast<Bits3>(node.localEulerAngles()) == std::bit_cast<Bits3>(euler) &&
+      std::bit_cast<Bits4>(node.localRotation()) == std::bit_cast<Bits4>(keptTurn_.rotation) &&
+      std::bit_cast<std::uint32_t>(keptTurn_.degrees) == std::bit_cast<std::uint32_t>(degrees))
+    return;
+  node.SetLocalEulerAngles(euler);
+  keptTurn_ = KeptTurn{degrees, node.localRotation(), true};
 }
 
 std::vector<Canvas*> Canvas::ActiveRootCanvases() {
@@ -470,10 +501,13 @@ void Canvas::ActiveRootCanvases(std::vector<Canvas*>& out) {
 
 namespace {
 // Places the elements where the marks lead from the node; an inactive node keeps its mark until it is shown.
+// The caller has checked the node's mark; most children of a marked node carry none, so the loop skips those
+// without a call.
 void LayOutMarked(Transform& t) {
-  if (!t.layoutPending() || !t.gameObject().activeSelf()) return;
+  if (!t.gameObject().activeSelf()) return;
   if (RectTransform* rt = ElementOf(t)) rt->Sync();
-  for (Transform* child : t.children()) LayOutMarked(*child);
+  for (Transform* child : t.children())
+    if (child->layoutPending()) LayOutMarked(*child);
   t.SetLayoutPending(false);
 }
 }  // namespace
@@ -484,7 +518,7 @@ void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : roots) {
     c->UpdateLayout();
     RectTransform::TakeInNewElements();
-    LayOutMarked(c->transform());
+    if (c->transform().layoutPending()) LayOutMarked(c->transform());
   }
 }
 

@@ -239,6 +239,25 @@ class Canvas : public Component {
   float match_ = 0.5f;
   float constantScale_ = 1;
   std::uint64_t serial_ = 0;
+  // The scale factor last worked out and what it was worked out from (the screen's size and the scaling settings):
+  // the layout pass asks for it every frame, and it only changes with those.
+  struct KeptScale {
+    int width = 0, height = 0;
+    Vector2 reference;
+    float match = 0;
+    float factor = 1;
+    bool known = false;
+  };
+  mutable KeptScale keptScale_;
+  // The camera's turn last given to the canvas's node and the rotation that made, so that a camera that did not
+  // turn leaves the node's rotation as it stands.
+  struct KeptTurn {
+    float degrees = 0;
+    Quaternion rotation;
+    bool known = false;
+  };
+  KeptTurn keptTurn_;
+  void FaceCamera(float degrees);
 };
 
 // Fades and gates a subtree: its alpha multiplies the graphics below, interactable gates the controls,
