@@ -34,6 +34,29 @@ struct PointerStep {
   int firstGraphic = 0, firstGroup = 0, groups = 0;  // into the lists of the steps
   bool open = false;
 };
+// What a walk through the steps read at an open step that decides where the pointer falls: the node's placed
+// position, turn and scale and its rectangle.
+struct ReadStep {
+  int step = 0;
+  Vector3 position, scale;
+  Quaternion rotation;
+  Rect rect;
+};
+// The last walk at one screen point, with what it read and found. The steps' make-up (the serial) and the screen's
+// and canvas's scale being the same, a walk that reads the same at each open step it goes through goes the same way
+// and finds the same graphics, so they are given again without the walk. The groups' blocksRaycasts switch moves
+// no serial, so its values are read and compared too.
+struct KeptCast {
+  bool known = false;
+  std::uint64_t serial = 0;
+  Vector2 screen;
+  float scale = 1;
+  int width = 0, height = 0;
+  int depth = 0;  // the graphics the walk counted
+  std::vector<ReadStep> read;
+  std::vector<char> blocks;         // the read steps' groups' blocksRaycasts, in order
+  std::vector<RaycastResult> hits;  // depths counted from the walk's start
+};
 struct PointerSteps {
   const Canvas* canvas = nullptr;
   std::vector<PointerStep> steps;
@@ -41,6 +64,7 @@ struct PointerSteps {
   std::vector<CanvasGroup*> groups;
   std::uint64_t serial = 0;
   bool known = false;
+  std::array<KeptCast, 2> casts;  // the walk asking for every hit, and the one stopping at the first
 };
 struct CanvasList {
   std::vector<Canvas*> canvases;
@@ -861,7 +885,7 @@ void AddPointerSteps(const Transform& t, int up, PointerSteps& kept) {
   kept.steps[index].end = static_cast<int>(kept.steps.size());
 }
 
-const PointerSteps& PointerStepsOf(const Canvas& canvas) {
+PointerSteps& PointerStepsOf(const Canvas& canvas) {
   auto& canvases = Engine::Current().Get<CanvasList>().pointerSteps;
   auto it =
       std::find_if(canvases.begin(), canvases.end(), [&canvas](const PointerSteps& k) { return k.canvas == &canvas; });
@@ -887,10 +911,45 @@ struct PointerWalk {
   std::vector<PointerState> states;
 };
 
+// Whether a walk now would read at each open step what the kept walk read.
+bool ReadsTheSame(const PointerSteps& kept, const KeptCast& cast) {
+  std::size_t group = 0;
+  for (const ReadStep& read : cast.read) {
+    const PointerStep& step = kept.steps[static_cast<std::size_t>(read.step)];
+    const Transform& t = *step.transform;
+    const Vector3 position = step.rect ? step.rect->SyncedLocalPosition() : t.localPosition();
+    if (!(position == read.position && t.localRotation() == read.rotation && t.localScale() == read.scale))
+      return false;
+    if (step.rect && !(step.rect->rect() == read.rect)) return false;
+    for (int g = 0; g < step.groups; ++g)
+      if (kept.groups[static_cast<std::size_t>(step.firstGroup + g)]->blocksRaycasts() != cast.blocks[group++])
+        return false;
+  }
+  return true;
+}
+
 // The walk through the canvas's tree as laid flat: the same nodes in the same order as RaycastTree, a pruned node's
-// steps passed over at once.
+// steps passed over at once. The last walk at the screen point is given again when it would go the same way.
 void RaycastSteps(const Canvas& canvas, RaycastQuery& q) {
-  const PointerSteps& kept = PointerStepsOf(canvas);
+  PointerSteps& kept = PointerStepsOf(canvas);
+  KeptCast& cast = kept.casts[q.anyHit ? 1 : 0];
+  const float scale = canvas.scaleFactor();
+  const int width = Screen::Width(), height = Screen::Height();
+  if (cast.known && cast.serial == kept.serial && cast.screen == q.screen && cast.scale == scale &&
+      cast.width == width && cast.height == height && ReadsTheSame(kept, cast)) {
+    for (const RaycastResult& hit : cast.hits) {
+      q.hits.push_back(hit);
+      q.hits.back().depth += q.depth;
+    }
+    q.depth += cast.depth;
+    return;
+  }
+  cast.known = false;
+  cast.read.clear();
+  cast.blocks.clear();
+  cast.hits.clear();
+  const int startDepth = q.depth;
+  const std::size_t startHits = q.hits.size();
   PointerWalk& walk = Engine::Current().Get<PointerWalk>();
   const std::size_t count = kept.steps.size();
   if (walk.links.size() < count) {
@@ -898,7 +957,7 @@ void RaycastSteps(const Canvas& canvas, RaycastQuery& q) {
     walk.states.resize(count);
   }
   for (std::size_t i = 0; i < count;) {
-    if (q.Done()) return;
+    if (q.Done()) break;
     const PointerStep& step = kept.steps[i];
     if (!step.open) {
       q.depth += step.graphics;
@@ -917,6 +976,9 @@ void RaycastSteps(const Canvas& canvas, RaycastQuery& q) {
     const auto graphics =
         std::span(kept.graphics)
             .subspan(static_cast<std::size_t>(step.firstGraphic), static_cast<std::size_t>(step.graphics));
+    cast.read.push_back(ReadStep{static_cast<int>(i), position, t.localScale(), t.localRotation(),
+                                 step.rect ? step.rect->rect() : Rect{}});
+    for (const CanvasGroup* g : groups) cast.blocks.push_back(g->blocksRaycasts());
     const bool below = RaycastNode(
         t.gameObject(), link, step.rect, step.mask, state, q,
         [&](PointerState& s) {
@@ -927,6 +989,17 @@ void RaycastSteps(const Canvas& canvas, RaycastQuery& q) {
         });
     i = below ? i + 1 : static_cast<std::size_t>(step.end);
   }
+  for (std::size_t h = startHits; h < q.hits.size(); ++h) {
+    cast.hits.push_back(q.hits[h]);
+    cast.hits.back().depth -= startDepth;
+  }
+  cast.depth = q.depth - startDepth;
+  cast.serial = kept.serial;
+  cast.screen = q.screen;
+  cast.scale = scale;
+  cast.width = width;
+  cast.height = height;
+  cast.known = true;
 }
 
 void Raycast(Vector2 screen, bool anyHit, bool everyNode, std::vector<RaycastResult>& hits) {
