@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "platform/render/AnimatedLook.h"
 #include "platform/render/Camera.h"
@@ -34,6 +35,30 @@ struct PointerStep {
   int graphics = 0;  // the node's graphics; of a closed part, all those of its active nodes
   int firstGraphic = 0, firstGroup = 0, groups = 0;  // into the lists of the steps
   bool open = false;
+  std::uint64_t object = 0, serial = 0;  // an open step's object and its node's subtree serial when laid flat
+};
+// What a walk through the steps read at an open step that decides where the pointer falls: the node's placed
+// position, turn and scale and its rectangle.
+struct ReadStep {
+  int step = 0;
+  Vector3 position, scale;
+  Quaternion rotation;
+  Rect rect;
+};
+// The last walk at one screen point, with what it read and found. The steps' make-up (the serial) and the screen's
+// and canvas's scale being the same, a walk that reads the same at each open step it goes through goes the same way
+// and finds the same graphics, so they are given again without the walk. The groups' blocksRaycasts switch moves
+// no serial, so its values are read and compared too.
+struct KeptCast {
+  bool known = false;
+  std::uint64_t serial = 0;
+  Vector2 screen;
+  float scale = 1;
+  int width = 0, height = 0;
+  int depth = 0;  // the graphics the walk counted
+  std::vector<ReadStep> read;
+  std::vector<char> blocks;         // the read steps' groups' blocksRaycasts, in order
+  std::vector<RaycastResult> hits;  // depths counted from the walk's start
 };
 struct PointerSteps {
   const Canvas* canvas = nullptr;
@@ -42,6 +67,11 @@ struct PointerSteps {
   std::vector<CanvasGroup*> groups;
   std::uint64_t serial = 0;
   bool known = false;
+  std::array<KeptCast, 2> casts;  // the walk asking for every hit, and the one stopping at the first
+  // The lists as they were before the tree changed: the parts of it that stand are copied from them.
+  std::vector<PointerStep> oldSteps;
+  std::vector<Graphic*> oldGraphics;
+  std::vector<CanvasGroup*> oldGroups;
 };
 struct CanvasList {
   std::vector<Canvas*> canvases;
@@ -237,8 +267,12 @@ bool RectTransform::InPlace() const {
 }
 
 Vector3 RectTransform::SyncedLocalPosition() const {
+  if (InPlace()) return transform().localPosition();
+  return ResolvedLocalPosition();
+}
+
+Vector3 RectTransform::ResolvedLocalPosition() const {
   const Vector3 local = transform().localPosition();
-  if (InPlace()) return local;
   const Placement placement = Resolve();
   // Placed, not moved since, and the elements made since leave it where it is: the placement stands for them too,
   // as a Sync would record (it would move nothing), so the next query is answered without working it out again.
@@ -859,9 +893,45 @@ PointerTargets TargetsAt(const Transform& t) {
   return targets;
 }
 
+// The old list's open step of a child of the node at old step `old`, or -1.
+int OldStepBelow(const PointerSteps& kept, int old, const Transform& child) {
+  const int end = kept.oldSteps[static_cast<std::size_t>(old)].end;
+  for (int i = old + 1; i < end;) {
+    const PointerStep& step = kept.oldSteps[static_cast<std::size_t>(i)];
+    if (!step.open) {
+      ++i;
+      continue;
+    }
+    if (step.transform == &child) return i;
+    i = step.end;
+  }
+  return -1;
+}
+
+// Copies the old list's steps of a subtree that stands as it was, under the step `up` of the new list.
+void CopyOldSteps(int from, int up, PointerSteps& kept) {
+  const int end = kept.oldSteps[static_cast<std::size_t>(from)].end;
+  const int shift = static_cast<int>(kept.steps.size()) - from;
+  for (int i = from; i < end; ++i) {
+    PointerStep step = kept.oldSteps[static_cast<std::size_t>(i)];
+    step.up = i == from ? up : step.up + shift;
+    step.end += shift;
+    if (step.open) {
+      const auto graphics = kept.oldGraphics.begin() + step.firstGraphic;
+      const auto groups = kept.oldGroups.begin() + step.firstGroup;
+      step.firstGraphic = static_cast<int>(kept.graphics.size());
+      step.firstGroup = static_cast<int>(kept.groups.size());
+      kept.graphics.insert(kept.graphics.end(), graphics, graphics + step.graphics);
+      kept.groups.insert(kept.groups.end(), groups, groups + step.groups);
+    }
+    kept.steps.push_back(step);
+  }
+}
+
 // Lays the walk through an active node's subtree flat. Closed parts side by side under one node are one step, and
-// one without graphics none.
-void AddPointerSteps(const Transform& t, int up, PointerSteps& kept) {
+// one without graphics none. `old` is the node's open step in the old list (-1 if none): where the node's subtree
+// serial is what it was then, its steps are copied from there.
+void AddPointerSteps(const Transform& t, int up, PointerSteps& kept, int old) {
   const int index = static_cast<int>(kept.steps.size());
   const PointerTargets targets = TargetsAt(t);
   if (!targets.open) {
@@ -874,6 +944,13 @@ void AddPointerSteps(const Transform& t, int up, PointerSteps& kept) {
     return;
   }
   const GameObject& go = t.gameObject();
+  if (old >= 0) {
+    const PointerStep& was = kept.oldSteps[static_cast<std::size_t>(old)];
+    if (was.object == go.GetInstanceID() && was.serial == t.subtreeSerial()) {
+      CopyOldSteps(old, up, kept);
+      return;
+    }
+  }
   const RaycastParts parts(go);
   PointerStep step{&t,
                    parts.rect,
@@ -884,18 +961,21 @@ void AddPointerSteps(const Transform& t, int up, PointerSteps& kept) {
                    static_cast<int>(kept.graphics.size()),
                    static_cast<int>(kept.groups.size()),
                    0,
-                   true};
+                   true,
+                   go.GetInstanceID(),
+                   t.subtreeSerial()};
   if (parts.groups) go.ForEachComponent<CanvasGroup>([&kept](CanvasGroup* g) { kept.groups.push_back(g); });
   if (parts.graphics) go.ForEachComponent<Graphic>([&kept](Graphic* g) { kept.graphics.push_back(g); });
   step.groups = static_cast<int>(kept.groups.size()) - step.firstGroup;
   step.graphics = static_cast<int>(kept.graphics.size()) - step.firstGraphic;
   kept.steps.push_back(step);
   for (const Transform* child : t.children())
-    if (child->gameObject().activeSelf()) AddPointerSteps(*child, index, kept);
+    if (child->gameObject().activeSelf())
+      AddPointerSteps(*child, index, kept, old >= 0 ? OldStepBelow(kept, old, *child) : -1);
   kept.steps[index].end = static_cast<int>(kept.steps.size());
 }
 
-const PointerSteps& PointerStepsOf(const Canvas& canvas) {
+PointerSteps& PointerStepsOf(const Canvas& canvas) {
   auto& canvases = Engine::Current().Get<CanvasList>().pointerSteps;
   auto it =
       std::find_if(canvases.begin(), canvases.end(), [&canvas](const PointerSteps& k) { return k.canvas == &canvas; });
@@ -906,10 +986,14 @@ const PointerSteps& PointerStepsOf(const Canvas& canvas) {
   PointerSteps& kept = *it;
   const std::uint64_t serial = canvas.transform().subtreeSerial();
   if (kept.known && kept.serial == serial) return kept;
+  std::swap(kept.steps, kept.oldSteps);
+  std::swap(kept.graphics, kept.oldGraphics);
+  std::swap(kept.groups, kept.oldGroups);
   kept.steps.clear();
   kept.graphics.clear();
   kept.groups.clear();
-  AddPointerSteps(canvas.transform(), -1, kept);
+  const bool canvasStep = kept.known && !kept.oldSteps.empty() && kept.oldSteps.front().open;
+  AddPointerSteps(canvas.transform(), -1, kept, canvasStep ? 0 : -1);
   kept.serial = serial;
   kept.known = true;
   return kept;
@@ -921,10 +1005,48 @@ struct PointerWalk {
   std::vector<PointerState> states;
 };
 
+// Whether the walk reads the step's rectangle: for a mask's bounds and for hits on its graphics.
+bool ReadsRect(const PointerStep& step) { return step.rect && (step.mask || step.graphics > 0); }
+
+// Whether a walk now would read at each open step what the kept walk read.
+bool ReadsTheSame(const PointerSteps& kept, const KeptCast& cast) {
+  std::size_t group = 0;
+  for (const ReadStep& read : cast.read) {
+    const PointerStep& step = kept.steps[static_cast<std::size_t>(read.step)];
+    const Transform& t = *step.transform;
+    const Vector3 position = step.rect ? step.rect->SyncedLocalPosition() : t.localPosition();
+    if (!(position == read.position && t.localRotation() == read.rotation && t.localScale() == read.scale))
+      return false;
+    if (ReadsRect(step) && !(step.rect->rect() == read.rect)) return false;
+    for (int g = 0; g < step.groups; ++g)
+      if (kept.groups[static_cast<std::size_t>(step.firstGroup + g)]->blocksRaycasts() != cast.blocks[group++])
+        return false;
+  }
+  return true;
+}
+
 // The walk through the canvas's tree as laid flat: the same nodes in the same order as RaycastTree, a pruned node's
-// steps passed over at once.
+// steps passed over at once. The last walk at the screen point is given again when it would go the same way.
 void RaycastSteps(const Canvas& canvas, RaycastQuery& q) {
-  const PointerSteps& kept = PointerStepsOf(canvas);
+  PointerSteps& kept = PointerStepsOf(canvas);
+  KeptCast& cast = kept.casts[q.anyHit ? 1 : 0];
+  const float scale = canvas.scaleFactor();
+  const int width = Screen::Width(), height = Screen::Height();
+  if (cast.known && cast.serial == kept.serial && cast.screen == q.screen && cast.scale == scale &&
+      cast.width == width && cast.height == height && ReadsTheSame(kept, cast)) {
+    for (const RaycastResult& hit : cast.hits) {
+      q.hits.push_back(hit);
+      q.hits.back().depth += q.depth;
+    }
+    q.depth += cast.depth;
+    return;
+  }
+  cast.known = false;
+  cast.read.clear();
+  cast.blocks.clear();
+  cast.hits.clear();
+  const int startDepth = q.depth;
+  const std::size_t startHits = q.hits.size();
   PointerWalk& walk = Engine::Current().Get<PointerWalk>();
   const std::size_t count = kept.steps.size();
   if (walk.links.size() < count) {
@@ -932,7 +1054,7 @@ void RaycastSteps(const Canvas& canvas, RaycastQuery& q) {
     walk.states.resize(count);
   }
   for (std::size_t i = 0; i < count;) {
-    if (q.Done()) return;
+    if (q.Done()) break;
     const PointerStep& step = kept.steps[i];
     if (!step.open) {
       q.depth += step.graphics;
@@ -951,6 +1073,9 @@ void RaycastSteps(const Canvas& canvas, RaycastQuery& q) {
     const auto graphics =
         std::span(kept.graphics)
             .subspan(static_cast<std::size_t>(step.firstGraphic), static_cast<std::size_t>(step.graphics));
+    cast.read.push_back(ReadStep{static_cast<int>(i), position, t.localScale(), t.localRotation(),
+                                 ReadsRect(step) ? step.rect->rect() : Rect{}});
+    for (const CanvasGroup* g : groups) cast.blocks.push_back(g->blocksRaycasts());
     const bool below = RaycastNode(
         t.gameObject(), link, step.rect, step.mask, state, q,
         [&](PointerState& s) {
@@ -961,6 +1086,17 @@ void RaycastSteps(const Canvas& canvas, RaycastQuery& q) {
         });
     i = below ? i + 1 : static_cast<std::size_t>(step.end);
   }
+  for (std::size_t h = startHits; h < q.hits.size(); ++h) {
+    cast.hits.push_back(q.hits[h]);
+    cast.hits.back().depth -= startDepth;
+  }
+  cast.depth = q.depth - startDepth;
+  cast.serial = kept.serial;
+  cast.screen = q.screen;
+  cast.scale = scale;
+  cast.width = width;
+  cast.height = height;
+  cast.known = true;
 }
 
 void Raycast(Vector2 screen, bool anyHit, bool everyNode, std::vector<RaycastResult>& hits) {

@@ -178,6 +178,8 @@ class RectTransform : public Component, public NodeLayout {
   mutable std::uint64_t placedElements_ = 0;
   bool waitsToBeTakenIn_ = true;
   bool InPlace() const;
+  // SyncedLocalPosition when the element is not in place: the placement worked out.
+  Vector3 ResolvedLocalPosition() const;
 };
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };

@@ -225,115 +225,153 @@ TEST_F(UiRaycast, FindsWhatTheWalkThroughEveryNodeFindsWhateverChanges) {
   }
 }
 
-// A seeded run of random changes of every kind over random trees on three canvases (one nested in another), each
-// followed by the comparison over a coarser grid: a change the kept walk does not see shows there sooner or later.
-TEST_F(UiRaycast, FindsWhatTheWalkThroughEveryNodeFindsOverRandomChanges) {
-  std::mt19937 random(20261231);
-  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  auto chance = [&below](int percent) { return below(100) < percent; };
-  auto somewhere = [&below] {
-    return Vector2(static_cast<float>(below(600) - 300), static_cast<float>(below(1000) - 500));
-  };
-  std::vector<Transform*> nodes;
-  for (int c = 0; c < 3; ++c) {
-    Transform& canvas = RootCanvas("Random", below(5) - 2);
-    if (c == 2) canvas.SetParent(nodes[static_cast<std::size_t>(below(static_cast<int>(nodes.size())))], false);
-    nodes.push_back(&canvas);
-    for (int i = 0; i < 14; ++i) {
-      Transform& parent = *nodes[static_cast<std::size_t>(below(static_cast<int>(nodes.size())))];
-      GameObject* object = Element("Node", parent, somewhere(),
-                                   {static_cast<float>(40 + below(300)), static_cast<float>(40 + below(300))});
-      if (chance(70)) object->AddComponent<Image>()->SetRaycastTarget(chance(60));
-      if (chance(15)) object->AddComponent<CanvasGroup>();
-      if (chance(15)) object->AddComponent<RectMask2D>();
-      nodes.push_back(&object->transform());
+// Random trees on three canvases (one nested in another), from a seeded source, and changes of every kind to them.
+class UiRaycastRandom : public UiRaycast {
+ protected:
+  int below(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+  bool chance(int percent) { return below(100) < percent; }
+  Vector2 somewhere() { return Vector2(static_cast<float>(below(600) - 300), static_cast<float>(below(1000) - 500)); }
+  Transform& any() { return *nodes[static_cast<std::size_t>(below(static_cast<int>(nodes.size())))]; }
+
+  void BuildTrees() {
+    for (int c = 0; c < 3; ++c) {
+      Transform& canvas = RootCanvas("Random", below(5) - 2);
+      if (c == 2) canvas.SetParent(nodes[static_cast<std::size_t>(below(static_cast<int>(nodes.size())))], false);
+      nodes.push_back(&canvas);
+      for (int i = 0; i < 14; ++i) {
+        Transform& parent = *nodes[static_cast<std::size_t>(below(static_cast<int>(nodes.size())))];
+        GameObject* object = Element("Node", parent, somewhere(),
+                                     {static_cast<float>(40 + below(300)), static_cast<float>(40 + below(300))});
+        if (chance(70)) object->AddComponent<Image>()->SetRaycastTarget(chance(60));
+        if (chance(15)) object->AddComponent<CanvasGroup>();
+        if (chance(15)) object->AddComponent<RectMask2D>();
+        nodes.push_back(&object->transform());
+      }
     }
   }
+
+  // The changes pick their nodes and values from the same source.
+  std::vector<Change> Changes() {
+    return {
+        {"a node is hidden or shown",
+         [this] {
+           GameObject& object = any().gameObject();
+           object.SetActive(!object.activeSelf());
+         }},
+        {"a graphic is switched on or off",
+         [this] {
+           if (auto* g = any().gameObject().GetComponent<Image>()) g->SetEnabled(!g->enabled());
+         }},
+        {"a graphic starts or stops taking hits",
+         [this] {
+           if (auto* g = any().gameObject().GetComponent<Image>()) g->SetRaycastTarget(!g->raycastTarget());
+         }},
+        {"a node moves under another one",
+         [this] {
+           Transform& node = any();
+           Transform& parent = any();
+           if (node.parent() && &node != &parent && !parent.IsChildOf(&node)) node.SetParent(&parent, chance(50));
+         }},
+        {"a node changes places among its siblings",
+         [this] {
+           Transform& node = any();
+           if (node.parent()) node.SetSiblingIndex(below(node.parent()->childCount()));
+         }},
+        {"a node moves", [this] { any().SetLocalPosition(Vector3(somewhere().x, somewhere().y, 0)); }},
+        {"a node is turned and scaled",
+         [this] {
+           Transform& node = any();
+           node.SetLocalEulerAngles({0, 0, static_cast<float>(below(90) - 45)});
+           node.SetLocalScale(
+               {0.5f + static_cast<float>(below(10)) / 10, 0.5f + static_cast<float>(below(10)) / 10, 1});
+         }},
+        {"an element is resized or anchored anew",
+         [this] {
+           auto* rect = any().gameObject().GetComponent<RectTransform>();
+           if (chance(50))
+             rect->SetSizeDelta({static_cast<float>(20 + below(400)), static_cast<float>(20 + below(400))});
+           else
+             rect->SetAnchors({0.1f * static_cast<float>(below(5)), 0.5f},
+                              {0.5f + 0.1f * static_cast<float>(below(5)), 0.5f});
+         }},
+        {"a group's settings change",
+         [this] {
+           if (auto* g = any().gameObject().GetComponent<CanvasGroup>()) {
+             g->SetBlocksRaycasts(chance(50));
+             g->SetIgnoreParentGroups(chance(30));
+             g->SetInteractable(chance(50));
+             g->SetAlpha(static_cast<float>(below(3)) / 2);
+             if (chance(20)) g->SetEnabled(!g->enabled());
+           }
+         }},
+        {"a mask is switched on or off",
+         [this] {
+           if (auto* m = any().gameObject().GetComponent<RectMask2D>()) m->SetEnabled(!m->enabled());
+         }},
+        {"a graphic, group or mask is added",
+         [this] {
+           GameObject& object = any().gameObject();
+           if (chance(60))
+             object.AddComponent<Image>();
+           else if (chance(50))
+             object.AddComponent<CanvasGroup>();
+           else
+             object.AddComponent<RectMask2D>();
+         }},
+        {"a graphic is destroyed",
+         [this] {
+           if (auto* g = any().gameObject().GetComponent<Image>()) DestroyImmediate(g);
+         }},
+        {"a canvas's sorting order changes",
+         [this] {
+           if (auto* canvas = any().gameObject().GetComponentInParent<Canvas>()) canvas->SetSortingOrder(below(7) - 3);
+         }},
+    };
+  }
+
+  std::mt19937 random{20261231};
+  std::vector<Transform*> nodes;
+};
+
+// A seeded run of random changes of every kind over the random trees, each followed by the comparison over a coarser
+// grid: a change the kept walk does not see shows there sooner or later.
+TEST_F(UiRaycastRandom, FindsWhatTheWalkThroughEveryNodeFindsOverRandomChanges) {
+  BuildTrees();
   std::vector<Vector2> grid;
   for (float y = -10; y <= 1146; y += 41)
     for (float x = -10; x <= 650; x += 37) grid.emplace_back(x, y);
 
-  auto any = [&]() -> Transform& { return *nodes[static_cast<std::size_t>(below(static_cast<int>(nodes.size())))]; };
-  const std::vector<Change> changes = {
-      {"a node is hidden or shown",
-       [&] {
-         GameObject& object = any().gameObject();
-         object.SetActive(!object.activeSelf());
-       }},
-      {"a graphic is switched on or off",
-       [&] {
-         if (auto* g = any().gameObject().GetComponent<Image>()) g->SetEnabled(!g->enabled());
-       }},
-      {"a graphic starts or stops taking hits",
-       [&] {
-         if (auto* g = any().gameObject().GetComponent<Image>()) g->SetRaycastTarget(!g->raycastTarget());
-       }},
-      {"a node moves under another one",
-       [&] {
-         Transform& node = any();
-         Transform& parent = any();
-         if (node.parent() && &node != &parent && !parent.IsChildOf(&node)) node.SetParent(&parent, chance(50));
-       }},
-      {"a node changes places among its siblings",
-       [&] {
-         Transform& node = any();
-         if (node.parent()) node.SetSiblingIndex(below(node.parent()->childCount()));
-       }},
-      {"a node moves", [&] { any().SetLocalPosition(Vector3(somewhere().x, somewhere().y, 0)); }},
-      {"a node is turned and scaled",
-       [&] {
-         Transform& node = any();
-         node.SetLocalEulerAngles({0, 0, static_cast<float>(below(90) - 45)});
-         node.SetLocalScale({0.5f + static_cast<float>(below(10)) / 10, 0.5f + static_cast<float>(below(10)) / 10, 1});
-       }},
-      {"an element is resized or anchored anew",
-       [&] {
-         auto* rect = any().gameObject().GetComponent<RectTransform>();
-         if (chance(50))
-           rect->SetSizeDelta({static_cast<float>(20 + below(400)), static_cast<float>(20 + below(400))});
-         else
-           rect->SetAnchors({0.1f * static_cast<float>(below(5)), 0.5f},
-                            {0.5f + 0.1f * static_cast<float>(below(5)), 0.5f});
-       }},
-      {"a group's settings change",
-       [&] {
-         if (auto* g = any().gameObject().GetComponent<CanvasGroup>()) {
-           g->SetBlocksRaycasts(chance(50));
-           g->SetIgnoreParentGroups(chance(30));
-           g->SetInteractable(chance(50));
-           g->SetAlpha(static_cast<float>(below(3)) / 2);
-           if (chance(20)) g->SetEnabled(!g->enabled());
-         }
-       }},
-      {"a mask is switched on or off",
-       [&] {
-         if (auto* m = any().gameObject().GetComponent<RectMask2D>()) m->SetEnabled(!m->enabled());
-       }},
-      {"a graphic, group or mask is added",
-       [&] {
-         GameObject& object = any().gameObject();
-         if (chance(60))
-           object.AddComponent<Image>();
-         else if (chance(50))
-           object.AddComponent<CanvasGroup>();
-         else
-           object.AddComponent<RectMask2D>();
-       }},
-      {"a graphic is destroyed",
-       [&] {
-         if (auto* g = any().gameObject().GetComponent<Image>()) DestroyImmediate(g);
-       }},
-      {"a canvas's sorting order changes",
-       [&] {
-         if (auto* canvas = any().gameObject().GetComponentInParent<Canvas>()) canvas->SetSortingOrder(below(7) - 3);
-       }},
-  };
+  const std::vector<Change> changes = Changes();
   for (int step = 0; step < 150; ++step) {
     const Change& change = changes[static_cast<std::size_t>(below(static_cast<int>(changes.size())))];
     change.make();
     ExpectSameHits(std::string(change.what) + " (step " + std::to_string(step) + ")", grid);
     if (HasFailure()) return;
   }
+}
+
+// A pointer held still is asked about twice after each change, the first time on what the walk kept from before the
+// change: a move, turn, resize or switch that leaves the tree's make-up as it was must still give the new answer.
+TEST_F(UiRaycastRandom, AnswersAtAHeldPointFollowEveryChange) {
+  BuildTrees();
+  std::vector<Change> changes = Changes();
+  changes.push_back({"a canvas's scale follows the screen, against another resolution", [this] {
+                       if (auto* canvas = any().gameObject().GetComponentInParent<Canvas>()) {
+                         canvas->SetScaleMode(ScaleMode::ScaleWithScreenSize);
+                         canvas->SetReferenceResolution(
+                             {static_cast<float>(320 + below(640)), static_cast<float>(568 + below(1136))});
+                       }
+                     }});
+  Vector2 held;
+  int hitPoints = 0;
+  for (int step = 0; step < 400; ++step) {
+    if (step % 8 == 0) held = Vector2(static_cast<float>(below(640)), static_cast<float>(below(1136)));
+    const Change& change = changes[static_cast<std::size_t>(below(static_cast<int>(changes.size())))];
+    change.make();
+    hitPoints += ExpectSameHits(std::string(change.what) + " (step " + std::to_string(step) + ")", {held, held});
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(hitPoints, 100);  // the held points found graphics often enough to tell
 }
 
 }  // namespace
