@@ -245,14 +245,17 @@ void Animator::CloseHoles() {
 }
 
 void Animator::UpdateAll() {
-  if (Lists().holes > 0) CloseHoles();
-  KeptList<Ref<Animator>> kept(Lists().spares);
+  AnimatorLists& lists = Lists();
+  if (lists.holes > 0) CloseHoles();
+  KeptList<Ref<Animator>> kept(lists.spares);
   std::vector<Ref<Animator>>& list = *kept;
-  list.assign(Lists().enabled.begin(), Lists().enabled.end());
+  list.assign(lists.enabled.begin(), lists.enabled.end());
+  // The frame's times are set when the frame starts, so they hold for the whole stage.
+  const float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
   for (const auto& ref : list) {
     Animator* a = ref.Get();
     if (!a || !a->isActiveAndEnabled()) continue;
-    a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
   }
 }
 
@@ -473,12 +476,7 @@ void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
 void Animator::EvaluateTransitions(int layerIndex) {
   const auto& layer = controller_->layers()[static_cast<std::size_t>(layerIndex)];
   auto& rt = layers_[static_cast<std::size_t>(layerIndex)];
-  if (rt.state < 0) return;
-  // Nothing a transition tests has moved since the last look found none: the same state, the same parameters,
-  // and no exit time reached that held one back then (the time only grows while the serial stays).
-  if (!evaluateEveryFrame && rt.transitionsChecked && rt.checkedSerial == rt.serial &&
-      rt.checkedParameters == parameterChanges_ && rt.time < rt.nextExitTime)
-    return;
+  if (rt.state < 0 || TransitionsStand(rt)) return;
   auto take = [&](const AnimatorTransition& t) {
     ConsumeTriggers(t);
     EnterState(layerIndex, t.destination, t.offset, true);
@@ -558,7 +556,7 @@ void Animator::Update(float deltaTime) {
   if (!controller_) return;
   float dt = std::max(0.0f, deltaTime * speed);
   for (int li = 0; li < layerCount(); ++li) {
-    EvaluateTransitions(li);
+    if (!TransitionsStand(layers_[static_cast<std::size_t>(li)])) EvaluateTransitions(li);
     AdvanceLayer(li, dt);
   }
   ValuesDue();

@@ -365,6 +365,12 @@ class Animator final : public Component {
   bool ValuesCurrent() const;
   void ConsumeTriggers(const AnimatorTransition& transition);
   void EvaluateTransitions(int layerIndex);
+  // Nothing a transition tests has moved since the last look found none: the same state, the same parameters,
+  // and no exit time reached that held one back then (the time only grows while the serial stays).
+  bool TransitionsStand(const LayerRuntime& rt) const {
+    return !evaluateEveryFrame && rt.transitionsChecked && rt.checkedSerial == rt.serial &&
+           rt.checkedParameters == parameterChanges_ && rt.time < rt.nextExitTime;
+  }
   void EnterState(int layerIndex, int state, float normalizedTime, bool fresh);
   void AdvanceLayer(int layerIndex, float deltaTime);
   void FireEvents(int layerIndex, float from, float to, bool inclusiveStart);  // of a clip with events

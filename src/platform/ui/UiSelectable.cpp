@@ -7,6 +7,14 @@ namespace qv::platform {
 void Selectable::Awake() {
   if (!targetGraphic_) targetGraphic_ = gameObject().GetComponent<Graphic>();
   lastInteractable_ = IsInteractable();
+  KeepTree();
+}
+
+void Selectable::KeepTree() {
+  const Transform* root = &transform();
+  while (root->parent()) root = root->parent();
+  if (keptTree_.root.Get() != root) keptTree_.root = root;
+  keptTree_.serial = root->subtreeSerial();
 }
 
 void Selectable::OnEnable() { EvaluateAndTransition(true); }
@@ -18,7 +26,9 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
+  if (keptTree_.Stands()) return;
   bool now = IsInteractable();
+  KeepTree();
   if (now != lastInteractable_) {
     lastInteractable_ = now;
     EvaluateAndTransition(false);
@@ -29,6 +39,7 @@ void Selectable::SetInteractable(bool interactable) {
   if (interactable_ == interactable) return;
   interactable_ = interactable;
   lastInteractable_ = IsInteractable();
+  KeepTree();
   if (isActiveAndEnabled()) EvaluateAndTransition(false);
 }
 

@@ -30,8 +30,8 @@ class UiSelectable : public testing::HeadlessScreen {
 
   void SetUp() override {
     HeadlessScreen::SetUp();
-    Transform& back = RootCanvas("Back");
-    outerNode = &Node("Outer", &back);
+    back = &RootCanvas("Back");
+    outerNode = &Node("Outer", back);
     outer = outerNode->gameObject().AddComponent<CanvasGroup>();
     innerNode = &Node("Inner", outerNode);
     inner = innerNode->gameObject().AddComponent<CanvasGroup>();
@@ -46,14 +46,22 @@ class UiSelectable : public testing::HeadlessScreen {
     Frames(1);
   }
 
-  // The kept answer against the look at every group above, and the look of the control after a frame.
+  // The kept answer against the look at every group above, and the look of the control after a frame (the tint
+  // of its graphic once the fade is over).
   void ExpectPlainAnswer(const char* what) {
     const bool plain = button->interactable() && GroupsAllowInteraction(button->gameObject());
     EXPECT_EQ(button->IsInteractable(), plain) << what;
     Frames(1);
     EXPECT_EQ(button->currentSelectionState() == Selectable::SelectionState::Disabled, !plain) << what;
+    Frames(12);
+    const ColorBlock& colors = button->colors();
+    const Color tint = (plain ? colors.normalColor : colors.disabledColor) * colors.colorMultiplier;
+    const Color shown = button->targetGraphic()->tintColor();
+    EXPECT_NEAR(shown.r, tint.r, 1e-5f) << what;
+    EXPECT_NEAR(shown.a, tint.a, 1e-5f) << what;
   }
 
+  Transform* back = nullptr;
   Transform* outerNode = nullptr;
   Transform* innerNode = nullptr;
   Transform* shutNode = nullptr;
@@ -84,6 +92,8 @@ TEST_F(UiSelectable, KeptGroupAnswerFollowsEveryChangeAbove) {
       {"it is destroyed", [&] { DestroyImmediate(own); }},
       {"the control's part moves under another tree's shut group", [&] { innerNode->SetParent(shutNode, false); }},
       {"and back", [&] { innerNode->SetParent(outerNode, false); }},
+      {"the control's whole tree moves under another tree's shut group", [&] { back->SetParent(shutNode, false); }},
+      {"and is a tree of its own again", [&] { back->SetParent(nullptr, false); }},
       {"the outer group shuts again", [&] { outer->SetInteractable(false); }},
       {"the inner part becomes a tree of its own", [&] { innerNode->SetParent(nullptr, false); }},
       {"its group shuts while its object is hidden, then it is shown",
