@@ -476,7 +476,7 @@ void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
 void Animator::EvaluateTransitions(int layerIndex) {
   const auto& layer = controller_->layers()[static_cast<std::size_t>(layerIndex)];
   auto& rt = layers_[static_cast<std::size_t>(layerIndex)];
-  if (rt.state < 0 || TransitionsStand(rt)) return;
+  if (rt.state < 0) return;  // the caller has seen that the transitions do not stand
   auto take = [&](const AnimatorTransition& t) {
     ConsumeTriggers(t);
     EnterState(layerIndex, t.destination, t.offset, true);

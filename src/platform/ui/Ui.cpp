@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/TreeStamp.h"
 
 namespace qv::platform {
 
@@ -1161,12 +1162,13 @@ void detail::RaycastUiEveryNode(Vector2 screen, std::vector<RaycastResult>& hits
 }
 
 namespace {
-// What the canvas groups above an object said, kept while its root's subtree serial stands: a group on the way up
-// added, removed, switched on or off or its switches turned, or a node on the way moved elsewhere, moves that serial.
+// What the canvas groups above an object said, kept while the tree it hangs in stands: a group on the way up added,
+// removed, switched on or off or its switches turned, or a node on the way moved elsewhere, moves the root's serial.
 // Objects are told apart by their ids, which are never given again; one slot an id.
 struct KeptGroupAnswer {
-  std::uint64_t object = 0, root = 0, serial = 0;
-  bool known = false, allows = true;
+  std::uint64_t object = 0;
+  TreeStamp tree;
+  bool allows = true;
 };
 struct GroupAnswers {
   std::array<KeptGroupAnswer, 64> slots;
@@ -1190,16 +1192,12 @@ bool GroupsUpAllowInteraction(const GameObject& object) {
 }  // namespace
 
 bool GroupsAllowInteraction(const GameObject& object) {
-  const Transform* root = &object.transform();
-  while (root->parent()) root = root->parent();
-  const std::uint64_t id = object.GetInstanceID(), rootId = root->gameObject().GetInstanceID();
+  const std::uint64_t id = object.GetInstanceID();
   KeptGroupAnswer& kept = Engine::Current().Get<GroupAnswers>().slots[id % 64];
-  if (!kept.known || kept.object != id || kept.root != rootId || kept.serial != root->subtreeSerial()) {
+  if (kept.object != id || !kept.tree.Stands()) {
     kept.allows = GroupsUpAllowInteraction(object);
     kept.object = id;
-    kept.root = rootId;
-    kept.serial = root->subtreeSerial();
-    kept.known = true;
+    kept.tree.Take(object.transform());
   }
   return kept.allows;
 }

@@ -7,14 +7,7 @@ namespace qv::platform {
 void Selectable::Awake() {
   if (!targetGraphic_) targetGraphic_ = gameObject().GetComponent<Graphic>();
   lastInteractable_ = IsInteractable();
-  KeepTree();
-}
-
-void Selectable::KeepTree() {
-  const Transform* root = &transform();
-  while (root->parent()) root = root->parent();
-  if (keptTree_.root.Get() != root) keptTree_.root = root;
-  keptTree_.serial = root->subtreeSerial();
+  keptTree_.Take(transform());
 }
 
 void Selectable::OnEnable() { EvaluateAndTransition(true); }
@@ -28,7 +21,7 @@ void Selectable::OnDisable() {
 void Selectable::Update() {
   if (keptTree_.Stands()) return;
   bool now = IsInteractable();
-  KeepTree();
+  keptTree_.Take(transform());
   if (now != lastInteractable_) {
     lastInteractable_ = now;
     EvaluateAndTransition(false);
@@ -39,7 +32,7 @@ void Selectable::SetInteractable(bool interactable) {
   if (interactable_ == interactable) return;
   interactable_ = interactable;
   lastInteractable_ = IsInteractable();
-  KeepTree();
+  keptTree_.Take(transform());
   if (isActiveAndEnabled()) EvaluateAndTransition(false);
 }
 

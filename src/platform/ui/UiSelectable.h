@@ -3,10 +3,8 @@
 // by canvas groups), and a colour-tint transition of a target graphic by state: normal, highlighted
 // (pointer over), pressed, selected and disabled.
 
-#include <cstdint>
-
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/TreeStamp.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -66,25 +64,9 @@ class Selectable : public Component,
   bool pointerInside_ = false, pointerDown_ = false;
   bool lastInteractable_ = true;
   SelectionState shown_ = SelectionState::Normal;
-  // The tree lastInteractable_ was last worked out in, and its subtree serial then. While that root still has no
-  // parent and its serial stands, nothing on the way up from here has changed (a group on the way switched, added
-  // or taken away, a node on the way moved), so the answer stands too. A copy starts without one.
-  struct KeptTree {
-    Ref<const Transform> root;
-    std::uint64_t serial = 0;
-    KeptTree() = default;
-    KeptTree(const KeptTree&) {}
-    KeptTree& operator=(const KeptTree&) {
-      root.Reset();
-      return *this;
-    }
-    bool Stands() const {
-      const Transform* t = root.Get();
-      return t && !t->parent() && t->subtreeSerial() == serial;
-    }
-  };
-  KeptTree keptTree_;
-  void KeepTree();
+  // The tree lastInteractable_ was last worked out in: while it stands, nothing on the way up from here has changed
+  // (a group on the way switched, added or taken away, a node on the way moved), so the answer stands too.
+  TreeStamp keptTree_;
 };
 
 }  // namespace qv::platform
